@@ -1,0 +1,43 @@
+# Shared build settings: warnings, sanitizers and the test helper.
+
+set(KELVORA_WARNINGS -Wall -Wextra -Wpedantic)
+
+if(KELVORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# kelvora_library(NAME SOURCES... [DEPS ...]) : one static library per folder.
+function(kelvora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KELVORA_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# kelvora_test(NAME SOURCES... DEPS ... [ENV VAR=VALUE ...] [LABELS ...])
+# A GoogleTest executable; each TEST becomes its own CTest case.
+function(kelvora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${KELVORA_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE KELVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             KELVORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${ARG_LABELS}")
+endfunction()
+
+# A folder that a later piece of work adds; absent folders are skipped.
+macro(kelvora_optional_subdirectory dir)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endmacro()
+
+include(GoogleTest)

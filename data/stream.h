@@ -1,0 +1,124 @@
+#pragma once
+// The object stream every data file is made of: little-endian numbers, fixed-size text
+// fields, and objects as a 16-bit type id followed by the fields their type stores.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+inline constexpr int16_t stOk = 0;
+inline constexpr int16_t stError = -1;
+inline constexpr int16_t stInitError = -2;
+inline constexpr int16_t stReadError = -3;
+inline constexpr int16_t stWriteError = -4;
+inline constexpr int16_t stGetError = -5;
+inline constexpr int16_t stPutError = -6;
+
+inline constexpr uint16_t stCreate = 0x3C00;
+inline constexpr uint16_t stOpenRead = 0x3D00;
+inline constexpr uint16_t stOpenWrite = 0x3D01;
+inline constexpr uint16_t stOpen = 0x3D02;
+
+class TObject {
+public:
+  virtual ~TObject() = default;
+};
+using PObject = std::unique_ptr<TObject>;
+
+class TStream;
+
+// One registered object type. Load creates an object and reads its fields; Store writes them.
+struct TStreamRec {
+  uint16_t ObjType;
+  const std::type_info* VmtLink;
+  PObject (*Load)(TStream&);
+  void (*Store)(const TObject&, TStream&);
+};
+
+// Adds a type. A type id of 0 or one already registered is a programming error: the
+// program stops with a message naming the id (run-time error 212).
+void RegisterType(const TStreamRec& rec);
+bool isregistered(uint16_t objtype);
+
+class TStream {
+public:
+  virtual ~TStream() = default;
+
+  int16_t Status = stOk;
+  int16_t ErrorInfo = 0;
+
+  // Errors are sticky: once Status is not stOk every read delivers zeros and every write
+  // does nothing. A short read fills its whole destination with zeros.
+  void read(void* dst, std::size_t n);
+  void write(const void* src, std::size_t n);
+
+  int16_t readinteger();
+  uint16_t readword();
+  bool readboolean();  // any non-zero byte is true
+  // Reads all `fieldsize` bytes of a text field; the text ends at the first zero byte.
+  std::string readtext(std::size_t fieldsize);
+
+  void writeinteger(int16_t v);
+  void writeword(uint16_t v);
+  void writeboolean(bool v);
+  // Writes the text and then zeros up to `fieldsize` bytes.
+  // REQUIRES: text.size() < fieldsize (the caller checks where text enters).
+  void writetext(const std::string& text, std::size_t fieldsize);
+
+  // Reads one object record: nil for type id 0, an unregistered id (stGetError) or any
+  // earlier error.
+  PObject Get();
+  // Writes one object record; nil writes type id 0; an unregistered type sets stPutError.
+  void Put(const TObject* obj);
+
+  void error(int16_t status, int16_t info);
+
+protected:
+  // Bytes actually moved; fewer than asked means end of file or a failed device.
+  virtual std::size_t readraw(void* dst, std::size_t n) = 0;
+  virtual std::size_t writeraw(const void* src, std::size_t n) = 0;
+};
+
+// A stream over bytes in memory: reading from given bytes, writing to `bytes`.
+class TMemoryStream : public TStream {
+public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> data);
+  std::vector<uint8_t> bytes;
+  std::size_t position = 0;
+
+protected:
+  std::size_t readraw(void* dst, std::size_t n) override;
+  std::size_t writeraw(const void* src, std::size_t n) override;
+};
+
+// A stream on a file. stOpen (and stOpenRead) open an existing file for reading only, so a
+// read-only file loads. stCreate writes a temporary file beside the target; done() flushes
+// it and renames it over the target, so a failed save leaves the old file whole.
+class TDosStream : public TStream {
+public:
+  TDosStream(const std::filesystem::path& name, uint16_t mode);
+  ~TDosStream() override;  // an unfinished stCreate removes its temporary file
+  TDosStream(const TDosStream&) = delete;
+  TDosStream& operator=(const TDosStream&) = delete;
+
+  // Closes the file; for stCreate puts the new file in place. False when anything failed
+  // (Status says what, errortext() says it in words); the target is then unchanged.
+  bool done();
+  // What failed, in words, naming the file ("" while nothing failed).
+  std::string errortext() const;
+  // True when stOpen found no file at all (as opposed to one it could not read).
+  bool missing() const;
+
+protected:
+  std::size_t readraw(void* dst, std::size_t n) override;
+  std::size_t writeraw(const void* src, std::size_t n) override;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The drawing surface a window's paint() gets: text at a top-left position, text extent,
+// text colour and fonts. Text is Windows-1252 bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TExtent {
+  int width = 0;
+  int height = 0;
+};
+
+struct TColor {
+  uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(const TColor&, const TColor&) = default;
+};
+
+// An opaque font handle. Stock fonts have fixed values; created fonts come from the
+// platform (TPlatform::createfont).
+enum class TFont : int { defaultfont = 0, ansifixed = 1 };
+
+// A font to create, as the old logical-font record described it.
+struct TLogFont {
+  int height = 0;
+  int weight = 400;           // 700 is bold
+  uint8_t pitchandfamily = 0; // 0x22: variable pitch, Swiss family
+  std::string facename;
+};
+
+class TCanvas {
+public:
+  virtual ~TCanvas() = default;
+  virtual void textout(int x, int y, std::string_view text) = 0;
+  virtual TExtent textextent(std::string_view text) = 0;
+  virtual void settextcolor(TColor color) = 0;
+  // Selects a font and gives back the one that was selected.
+  virtual TFont selectfont(TFont font) = 0;
+};

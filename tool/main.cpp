@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tool/commands.h"
+
+const char* const toolusage =
+    "usage: kelvora-tool ions dump FILE\n"
+    "       kelvora-tool ions build TSV FILE\n"
+    "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
+    "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
+    " [--seed N] OUT\n"
+    "       kelvora-tool quiz dump FILE\n"
+    "       kelvora-tool quiz print FILE\n";
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::fputs(toolusage, stderr);
+    return 2;
+  }
+  const std::string group = args.front();
+  args.erase(args.begin());
+  if (group == "ions") return ionscommand(args);
+  if (group == "formula") return formulacommand(args);
+  if (group == "quiz") return quizcommand(args);
+  std::fputs(toolusage, stderr);
+  return 2;
+}
