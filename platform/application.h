@@ -1,0 +1,59 @@
+#pragma once
+// The application object: builds the main window, owns it, installs the accelerators and
+// runs the message loop.
+//
+//   TMyApplication MyApp("Names and Formulas Practice");
+//   MyApp.start();                 // InitInstance: main window created and shown
+//   invalidatescreenrect(R);       // the title picture goes
+//   return MyApp.run();            // until the main window is closed; 0
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/window.h"
+
+class TApplication {
+ public:
+  explicit TApplication(std::string_view AName);  // becomes the current application
+  virtual ~TApplication();                        // frees the main window if still there
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  static TApplication* current();  // null when there is none
+
+  std::string Name;
+  std::unique_ptr<TWindow> MainWindow;
+  int CmdShow = sw_shownormal;  // how the main window is first shown
+
+  // Sets MainWindow. The default: a plain TWindow titled Name.
+  virtual void InitMainWindow();
+  // Calls InitMainWindow, creates the main window's system window and shows it with
+  // CmdShow. An override calls TApplication::InitInstance() first.
+  virtual void InitInstance();
+  // May the program close? The default asks the main window.
+  virtual bool CanClose();
+
+  // Runs InitInstance once (run() does it if start() was not called).
+  void start();
+  // The message loop; afterwards the main window object is freed. Returns the exit code
+  // (0 after the main window's close).
+  int run();
+
+  // Installs an accelerator table from the resources ("Accelerators_1"). Keystrokes in any
+  // of the program's windows are translated against it and sent to the main window as
+  // commands, except while a modal dialog or message box is open.
+  void loadaccelerators(std::string_view name);
+  // The command a keystroke stands for, 0 for none (also while a modal run is open).
+  int translateaccelerator(const TKeyStroke& key) const;
+  // Translates and, for a match, sends the command to the main window. True when it did.
+  bool processaccels(const TKeyStroke& key);
+
+  // The backend's message loop sees these; the main window's destruction sets closed.
+  bool closed = false;
+  int exitcode = 0;
+
+ private:
+  bool started = false;
+  std::string Accelerators;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The clock and the title picture's wait.
+
+#include <cstdint>
+
+struct TClockTime {
+  uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+class TClock {
+ public:
+  virtual ~TClock() = default;
+  virtual TClockTime gettime() = 0;
+  // Gives the processor away for about `ms` milliseconds between two readings.
+  virtual void pause(int ms) = 0;
+};
+
+// The system's local time; pause() sleeps.
+class TSystemClock : public TClock {
+ public:
+  TClockTime gettime() override;
+  void pause(int ms) override;
+};
+
+// Holds for three clock seconds: seconds of the day counted in unsigned 16-bit arithmetic
+// (minute * 60 + hour * 3600 + second), polled every few milliseconds until the difference
+// from the start, modulo 65536, is at least 3. Whole seconds are compared, so the wait is
+// more than two and at most three seconds; across midnight the difference wraps to a large
+// number and the wait ends at the first reading after midnight. Returns the readings made.
+int introwait(TClock& clock);

@@ -1,0 +1,140 @@
+#pragma once
+// Modal dialogs built from the dialog templates in resources/, with transfer records.
+//
+// A dialog object names its template and attaches control objects to the template's
+// controls by id; the order of attachment is the layout of the transfer record: an edit
+// takes its text length in bytes (the text, then zeros), a radio button one 16-bit check
+// state (1 checked, 0 not). When the dialog opens the controls are loaded from the record;
+// OK (button 1) copies them back and closes with 1; Cancel (button 2) closes with 2 and
+// leaves the record as it was.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/window.h"
+
+class TDialog;
+class TDialogPeer;
+
+// Button ids and the answers of message boxes.
+inline constexpr int id_ok = 1;
+inline constexpr int id_cancel = 2;
+inline constexpr int id_yes = 6;
+inline constexpr int id_no = 7;
+
+// Notification codes a control's handler finds in its message's lparam.
+inline constexpr int32_t bn_clicked = 0;
+inline constexpr int32_t lbn_selchange = 1;
+inline constexpr int32_t lbn_dblclk = 2;
+
+// A control object attached to the template's control `id`. Create it with new in the
+// dialog's constructor (new TEdit(this, 101, 21)); the dialog owns and frees it.
+class TControl {
+ public:
+  TControl(TDialog* AParent, int AnId);
+  virtual ~TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  TDialog* Parent;
+  int Id;
+
+  // Bytes this control takes in the transfer record.
+  virtual std::size_t transfersize() const = 0;
+  virtual void transferin(const uint8_t* field) = 0;  // record -> control
+  virtual void transferout(uint8_t* field) = 0;       // control -> record
+};
+
+// An edit control. Typing stops at TextLen - 1 characters (and, for the template's edits
+// that do not scroll, once the visible width is full).
+class TEdit : public TControl {
+ public:
+  TEdit(TDialog* AParent, int AnId, int ATextLen);
+  int TextLen;
+  std::string gettext() const;  // Windows-1252 bytes
+  void settext(std::string_view text);
+  std::size_t transfersize() const override { return static_cast<std::size_t>(TextLen); }
+  void transferin(const uint8_t* field) override;
+  void transferout(uint8_t* field) override;
+};
+
+// An automatic radio button: checking one unchecks the others of its group.
+class TRadioButton : public TControl {
+ public:
+  TRadioButton(TDialog* AParent, int AnId);
+  uint16_t getcheck() const;
+  void setcheck(uint16_t state);
+  std::size_t transfersize() const override { return 2; }
+  void transferin(const uint8_t* field) override;
+  void transferout(uint8_t* field) override;
+};
+
+class TDialog : public TWindowsObject {
+ public:
+  // AName: the template's name, matched without regard to case.
+  TDialog(TWindowsObject* AParent, std::string_view AName);
+  ~TDialog() override;
+
+  std::string Name;
+
+  // Points the transfer buffer at a record. The record must be exactly as long as the
+  // attached controls' transfer sizes together (checked when the dialog runs).
+  template <class R>
+  void settransferbuffer(R& record) {
+    static_assert(std::is_trivially_copyable_v<R> && std::is_standard_layout_v<R>);
+    TransferBuffer = &record;
+    TransferSize = sizeof(R);
+  }
+  void* TransferBuffer = nullptr;
+  std::size_t TransferSize = 0;
+
+  // Runs the dialog modally and returns the id that closed it (1 OK, 2 Cancel, or what a
+  // handler passed to closedialog). A template that does not exist gives 2, as Cancel.
+  // Message boxes and accelerators of the program's windows wait meanwhile.
+  int execute();
+
+  // Called when the controls exist, before the dialog shows: loads them from the record.
+  virtual void setupwindow();
+  // Button 1. The default: if canclose(), copy the controls into the record and close
+  // with 1.
+  virtual void ok(TMessage& msg);
+  // Button 2. The default: close with 2; the record is untouched.
+  virtual void cancel(TMessage& msg);
+  virtual bool canclose() { return true; }
+  // Ends the modal run with `result`.
+  void closedialog(int result);
+  bool running() const { return Peer != nullptr; }
+
+  const std::vector<TControl*>& controls() const { return Controls; }
+  TControl* control(int id) const;
+
+  // Copies between the record and the controls, in attachment order.
+  void transferin();
+  void transferout();
+
+  // The template's controls while the dialog runs, whether or not a control object is
+  // attached (lists, statics, the file dialogs' fields).
+  std::string gettext(int id) const;
+  void settext(int id, std::string_view text);
+  uint16_t getcheck(int id) const;
+  void setcheck(int id, uint16_t state);
+  void setlist(int id, const std::vector<std::string>& items);
+
+  TDialogPeer* peer() const { return Peer; }
+
+ private:
+  friend class TControl;
+  friend class TPlatform;
+  std::vector<TControl*> Controls;
+  std::vector<std::unique_ptr<TControl>> Owned;
+  TDialogPeer* Peer = nullptr;  // set by the backend for the length of the run
+  // Values of attached controls before the dialog runs (and after it ends).
+  std::map<int, std::string> texts;
+  std::map<int, uint16_t> checks;
+};

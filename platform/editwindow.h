@@ -1,0 +1,59 @@
+#pragma once
+// The multi-line editor and the file window built on it (the heading editor's base).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/window.h"
+
+class TEditWindow;
+
+// The edit control filling an edit window's client area: no wrapping, horizontal
+// scrolling, lines separated by CR LF. Text is Windows-1252 bytes; a character with no
+// Windows-1252 form is refused where it is typed or pasted.
+class TEditor {
+ public:
+  explicit TEditor(TEditWindow* AWindow) : Window(AWindow) {}
+  std::string gettext() const { return Text; }  // the whole text, CR LF between lines
+  void settext(std::string_view text);          // lone CR or LF become CR LF
+  int getnumlines() const;                      // at least 1: an empty text is one line
+  std::string getline(int index) const;         // without its line break; "" past the end
+  bool ismodified() const { return Modified; }
+  void clearmodify() { Modified = false; }
+
+  // The backend reports the user's edits here (already converted to Windows-1252).
+  void edited(std::string text);
+
+ private:
+  TEditWindow* Window;
+  std::string Text;
+  bool Modified = false;
+};
+
+class TEditWindow : public TWindow {
+ public:
+  TEditWindow(TWindowsObject* AParent, std::string_view ATitle);
+  std::unique_ptr<TEditor> Editor;
+};
+
+// An edit window bound to one file, read when the window is created and written on request.
+class TFileWindow : public TEditWindow {
+ public:
+  // AFileName is relative to the current directory (which the file dialogs never move).
+  TFileWindow(TWindowsObject* AParent, std::string_view ATitle, std::string_view AFileName);
+
+  std::string FileName;
+
+  // Sets the caption to Title + " - " + FileName and reads the file into the editor: the
+  // whole content, or nothing (an empty editor, no message) when it is missing or unreadable.
+  void setupwindow() override;
+  // Writes the editor's whole text as it is, through a temporary file beside it that
+  // replaces the old one, then clears the modified mark. "" on success; otherwise what
+  // failed, naming the file (the old file is then whole and the mark stays).
+  std::string savefile();
+  // May the text be discarded? The default: when it is not modified.
+  virtual bool canclear();
+  // The file window's answer to closing is canclear()'s.
+  bool canclose() override { return canclear(); }
+};

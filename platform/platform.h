@@ -1,0 +1,136 @@
+#pragma once
+// The platform as the program calls it (message boxes, beep, fonts, help, title picture,
+// quit), and TPlatform, the backend behind it.
+//
+// Exactly one backend object lives at a time and is the current platform from its
+// construction to its destruction: the program makes the Qt one (platform/qt/qtplatform.h),
+// a test makes a TScriptedPlatform (platform/scripted/scripted.h). Windows, dialogs and the
+// functions below all go through it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+
+class TWindowsObject;
+class TWindow;
+class TWindowPeer;
+class TDialog;
+class TApplication;
+
+// Message box flags: buttons, then icon, added together (48, 36, 33, 49 ...).
+inline constexpr unsigned mb_ok = 0x00;
+inline constexpr unsigned mb_okcancel = 0x01;
+inline constexpr unsigned mb_yesno = 0x04;
+inline constexpr unsigned mb_iconquestion = 0x20;
+inline constexpr unsigned mb_iconexclamation = 0x30;
+// Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (platform/dialog.h).
+
+// Shows a modal message box owned by `owner` (a window or a running dialog; null for none)
+// with the caption and text exactly as given, and returns the button pressed.
+int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+               unsigned flags);
+
+// The system's default beep.
+void messagebeep();
+
+// Fonts for TCanvas::selectfont. The stock fonts are TFont::ansifixed (a real fixed-pitch
+// font, Liberation Mono) and TFont::defaultfont. createfont gives a new handle, valid until
+// deletefont.
+TFont createfont(const TLogFont& font);
+void deletefont(TFont font);
+
+// Help: a help file (HTML in our own .HLP files) in a viewer window owned by `owner`.
+// The file is looked up in the current directory, then beside the program, then in the
+// build's resources folder; a missing file shows the viewer's own message.
+inline constexpr uint16_t help_Context = 1;
+inline constexpr uint16_t help_Quit = 2;   // closes that file's viewer for this owner
+inline constexpr uint16_t help_Index = 3;  // opens the contents page
+bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command, uint32_t data);
+
+// A screen rectangle, as the program keeps it.
+struct TRect {
+  int16_t left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The screen in pixels (HorzRes, VertRes).
+TExtent screensize();
+// A bitmap resource's size, or nothing when there is no such bitmap.
+std::optional<TExtent> bitmapsize(std::string_view name);
+// Puts the bitmap on the screen with its top-left corner at (x, y), with nothing around it,
+// above everything, until invalidatescreenrect() covers it.
+void showbitmap(std::string_view name, int x, int y);
+// Repaints whatever lies under `r`: a bitmap shown there disappears.
+void invalidatescreenrect(const TRect& r);
+
+// The clock the platform runs on (the scripted one is set by the test).
+TClock& systemclock();
+
+// Posts the quit message: the message loop ends with this exit code.
+void postquitmessage(int exitcode);
+
+// A keystroke as the accelerators see it.
+struct TKeyStroke {
+  bool virtualkey = false;  // true: `code` is a virtual key (vk_f1); false: a character code
+  int code = 0;             // Windows-1252 character code, or virtual key
+  bool alt = false, shift = false, control = false;
+};
+inline constexpr int vk_back = 0x08;
+inline constexpr int vk_return = 0x0D;
+inline constexpr int vk_f1 = 0x70;
+
+class TWindowPeer;
+class TDialogPeer;
+
+// The backend. Only backends derive from it; the program uses the functions above.
+class TPlatform {
+ public:
+  TPlatform();  // becomes the current platform
+  virtual ~TPlatform();
+  TPlatform(const TPlatform&) = delete;
+  TPlatform& operator=(const TPlatform&) = delete;
+  static TPlatform& current();  // REQUIRES: a backend exists
+  static bool exists();
+
+  virtual std::unique_ptr<TWindowPeer> createwindow(TWindow& window) = 0;
+  // Builds the dialog's controls from its template, sets its peer, calls setupwindow(),
+  // runs it modally and returns the closing id. No template: 2.
+  virtual int execdialog(TDialog& dialog) = 0;
+  virtual int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+                         unsigned flags) = 0;
+  virtual void messagebeep() = 0;
+  virtual TFont createfont(const TLogFont& font) = 0;
+  virtual void deletefont(TFont font) = 0;
+  virtual bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
+                       uint32_t data) = 0;
+  virtual TExtent screensize() = 0;
+  virtual void showbitmap(std::string_view name, int x, int y) = 0;
+  virtual void invalidatescreenrect(const TRect& r) = 0;
+  virtual TClock& clock() = 0;
+  // The default is the real device (openfiledevice).
+  virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error);
+
+  // The message loop: runs until the quit message or the main window's destruction;
+  // returns the exit code.
+  virtual int messageloop(TApplication& app) = 0;
+  virtual void postquit(int exitcode) = 0;
+
+  // Modal runs (dialogs, message boxes) open now; accelerators wait while one is.
+  int modaldepth() const { return Modal; }
+
+ protected:
+  // Backends bracket every modal run with these.
+  void entermodal() { ++Modal; }
+  void leavemodal() { --Modal; }
+  // Dialog peers are attached and detached by the backend around a run.
+  static void attach(TDialog& dialog, TDialogPeer* peer);
+
+ private:
+  int Modal = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The printer device "LPT1", opened for writing per printout.
+//
+// KELVORA_LPT1 names the device or file that receives the bytes (created or emptied per
+// printout); without it they go to the file LPT1.PRN in the working folder.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TDeviceFile {
+ public:
+  virtual ~TDeviceFile() = default;
+  // Sends the bytes exactly as given: no conversion, no line-end translation. False when
+  // the device failed (now or before); error() then says how.
+  virtual bool write(std::string_view bytes) = 0;
+  // Flushes and closes. False when anything failed since the device was opened.
+  virtual bool close() = 0;
+  virtual std::string error() const = 0;  // names the device's file; "" while all is well
+};
+
+// Opens `device` ("LPT1") for writing through the current platform. Null when it cannot be
+// opened; `error` then says why, naming the file.
+std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error);
+
+// Where the bytes of `device` go on this machine: KELVORA_LPT1 if set, else LPT1.PRN in the
+// working folder. Only "LPT1" (any case) is known; other names give "".
+std::string devicepath(std::string_view device);
+
+// The real device: a file opened at devicepath(). Used by the Qt backend.
+std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string& error);

@@ -1,0 +1,15 @@
+#pragma once
+// The Qt 6 Widgets backend. The program's main makes it first:
+//
+//   int main(int argc, char** argv) {
+//     auto platform = makeqtplatform(argc, argv);
+//     ...
+//   }
+//
+// This header includes no Qt header, so the program may include it.
+
+#include <memory>
+
+#include "platform/platform.h"
+
+std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv);

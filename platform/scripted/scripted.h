@@ -1,0 +1,215 @@
+#pragma once
+// The scripted backend: the whole program without a display. It answers dialogs and
+// message boxes from the script a test gives, in order, and records what was shown, drawn,
+// printed and asked. A dialog or message box that the script does not answer throws
+// TScriptError, so a test that forgot one fails loudly.
+//
+//   TScriptedPlatform screen;
+//   screen.answerdialog(TScriptedPlatform::ok({{101, "sodium"}, {102, "Na"}, {103, "1"}}));
+//   screen.answermessagebox(id_yes);
+//   window.command(cmadd);
+//   EXPECT_EQ(screen.messageboxes.at(0).text, "...");
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/dialog.h"
+#include "platform/platform.h"
+#include "platform/recordingcanvas.h"
+#include "platform/resource.h"
+#include "platform/window.h"
+
+struct TScriptError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+// A clock the test sets; each pause() moves it on by the time paused.
+class TScriptedClock : public TClock {
+ public:
+  TClockTime now{};
+  int pauses = 0;
+  TClockTime gettime() override { return now; }
+  void pause(int ms) override;
+  void advance(int ms);
+};
+
+// One dialog run as a script sees it.
+class TDialogRun {
+ public:
+  TDialogRun(TDialog& dialog, const TDialogTemplate& tmpl);
+  ~TDialogRun();
+  TDialog& dialog() { return Dialog; }
+  std::string_view name() const;  // the template's own name ("HIGHEST")
+
+  std::string text(int id) const;
+  uint16_t check(int id) const;
+  std::vector<std::string> list(int id) const;
+  int limit(int id) const;  // an edit's length limit in characters (-1: none)
+
+  // Types into an edit character by character, as a user would: characters past the limit
+  // are refused. Returns how many were accepted.
+  int type(int id, std::string_view chars);
+  // Clears an edit, then types.
+  int settext(int id, std::string_view chars);
+  // A radio button: checks it and unchecks the others of its pair. A button: presses it
+  // (1 OK and 2 Cancel through the dialog object, others through its command table).
+  void click(int id);
+  // A list box: selects the entry (the dialog sees lbn_selchange), or double-clicks it.
+  void select(int id, std::string_view item);
+  void doubleclick(int id, std::string_view item);
+
+  bool closed() const { return Result.has_value(); }
+  int result() const { return Result.value_or(0); }
+
+ private:
+  friend class TScriptedPlatform;
+  class Peer;
+  TDialog& Dialog;
+  const TDialogTemplate& Template;
+  std::unique_ptr<Peer> ThePeer;
+  std::optional<int> Result;
+};
+
+using TDialogScript = std::function<void(TDialogRun&)>;
+
+// What a window looks like on the scripted screen.
+struct TScriptedWindow {
+  bool visible = false;
+  bool maximized = false;
+  bool destroyed = false;
+  std::string caption;
+  std::string menu;
+  std::vector<bool> invalidations;  // one per invalidate(), true when erasing
+  struct Caret {
+    bool exists = false, visible = false;
+    int x = 0, y = 0, width = 0, height = 0;
+  } caret;
+  std::string editortext;  // edit windows: what the editor shows
+};
+
+struct TMessageBoxCall {
+  const TWindowsObject* owner;
+  std::string text, caption;
+  unsigned flags;
+  int answer;
+};
+
+struct TDialogCall {
+  std::string asked;  // the name the program gave
+  std::string found;  // the template's own name; "" when there was none
+  const TWindowsObject* parent;
+  std::map<int, std::string> opentexts;  // edits as the dialog opened (from the record)
+  std::map<int, uint16_t> openchecks;    // radio buttons as the dialog opened
+  int result = 0;
+};
+
+struct THelpCall {
+  const TWindowsObject* owner;
+  std::string file;
+  uint16_t command;
+  uint32_t data;
+};
+
+// A canvas with per-font metrics: by default every font is 8 x 13 pixels per character.
+class TScriptedCanvas : public TRecordingCanvas {
+ public:
+  std::map<TFont, TExtent> metrics;  // character cell per font; missing: 8 x 13
+  TExtent textextent(std::string_view text) override;
+};
+
+class TScriptedPlatform : public TPlatform {
+ public:
+  TScriptedPlatform();
+  ~TScriptedPlatform() override;
+
+  // Scripts, used in order.
+  void answerdialog(TDialogScript script);
+  void answermessagebox(int answer);
+  // Common dialog answers: type these texts (replacing what is there), click these ids
+  // (radio buttons), then press OK; or press Cancel.
+  static TDialogScript ok(std::map<int, std::string> texts = {}, std::vector<int> clicks = {});
+  static TDialogScript cancel();
+  // The file dialogs: type `name` into the name field and press OK.
+  static TDialogScript choosefile(std::string name);
+  std::size_t unanswered() const { return Dialogs.size() + Answers.size(); }
+
+  // What happened.
+  std::vector<TMessageBoxCall> messageboxes;
+  std::vector<TDialogCall> dialogs;
+  std::vector<THelpCall> helpcalls;
+  std::vector<std::string> printouts;  // the bytes of each printout, once it was closed
+  std::string printing;                // bytes of a printout still open
+  int beeps = 0;
+  std::vector<TLogFont> fontscreated;
+  int fontsalive = 0;
+  std::vector<TRect> bitmapsshown;    // where showbitmap put each bitmap
+  std::vector<TRect> screenrepaints;  // invalidatescreenrect calls
+
+  // The printer: fail to open, or fail once this many bytes went through.
+  bool printeropenfails = false;
+  std::optional<std::size_t> printerfailsafter;
+
+  TScriptedClock clockset;
+  TExtent screen{640, 480};
+
+  // The windows.
+  const TScriptedWindow& state(const TWindow& window) const;
+  TWindowsObject* focus() const { return Focus; }
+  // Paints the window as a repaint would, with its scroller's origin, on a fresh canvas
+  // (8 x 13 pixels per character unless `metrics` says otherwise).
+  TScriptedCanvas paint(TWindow& window, std::map<TFont, TExtent> metrics = {});
+
+  // Input, as the user gives it. Keys go through the application's accelerators first
+  // (against its main window, or the window's root without an application).
+  void choosemenu(TWindow& window, int command);  // must be an item of the window's menu
+  void typechar(TWindow& window, uint8_t code);   // WM_CHAR
+  void type(TWindow& window, std::string_view chars);
+  void key(TWindow& window, const TKeyStroke& stroke);
+  // Typing into an edit window's editor (appends), or replacing its text.
+  void typeeditor(TWindow& window, std::string_view chars);
+  void seteditor(TWindow& window, std::string_view text);
+  // The window's close box (system menu Close).
+  void close(TWindow& window);
+
+  // The message loop runs these in order, then returns (also without a quit).
+  void post(std::function<void()> action) { Queue.push_back(std::move(action)); }
+  bool quitposted() const { return Quit.has_value(); }
+
+  // TPlatform
+  std::unique_ptr<TWindowPeer> createwindow(TWindow& window) override;
+  int execdialog(TDialog& dialog) override;
+  int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+                 unsigned flags) override;
+  void messagebeep() override { ++beeps; }
+  TFont createfont(const TLogFont& font) override;
+  void deletefont(TFont font) override;
+  bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
+               uint32_t data) override;
+  TExtent screensize() override { return screen; }
+  void showbitmap(std::string_view name, int x, int y) override;
+  void invalidatescreenrect(const TRect& r) override { screenrepaints.push_back(r); }
+  TClock& clock() override { return clockset; }
+  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error) override;
+  int messageloop(TApplication& app) override;
+  void postquit(int exitcode) override { Quit = exitcode; }
+
+ private:
+  class WindowPeer;
+  friend class WindowPeer;
+  std::map<const TWindow*, TScriptedWindow> Windows;
+  std::deque<TDialogScript> Dialogs;
+  std::deque<int> Answers;
+  std::deque<std::function<void()>> Queue;
+  std::optional<int> Quit;
+  TWindowsObject* Focus = nullptr;
+  int NextFont = 16;
+};
