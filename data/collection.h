@@ -11,7 +11,7 @@ inline constexpr int16_t MaxCollectionSize = 16380;
 inline constexpr uint16_t CollectionTypeId = 50;
 
 class TCollection : public TObject {
-public:
+ public:
   TCollection(int16_t alimit, int16_t adelta);  // Limit is at most MaxCollectionSize
 
   int16_t Count() const { return static_cast<int16_t>(items.size()); }
@@ -20,7 +20,10 @@ public:
 
   // REQUIRES: 0 <= index < Count().
   TObject* At(int index) const { return items[static_cast<std::size_t>(index)].get(); }
-  template <class T> T* at(int index) const { return dynamic_cast<T*>(At(index)); }
+  template <class T>
+  T* at(int index) const {
+    return dynamic_cast<T*>(At(index));
+  }
 
   // Appends. A full collection first grows to Count + Delta (a Delta below 1 counts as 1),
   // at most MaxCollectionSize. False, and nothing changes, when it already holds that many.
@@ -28,10 +31,12 @@ public:
   void AtFree(int index);  // removes and frees; later items move down; Limit stays
   void FreeAll();          // Limit stays
 
-  template <class F> void ForEach(F&& action) const {
+  template <class F>
+  void ForEach(F&& action) const {
     for (const auto& item : items) action(item.get());
   }
-  template <class F> TObject* FirstThat(F&& test) const {
+  template <class F>
+  TObject* FirstThat(F&& test) const {
     for (const auto& item : items)
       if (test(item.get())) return item.get();
     return nullptr;

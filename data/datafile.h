@@ -2,6 +2,7 @@
 // Data files: one collection object per file, read whole and written atomically.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/collection.h"
@@ -13,12 +14,22 @@ struct TLoadReport {
   std::string problem;  // names the file and what was wrong; "" when clean
 };
 
-// Reads the collection a data file holds, keeping only items of type `itemtype`.
+// Says why an item is unfit to keep ("" when it is fit).
+using TItemCheck = std::function<std::string(const TObject&)>;
+
+// Reads the collection a data file holds, keeping only items of type `itemtype` (and, when
+// `check` is given, only those it passes). The file is opened for reading only.
 // missing: no such file; `out` is left null. damaged: `out` holds every item that read
 // cleanly, or is null when not even the collection could be read. clean: `out` holds it all.
+// Damage is anything the program itself would not have written: a header out of range,
+// empty items, items of other types or cut short, unknown types, bytes after the list.
 TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemtype,
-                               PCollection& out);
+                               PCollection& out, const TItemCheck& check = {},
+                               TFileSystem& files = defaultfilesystem());
 
 // Writes one object record as the whole file, through a temporary file beside it.
 // Returns "" on success, else a message naming the file; the old file is then whole.
-std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj);
+// With `backup`, the old file is first kept under that name.
+std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                            const std::filesystem::path& backup = {},
+                            TFileSystem& files = defaultfilesystem());

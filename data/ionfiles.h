@@ -11,9 +11,18 @@
 inline constexpr const char* cationfilename = "kelvora.cat";
 inline constexpr const char* anionfilename = "kelvora.ani";
 
+// Reads one ion list file. `out` is never null afterwards: a file that is missing or holds
+// no list gives an empty list (capacity 10, step 5). Ions unfit for a list (see ionflaw)
+// are dropped and make the file count as damaged.
+TLoadReport readionfile(const std::filesystem::path& file, PCollection& out,
+                        TFileSystem& files = defaultfilesystem());
+
+inline constexpr int16_t newlistlimit = 10;
+inline constexpr int16_t newlistdelta = 5;
+
 class TIonFiles {
-public:
-  explicit TIonFiles(std::filesystem::path folder);
+ public:
+  explicit TIonFiles(std::filesystem::path folder, TFileSystem& files = defaultfilesystem());
 
   struct Report {
     TLoadReport cations;
@@ -31,8 +40,12 @@ public:
   std::filesystem::path cationpath() const;
   std::filesystem::path anionpath() const;
 
-private:
+  // The name a damaged file is kept under: <name>.bak.
+  static std::filesystem::path backupname(const std::filesystem::path& file);
+
+ private:
   std::filesystem::path folder;
+  TFileSystem* files;
   bool backupcations = false;  // loaded damaged, not yet kept as .bak
   bool backupanions = false;
 };

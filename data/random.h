@@ -6,7 +6,7 @@
 #include <random>
 
 class TRandom {
-public:
+ public:
   virtual ~TRandom() = default;
   // A uniform integer in 0 .. n-1. REQUIRES: n >= 1.
   virtual int next(int n) = 0;
@@ -15,26 +15,26 @@ public:
 };
 
 class TProgramRandom : public TRandom {
-public:
+ public:
   TProgramRandom() { seedfromclock(); }
   explicit TProgramRandom(uint32_t seed) : engine(seed) {}
   int next(int n) override;
   void seedfromclock() override;
   void seed(uint32_t s) { engine.seed(s); }
 
-private:
+ private:
   std::mt19937 engine;
 };
 
 // A generator whose seed stays fixed: seedfromclock() restarts it from the same seed, so a
 // test sees the same draws however often the program reseeds.
 class TSeededRandom : public TRandom {
-public:
+ public:
   explicit TSeededRandom(uint32_t seed) : initial(seed), engine(seed) {}
   int next(int n) override;
   void seedfromclock() override { engine.seed(initial); }
 
-private:
+ private:
   uint32_t initial;
   std::mt19937 engine;
 };

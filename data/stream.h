@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "data/filesystem.h"
+
 inline constexpr int16_t stOk = 0;
 inline constexpr int16_t stError = -1;
 inline constexpr int16_t stInitError = -2;
@@ -24,7 +26,7 @@ inline constexpr uint16_t stOpenWrite = 0x3D01;
 inline constexpr uint16_t stOpen = 0x3D02;
 
 class TObject {
-public:
+ public:
   virtual ~TObject() = default;
 };
 using PObject = std::unique_ptr<TObject>;
@@ -40,12 +42,23 @@ struct TStreamRec {
 };
 
 // Adds a type. A type id of 0 or one already registered is a programming error: the
-// program stops with a message naming the id (run-time error 212).
+// program stops with a message naming the id (run-time error 212, the exit status).
 void RegisterType(const TStreamRec& rec);
 bool isregistered(uint16_t objtype);
+// The record of a type id, or of an object's own type; null when not registered.
+const TStreamRec* findtype(uint16_t objtype);
+const TStreamRec* findtype(const TObject& obj);
+// Registers `rec` unless that very record is registered already (tests, which may set up
+// their types more than once per process). Another record with the same id still stops
+// the program as RegisterType does.
+void registeronce(const TStreamRec& rec);
+
+// Objects inside objects deeper than this are refused as damage (stGetError), so a
+// hostile file cannot exhaust the stack. The program's files nest two deep.
+inline constexpr int maxobjectdepth = 16;
 
 class TStream {
-public:
+ public:
   virtual ~TStream() = default;
 
   int16_t Status = stOk;
@@ -60,6 +73,7 @@ public:
   uint16_t readword();
   bool readboolean();  // any non-zero byte is true
   // Reads all `fieldsize` bytes of a text field; the text ends at the first zero byte.
+  // A field with no zero byte gives its first fieldsize-1 bytes and counts in `cuttexts`.
   std::string readtext(std::size_t fieldsize);
 
   void writeinteger(int16_t v);
@@ -75,23 +89,34 @@ public:
   // Writes one object record; nil writes type id 0; an unregistered type sets stPutError.
   void Put(const TObject* obj);
 
+  // Records the first error only; later ones leave Status and ErrorInfo as they are.
   void error(int16_t status, int16_t info);
 
-protected:
+  // True when no bytes are left to read (a reader checks this after its one object, to
+  // notice bytes after it). Peeking does not disturb a later read.
+  virtual bool atend() { return true; }
+
+  int cuttexts = 0;  // text fields read without a terminating zero
+
+ protected:
   // Bytes actually moved; fewer than asked means end of file or a failed device.
   virtual std::size_t readraw(void* dst, std::size_t n) = 0;
   virtual std::size_t writeraw(const void* src, std::size_t n) = 0;
+
+ private:
+  int depth = 0;  // objects being read inside one another
 };
 
 // A stream over bytes in memory: reading from given bytes, writing to `bytes`.
 class TMemoryStream : public TStream {
-public:
+ public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> data);
+  bool atend() override { return position >= bytes.size(); }
   std::vector<uint8_t> bytes;
   std::size_t position = 0;
 
-protected:
+ protected:
   std::size_t readraw(void* dst, std::size_t n) override;
   std::size_t writeraw(const void* src, std::size_t n) override;
 };
@@ -99,9 +124,13 @@ protected:
 // A stream on a file. stOpen (and stOpenRead) open an existing file for reading only, so a
 // read-only file loads. stCreate writes a temporary file beside the target; done() flushes
 // it and renames it over the target, so a failed save leaves the old file whole.
+//
+// stCreate refuses (stInitError, EACCES) to replace a target whose attributes make it
+// read-only. stOpenWrite is not supported and fails with stInitError.
 class TDosStream : public TStream {
-public:
-  TDosStream(const std::filesystem::path& name, uint16_t mode);
+ public:
+  TDosStream(const std::filesystem::path& name, uint16_t mode,
+             TFileSystem& files = defaultfilesystem());
   ~TDosStream() override;  // an unfinished stCreate removes its temporary file
   TDosStream(const TDosStream&) = delete;
   TDosStream& operator=(const TDosStream&) = delete;
@@ -113,12 +142,17 @@ public:
   std::string errortext() const;
   // True when stOpen found no file at all (as opposed to one it could not read).
   bool missing() const;
+  // For stCreate: before the new file replaces the target, keep the target's present
+  // contents as `backup` (when there is a target). If that cannot be done, done() fails
+  // and the target is unchanged.
+  void keepoldas(const std::filesystem::path& backup);
+  bool atend() override;
 
-protected:
+ protected:
   std::size_t readraw(void* dst, std::size_t n) override;
   std::size_t writeraw(const void* src, std::size_t n) override;
 
-private:
+ private:
   struct Impl;
   std::unique_ptr<Impl> impl;
 };

@@ -1,0 +1,87 @@
+#include "data/codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+class TConverter {
+ public:
+  TConverter(const char* to, const char* from) : cd(iconv_open(to, from)) {
+    if (cd == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  }
+  ~TConverter() { iconv_close(cd); }
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+
+  // Converts as far as it can. Returns the number of input bytes used; `err` is 0 when all
+  // were converted, else the iconv error at that point (EILSEQ, EINVAL).
+  std::size_t convert(std::string_view in, std::string& out, int& err) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcleft = in.size();
+    err = 0;
+    while (srcleft > 0) {
+      char buffer[256];
+      char* dst = buffer;
+      std::size_t dstleft = sizeof buffer;
+      std::size_t r = iconv(cd, &src, &srcleft, &dst, &dstleft);
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+        err = errno;
+        break;
+      }
+    }
+    if (err == 0) {
+      char buffer[16];
+      char* dst = buffer;
+      std::size_t dstleft = sizeof buffer;
+      iconv(cd, nullptr, nullptr, &dst, &dstleft);
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    }
+    return in.size() - srcleft;
+  }
+
+ private:
+  iconv_t cd;
+};
+
+// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t sequencelength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::optional<std::string> utf8tocp1252(std::string_view utf8, std::string* bad) {
+  thread_local TConverter converter("WINDOWS-1252", "UTF-8");
+  std::string out;
+  int err = 0;
+  std::size_t used = converter.convert(utf8, out, err);
+  if (err == 0) return out;
+  if (bad) {
+    std::size_t n =
+        std::min(sequencelength(static_cast<unsigned char>(utf8[used])), utf8.size() - used);
+    *bad = std::string(utf8.substr(used, n));
+  }
+  return std::nullopt;
+}
+
+std::string cp1252toutf8(std::string_view cp1252) {
+  thread_local TConverter converter("UTF-8", "WINDOWS-1252");
+  std::string out;
+  while (!cp1252.empty()) {
+    int err = 0;
+    std::size_t used = converter.convert(cp1252, out, err);
+    if (err == 0) break;
+    out += "\xEF\xBF\xBD";
+    cp1252.remove_prefix(used + 1);
+  }
+  return out;
+}

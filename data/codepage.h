@@ -1,0 +1,16 @@
+#pragma once
+// Text at the program's edges: the data and the screen hold Windows-1252 bytes, the command
+// line, terminals and today's toolkits UTF-8.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The Windows-1252 form of UTF-8 text, or nothing when the text is not valid UTF-8 or holds
+// a character that Windows-1252 lacks; `bad` (when given) then gets that character as
+// UTF-8, or the offending bytes of invalid input.
+std::optional<std::string> utf8tocp1252(std::string_view utf8, std::string* bad = nullptr);
+
+// The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves
+// undefined (81, 8D, 8F, 90, 9D) become U+FFFD, the replacement character.
+std::string cp1252toutf8(std::string_view cp1252);

@@ -1,0 +1,97 @@
+#include "data/datafile.h"
+
+#include <system_error>
+#include <vector>
+
+namespace {
+
+std::string plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The stream's failure as a phrase about the file's contents.
+std::string streamproblem(const TDosStream& s) {
+  switch (s.Status) {
+    case stReadError:
+      return "it ends too soon";
+    case stGetError:
+      return "it holds an object of type " + std::to_string(static_cast<uint16_t>(s.ErrorInfo)) +
+             " that cannot be read here";
+    default:
+      return "reading failed (" + std::generic_category().message(s.ErrorInfo) + ")";
+  }
+}
+
+}  // namespace
+
+TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemtype,
+                               PCollection& out, const TItemCheck& check, TFileSystem& files) {
+  out.reset();
+  TDosStream s(file, stOpen, files);
+  if (s.Status != stOk) {
+    const bool missing = s.missing();
+    return {missing ? TFileState::missing : TFileState::damaged, s.errortext()};
+  }
+
+  PObject obj = s.Get();
+  std::vector<std::string> problems;
+  const bool readfailed = s.Status != stOk;
+  if (readfailed) problems.push_back(streamproblem(s));
+
+  if (obj && dynamic_cast<TCollection*>(obj.get())) {
+    out.reset(static_cast<TCollection*>(obj.release()));
+  } else if (obj) {
+    const TStreamRec* rec = findtype(*obj);
+    problems.push_back("it holds an object of type " + std::to_string(rec ? rec->ObjType : 0) +
+                       ", not a list");
+  } else if (!readfailed) {
+    problems.push_back("it holds no list");
+  }
+
+  if (out) {
+    if (!out->damage.empty()) problems.push_back(out->damage);
+    int othertype = 0, unfit = 0;
+    std::string firstunfit;
+    std::vector<PObject> kept;
+    kept.reserve(out->items.size());
+    for (auto& item : out->items) {
+      const TStreamRec* rec = findtype(*item);
+      if (!rec || rec->ObjType != itemtype) {
+        ++othertype;
+        continue;
+      }
+      if (check) {
+        std::string why = check(*item);
+        if (!why.empty()) {
+          if (unfit++ == 0) firstunfit = why;
+          continue;
+        }
+      }
+      kept.push_back(std::move(item));
+    }
+    out->items = std::move(kept);
+    if (othertype)
+      problems.push_back(plural(othertype, "item is", "items are") + " not of type " +
+                         std::to_string(itemtype));
+    if (unfit)
+      problems.push_back(plural(unfit, "item", "items") + " unfit to keep (" + firstunfit + ")");
+  }
+  if (s.cuttexts) problems.push_back(plural(s.cuttexts, "text has", "texts have") + " no end");
+  if (!readfailed && !s.atend()) problems.push_back("it has bytes after its list");
+  s.done();
+
+  if (problems.empty()) return {TFileState::clean, {}};
+  std::string text = file.string() + " is damaged: ";
+  for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
+  if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
+  return {TFileState::damaged, text};
+}
+
+std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                            const std::filesystem::path& backup, TFileSystem& files) {
+  TDosStream s(file, stCreate, files);
+  if (!backup.empty()) s.keepoldas(backup);
+  s.Put(obj);
+  if (!s.done()) return s.errortext();
+  return {};
+}

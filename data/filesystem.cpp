@@ -1,0 +1,257 @@
+#include "data/filesystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+int sysopen(const fs::path& p, int flags) {
+  int fd = -1;
+  _wsopen_s(&fd, p.c_str(), flags | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  return fd;
+}
+long sysread(int fd, void* dst, std::size_t n) {
+  return _read(fd, dst, static_cast<unsigned>(std::min<std::size_t>(n, 1u << 30)));
+}
+long syswrite(int fd, const void* src, std::size_t n) {
+  return _write(fd, src, static_cast<unsigned>(std::min<std::size_t>(n, 1u << 30)));
+}
+int syssync(int fd) {
+  return _commit(fd);
+}
+int sysclose(int fd) {
+  return _close(fd);
+}
+constexpr int readflags = _O_RDONLY;
+constexpr int createflags = _O_WRONLY | _O_CREAT | _O_EXCL;
+#else
+int sysopen(const fs::path& p, int flags) {
+  int fd;
+  do fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+long sysread(int fd, void* dst, std::size_t n) {
+  return ::read(fd, dst, n);
+}
+long syswrite(int fd, const void* src, std::size_t n) {
+  return ::write(fd, src, n);
+}
+int syssync(int fd) {
+  return ::fsync(fd);
+}
+int sysclose(int fd) {
+  return ::close(fd);
+}
+constexpr int readflags = O_RDONLY;
+constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
+#endif
+
+class TSystemFile : public TFile {
+ public:
+  explicit TSystemFile(int fd) : fd(fd) {}
+  ~TSystemFile() override {
+    if (fd >= 0) sysclose(fd);
+  }
+
+  std::size_t read(void* dst, std::size_t n, int& err) override {
+    err = 0;
+    std::size_t done = 0;
+    while (done < n) {
+      long got = sysread(fd, static_cast<char*>(dst) + done, n - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        err = errno;
+        break;
+      }
+      if (got == 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+  std::size_t write(const void* src, std::size_t n, int& err) override {
+    err = 0;
+    std::size_t done = 0;
+    while (done < n) {
+      long put = syswrite(fd, static_cast<const char*>(src) + done, n - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        err = put < 0 ? errno : ENOSPC;
+        break;
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    return done;
+  }
+
+  int close(bool sync) override {
+    if (fd < 0) return EBADF;
+    int err = 0;
+    if (sync && syssync(fd) != 0) err = errno;
+    if (sysclose(fd) != 0 && err == 0) err = errno;
+    fd = -1;
+    return err;
+  }
+
+ private:
+  int fd;
+};
+
+class TSystemFileSystem : public TFileSystem {
+ public:
+  std::unique_ptr<TFile> openread(const fs::path& p, int& err) override {
+    return open(p, readflags, err);
+  }
+  std::unique_ptr<TFile> createnew(const fs::path& p, int& err) override {
+    return open(p, createflags, err);
+  }
+
+  int rename(const fs::path& from, const fs::path& to) override {
+#ifdef _WIN32
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return EIO;
+    return 0;
+#else
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
+  }
+
+  int remove(const fs::path& p) override {
+    std::error_code ec;
+    fs::remove(p, ec);
+    return ec.value();
+  }
+
+  int keepcopy(const fs::path& from, const fs::path& to) override {
+    std::error_code ec;
+    fs::remove(to, ec);
+#ifndef _WIN32
+    // A hard link keeps the bytes without reading them, so even a file we may not read is
+    // kept; where links are not possible, copy.
+    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+#endif
+    ec.clear();
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return ec.value();
+  }
+
+  int syncdir(const fs::path& dir) override {
+#ifdef _WIN32
+    (void)dir;
+    return 0;
+#else
+    int fd = sysopen(dir.empty() ? fs::path(".") : dir, O_RDONLY);
+    if (fd < 0) return errno;
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err == EINVAL ? 0 : err;  // some file systems cannot sync a directory
+#endif
+  }
+
+  bool exists(const fs::path& p) override {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+  }
+
+  bool readonly(const fs::path& p) override {
+    std::error_code ec;
+    auto st = fs::status(p, ec);
+    if (ec || !fs::is_regular_file(st)) return false;
+    return (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+  }
+
+ private:
+  static std::unique_ptr<TFile> open(const fs::path& p, int flags, int& err) {
+    int fd = sysopen(p, flags);
+    if (fd < 0) {
+      err = errno;
+      return nullptr;
+    }
+    err = 0;
+    return std::make_unique<TSystemFile>(fd);
+  }
+};
+
+}  // namespace
+
+TFileSystem& defaultfilesystem() {
+  static TSystemFileSystem system;
+  return system;
+}
+
+class TFaultyFileSystem::File : public TFile {
+ public:
+  File(TFaultyFileSystem& owner, std::unique_ptr<TFile> real)
+      : owner(owner), real(std::move(real)) {}
+
+  std::size_t read(void* dst, std::size_t n, int& err) override {
+    if (owner.failread) {
+      err = owner.failread;
+      return 0;
+    }
+    return real->read(dst, n, err);
+  }
+
+  std::size_t write(const void* src, std::size_t n, int& err) override {
+    if (owner.failwrite) {
+      err = owner.failwrite;
+      return 0;
+    }
+    std::size_t allowed = n;
+    if (owner.diskspace >= 0) allowed = std::min<std::size_t>(n, owner.diskspace);
+    std::size_t put = real->write(src, allowed, err);
+    if (owner.diskspace >= 0) owner.diskspace -= static_cast<long long>(put);
+    if (err == 0 && put < n) err = ENOSPC;
+    return put;
+  }
+
+  int close(bool sync) override {
+    int err = real->close(sync);
+    return owner.failclose ? owner.failclose : err;
+  }
+
+ private:
+  TFaultyFileSystem& owner;
+  std::unique_ptr<TFile> real;
+};
+
+std::unique_ptr<TFile> TFaultyFileSystem::openread(const fs::path& p, int& err) {
+  if (failopen) {
+    err = failopen;
+    return nullptr;
+  }
+  auto f = base.openread(p, err);
+  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+}
+
+std::unique_ptr<TFile> TFaultyFileSystem::createnew(const fs::path& p, int& err) {
+  if (failcreate) {
+    err = failcreate;
+    return nullptr;
+  }
+  auto f = base.createnew(p, err);
+  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+}
+
+int TFaultyFileSystem::rename(const fs::path& from, const fs::path& to) {
+  return failrename ? failrename : base.rename(from, to);
+}
+
+int TFaultyFileSystem::keepcopy(const fs::path& from, const fs::path& to) {
+  return failcopy ? failcopy : base.keepcopy(from, to);
+}

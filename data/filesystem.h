@@ -1,0 +1,70 @@
+#pragma once
+// The few file operations the data files need, behind an interface so that a test can make
+// any of them fail on demand (a full disk, a failing rename) and check what is left behind.
+// Every operation reports failure as the system's error code (errno values), 0 on success.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+class TFile {
+ public:
+  virtual ~TFile() = default;
+  // Bytes moved. A read that moves fewer bytes with err 0 has met the end of the file; a
+  // write that moves fewer bytes sets err (ENOSPC for a full disk).
+  virtual std::size_t read(void* dst, std::size_t n, int& err) = 0;
+  virtual std::size_t write(const void* src, std::size_t n, int& err) = 0;
+  // Closes the file; with `sync` first forces what was written onto the device.
+  virtual int close(bool sync) = 0;
+};
+
+class TFileSystem {
+ public:
+  virtual ~TFileSystem() = default;
+  virtual std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) = 0;
+  // Creates a file that must not exist yet (EEXIST when it does).
+  virtual std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) = 0;
+  // Puts `from` in the place of `to`, replacing it in one step.
+  virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual int remove(const std::filesystem::path& p) = 0;
+  // Makes `to` a copy of `from`, replacing any earlier `to`.
+  virtual int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Forces a directory's entries (a finished rename) onto the device; best effort.
+  virtual int syncdir(const std::filesystem::path& dir) = 0;
+  virtual bool exists(const std::filesystem::path& p) = 0;
+  // True for an existing file whose attributes forbid writing, whoever the user is.
+  virtual bool readonly(const std::filesystem::path& p) = 0;
+};
+
+// The operating system's files.
+TFileSystem& defaultfilesystem();
+
+// The real file system with failures switched on by a test. Each `fail...` value, when not
+// 0, is the error code that operation then gives.
+class TFaultyFileSystem : public TFileSystem {
+ public:
+  explicit TFaultyFileSystem(TFileSystem& base = defaultfilesystem()) : base(base) {}
+
+  int failopen = 0;
+  int failcreate = 0;
+  int failread = 0;
+  int failwrite = 0;
+  int failclose = 0;
+  int failrename = 0;
+  int failcopy = 0;
+  // The disk fills up after this many bytes written over all files (ENOSPC); < 0: never.
+  long long diskspace = -1;
+
+  std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
+  std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
+  int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int remove(const std::filesystem::path& p) override { return base.remove(p); }
+  int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int syncdir(const std::filesystem::path& dir) override { return base.syncdir(dir); }
+  bool exists(const std::filesystem::path& p) override { return base.exists(p); }
+  bool readonly(const std::filesystem::path& p) override { return base.readonly(p); }
+
+ private:
+  class File;
+  TFileSystem& base;
+};

@@ -1,0 +1,374 @@
+#include "data/stream.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<TStreamRec>& registry() {
+  static std::vector<TStreamRec> records;
+  return records;
+}
+
+[[noreturn]] void registrationfault(uint16_t id, const char* why) {
+  std::fprintf(stderr, "kelvora: cannot register stream type %u: %s (run-time error 212)\n",
+               static_cast<unsigned>(id), why);
+  std::fflush(stderr);
+  std::_Exit(212);
+}
+
+bool samerecord(const TStreamRec& a, const TStreamRec& b) {
+  return a.ObjType == b.ObjType && a.VmtLink == b.VmtLink && a.Load == b.Load && a.Store == b.Store;
+}
+
+std::string systemtext(int err) {
+  return std::generic_category().message(err);
+}
+
+}  // namespace
+
+void RegisterType(const TStreamRec& rec) {
+  if (rec.ObjType == 0) registrationfault(rec.ObjType, "the type id 0 stands for no object");
+  if (!rec.VmtLink || !rec.Load || !rec.Store)
+    registrationfault(rec.ObjType, "the record lacks its type, load or store");
+  if (findtype(rec.ObjType)) registrationfault(rec.ObjType, "that type id is registered already");
+  registry().push_back(rec);
+}
+
+bool isregistered(uint16_t objtype) {
+  return findtype(objtype) != nullptr;
+}
+
+const TStreamRec* findtype(uint16_t objtype) {
+  for (const auto& rec : registry())
+    if (rec.ObjType == objtype) return &rec;
+  return nullptr;
+}
+
+const TStreamRec* findtype(const TObject& obj) {
+  const std::type_info& type = typeid(obj);
+  for (const auto& rec : registry())
+    if (*rec.VmtLink == type) return &rec;
+  return nullptr;
+}
+
+void registeronce(const TStreamRec& rec) {
+  const TStreamRec* known = findtype(rec.ObjType);
+  if (known && samerecord(*known, rec)) return;
+  RegisterType(rec);
+}
+
+void TStream::error(int16_t status, int16_t info) {
+  if (Status != stOk) return;
+  Status = status;
+  ErrorInfo = info;
+}
+
+void TStream::read(void* dst, std::size_t n) {
+  if (n == 0) return;
+  if (Status != stOk) {
+    std::memset(dst, 0, n);
+    return;
+  }
+  std::size_t got = readraw(dst, n);
+  if (got < n && Status == stOk) error(stReadError, 0);
+  if (Status != stOk) std::memset(dst, 0, n);
+}
+
+void TStream::write(const void* src, std::size_t n) {
+  if (n == 0 || Status != stOk) return;
+  std::size_t put = writeraw(src, n);
+  if (put < n) error(stWriteError, 0);
+}
+
+int16_t TStream::readinteger() {
+  return static_cast<int16_t>(readword());
+}
+
+uint16_t TStream::readword() {
+  uint8_t b[2];
+  read(b, 2);
+  return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
+
+bool TStream::readboolean() {
+  uint8_t b;
+  read(&b, 1);
+  return b != 0;
+}
+
+std::string TStream::readtext(std::size_t fieldsize) {
+  if (fieldsize == 0) return {};
+  std::vector<char> field(fieldsize);
+  read(field.data(), fieldsize);
+  std::size_t end = 0;
+  while (end < fieldsize && field[end] != '\0') ++end;
+  if (end == fieldsize) {
+    ++cuttexts;
+    end = fieldsize - 1;
+  }
+  return std::string(field.data(), end);
+}
+
+void TStream::writeinteger(int16_t v) {
+  writeword(static_cast<uint16_t>(v));
+}
+
+void TStream::writeword(uint16_t v) {
+  const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+  write(b, 2);
+}
+
+void TStream::writeboolean(bool v) {
+  const uint8_t b = v ? 1 : 0;
+  write(&b, 1);
+}
+
+void TStream::writetext(const std::string& text, std::size_t fieldsize) {
+  if (fieldsize == 0) return;
+  std::vector<char> field(fieldsize, '\0');
+  // Never more than the field holds, with room for its terminator.
+  std::memcpy(field.data(), text.data(), std::min(text.size(), fieldsize - 1));
+  write(field.data(), fieldsize);
+}
+
+PObject TStream::Get() {
+  const uint16_t id = readword();
+  if (id == 0) return nullptr;
+  const TStreamRec* rec = findtype(id);
+  if (!rec || depth >= maxobjectdepth) {
+    error(stGetError, static_cast<int16_t>(id));
+    return nullptr;
+  }
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(d) { ++depth; }
+    ~Nesting() { --depth; }
+  } nesting(depth);
+  return rec->Load(*this);
+}
+
+void TStream::Put(const TObject* obj) {
+  if (!obj) {
+    writeword(0);
+    return;
+  }
+  const TStreamRec* rec = findtype(*obj);
+  if (!rec) {
+    error(stPutError, static_cast<int16_t>(typeid(*obj).hash_code() & 0x7FFF));
+    return;
+  }
+  writeword(rec->ObjType);
+  rec->Store(*obj, *this);
+}
+
+TMemoryStream::TMemoryStream(std::vector<uint8_t> data) : bytes(std::move(data)) {}
+
+std::size_t TMemoryStream::readraw(void* dst, std::size_t n) {
+  std::size_t left = position < bytes.size() ? bytes.size() - position : 0;
+  std::size_t got = std::min(n, left);
+  if (got) std::memcpy(dst, bytes.data() + position, got);
+  position += got;
+  return got;
+}
+
+std::size_t TMemoryStream::writeraw(const void* src, std::size_t n) {
+  if (position + n > bytes.size()) bytes.resize(position + n);
+  std::memcpy(bytes.data() + position, src, n);
+  position += n;
+  return n;
+}
+
+struct TDosStream::Impl {
+  Impl(TFileSystem& files, const fs::path& name, uint16_t mode)
+      : files(files), name(name), target(name), mode(mode) {}
+  TFileSystem& files;
+  fs::path name;    // as given, for messages
+  fs::path target;  // the file itself (a link's destination)
+  fs::path temp;
+  fs::path backup;
+  uint16_t mode;
+  std::unique_ptr<TFile> file;
+  bool missing = false;
+  bool finished = false;
+  bool result = false;
+  std::string message;
+  int peeked = -1;
+  uintmax_t position = 0;
+
+  std::string quoted() const { return name.string(); }
+};
+
+namespace {
+
+fs::path tempnamefor(const fs::path& target, unsigned attempt) {
+  static std::atomic<unsigned> counter{0};
+  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  unsigned tag = static_cast<unsigned>(now) ^ (counter++ * 2654435761u) ^ attempt;
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
+  fs::path temp = target;
+  temp += suffix;
+  return temp;
+}
+
+}  // namespace
+
+TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
+    : impl(std::make_unique<Impl>(files, name, mode)) {
+  int err = 0;
+  if (mode == stOpen || mode == stOpenRead) {
+    impl->file = files.openread(name, err);
+    if (!impl->file) {
+      impl->missing = err == ENOENT;
+      impl->message = impl->missing ? impl->quoted() + ": no such file"
+                                    : "cannot open " + impl->quoted() + ": " + systemtext(err);
+      error(stInitError, static_cast<int16_t>(err));
+    }
+    return;
+  }
+  if (mode != stCreate) {
+    impl->message = "cannot open " + impl->quoted() + ": that open mode is not supported";
+    error(stInitError, EINVAL);
+    return;
+  }
+  std::error_code ec;
+  if (fs::is_symlink(name, ec)) {
+    fs::path real = fs::canonical(name, ec);
+    if (!ec) impl->target = real;
+  }
+  if (files.readonly(impl->target)) {
+    impl->message = "cannot save " + impl->quoted() + ": the file is read-only";
+    error(stInitError, EACCES);
+    return;
+  }
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    impl->temp = tempnamefor(impl->target, attempt);
+    impl->file = files.createnew(impl->temp, err);
+    if (impl->file || err != EEXIST) break;
+  }
+  if (!impl->file) {
+    impl->message = "cannot save " + impl->quoted() + ": " + systemtext(err);
+    error(stInitError, static_cast<int16_t>(err));
+  }
+}
+
+TDosStream::~TDosStream() {
+  if (impl->finished) return;
+  if (impl->file) impl->file->close(false);
+  if (impl->mode == stCreate && impl->file) impl->files.remove(impl->temp);
+}
+
+void TDosStream::keepoldas(const fs::path& backup) {
+  impl->backup = backup;
+}
+
+bool TDosStream::missing() const {
+  return impl->missing;
+}
+
+std::size_t TDosStream::readraw(void* dst, std::size_t n) {
+  if (!impl->file || impl->mode == stCreate) return 0;
+  std::size_t got = 0;
+  auto* out = static_cast<uint8_t*>(dst);
+  if (impl->peeked >= 0 && n > 0) {
+    out[0] = static_cast<uint8_t>(impl->peeked);
+    impl->peeked = -1;
+    got = 1;
+  }
+  int err = 0;
+  got += impl->file->read(out + got, n - got, err);
+  impl->position += got;
+  if (err) {
+    impl->message = "cannot read " + impl->quoted() + ": " + systemtext(err);
+    error(stError, static_cast<int16_t>(err));
+  }
+  return got;
+}
+
+std::size_t TDosStream::writeraw(const void* src, std::size_t n) {
+  if (!impl->file || impl->mode != stCreate) return 0;
+  int err = 0;
+  std::size_t put = impl->file->write(src, n, err);
+  impl->position += put;
+  if (err && err != ENOSPC) {
+    impl->message = "cannot save " + impl->quoted() + ": " + systemtext(err);
+    error(stError, static_cast<int16_t>(err));
+  }
+  return put;
+}
+
+bool TDosStream::atend() {
+  if (!impl->file || impl->mode == stCreate || Status != stOk) return true;
+  if (impl->peeked >= 0) return false;
+  uint8_t b;
+  int err = 0;
+  if (impl->file->read(&b, 1, err) == 1) {
+    impl->peeked = b;
+    return false;
+  }
+  return true;
+}
+
+bool TDosStream::done() {
+  if (impl->finished) return impl->result;
+  impl->finished = true;
+  if (impl->mode != stCreate) {
+    if (impl->file) impl->file->close(false);
+    impl->file.reset();
+    return impl->result = Status == stOk;
+  }
+  if (!impl->file) return impl->result = false;
+
+  TFileSystem& files = impl->files;
+  auto fail = [&](const std::string& what, int err) {
+    impl->message = what + ": " + systemtext(err);
+    error(stError, static_cast<int16_t>(err));
+  };
+  if (Status == stOk) {
+    if (int err = impl->file->close(true)) fail("cannot save " + impl->quoted(), err);
+  } else {
+    impl->file->close(false);
+  }
+  impl->file.reset();
+  if (Status == stOk && !impl->backup.empty() && files.exists(impl->target)) {
+    if (int err = files.keepcopy(impl->target, impl->backup))
+      fail("cannot keep a copy of " + impl->quoted() + " as " + impl->backup.string(), err);
+  }
+  if (Status == stOk) {
+    if (int err = files.rename(impl->temp, impl->target))
+      fail("cannot save " + impl->quoted(), err);
+  }
+  if (Status != stOk) {
+    files.remove(impl->temp);
+    return impl->result = false;
+  }
+  files.syncdir(impl->target.parent_path());
+  return impl->result = true;
+}
+
+std::string TDosStream::errortext() const {
+  if (!impl->message.empty()) return impl->message;
+  switch (Status) {
+    case stOk:
+      return {};
+    case stReadError:
+      return impl->quoted() + " ends too soon, after " + std::to_string(impl->position) + " bytes";
+    case stWriteError:
+      return "cannot save " + impl->quoted() + ": the disk is full";
+    case stGetError:
+      return impl->quoted() + " holds an object of type " +
+             std::to_string(static_cast<uint16_t>(ErrorInfo)) + " that cannot be read here";
+    case stPutError:
+      return "cannot save " + impl->quoted() + ": it holds an object of an unregistered type";
+    default:
+      return "cannot use " + impl->quoted() + ": " + systemtext(ErrorInfo);
+  }
+}
