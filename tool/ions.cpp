@@ -1,0 +1,181 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chem/formula.h"
+#include "data/codepage.h"
+#include "data/ionfiles.h"
+#include "data/number.h"
+#include "tool/commands.h"
+
+namespace {
+
+int usage() {
+  std::fputs(toolusage, stderr);
+  return 2;
+}
+
+void complain(const std::string& message) {
+  std::fputs(("kelvora-tool: " + message + "\n").c_str(), stderr);
+}
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// One line of input with the end that spreadsheets and other systems leave on it removed.
+struct TLine {
+  int number;
+  std::string text;
+};
+
+// The lines that carry data: blank lines and lines starting with "#" are skipped.
+std::vector<TLine> datalines(std::istream& in) {
+  std::vector<TLine> lines;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.find_first_not_of(" \t") == std::string::npos) continue;
+    if (text[0] == '#') continue;
+    lines.push_back({number, text});
+  }
+  return lines;
+}
+
+// A name or symbol as the Add command takes it, in Windows-1252.
+std::optional<std::string> ionfield(const std::string& utf8, const char* what, std::string& why) {
+  std::string bad;
+  auto text = utf8tocp1252(utf8, &bad);
+  if (!text) {
+    why = std::string("the ") + what + " holds \"" + bad + "\", which has no Windows-1252 form";
+    return std::nullopt;
+  }
+  if (text->empty()) {
+    why = std::string("the ") + what + " is missing";
+    return std::nullopt;
+  }
+  if (text->size() > namearraysize - 1) {
+    why = std::string("the ") + what + " is longer than 20 characters";
+    return std::nullopt;
+  }
+  return text;
+}
+
+// A charge as the Add command takes it: the program's number reading, then 1 to 6.
+std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
+  auto value = readnumber(text);
+  if (!value || *value > maxcharge) {
+    why = "the charge \"" + text + "\" is not a reasonable oxidation state (1 to 6)";
+    return std::nullopt;
+  }
+  if (*value < mincharge) {
+    why = "the charge \"" + text + "\" is below 1 (the list gives the sign)";
+    return std::nullopt;
+  }
+  return value;
+}
+
+int dump(const std::string& file) {
+  PCollection list;
+  auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
+  TLoadReport report = readcollectionfile(file, IonTypeId, list, check);
+  if (list) {
+    std::string out =
+        "# limit " + std::to_string(list->Limit) + " delta " + std::to_string(list->Delta) + "\n";
+    for (int i = 0; i < list->Count(); ++i) {
+      const auto& ion = static_cast<const Tion&>(*list->At(i));
+      out += std::to_string(i + 1) + "\t" + cp1252toutf8(ion.name) + "\t" +
+             cp1252toutf8(ion.symbol) + "\t" + std::to_string(ion.charge) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+  }
+  if (report.state == TFileState::clean) return 0;
+  complain(report.problem);
+  return 1;
+}
+
+int build(const std::string& tsv, const std::string& file) {
+  std::ifstream in(tsv, std::ios::binary);
+  if (!in) {
+    complain("cannot read " + tsv);
+    return 1;
+  }
+  TCollection list(newlistlimit, newlistdelta);
+  for (const TLine& line : datalines(in)) {
+    auto bad = [&](const std::string& why) {
+      complain(tsv + ":" + std::to_string(line.number) + ": " + why + "; nothing written");
+      return 1;
+    };
+    std::vector<std::string> fields = splittabs(line.text);
+    if (fields.size() != 3) return bad("expected NAME<TAB>SYMBOL<TAB>CHARGE");
+    std::string why;
+    auto name = ionfield(fields[0], "name", why);
+    if (!name) return bad(why);
+    auto symbol = ionfield(fields[1], "symbol", why);
+    if (!symbol) return bad(why);
+    auto charge = chargefield(fields[2], why);
+    if (!charge) return bad(why);
+    if (!list.Insert(std::make_unique<Tion>(*name, *symbol, *charge)))
+      return bad("the list is full (" + std::to_string(MaxCollectionSize) + " ions)");
+  }
+  if (in.bad()) {
+    complain("cannot read " + tsv);
+    return 1;
+  }
+  std::string problem = writeobjectfile(file, &list);
+  if (!problem.empty()) {
+    complain(problem);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ionscommand(const std::vector<std::string>& args) {
+  registerdatatypes();
+  if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
+  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+  return usage();
+}
+
+int formulacommand(const std::vector<std::string>& args) {
+  if (!args.empty()) return usage();
+  std::string out;
+  for (const TLine& line : datalines(std::cin)) {
+    auto bad = [&](const std::string& why) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      std::fflush(stdout);
+      complain("stdin:" + std::to_string(line.number) + ": " + why);
+      return 1;
+    };
+    std::vector<std::string> fields = splittabs(line.text);
+    if (fields.size() != 4)
+      return bad("expected CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE");
+    std::string why;
+    auto cation = ionfield(fields[0], "cation symbol", why);
+    if (!cation) return bad(why);
+    auto cationcharge = chargefield(fields[1], why);
+    if (!cationcharge) return bad(why);
+    auto anion = ionfield(fields[2], "anion symbol", why);
+    if (!anion) return bad(why);
+    auto anioncharge = chargefield(fields[3], why);
+    if (!anioncharge) return bad(why);
+    out += cp1252toutf8(makeformula(*cation, *cationcharge, *anion, *anioncharge)) + "\n";
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
