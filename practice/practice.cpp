@@ -1,0 +1,112 @@
+#include "practice/practice.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chem/formula.h"
+
+bool isgoodkey(char c) {
+  return c == 8 || c == 13 || c == ' ' || c == '(' || c == ')' || (c >= '2' && c <= '6') ||
+         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+TPractice::TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
+                     TPracticeSteps& steps)
+    : cations(acations), anions(aanions), random(random), steps(steps) {
+  random.seedfromclock();
+}
+
+bool TPractice::drawquestion() {
+  // The lists may have been shortened, or emptied, since the limits were chosen.
+  const int cationcount = cations ? cations->Count() : 0;
+  const int anioncount = anions ? anions->Count() : 0;
+  const int cationrange = std::min<int>(highestcation, cationcount);
+  const int anionrange = std::min<int>(highestanion, anioncount);
+  if (cationrange < 1 || anionrange < 1) return false;
+  cationnumber = static_cast<int16_t>(random.next(cationrange));
+  anionnumber = static_cast<int16_t>(random.next(anionrange));
+  currentcation = *cations->at<Tion>(cationnumber);
+  currentanion = *anions->at<Tion>(anionnumber);
+  thename = compoundname(currentcation, currentanion);
+  formula = makeformula(currentcation, currentanion);
+  return true;
+}
+
+void TPractice::initialize() {
+  correct = 2;
+  numbercorrect = 0;
+  numbertried = 0;
+  studentanswer.clear();
+  firstone = true;
+  name = true;
+  live = drawquestion();
+  if (!live) {
+    steps.runended();
+    return;
+  }
+  correctanswer = thename;
+  steps.show();
+  steps.focus();
+  steps.startcaret();
+}
+
+void TPractice::ok() {
+  if (!live) return;
+  correct = studentanswer == correctanswer ? 0 : 1;
+  // The score stops at the largest count it can hold rather than wrap round.
+  if (numbertried < std::numeric_limits<int16_t>::max()) {
+    if (correct == 0) ++numbercorrect;
+    ++numbertried;
+  }
+  lastcorrect = correctanswer;
+  laststudent = studentanswer;
+  lastname = thename;
+  lastformula = formula;
+  studentanswer.clear();
+  firstone = false;
+  live = drawquestion();
+  if (!live) {
+    steps.runended();
+    return;
+  }
+  name = !name;
+  correctanswer = name ? thename : formula;
+  steps.repaint(true);
+}
+
+void TPractice::addtoanswer(char key) {
+  if (!isgoodkey(key)) {
+    steps.beep();
+  } else if (key == 13) {
+    ok();
+  } else if (key == 8) {
+    if (studentanswer.empty()) {
+      steps.beep();
+    } else {
+      studentanswer.pop_back();
+      steps.repaint(true);
+    }
+  } else if (studentanswer.size() >= maxanswer) {
+    steps.beep();
+  } else {
+    studentanswer += key;
+    steps.repaint(false);
+  }
+}
+
+void TPractice::resetcounters() {
+  numbertried = 0;
+  numbercorrect = 0;
+}
+
+std::string resultstext(std::string_view firstname, std::string_view lastname, int numbercorrect,
+                        int numbertried) {
+  std::string out = "Symbols and Charges Practice Results for: ";
+  out += ' ';
+  out += firstname;
+  out += ' ';
+  out += lastname;
+  out += "\r\nNumber tried:" + std::to_string(numbercorrect) + " out of " +
+         std::to_string(numbertried) + "\r\n\r\n\r\n";
+  return out;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A practice run without its window: drawing questions, judging answers, the score, and
+// the keystrokes that build an answer. What the window must do in reply reaches it
+// through TPracticeSteps.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/collection.h"
+#include "data/ion.h"
+#include "data/random.h"
+
+// An answer holds at most as much as the longest text it can be judged against, so
+// every right answer can be typed.
+inline constexpr std::size_t maxanswer = 46;
+
+// The keys an answer may be typed with: Backspace, Enter, space, "(", ")", the digits 2 to
+// 6 and the letters A to Z and a to z.
+bool isgoodkey(char c);
+
+// The window's side of a practice run.
+class TPracticeSteps {
+ public:
+  virtual ~TPracticeSteps() = default;
+  virtual void show() = 0;        // show the window normally
+  virtual void focus() = 0;       // give it the keyboard focus
+  virtual void startcaret() = 0;  // create the caret, place it under the answer, show it
+  virtual void repaint(bool erase) = 0;
+  virtual void beep() = 0;
+  // A list became empty, so there is no question to ask: the run is over. Answers judged
+  // before are still counted.
+  virtual void runended() = 0;
+};
+
+class TPractice {
+ public:
+  // Seeds `random` from the clock. The lists are the caller's and are only read, through
+  // the caller's own pointers, so a list the caller replaces is followed.
+  // REQUIRES: the lists hold only Tion items.
+  TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
+            TPracticeSteps& steps);
+
+  // Starts a run under highestcation and highestanion: score 0 of 0, a name question first.
+  void initialize();
+  // Judges studentanswer, counts it and asks the next question of the other kind.
+  void ok();
+  // One typed character: a refused key or a full answer beeps, Enter judges, Backspace
+  // takes the last character back.
+  void addtoanswer(char key);
+  // After the results were printed the score counts from 0 again.
+  void resetcounters();
+
+  // From initialize() until a list ran empty (runended).
+  bool running() const { return live; }
+
+  int16_t highestcation = 1;
+  int16_t highestanion = 1;
+  int16_t cationnumber = 0;
+  int16_t anionnumber = 0;
+  std::string lastcorrect;  // the question just answered: what was expected,
+  std::string laststudent;  // what was typed,
+  std::string lastname;     // its compound's name
+  std::string lastformula;  // and its formula
+  std::string thename;      // current compound's name, at most maxcompoundname
+  std::string formula;      // current compound's formula, at most maxformula
+  std::string correctanswer;
+  std::string studentanswer;      // at most maxanswer
+  Tion currentcation{"", "", 0};  // copies, so a list changed meanwhile leaves them whole
+  Tion currentanion{"", "", 0};
+  bool firstone = true;
+  bool name = true;     // the formula is shown and the name is asked for
+  int16_t correct = 2;  // 0: the last answer was right
+  int16_t numbercorrect = 0;
+  int16_t numbertried = 0;
+
+ private:
+  bool drawquestion();
+
+  const PCollection& cations;
+  const PCollection& anions;
+  TRandom& random;
+  TPracticeSteps& steps;
+  bool live = false;
+};
+
+// The practice results as printed: the heading line with the student's name, the score,
+// two empty lines; CR LF line ends, no form feed.
+std::string resultstext(std::string_view firstname, std::string_view lastname, int numbercorrect,
+                        int numbertried);

@@ -1,0 +1,341 @@
+#include "practice/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <utility>
+
+#include "chem/formula.h"
+
+namespace {
+
+PCollection listof(std::initializer_list<Tion> ions) {
+  auto list = std::make_unique<TCollection>(10, 5);
+  for (const Tion& ion : ions)
+    if (!list->Insert(std::make_unique<Tion>(ion))) std::abort();
+  return list;
+}
+
+// The window's side, as a list of what was asked of it.
+class TRecordedSteps : public TPracticeSteps {
+ public:
+  void show() override { log.push_back("show"); }
+  void focus() override { log.push_back("focus"); }
+  void startcaret() override { log.push_back("caret"); }
+  void repaint(bool erase) override { log.push_back(erase ? "repaint erased" : "repaint"); }
+  void beep() override { log.push_back("beep"); }
+  void runended() override { log.push_back("ended"); }
+  std::vector<std::string> take() { return std::exchange(log, {}); }
+  std::vector<std::string> log;
+};
+
+class TWatchedRandom : public TRandom {
+ public:
+  int next(int n) override {
+    asked.push_back(n);
+    return inner.next(n);
+  }
+  void seedfromclock() override {
+    asked.push_back(-1);
+    inner.seedfromclock();
+  }
+  std::vector<int> asked;
+
+ private:
+  TSeededRandom inner{17};
+};
+
+class Practice : public ::testing::Test {
+ protected:
+  PCollection cations = listof({{"Sodium", "Na", 1},
+                                {"Calcium", "Ca", 2},
+                                {"Aluminum", "Al", 3},
+                                {"Ammonium", "NH4", 1},
+                                {"Tin(IV)", "Sn", 4}});
+  PCollection anions = listof({{"Chloride", "Cl", 1},
+                               {"Sulfate", "SO4", 2},
+                               {"Oxide", "O", 2},
+                               {"Phosphate", "PO4", 3},
+                               {"Nitrate", "NO3", 1}});
+  TWatchedRandom random;
+  TRecordedSteps steps;
+  TPractice practice{cations, anions, random, steps};
+
+  void start(int16_t highestcation, int16_t highestanion) {
+    practice.highestcation = highestcation;
+    practice.highestanion = highestanion;
+    practice.initialize();
+    steps.take();
+  }
+  void answer(const std::string& text) {
+    practice.studentanswer = text;
+    practice.ok();
+  }
+  // The current texts are those of the pair the draw settled on.
+  void expectcurrentpair() {
+    const Tion& c = *cations->at<Tion>(practice.cationnumber);
+    const Tion& a = *anions->at<Tion>(practice.anionnumber);
+    EXPECT_EQ(practice.thename, compoundname(c, a));
+    EXPECT_EQ(practice.formula, makeformula(c, a));
+    EXPECT_EQ(practice.correctanswer, practice.name ? practice.thename : practice.formula);
+  }
+};
+
+TEST_F(Practice, ConstructionSeedsTheGeneratorAndSetsItsStartingValues) {
+  EXPECT_EQ(random.asked, std::vector<int>{-1});
+  EXPECT_EQ(practice.highestcation, 1);
+  EXPECT_EQ(practice.highestanion, 1);
+  EXPECT_EQ(practice.correct, 2);
+  EXPECT_TRUE(practice.name);
+  EXPECT_TRUE(practice.firstone);
+  EXPECT_EQ(practice.numbercorrect, 0);
+  EXPECT_EQ(practice.numbertried, 0);
+  EXPECT_EQ(practice.studentanswer, "");
+  EXPECT_FALSE(practice.running());
+  EXPECT_TRUE(steps.log.empty());
+}
+
+TEST_F(Practice, InitializeAsksANameQuestionAndShowsTheWindow) {
+  practice.highestcation = 3;
+  practice.highestanion = 4;
+  practice.initialize();
+  EXPECT_EQ(steps.take(), (std::vector<std::string>{"show", "focus", "caret"}));
+  EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 4})) << "cation drawn first, then anion";
+  EXPECT_TRUE(practice.running());
+  EXPECT_TRUE(practice.name);
+  EXPECT_TRUE(practice.firstone);
+  EXPECT_EQ(practice.correct, 2);
+  EXPECT_EQ(practice.correctanswer, practice.thename);
+  expectcurrentpair();
+}
+
+TEST_F(Practice, KindsAlternateOnEveryAnswerRightOrWrong) {
+  start(5, 5);
+  bool expectname = true;
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(practice.name, expectname);
+    answer(i % 3 == 0 ? practice.correctanswer : "wrong");
+    expectname = !expectname;
+    EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});
+    EXPECT_FALSE(practice.firstone);
+    EXPECT_EQ(practice.studentanswer, "");
+    expectcurrentpair();
+  }
+  EXPECT_EQ(practice.numbertried, 8);
+  EXPECT_EQ(practice.numbercorrect, 3);
+}
+
+TEST_F(Practice, AnswersAreJudgedExactly) {
+  start(1, 2);
+  struct Case {
+    const char* what;
+    std::string (*typed)(const std::string& expected);
+    bool right;
+  };
+  const Case cases[] = {
+      {"the expected text", [](const std::string& e) { return e; }, true},
+      {"other capitals",
+       [](const std::string& e) {
+         std::string s = e;
+         for (char& c : s)
+           c = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
+         return s;
+       },
+       false},
+      {"a trailing space", [](const std::string& e) { return e + " "; }, false},
+      {"a leading space", [](const std::string& e) { return " " + e; }, false},
+      {"nothing", [](const std::string&) { return std::string(); }, false},
+      {"the other kind's text", [](const std::string&) { return std::string("?"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int16_t tried = practice.numbertried, right = practice.numbercorrect;
+    const std::string expected = practice.correctanswer, name = practice.thename,
+                      formula = practice.formula;
+    const std::string typed = c.typed(expected);
+    answer(typed);
+    EXPECT_EQ(practice.correct == 0, c.right);
+    EXPECT_EQ(practice.numbertried, tried + 1);
+    EXPECT_EQ(practice.numbercorrect, right + (c.right ? 1 : 0));
+    EXPECT_EQ(practice.lastcorrect, expected);
+    EXPECT_EQ(practice.laststudent, typed);
+    EXPECT_EQ(practice.lastname, name);
+    EXPECT_EQ(practice.lastformula, formula);
+  }
+}
+
+TEST_F(Practice, LimitsOfOneAlwaysAskAboutTheFirstPair) {
+  start(1, 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(practice.cationnumber, 0);
+    EXPECT_EQ(practice.anionnumber, 0);
+    EXPECT_EQ(practice.correctanswer, practice.name ? "Sodium Chloride" : "NaCl");
+    answer("x");
+  }
+}
+
+TEST_F(Practice, DrawsAreIndependentWithinTheLimits) {
+  start(2, 3);
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_LT(practice.cationnumber, 2);
+    ASSERT_LT(practice.anionnumber, 3);
+    seen.insert({practice.cationnumber, practice.anionnumber});
+    answer("");
+  }
+  EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST_F(Practice, InitializeStartsTheScoreAgainMidRun) {
+  start(5, 5);
+  answer(practice.correctanswer);
+  answer("wrong");
+  ASSERT_EQ(practice.numbertried, 2);
+  practice.initialize();
+  EXPECT_EQ(practice.numbertried, 0);
+  EXPECT_EQ(practice.numbercorrect, 0);
+  EXPECT_EQ(practice.correct, 2);
+  EXPECT_TRUE(practice.name);
+  EXPECT_TRUE(practice.firstone);
+}
+
+TEST_F(Practice, AfterResettingTheCountersTheScoreCountsFromZero) {
+  start(5, 5);
+  answer(practice.correctanswer);
+  answer("wrong");
+  practice.resetcounters();
+  EXPECT_EQ(practice.numbertried, 0);
+  EXPECT_EQ(practice.numbercorrect, 0);
+  answer(practice.correctanswer);
+  EXPECT_EQ(practice.numbertried, 1);
+  EXPECT_EQ(practice.numbercorrect, 1);
+}
+
+// Two 20-character names make a 41-character name; two 20-character polyatomic symbols
+// with crossed charges a 46-character formula. Both are kept whole and can be answered.
+TEST_F(Practice, LongestNameAndFormulaAreKeptWholeAndCanBeTyped) {
+  cations = listof({{"Abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST", 2}});
+  anions = listof({{"Uvwxyzabcdefghijklmn", "UVWXYZABCDEFGHIJKLMN", 3}});
+  start(1, 1);
+  EXPECT_EQ(practice.thename.size(), maxcompoundname);
+  for (char c : practice.thename) practice.addtoanswer(c);
+  practice.addtoanswer(13);
+  EXPECT_EQ(practice.numbercorrect, 1);
+  ASSERT_FALSE(practice.name);
+  EXPECT_EQ(practice.formula.size(), maxformula);
+  EXPECT_EQ(practice.formula, "(ABCDEFGHIJKLMNOPQRST)3(UVWXYZABCDEFGHIJKLMN)2");
+  for (char c : practice.formula) practice.addtoanswer(c);
+  EXPECT_EQ(practice.studentanswer, practice.formula);
+  practice.addtoanswer(13);
+  EXPECT_EQ(practice.numbercorrect, 2);
+}
+
+TEST_F(Practice, DrawsStayInsideAListShortenedBelowItsLimit) {
+  start(5, 5);
+  cations->AtFree(4);
+  cations->AtFree(3);
+  cations->AtFree(2);
+  anions = listof({{"Oxide", "O", 2}});  // replaced by its owner: followed
+  for (int i = 0; i < 40; ++i) {
+    answer("");
+    ASSERT_LT(practice.cationnumber, 2);
+    ASSERT_EQ(practice.anionnumber, 0);
+    expectcurrentpair();
+  }
+}
+
+TEST_F(Practice, AListThatBecameEmptyEndsTheRunAfterCountingTheAnswer) {
+  start(3, 3);
+  const std::string expected = practice.correctanswer;
+  anions->FreeAll();
+  answer(expected);
+  EXPECT_EQ(steps.take(), std::vector<std::string>{"ended"});
+  EXPECT_FALSE(practice.running());
+  EXPECT_EQ(practice.numbertried, 1);
+  EXPECT_EQ(practice.numbercorrect, 1);
+  EXPECT_EQ(practice.lastcorrect, expected);
+
+  answer("more");
+  practice.addtoanswer('a');
+  practice.addtoanswer(13);
+  EXPECT_EQ(practice.numbertried, 1) << "nothing counts once the run is over";
+}
+
+TEST_F(Practice, InitializeWithAnEmptyListEndsAtOnceWithoutShowing) {
+  cations->FreeAll();
+  practice.highestcation = 2;
+  practice.highestanion = 2;
+  practice.initialize();
+  EXPECT_EQ(steps.take(), std::vector<std::string>{"ended"});
+  EXPECT_FALSE(practice.running());
+  EXPECT_EQ(practice.numbertried, 0);
+}
+
+TEST(GoodKeys, AreExactlyTheCharactersOfNamesAndFormulas) {
+  std::string accepted;
+  for (int c = 0; c < 256; ++c)
+    if (isgoodkey(static_cast<char>(c))) accepted += static_cast<char>(c);
+  EXPECT_EQ(accepted, "\b\r ()23456ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(accepted.size(), 62u);
+}
+
+TEST_F(Practice, KeystrokesBuildTheAnswer) {
+  start(5, 5);
+  struct Case {
+    char key;
+    std::string before, after;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {'N', "", "N", {"repaint"}},
+      {'4', "NH", "NH4", {"repaint"}},
+      {' ', "Na", "Na ", {"repaint"}},
+      {'1', "Na", "Na", {"beep"}},
+      {'7', "Na", "Na", {"beep"}},
+      {'+', "Na", "Na", {"beep"}},
+      {'-', "Na", "Na", {"beep"}},
+      {'\t', "", "", {"beep"}},
+      {'\xE9', "", "", {"beep"}},
+      {8, "", "", {"beep"}},
+      {8, "NaC", "Na", {"repaint erased"}},
+      {'x', std::string(maxanswer, 'a'), std::string(maxanswer, 'a'), {"beep"}},
+      {8, std::string(maxanswer, 'a'), std::string(maxanswer - 1, 'a'), {"repaint erased"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<unsigned char>(c.key)) + " on \"" + c.before + "\"");
+    practice.studentanswer = c.before;
+    practice.addtoanswer(c.key);
+    EXPECT_EQ(practice.studentanswer, c.after);
+    EXPECT_EQ(steps.take(), c.steps);
+    EXPECT_EQ(practice.numbertried, 0);
+  }
+}
+
+TEST_F(Practice, EnterJudgesTheTypedAnswer) {
+  start(5, 5);
+  const std::string expected = practice.correctanswer;
+  for (char c : expected) practice.addtoanswer(c);
+  steps.take();
+  practice.addtoanswer(13);
+  EXPECT_EQ(practice.numbertried, 1);
+  EXPECT_EQ(practice.numbercorrect, 1);
+  EXPECT_EQ(practice.laststudent, expected);
+  EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});
+}
+
+TEST(ResultsText, IsTheNameLineTheScoreAndTwoEmptyLines) {
+  EXPECT_EQ(resultstext("Ann", "Lee", 7, 12),
+            "Symbols and Charges Practice Results for:  Ann Lee\r\n"
+            "Number tried:7 out of 12\r\n"
+            "\r\n"
+            "\r\n");
+  EXPECT_EQ(resultstext("", "", 0, 0),
+            "Symbols and Charges Practice Results for:   \r\nNumber tried:0 out of 0\r\n\r\n\r\n");
+  const std::string twenty(20, 'n');
+  EXPECT_NE(resultstext(twenty, twenty, 1, 1).find(twenty + " " + twenty + "\r\n"),
+            std::string::npos);
+}
+
+}  // namespace

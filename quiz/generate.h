@@ -1,0 +1,46 @@
+#pragma once
+// Quiz generation: the heading, a section of formula questions and a section of name
+// questions, each on a random cation/anion pair, no cation and no anion twice in a quiz.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/collection.h"
+#include "data/random.h"
+
+inline constexpr std::string_view blankline = " ";
+inline constexpr std::string_view formulatitle = "Write formulas for the following compounds: ";
+inline constexpr std::string_view nametitle = "Write names for the following compounds: ";
+
+// The lines of a heading text as the heading editor holds them: separated by CR LF, the
+// last one without its break; an empty text is one empty line.
+std::vector<std::string> headinglines(std::string_view text);
+
+// Each heading line longer than a quiz line can hold becomes several lines of at most
+// maxletters characters, broken after a space where there is one, so that the pieces
+// joined give the line back.
+std::vector<std::string> wrapheading(const std::vector<std::string>& heading);
+
+// Lines a quiz of `questions` questions has under the wrapped heading.
+int quizlinecount(const std::vector<std::string>& heading, int questions);
+
+enum class TQuizError { none, noions, toolong };
+
+struct TGenerated {
+  TQuizError error = TQuizError::none;
+  std::string message;  // why the quiz was refused, in words for the teacher
+  int cationlimit = 0;  // the limits the quiz was drawn under, after clamping
+  int anionlimit = 0;
+  int questions = 0;
+  explicit operator bool() const { return error == TQuizError::none; }
+};
+
+// Empties thequiz and thechoices, reseeds `random` from the clock and fills both. Limits
+// above a list's length are taken as its length. Refused, with both collections left as
+// they were, when a limit is below 1 or a list is empty (noions), or when the lines would
+// not fit in a collection (toolong).
+// REQUIRES: cations and anions hold only Tion items.
+TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
+                        const TCollection& anions, int cationlimit, int anionlimit, TRandom& random,
+                        TCollection& thequiz, TCollection& thechoices);

@@ -1,0 +1,14 @@
+#pragma once
+// The quiz window's drawing of the quiz's lines, in quiz coordinates (the window's scroller
+// shifts the origin).
+
+#include "data/collection.h"
+#include "platform/canvas.h"
+
+inline constexpr int quizmargin = 5;  // x of every line, y of the first
+
+// Draws every line in the stock fixed-pitch font, one height of "X" apart; a question line
+// is its number, then its text with the digits 1 to 6 lowered. The font selected before is
+// selected back. Gives the y just below the last line.
+// REQUIRES: thequiz holds only TQuiz items.
+int paintquiz(TCanvas& canvas, const TCollection& thequiz);

@@ -1,0 +1,28 @@
+#include "quiz/printquiz.h"
+
+#include "chem/render.h"
+#include "quiz/quiz.h"
+
+std::string questionnumber(int question) {
+  std::string blah = std::to_string(question) + ".";
+  if (blah.size() < 5) blah.resize(5, ' ');
+  return blah;
+}
+
+std::string printquiz(const TCollection& thequiz) {
+  std::string out;
+  int currentquestion = 1;
+  thequiz.ForEach([&](const TObject* item) {
+    const auto& line = static_cast<const TQuiz&>(*item);
+    if (line.sub) {
+      out += questionnumber(currentquestion++);
+      out += ' ';
+      printsubscripted(out, line.letters, quizdigits);
+    } else {
+      out += line.letters;
+    }
+    out += "\r\n";
+  });
+  out += "\x0C\r\n";
+  return out;
+}

@@ -1,0 +1,19 @@
+#include "quiz/quizfile.h"
+
+#include "quiz/quiz.h"
+
+TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz) {
+  PCollection read;
+  TLoadReport report = readcollectionfile(file, QuizTypeId, read);
+  TQuizLoad result{report.state, report.problem, false};
+  // A damaged file that gave no line at all is no quiz; keep the one the teacher has.
+  if (read && (report.state == TFileState::clean || read->Count() > 0)) {
+    thequiz = std::move(read);
+    result.replaced = true;
+  }
+  return result;
+}
+
+std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz) {
+  return writeobjectfile(file, &thequiz);
+}

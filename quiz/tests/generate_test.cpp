@@ -1,0 +1,339 @@
+#include "quiz/generate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "chem/formula.h"
+#include "quiz/tests/helpers.h"
+
+namespace {
+
+// The seeded generator, with a record of what was asked of it: each next(n) as n, each
+// reseed as -1.
+class TWatchedRandom : public TRandom {
+ public:
+  explicit TWatchedRandom(uint32_t seed) : inner(seed) {}
+  int next(int n) override {
+    asked.push_back(n);
+    return inner.next(n);
+  }
+  void seedfromclock() override {
+    asked.push_back(-1);
+    inner.seedfromclock();
+  }
+  std::vector<int> asked;
+
+ private:
+  TSeededRandom inner;
+};
+
+const TChosen& choiceat(const TCollection& choices, int i) {
+  return *choices.at<TChosen>(i);
+}
+
+struct TQuizFixture : ::testing::Test {
+  PCollection cations = ionlist(12, "Cation");
+  PCollection anions = ionlist(12, "Anion");
+  TCollection thequiz{10, 5};
+  TCollection thechoices{10, 5};
+};
+
+using Generation = TQuizFixture;
+
+// The whole quiz, line by line, as the used pairs say it must be.
+std::vector<std::pair<std::string, bool>> expectedlines(const std::vector<std::string>& heading,
+                                                        const TCollection& cations,
+                                                        const TCollection& anions,
+                                                        const TCollection& choices) {
+  std::vector<std::pair<std::string, bool>> lines;
+  for (const std::string& h : heading) lines.emplace_back(h, false);
+  const int questions = choices.Count();
+  auto titles = [&](std::string_view title) {
+    lines.emplace_back(" ", false);
+    lines.emplace_back(title, false);
+    lines.emplace_back(" ", false);
+  };
+  auto question = [&](int i) {
+    const Tion& c = *cations.at<Tion>(choiceat(choices, i).cation);
+    const Tion& a = *anions.at<Tion>(choiceat(choices, i).anion);
+    lines.emplace_back(i < questions / 2 ? compoundname(c, a) : makeformula(c, a), true);
+    lines.emplace_back(" ", false);
+    lines.emplace_back(" ", false);
+  };
+  titles(formulatitle);
+  for (int i = 0; i < questions / 2; ++i) question(i);
+  titles(nametitle);
+  for (int i = questions / 2; i < questions; ++i) question(i);
+  return lines;
+}
+
+TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
+  struct Case {
+    std::vector<std::string> heading;
+    int cationlimit, anionlimit;
+    int formulas, names;
+  };
+  const Case cases[] = {
+      {{"Quiz"}, 1, 1, 0, 1}, {{"Quiz"}, 2, 2, 1, 1}, {{"Period 3", "Name:   "}, 5, 7, 2, 3},
+      {{""}, 3, 10, 1, 2},    {{"Odd"}, 7, 7, 3, 4},  {{"Wide"}, 12, 4, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cationlimit) + " x " + std::to_string(c.anionlimit));
+    TSeededRandom random(11);
+    TGenerated result = generatequiz(c.heading, *cations, *anions, c.cationlimit, c.anionlimit,
+                                     random, thequiz, thechoices);
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(result.questions, c.formulas + c.names);
+    const int h = static_cast<int>(c.heading.size());
+    ASSERT_EQ(thequiz.Count(), h + 6 + 3 * (c.formulas + c.names));
+    ASSERT_EQ(thechoices.Count(), c.formulas + c.names);
+    EXPECT_EQ(lineat(thequiz, h + 4 + 3 * c.formulas).letters, nametitle);
+
+    std::vector<std::pair<std::string, bool>> actual;
+    for (int i = 0; i < thequiz.Count(); ++i)
+      actual.emplace_back(lineat(thequiz, i).letters, lineat(thequiz, i).sub);
+    EXPECT_EQ(actual, expectedlines(c.heading, *cations, *anions, thechoices));
+
+    std::set<int> usedcations, usedanions;
+    for (int i = 0; i < thechoices.Count(); ++i) {
+      const TChosen& pair = choiceat(thechoices, i);
+      EXPECT_GE(pair.cation, 0);
+      EXPECT_LT(pair.cation, c.cationlimit);
+      EXPECT_GE(pair.anion, 0);
+      EXPECT_LT(pair.anion, c.anionlimit);
+      EXPECT_TRUE(usedcations.insert(pair.cation).second) << "cation used twice";
+      EXPECT_TRUE(usedanions.insert(pair.anion).second) << "anion used twice";
+    }
+  }
+}
+
+TEST_F(Generation, LimitsOneAndOneAskTheFormulaOfTheFirstPair) {
+  TSeededRandom random(3);
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 1, 1, random, thequiz, thechoices));
+  ASSERT_EQ(thequiz.Count(), 1 + 9);
+  EXPECT_EQ(lineat(thequiz, 2).letters, formulatitle);
+  EXPECT_EQ(lineat(thequiz, 5).letters, nametitle);
+  EXPECT_EQ(lineat(thequiz, 7).letters, makeformula(*cations->at<Tion>(0), *anions->at<Tion>(0)));
+  EXPECT_TRUE(lineat(thequiz, 7).sub);
+  int questions = 0;
+  for (int i = 0; i < thequiz.Count(); ++i) questions += lineat(thequiz, i).sub;
+  EXPECT_EQ(questions, 1);
+}
+
+TEST_F(Generation, EveryCationUpToTheSmallerLimitIsUsedOnce) {
+  TSeededRandom random(5);
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 5, 7, random, thequiz, thechoices));
+  std::vector<int> used;
+  for (int i = 0; i < thechoices.Count(); ++i) used.push_back(choiceat(thechoices, i).cation);
+  std::sort(used.begin(), used.end());
+  EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Over many quizzes every permitted ion turns up, about equally often, at the first draw
+// and at the last one alike.
+TEST_F(Generation, EveryUnusedIonIsEquallyLikelyAtEachDraw) {
+  const int runs = 3000;
+  std::map<int, int> anywhere, firstcation, lastcation;
+  for (int seed = 1; seed <= runs; ++seed) {
+    TSeededRandom random(static_cast<uint32_t>(seed));
+    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 4, 10, random, thequiz, thechoices));
+    ASSERT_EQ(thechoices.Count(), 4);
+    for (int i = 0; i < 4; ++i) ++anywhere[choiceat(thechoices, i).anion];
+    ++firstcation[choiceat(thechoices, 0).cation];
+    ++lastcation[choiceat(thechoices, 3).cation];
+  }
+  auto near = [](int seen, double expected) {
+    return seen > 0.8 * expected && seen < 1.2 * expected;
+  };
+  ASSERT_EQ(anywhere.size(), 10u);
+  for (auto [anion, seen] : anywhere) EXPECT_TRUE(near(seen, runs * 4 / 10.0)) << anion;
+  ASSERT_EQ(firstcation.size(), 4u);
+  ASSERT_EQ(lastcation.size(), 4u);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_TRUE(near(firstcation[c], runs / 4.0)) << c;
+    EXPECT_TRUE(near(lastcation[c], runs / 4.0)) << c;
+  }
+}
+
+// Reseeded once before the first draw; per question the cation is drawn, then the anion,
+// each from the ions still unused.
+TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
+  TWatchedRandom random(9);
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 3, 10, random, thequiz, thechoices));
+  EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 10, 2, 9, 1, 8}));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  EXPECT_EQ(std::count(random.asked.begin(), random.asked.end(), -1), 2);
+}
+
+TEST_F(Generation, AnEarlierQuizIsReplacedNotAppendedTo) {
+  TSeededRandom random(1);
+  ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, 6, 6, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Second"}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  EXPECT_EQ(thequiz.Count(), 1 + 6 + 6);
+  EXPECT_EQ(thechoices.Count(), 2);
+  EXPECT_EQ(lineat(thequiz, 0).letters, "Second");
+  EXPECT_EQ(thequiz.Limit, 25) << "the capacity reached by the first quiz stays";
+}
+
+TEST(HeadingLines, AreSplitAtCarriageReturnLineFeedOnly) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"Quiz", {"Quiz"}},
+      {"Name  ", {"Name  "}},
+      {"One\r\nTwo\r\n", {"One", "Two", ""}},
+      {"\r\n", {"", ""}},
+      {"A\nB\rC", {"A\nB\rC"}},
+      {"A\r\n\r\nB", {"A", "", "B"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(headinglines(c.text), c.lines) << c.text;
+}
+
+TEST_F(Generation, NoHeadingLineAtAllStillGivesOneEmptyHeadingLine) {
+  TSeededRandom random(1);
+  ASSERT_TRUE(generatequiz({}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_EQ(thequiz.Count(), 1 + 6 + 6);
+  EXPECT_EQ(lineat(thequiz, 0).letters, "");
+  EXPECT_EQ(lineat(thequiz, 1).letters, " ");
+}
+
+TEST(WrapHeading, LongLinesBecomeSeveralThatJoinToTheOriginal) {
+  const std::string words = [] {
+    std::string s;
+    while (s.size() < 260) s += "Chemistry quiz ";
+    return s;
+  }();
+  const std::string solid(250, '_');
+  struct Case {
+    std::string line;
+    std::vector<std::size_t> sizes;
+  };
+  const Case cases[] = {
+      {std::string(110, 'a'), {110}},
+      {std::string(111, 'a'), {110, 1}},
+      {solid, {110, 110, 30}},
+      {std::string(109, 'a') + " b" + std::string(50, 'c'), {110, 51}},
+      {words, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.size());
+    const std::vector<std::string> lines = wrapheading({"Before", c.line, "After"});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "Before");
+    EXPECT_EQ(lines.back(), "After");
+    std::string joined;
+    std::vector<std::size_t> sizes;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      EXPECT_LE(lines[i].size(), maxletters);
+      joined += lines[i];
+      sizes.push_back(lines[i].size());
+    }
+    EXPECT_EQ(joined, c.line);
+    if (!c.sizes.empty()) {
+      EXPECT_EQ(sizes, c.sizes);
+    }
+  }
+  // Text with spaces breaks after a space, never inside a word.
+  const std::vector<std::string> pieces = wrapheading({words});
+  ASSERT_EQ(pieces.size(), 3u);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].back(), ' ');
+}
+
+TEST_F(Generation, LongHeadingLineIsWrappedIntoTheQuiz) {
+  const std::string line = std::string(100, 'a') + " " + std::string(100, 'b');
+  TSeededRandom random(1);
+  ASSERT_TRUE(generatequiz({line}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_EQ(thequiz.Count(), 2 + 6 + 6);
+  EXPECT_EQ(lineat(thequiz, 0).letters, std::string(100, 'a') + " ");
+  EXPECT_EQ(lineat(thequiz, 1).letters, std::string(100, 'b'));
+  EXPECT_FALSE(lineat(thequiz, 1).sub);
+  EXPECT_EQ(lineat(thequiz, 3).letters, formulatitle);
+}
+
+TEST_F(Generation, LimitsBeyondShortenedListsAreClampedToTheirLengths) {
+  PCollection fewcations = ionlist(4, "Cation");
+  PCollection fewanions = ionlist(6, "Anion");
+  for (int seed = 1; seed <= 50; ++seed) {
+    TSeededRandom random(static_cast<uint32_t>(seed));
+    TGenerated result =
+        generatequiz({"Q"}, *fewcations, *fewanions, 10, 12, random, thequiz, thechoices);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.cationlimit, 4);
+    EXPECT_EQ(result.anionlimit, 6);
+    ASSERT_EQ(thechoices.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LT(choiceat(thechoices, i).cation, 4);
+      EXPECT_LT(choiceat(thechoices, i).anion, 6);
+    }
+  }
+}
+
+TEST_F(Generation, NothingToDrawFromIsRefusedAndChangesNothing) {
+  PCollection empty = ionlist(0, "None");
+  struct Case {
+    const char* what;
+    const TCollection* cations;
+    const TCollection* anions;
+    int cationlimit, anionlimit;
+  };
+  const Case cases[] = {
+      {"empty cation list", empty.get(), anions.get(), 3, 3},
+      {"empty anion list", cations.get(), empty.get(), 3, 3},
+      {"cation limit 0", cations.get(), anions.get(), 0, 3},
+      {"negative anion limit", cations.get(), anions.get(), 3, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PCollection quiz = quizof({{"Kept", false}});
+    TCollection choices(10, 5);
+    ASSERT_TRUE(choices.Insert(std::make_unique<TChosen>(1, 2)));
+    TWatchedRandom random(1);
+    TGenerated result = generatequiz({"Q"}, *c.cations, *c.anions, c.cationlimit, c.anionlimit,
+                                     random, *quiz, choices);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, TQuizError::noions);
+    EXPECT_NE(result.message, "");
+    EXPECT_EQ(quiz->Count(), 1);
+    EXPECT_EQ(lineat(*quiz, 0).letters, "Kept");
+    EXPECT_EQ(choices.Count(), 1);
+    EXPECT_TRUE(random.asked.empty());
+  }
+}
+
+// 16380 lines fill a collection: three heading lines, six titles and 5457 questions.
+TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
+  PCollection manycations = ionlist(5460, "C");
+  PCollection manyanions = ionlist(5460, "A");
+  const std::vector<std::string> heading = {"One", "Two", "Three"};
+  TSeededRandom random(1);
+
+  PCollection quiz = quizof({{"Kept", false}});
+  TGenerated refused =
+      generatequiz(heading, *manycations, *manyanions, 5458, 5460, random, *quiz, thechoices);
+  EXPECT_EQ(refused.error, TQuizError::toolong);
+  EXPECT_NE(refused.message.find("16380"), std::string::npos) << refused.message;
+  EXPECT_NE(refused.message.find("5457"), std::string::npos) << refused.message;
+  EXPECT_EQ(quiz->Count(), 1);
+  EXPECT_EQ(quizlinecount(heading, 5458), 16383);
+
+  TGenerated fits =
+      generatequiz(heading, *manycations, *manyanions, 5457, 5460, random, *quiz, thechoices);
+  ASSERT_TRUE(fits) << fits.message;
+  EXPECT_EQ(quiz->Count(), MaxCollectionSize);
+  std::set<int> usedanions;
+  for (int i = 0; i < thechoices.Count(); ++i) usedanions.insert(choiceat(thechoices, i).anion);
+  EXPECT_EQ(usedanions.size(), 5457u);
+
+  const std::vector<std::string> hugeheading(MaxCollectionSize, "line");
+  TGenerated noroom = generatequiz(hugeheading, *cations, *anions, 1, 1, random, *quiz, thechoices);
+  EXPECT_EQ(noroom.error, TQuizError::toolong);
+  EXPECT_NE(noroom.message.find("heading"), std::string::npos) << noroom.message;
+}
+
+}  // namespace
