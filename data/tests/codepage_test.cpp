@@ -1,0 +1,53 @@
+#include "data/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool undefined(int b) {
+  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+TEST(Codepage, EveryDefinedByteRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    if (undefined(b)) continue;
+    const std::string one(1, static_cast<char>(b));
+    auto back = utf8tocp1252(cp1252toutf8(one));
+    ASSERT_TRUE(back.has_value()) << b;
+    EXPECT_EQ(*back, one) << b;
+  }
+}
+
+TEST(Codepage, KnownCharacters) {
+  EXPECT_EQ(cp1252toutf8("Cuivre\xE9"), "Cuivre\xC3\xA9");
+  EXPECT_EQ(cp1252toutf8("\x80"), "\xE2\x82\xAC");               // the euro sign
+  EXPECT_EQ(utf8tocp1252("\xE2\x80\x93"), std::string("\x96"));  // en dash
+  EXPECT_EQ(utf8tocp1252(""), std::string());
+}
+
+TEST(Codepage, UndefinedBytesBecomeTheReplacementCharacter) {
+  EXPECT_EQ(cp1252toutf8("a\x81"
+                         "b\x9D"),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
+}
+
+TEST(Codepage, CharacterWithoutAWindows1252FormIsRefusedAndNamed) {
+  std::string bad;
+  EXPECT_EQ(utf8tocp1252("Na\xE2\x82\x82 ok", &bad), std::nullopt);  // subscript two
+  EXPECT_EQ(bad, "\xE2\x82\x82");
+  EXPECT_EQ(utf8tocp1252("\xF0\x9F\x98\x80", &bad), std::nullopt);
+  EXPECT_EQ(bad, "\xF0\x9F\x98\x80");
+}
+
+TEST(Codepage, InvalidUtf8IsRefused) {
+  std::string bad;
+  EXPECT_EQ(utf8tocp1252("ab\xE9", &bad), std::nullopt);  // Latin-1 byte, not UTF-8
+  EXPECT_EQ(bad, "\xE9");
+  EXPECT_EQ(utf8tocp1252("\xC3", &bad), std::nullopt);  // cut short
+  EXPECT_EQ(utf8tocp1252("\xC0\xAF"), std::nullopt);    // overlong
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+#include "data/datafile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "data/ion.h"
+#include "data/ionfiles.h"
+#include "data/tests/bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Bytes twoionfile() {
+  Bytes b = listheader(2, 10, 5);
+  addion(b, "Sodium", "Na", 1);
+  addion(b, "Calcium", "Ca", 2);
+  return b;
+}
+
+PCollection twoionlist() {
+  auto list = std::make_unique<TCollection>(10, 5);
+  EXPECT_TRUE(list->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  EXPECT_TRUE(list->Insert(std::make_unique<Tion>("Calcium", "Ca", 2)));
+  return list;
+}
+
+class DataFileTest : public ScratchFolder {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    registerdatatypes();
+    file = folder / "kelvora.cat";
+  }
+  fs::path file;
+};
+
+TEST_F(DataFileTest, SavedListIsTheHundredByteFileAndNothingElseIsLeft) {
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(readbytes(file), twoionfile());
+  EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
+}
+
+TEST_F(DataFileTest, SavingNilWritesTheTwoByteFileThatLoadsAsNoList) {
+  EXPECT_EQ(writeobjectfile(file, nullptr), "");
+  EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
+  PCollection out;
+  TLoadReport r = readcollectionfile(file, IonTypeId, out);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(DataFileTest, ReadOnlyFileLoads) {
+  writebytes(file, twoionfile());
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  PCollection out;
+  TLoadReport r = readionfile(file, out);
+  EXPECT_EQ(r.state, TFileState::clean);
+  EXPECT_EQ(r.problem, "");
+  ASSERT_EQ(out->Count(), 2);
+  EXPECT_EQ(out->at<Tion>(0)->name, "Sodium");
+}
+
+TEST_F(DataFileTest, MissingFileGivesAnEmptyListOfTenByFive) {
+  PCollection out;
+  TLoadReport r = readionfile(file, out);
+  EXPECT_EQ(r.state, TFileState::missing);
+  EXPECT_NE(r.problem.find(file.string()), std::string::npos);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->Count(), 0);
+  EXPECT_EQ(out->Limit, 10);
+  EXPECT_EQ(out->Delta, 5);
+}
+
+TEST_F(DataFileTest, FileThatCannotBeOpenedIsDamagedNotMissing) {
+  writebytes(file, twoionfile());
+  TFaultyFileSystem files;
+  files.failopen = EACCES;
+  PCollection out;
+  TLoadReport r = readionfile(file, out, files);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_NE(r.problem.find("cannot open " + file.string()), std::string::npos) << r.problem;
+  EXPECT_EQ(out->Count(), 0);
+}
+
+TEST_F(DataFileTest, ReadFailureMidwayKeepsNothingHalfRead) {
+  writebytes(file, twoionfile());
+  TFaultyFileSystem files;
+  files.failread = EIO;
+  PCollection out;
+  TLoadReport r = readionfile(file, out, files);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+}
+
+struct DamageCase {
+  const char* label;
+  Bytes bytes;
+  int kept;            // ions in the list afterwards
+  const char* phrase;  // part of the one-line problem
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class DamagedFileTest : public DataFileTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, KeepsWhatReadCleanlyAndSaysWhatWasWrong) {
+  const DamageCase& d = GetParam();
+  writebytes(file, d.bytes);
+  PCollection out;
+  TLoadReport r = readionfile(file, out);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_EQ(r.problem.rfind(file.string() + " is damaged: ", 0), 0u) << r.problem;
+  EXPECT_NE(r.problem.find(d.phrase), std::string::npos) << r.problem;
+  EXPECT_EQ(r.problem.find('\n'), std::string::npos);
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(out->Count(), d.kept);
+  for (int i = 0; i < out->Count(); ++i) EXPECT_EQ(ionflaw(*out->at<Tion>(i)), "");
+  if (d.kept) {
+    EXPECT_EQ(out->at<Tion>(0)->name, "Sodium");
+  }
+}
+
+Bytes withions(Bytes header, int n) {
+  for (int i = 0; i < n; ++i) addion(header, i == 0 ? "Sodium" : "Calcium", "X", 1);
+  return header;
+}
+
+Bytes cut(Bytes b, std::size_t size) {
+  b.resize(size);
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"empty_file", {}, 0, "ends too soon"},
+        DamageCase{"nil_list", {0, 0}, 0, "holds no list"},
+        DamageCase{"header_cut", cut(twoionfile(), 5), 0, "ends too soon"},
+        DamageCase{"second_ion_cut", cut(twoionfile(), 99), 1, "ends too soon"},
+        DamageCase{"bytes_after_the_list", twoionfile() + Bytes{1, 2, 3}, 2,
+                   "bytes after its list"},
+        DamageCase{"negative_count", withions(listheader(-1, 10, 5), 0), 0, "negative"},
+        DamageCase{"count_too_large", withions(listheader(30000, 10, 5), 1), 1, "above 16380"},
+        DamageCase{"limit_below_count", withions(listheader(2, 1, 5), 2), 2, "below its count"},
+        DamageCase{"delta_zero", withions(listheader(1, 10, 0), 1), 1, "growth step 0"},
+        DamageCase{"nil_item", withions(listheader(2, 10, 5), 1) + Bytes{0, 0}, 1, "empty item"},
+        DamageCase{"unknown_type", withions(listheader(2, 10, 5), 1) + Bytes{0x99, 0x09}, 1,
+                   "type 2457"},
+        DamageCase{"list_inside_the_list", withions(listheader(2, 10, 5), 1) + listheader(0, 10, 5),
+                   1, "1 item is not of type 201"},
+        DamageCase{"ion_alone", withions(Bytes{}, 1), 0, "not a list"},
+        DamageCase{"charge_out_of_range",
+                   [] {
+                     Bytes b = withions(listheader(2, 10, 5), 1);
+                     addion(b, "Calcium", "Ca", 9);
+                     return b;
+                   }(),
+                   1, "charge 9"},
+        DamageCase{"text_without_end",
+                   [] {
+                     Bytes b = withions(listheader(2, 10, 5), 1);
+                     add16(b, 201);
+                     addtext(b, std::string(21, 'A'));
+                     addtext(b, "Ca");
+                     add16(b, 2);
+                     return b;
+                   }(),
+                   2, "1 text has no end"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct SaveFault {
+  const char* label;
+  void (*arrange)(TFaultyFileSystem&);
+  const char* phrase;
+  friend void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.label; }
+};
+
+class FailedSaveTest : public DataFileTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(FailedSaveTest, LeavesTheOldFileWholeAndSaysSo) {
+  Bytes old = twoionfile() + Bytes{7, 7};
+  writebytes(file, old);
+  TFaultyFileSystem files;
+  GetParam().arrange(files);
+  TCollection list(10, 5);
+  ASSERT_TRUE(list.Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
+  std::string problem = writeobjectfile(file, &list, {}, files);
+  EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find(GetParam().phrase), std::string::npos) << problem;
+  EXPECT_EQ(readbytes(file), old);
+  EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedSaveTest,
+    ::testing::Values(SaveFault{"disk_full_midway", [](TFaultyFileSystem& f) { f.diskspace = 30; },
+                                "disk is full"},
+                      SaveFault{"disk_full_at_once", [](TFaultyFileSystem& f) { f.diskspace = 0; },
+                                "disk is full"},
+                      SaveFault{"write_refused", [](TFaultyFileSystem& f) { f.failwrite = EIO; },
+                                "Input/output error"},
+                      SaveFault{"cannot_create", [](TFaultyFileSystem& f) { f.failcreate = EROFS; },
+                                "Read-only file system"},
+                      SaveFault{"flush_fails", [](TFaultyFileSystem& f) { f.failclose = ENOSPC; },
+                                "No space left"},
+                      SaveFault{"rename_fails", [](TFaultyFileSystem& f) { f.failrename = EXDEV; },
+                                "cannot save"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
+  // A regular file where the folder should be: refused even for root.
+  writebytes(folder / "notafolder", Bytes{1});
+  std::string problem = writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr);
+  EXPECT_NE(problem.find("cannot save"), std::string::npos) << problem;
+  EXPECT_EQ(names(), std::vector<std::string>{"notafolder"});
+}
+
+TEST_F(DataFileTest, SaveOverAReadOnlyFileIsRefused) {
+  writebytes(file, twoionfile());
+  fs::permissions(file, fs::perms::owner_read);
+  std::string problem = writeobjectfile(file, nullptr);
+  EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
+  EXPECT_EQ(readbytes(file), twoionfile());
+  EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
+}
+
+TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
+  fs::create_directory(folder / "real");
+  writebytes(folder / "real" / "list", Bytes{0, 0});
+  fs::create_symlink(folder / "real" / "list", file);
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
+}
+
+TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
+  writebytes(file, twoionfile());
+  {
+    TDosStream s(file, stCreate);
+    s.Put(nullptr);
+  }
+  EXPECT_EQ(readbytes(file), twoionfile());
+  EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
+}
+
+TEST_F(DataFileTest, UnsupportedOpenModeFailsAtInit) {
+  writebytes(file, twoionfile());
+  TDosStream s(file, stOpenWrite);
+  EXPECT_EQ(s.Status, stInitError);
+  EXPECT_EQ(s.Get(), nullptr);
+  EXPECT_FALSE(s.done());
+}
+
+class IonFilesTest : public DataFileTest {
+ protected:
+  fs::path cat() const { return folder / "kelvora.cat"; }
+  fs::path ani() const { return folder / "kelvora.ani"; }
+};
+
+TEST_F(IonFilesTest, BothFilesAreAlwaysWritten) {
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  auto report = files.loadions(cations, anions);
+  EXPECT_EQ(report.cations.state, TFileState::missing);
+  EXPECT_EQ(report.anions.state, TFileState::missing);
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(ani()), listheader(0, 10, 5));
+  EXPECT_EQ(readbytes(cat()).size(), 54u);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+TEST_F(IonFilesTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveOnly) {
+  const Bytes damaged = cut(twoionfile(), 70);
+  writebytes(cat(), damaged);
+  writebytes(ani(), listheader(0, 10, 5));
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  auto report = files.loadions(cations, anions);
+  EXPECT_EQ(report.cations.state, TFileState::damaged);
+  EXPECT_EQ(report.anions.state, TFileState::clean);
+  ASSERT_EQ(cations->Count(), 1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(folder / "kelvora.cat.bak"), damaged);
+  EXPECT_EQ(
+      readbytes(cat()), withions(listheader(1, 10, 5), 0) + [] {
+        Bytes b;
+        addion(b, "Sodium", "Na", 1);
+        return b;
+      }());
+
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(folder / "kelvora.cat.bak"), damaged);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat", "kelvora.cat.bak"}));
+}
+
+TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
+  const Bytes damaged = Bytes{0x32, 0};
+  writebytes(cat(), damaged);
+  TFaultyFileSystem faulty;
+  TIonFiles files(folder, faulty);
+  PCollection cations, anions;
+  files.loadions(cations, anions);
+  faulty.failcopy = ENOSPC;
+  auto failures = files.saveions(*cations, *anions);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("cannot keep a copy of " + cat().string()), std::string::npos)
+      << failures[0];
+  EXPECT_EQ(readbytes(cat()), damaged);
+  EXPECT_TRUE(fs::exists(ani()));
+
+  // The next save tries to keep it again.
+  faulty.failcopy = 0;
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(folder / "kelvora.cat.bak"), damaged);
+}
+
+TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
+  fs::create_directory(cat());  // nothing can replace a folder
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  files.loadions(cations, anions);
+  auto failures = files.saveions(*cations, *anions);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find(cat().string()), std::string::npos) << failures[0];
+  EXPECT_EQ(readbytes(ani()), listheader(0, 10, 5));
+}
+
+TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
+  Bytes b = listheader(2, 37, 3);
+  addion(b, "Sodium", "Na", 1);
+  addion(b, "Calcium", "Ca", 2);
+  writebytes(cat(), b);
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  EXPECT_EQ(files.loadions(cations, anions).cations.state, TFileState::clean);
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(cat()), b);
+  EXPECT_FALSE(fs::exists(folder / "kelvora.cat.bak"));
+}
+
+}  // namespace
