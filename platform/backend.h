@@ -39,5 +39,6 @@ class TDialogPeer {
   virtual void setcheck(int id, uint16_t state) = 0;
   virtual void setlimit(int id, int maxchars) = 0;
   virtual void setlist(int id, const std::vector<std::string>& items) = 0;
+  virtual int getselindex(int id) const = 0;
   virtual void close(int result) = 0;  // ends the modal run with result
 };

@@ -23,13 +23,13 @@ enum class TFont : int { defaultfont = 0, ansifixed = 1 };
 // A font to create, as the old logical-font record described it.
 struct TLogFont {
   int height = 0;
-  int weight = 400;           // 700 is bold
-  uint8_t pitchandfamily = 0; // 0x22: variable pitch, Swiss family
+  int weight = 400;            // 700 is bold
+  uint8_t pitchandfamily = 0;  // 0x22: variable pitch, Swiss family
   std::string facename;
 };
 
 class TCanvas {
-public:
+ public:
   virtual ~TCanvas() = default;
   virtual void textout(int x, int y, std::string_view text) = 0;
   virtual TExtent textextent(std::string_view text) = 0;

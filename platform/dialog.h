@@ -125,6 +125,9 @@ class TDialog : public TWindowsObject {
   uint16_t getcheck(int id) const;
   void setcheck(int id, uint16_t state);
   void setlist(int id, const std::vector<std::string>& items);
+  // The selected entry of a list box, -1 for none.
+  int getselindex(int id) const;
+  std::vector<std::string> getlist(int id) const;
 
   TDialogPeer* peer() const { return Peer; }
 
@@ -137,4 +140,5 @@ class TDialog : public TWindowsObject {
   // Values of attached controls before the dialog runs (and after it ends).
   std::map<int, std::string> texts;
   std::map<int, uint16_t> checks;
+  std::map<int, std::vector<std::string>> lists;
 };

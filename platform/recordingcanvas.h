@@ -7,7 +7,7 @@
 #include "platform/canvas.h"
 
 class TRecordingCanvas : public TCanvas {
-public:
+ public:
   struct Text {
     int x, y;
     std::string text;

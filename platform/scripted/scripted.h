@@ -124,6 +124,7 @@ class TScriptedCanvas : public TRecordingCanvas {
  public:
   std::map<TFont, TExtent> metrics;  // character cell per font; missing: 8 x 13
   TExtent textextent(std::string_view text) override;
+  int originx = 0, originy = 0;  // where page (0, 0) lands in the client area (the scroller)
 };
 
 class TScriptedPlatform : public TPlatform {
@@ -169,7 +170,7 @@ class TScriptedPlatform : public TPlatform {
   TScriptedCanvas paint(TWindow& window, std::map<TFont, TExtent> metrics = {});
 
   // Input, as the user gives it. Keys go through the application's accelerators first
-  // (against its main window, or the window's root without an application).
+  // (when there is an application); Alt combinations never become characters.
   void choosemenu(TWindow& window, int command);  // must be an item of the window's menu
   void typechar(TWindow& window, uint8_t code);   // WM_CHAR
   void type(TWindow& window, std::string_view chars);

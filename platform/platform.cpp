@@ -1,0 +1,113 @@
+#include "platform/platform.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/dialog.h"
+#include "platform/resource.h"
+
+namespace {
+TPlatform* Current = nullptr;
+}
+
+TPlatform::TPlatform() {
+  if (Current) throw std::logic_error("a platform backend exists already");
+  Current = this;
+}
+
+TPlatform::~TPlatform() {
+  if (Current == this) Current = nullptr;
+}
+
+TPlatform& TPlatform::current() {
+  if (!Current) throw std::logic_error("no platform backend");
+  return *Current;
+}
+
+bool TPlatform::exists() {
+  return Current != nullptr;
+}
+
+std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string& error) {
+  return openfiledevice(device, error);
+}
+
+void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
+  if (peer) {
+    dialog.Peer = peer;
+    for (TControl* c : dialog.Controls) {
+      if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        peer->setlimit(edit->Id, edit->TextLen - 1);
+        if (auto it = dialog.texts.find(c->Id); it != dialog.texts.end())
+          peer->settext(c->Id, it->second);
+      } else if (auto it = dialog.checks.find(c->Id); it != dialog.checks.end()) {
+        peer->setcheck(c->Id, it->second);
+      }
+    }
+    for (const auto& [id, items] : dialog.lists) peer->setlist(id, items);
+  } else if (dialog.Peer) {
+    // The attached controls keep their last values once the dialog is gone.
+    for (TControl* c : dialog.Controls) {
+      if (dynamic_cast<TEdit*>(c))
+        dialog.texts[c->Id] = dialog.Peer->gettext(c->Id);
+      else if (dynamic_cast<TRadioButton*>(c))
+        dialog.checks[c->Id] = dialog.Peer->getcheck(c->Id);
+    }
+    dialog.Peer = nullptr;
+  }
+}
+
+int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+               unsigned flags) {
+  return TPlatform::current().messagebox(owner, text, caption, flags);
+}
+
+void messagebeep() {
+  TPlatform::current().messagebeep();
+}
+
+TFont createfont(const TLogFont& font) {
+  return TPlatform::current().createfont(font);
+}
+void deletefont(TFont font) {
+  TPlatform::current().deletefont(font);
+}
+
+bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command, uint32_t data) {
+  return TPlatform::current().winhelp(owner, file, command, data);
+}
+
+TExtent screensize() {
+  return TPlatform::current().screensize();
+}
+
+std::optional<TExtent> bitmapsize(std::string_view name) {
+  std::span<const uint8_t> bmp = findbitmap(name);
+  if (bmp.size() < 26 || bmp[0] != 'B' || bmp[1] != 'M') return std::nullopt;
+  int32_t width, height;
+  std::memcpy(&width, bmp.data() + 18, 4);
+  std::memcpy(&height, bmp.data() + 22, 4);
+  return TExtent{width, height < 0 ? -height : height};
+}
+
+void showbitmap(std::string_view name, int x, int y) {
+  TPlatform::current().showbitmap(name, x, y);
+}
+
+void invalidatescreenrect(const TRect& r) {
+  TPlatform::current().invalidatescreenrect(r);
+}
+
+TClock& systemclock() {
+  return TPlatform::current().clock();
+}
+
+void postquitmessage(int exitcode) {
+  if (TApplication* app = TApplication::current()) {
+    app->closed = true;
+    app->exitcode = exitcode;
+  }
+  TPlatform::current().postquit(exitcode);
+}

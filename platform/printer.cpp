@@ -1,0 +1,79 @@
+#include "platform/printer.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+bool islpt1(std::string_view device) {
+  if (device.size() != 4) return false;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (std::toupper(static_cast<unsigned char>(device[i])) != "LPT1"[i]) return false;
+  return true;
+}
+
+class TFileDevice : public TDeviceFile {
+ public:
+  TFileDevice(FILE* f, std::string path) : file(f), path(std::move(path)) {}
+  ~TFileDevice() override {
+    if (file) std::fclose(file);
+  }
+  bool write(std::string_view bytes) override {
+    if (!file) {
+      if (problem.empty()) problem = "The printer LPT1 (" + path + ") is closed";
+      return false;
+    }
+    if (!problem.empty()) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fflush(file) != 0) {
+      fail("Could not write to the printer LPT1 (" + path + "): ");
+      return false;
+    }
+    return true;
+  }
+  bool close() override {
+    if (!file) return problem.empty();
+    int rc = std::fclose(file);
+    file = nullptr;
+    if (rc != 0 && problem.empty()) fail("Could not finish the printout on LPT1 (" + path + "): ");
+    return problem.empty();
+  }
+  std::string error() const override { return problem; }
+
+ private:
+  void fail(const std::string& what) { problem = what + std::strerror(errno); }
+  FILE* file;
+  std::string path;
+  std::string problem;
+};
+}  // namespace
+
+std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error) {
+  return TPlatform::current().opendevice(device, error);
+}
+
+std::string devicepath(std::string_view device) {
+  if (!islpt1(device)) return "";
+  const char* setting = std::getenv("KELVORA_LPT1");
+  if (setting && *setting) return setting;
+  return "LPT1.PRN";
+}
+
+std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string& error) {
+  std::string path = devicepath(device);
+  if (path.empty()) {
+    error = "There is no printer device " + std::string(device);
+    return nullptr;
+  }
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "Could not open the printer LPT1 (" + path + "): " + std::strerror(errno);
+    return nullptr;
+  }
+  error.clear();
+  return std::make_unique<TFileDevice>(f, path);
+}

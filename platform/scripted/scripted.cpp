@@ -1,0 +1,478 @@
+#include "platform/scripted/scripted.h"
+
+#include <algorithm>
+
+#include "platform/editwindow.h"
+#include "platform/resource.h"
+
+void TScriptedClock::pause(int ms) {
+  ++pauses;
+  advance(ms);
+}
+
+void TScriptedClock::advance(int ms) {
+  constexpr long day = 24L * 3600 * 100;
+  long t = ((now.hour * 60L + now.minute) * 60 + now.second) * 100 + now.hundredths;
+  t = ((t + ms / 10) % day + day) % day;
+  now.hundredths = static_cast<uint16_t>(t % 100);
+  now.second = static_cast<uint16_t>(t / 100 % 60);
+  now.minute = static_cast<uint16_t>(t / 6000 % 60);
+  now.hour = static_cast<uint16_t>(t / 360000);
+}
+
+TExtent TScriptedCanvas::textextent(std::string_view text) {
+  auto it = metrics.find(font);
+  TExtent cell = it == metrics.end() ? TExtent{charwidth, charheight} : it->second;
+  return {cell.width * static_cast<int>(text.size()), cell.height};
+}
+
+// The controls of one running dialog, built from its template.
+class TDialogRun::Peer : public TDialogPeer {
+ public:
+  struct Control {
+    const TControlTemplate* tmpl = nullptr;
+    std::string text;
+    uint16_t check = 0;
+    int limit = -1;
+    std::vector<std::string> items;
+    int selection = -1;
+  };
+
+  Peer(TDialogRun& run) : Run(run) {
+    for (const TControlTemplate& c : run.Template.controls)
+      if (c.id != -1) {
+        Control& control = Controls[c.id];
+        control.tmpl = &c;
+        control.text = c.text;
+      }
+  }
+
+  Control& at(int id) {
+    auto it = Controls.find(id);
+    if (it == Controls.end())
+      throw TScriptError("dialog " + std::string(Run.name()) + " has no control " +
+                         std::to_string(id));
+    return it->second;
+  }
+  const Control& at(int id) const { return const_cast<Peer*>(this)->at(id); }
+
+  std::string gettext(int id) const override { return at(id).text; }
+  void settext(int id, std::string_view text) override { at(id).text = text; }
+  uint16_t getcheck(int id) const override { return at(id).check; }
+  void setcheck(int id, uint16_t state) override { at(id).check = state; }
+  void setlimit(int id, int maxchars) override { at(id).limit = maxchars; }
+  void setlist(int id, const std::vector<std::string>& items) override {
+    Control& c = at(id);
+    c.items = items;
+    c.selection = -1;
+  }
+  int getselindex(int id) const override { return at(id).selection; }
+  void close(int result) override {
+    if (!Run.Result) Run.Result = result;
+  }
+
+  TDialogRun& Run;
+  std::map<int, Control> Controls;
+};
+
+TDialogRun::TDialogRun(TDialog& dialog, const TDialogTemplate& tmpl)
+    : Dialog(dialog), Template(tmpl), ThePeer(std::make_unique<Peer>(*this)) {}
+
+TDialogRun::~TDialogRun() = default;
+
+std::string_view TDialogRun::name() const {
+  return Template.name;
+}
+std::string TDialogRun::text(int id) const {
+  return ThePeer->at(id).text;
+}
+uint16_t TDialogRun::check(int id) const {
+  return ThePeer->at(id).check;
+}
+std::vector<std::string> TDialogRun::list(int id) const {
+  return ThePeer->at(id).items;
+}
+int TDialogRun::limit(int id) const {
+  return ThePeer->at(id).limit;
+}
+
+int TDialogRun::type(int id, std::string_view chars) {
+  if (closed()) throw TScriptError("typing into a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::edit)
+    throw TScriptError("control " + std::to_string(id) + " is not an edit");
+  int accepted = 0;
+  for (char ch : chars) {
+    if (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit) continue;
+    c.text += ch;
+    ++accepted;
+  }
+  return accepted;
+}
+
+int TDialogRun::settext(int id, std::string_view chars) {
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::edit)
+    throw TScriptError("control " + std::to_string(id) + " is not an edit");
+  c.text.clear();
+  return type(id, chars);
+}
+
+void TDialogRun::click(int id) {
+  if (closed()) throw TScriptError("clicking in a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind == TControlKind::radiobutton) {
+    // An automatic radio button unchecks the other radio buttons of its group.
+    const auto& all = Template.controls;
+    auto self = std::find_if(all.begin(), all.end(), [&](auto& t) { return &t == c.tmpl; });
+    auto first = self;
+    while (first != all.begin() && !first->group) --first;
+    auto last = self + 1;
+    while (last != all.end() && !last->group) ++last;
+    for (auto it = first; it != last; ++it)
+      if (it->kind == TControlKind::radiobutton) ThePeer->at(it->id).check = 0;
+    c.check = 1;
+    if (Dialog.bindscommand(id)) Dialog.command(id, bn_clicked);
+  } else if (c.tmpl->kind == TControlKind::button) {
+    Dialog.command(id, bn_clicked);
+  } else {
+    throw TScriptError("control " + std::to_string(id) + " cannot be clicked");
+  }
+}
+
+void TDialogRun::select(int id, std::string_view item) {
+  if (closed()) throw TScriptError("selecting in a closed dialog");
+  auto& c = ThePeer->at(id);
+  auto it = std::find(c.items.begin(), c.items.end(), item);
+  if (it == c.items.end())
+    throw TScriptError("list " + std::to_string(id) + " has no entry " + std::string(item));
+  c.selection = static_cast<int>(it - c.items.begin());
+  Dialog.command(id, lbn_selchange);
+}
+
+void TDialogRun::doubleclick(int id, std::string_view item) {
+  select(id, item);
+  if (!closed()) Dialog.command(id, lbn_dblclk);
+}
+
+class TScriptedPlatform::WindowPeer : public TWindowPeer {
+ public:
+  WindowPeer(TScriptedPlatform& screen, TWindow& window) : Screen(screen), Window(window) {}
+  TScriptedWindow& state() { return Screen.Windows[&Window]; }
+
+  void show(int cmd) override {
+    TScriptedWindow& s = state();
+    s.visible = cmd != sw_hide;
+    if (s.visible) s.maximized = cmd == sw_showmaximized || (Window.Attr.Style & ws_maximize) != 0;
+    if (!s.visible && Screen.Focus == &Window) Screen.Focus = nullptr;
+  }
+  bool isvisible() const override { return Screen.Windows.at(&Window).visible; }
+  void setcaption(std::string_view text) override { state().caption = text; }
+  void setfocus() override { Screen.Focus = &Window; }
+  bool hasfocus() const override { return Screen.Focus == &Window; }
+  void invalidate(bool erase) override { state().invalidations.push_back(erase); }
+  void setmenu(std::string_view name) override {
+    if (!name.empty() && !findmenu(name))
+      throw TScriptError("there is no menu " + std::string(name));
+    state().menu = name;
+  }
+  void scrollerchanged() override {}
+  void createcaret(int width, int height) override {
+    auto& c = state().caret;
+    c = {};
+    c.exists = true;
+    c.width = width;
+    c.height = height;
+  }
+  void setcaretpos(int x, int y) override {
+    state().caret.x = x;
+    state().caret.y = y;
+  }
+  void showcaret(bool visible) override {
+    if (state().caret.exists) state().caret.visible = visible;
+  }
+  void destroycaret() override { state().caret = {}; }
+  void editortext(std::string_view text) override { state().editortext = text; }
+  void destroy() override {
+    TScriptedWindow& s = state();
+    s.destroyed = true;
+    s.visible = false;
+    s.caret = {};
+    if (Screen.Focus == &Window) Screen.Focus = nullptr;
+  }
+
+ private:
+  TScriptedPlatform& Screen;
+  TWindow& Window;
+};
+
+TScriptedPlatform::TScriptedPlatform() = default;
+TScriptedPlatform::~TScriptedPlatform() = default;
+
+void TScriptedPlatform::answerdialog(TDialogScript script) {
+  Dialogs.push_back(std::move(script));
+}
+void TScriptedPlatform::answermessagebox(int answer) {
+  Answers.push_back(answer);
+}
+
+TDialogScript TScriptedPlatform::ok(std::map<int, std::string> texts, std::vector<int> clicks) {
+  return [texts = std::move(texts), clicks = std::move(clicks)](TDialogRun& run) {
+    for (const auto& [id, text] : texts) run.settext(id, text);
+    for (int id : clicks) run.click(id);
+    run.click(id_ok);
+  };
+}
+
+TDialogScript TScriptedPlatform::cancel() {
+  return [](TDialogRun& run) { run.click(id_cancel); };
+}
+
+TDialogScript TScriptedPlatform::choosefile(std::string name) {
+  return [name = std::move(name)](TDialogRun& run) {
+    run.settext(100, name);
+    run.click(id_ok);
+  };
+}
+
+const TScriptedWindow& TScriptedPlatform::state(const TWindow& window) const {
+  auto it = Windows.find(&window);
+  if (it == Windows.end()) throw TScriptError("window \"" + window.Title + "\" was never created");
+  return it->second;
+}
+
+TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics) {
+  TScriptedCanvas canvas;
+  canvas.metrics = std::move(metrics);
+  if (window.Scroller) {
+    canvas.originx = -window.Scroller->XPos * window.Scroller->XUnit;
+    canvas.originy = -window.Scroller->YPos * window.Scroller->YUnit;
+  }
+  window.paint(canvas);
+  return canvas;
+}
+
+namespace {
+bool menuhas(const std::vector<TMenuEntry>& entries, int command) {
+  for (const TMenuEntry& e : entries) {
+    if (!e.popup() && !e.separator() && e.command == command) return true;
+    if (e.popup() && menuhas(e.items, command)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void TScriptedPlatform::choosemenu(TWindow& window, int command) {
+  const TScriptedWindow& s = state(window);
+  if (modaldepth() > 0) throw TScriptError("a menu was chosen while a modal run was open");
+  if (!s.visible) throw TScriptError("the menu of a hidden window was chosen");
+  const TMenuResource* menu = findmenu(s.menu);
+  if (!menu || !menuhas(menu->bar, command))
+    throw TScriptError("menu " + s.menu + " has no command " + std::to_string(command));
+  window.command(command);
+}
+
+void TScriptedPlatform::key(TWindow& window, const TKeyStroke& stroke) {
+  if (TApplication* app = TApplication::current(); app && app->processaccels(stroke)) return;
+  if (stroke.alt) return;
+  int code = stroke.code;
+  if (stroke.virtualkey) {
+    if (code != vk_return && code != vk_back) return;
+  }
+  window.sendmessage(wm_char, static_cast<uint16_t>(code & 0xFF));
+}
+
+void TScriptedPlatform::typechar(TWindow& window, uint8_t code) {
+  key(window, TKeyStroke{.code = code});
+}
+
+void TScriptedPlatform::type(TWindow& window, std::string_view chars) {
+  for (char c : chars) typechar(window, static_cast<uint8_t>(c));
+}
+
+void TScriptedPlatform::typeeditor(TWindow& window, std::string_view chars) {
+  auto* edit = dynamic_cast<TEditWindow*>(&window);
+  if (!edit) throw TScriptError("window \"" + window.Title + "\" has no editor");
+  edit->Editor->edited(edit->Editor->gettext() + std::string(chars));
+  Windows[&window].editortext = edit->Editor->gettext();
+}
+
+void TScriptedPlatform::seteditor(TWindow& window, std::string_view text) {
+  auto* edit = dynamic_cast<TEditWindow*>(&window);
+  if (!edit) throw TScriptError("window \"" + window.Title + "\" has no editor");
+  edit->Editor->edited(std::string(text));
+  Windows[&window].editortext = edit->Editor->gettext();
+}
+
+void TScriptedPlatform::close(TWindow& window) {
+  if (!(window.Attr.Style & ws_sysmenu))
+    throw TScriptError("window \"" + window.Title + "\" has no system menu to close it with");
+  window.closewindow();
+}
+
+std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
+  TWindowClass cls;
+  window.getwindowclass(cls);
+  auto peer = std::make_unique<WindowPeer>(*this, window);
+  Windows[&window] = TScriptedWindow{};
+  Windows[&window].caption = window.Title;
+  peer->setmenu(window.Attr.Menu);
+  if (auto* edit = dynamic_cast<TEditWindow*>(&window))
+    Windows[&window].editortext = edit->Editor->gettext();
+  return peer;
+}
+
+int TScriptedPlatform::execdialog(TDialog& dialog) {
+  std::size_t index = dialogs.size();
+  dialogs.push_back(TDialogCall{dialog.Name, "", dialog.Parent, {}, {}, id_cancel});
+  const TDialogTemplate* tmpl = finddialog(dialog.Name);
+  if (!tmpl) return id_cancel;
+  dialogs[index].found = tmpl->name;
+  if (Dialogs.empty())
+    throw TScriptError("dialog " + std::string(tmpl->name) + " was not answered by the script");
+  TDialogScript script = std::move(Dialogs.front());
+  Dialogs.pop_front();
+
+  TDialogRun run(dialog, *tmpl);
+  struct Modal {
+    TScriptedPlatform& p;
+    TDialog& d;
+    Modal(TScriptedPlatform& p, TDialog& d, TDialogPeer* peer) : p(p), d(d) {
+      p.entermodal();
+      attach(d, peer);
+    }
+    ~Modal() {
+      attach(d, nullptr);
+      p.leavemodal();
+    }
+  } modal(*this, dialog, run.ThePeer.get());
+
+  dialog.setupwindow();
+  for (const auto& [id, c] : run.ThePeer->Controls) {
+    if (c.tmpl->kind == TControlKind::edit) dialogs[index].opentexts[id] = c.text;
+    if (c.tmpl->kind == TControlKind::radiobutton) dialogs[index].openchecks[id] = c.check;
+  }
+  script(run);
+  if (!run.closed())
+    throw TScriptError("the script left dialog " + std::string(tmpl->name) + " open");
+  dialogs[index].result = run.result();
+  return run.result();
+}
+
+namespace {
+bool answerfits(unsigned flags, int answer) {
+  switch (flags & 0x0F) {
+    case 0:
+      return answer == id_ok;
+    case 1:
+      return answer == id_ok || answer == id_cancel;
+    case 3:
+      return answer == id_yes || answer == id_no || answer == id_cancel;
+    case 4:
+      return answer == id_yes || answer == id_no;
+    case 5:
+      return answer == 4 || answer == id_cancel;
+    default:
+      return answer >= 3 && answer <= 5;
+  }
+}
+}  // namespace
+
+int TScriptedPlatform::messagebox(TWindowsObject* owner, std::string_view text,
+                                  std::string_view caption, unsigned flags) {
+  messageboxes.push_back({owner, std::string(text), std::string(caption), flags, 0});
+  if (Answers.empty())
+    throw TScriptError("message box \"" + std::string(caption) + ": " + std::string(text) +
+                       "\" was not answered by the script");
+  int answer = Answers.front();
+  Answers.pop_front();
+  if (!answerfits(flags, answer))
+    throw TScriptError("message box \"" + std::string(text) + "\" (flags " + std::to_string(flags) +
+                       ") has no button " + std::to_string(answer));
+  messageboxes.back().answer = answer;
+  return answer;
+}
+
+TFont TScriptedPlatform::createfont(const TLogFont& font) {
+  fontscreated.push_back(font);
+  ++fontsalive;
+  return static_cast<TFont>(NextFont++);
+}
+
+void TScriptedPlatform::deletefont(TFont) {
+  --fontsalive;
+}
+
+bool TScriptedPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
+                                uint32_t data) {
+  helpcalls.push_back({owner, std::string(file), command, data});
+  return true;
+}
+
+void TScriptedPlatform::showbitmap(std::string_view name, int x, int y) {
+  auto size = bitmapsize(name);
+  if (!size) throw TScriptError("there is no bitmap " + std::string(name));
+  bitmapsshown.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y),
+                          static_cast<int16_t>(x + size->width),
+                          static_cast<int16_t>(y + size->height)});
+}
+
+namespace {
+class TScriptedDevice : public TDeviceFile {
+ public:
+  TScriptedDevice(TScriptedPlatform& screen) : Screen(screen) { Screen.printing.clear(); }
+  ~TScriptedDevice() override {
+    if (open) close();
+  }
+  bool write(std::string_view bytes) override {
+    if (!open || !problem.empty()) return false;
+    if (auto limit = Screen.printerfailsafter) {
+      std::size_t room = *limit > Screen.printing.size() ? *limit - Screen.printing.size() : 0;
+      if (bytes.size() > room) {
+        Screen.printing.append(bytes.substr(0, room));
+        problem = "Could not write to the printer LPT1 (scripted): device full";
+        return false;
+      }
+    }
+    Screen.printing.append(bytes);
+    return true;
+  }
+  bool close() override {
+    if (open) {
+      open = false;
+      Screen.printouts.push_back(Screen.printing);
+      Screen.printing.clear();
+    }
+    return problem.empty();
+  }
+  std::string error() const override { return problem; }
+
+ private:
+  TScriptedPlatform& Screen;
+  bool open = true;
+  std::string problem;
+};
+}  // namespace
+
+std::unique_ptr<TDeviceFile> TScriptedPlatform::opendevice(std::string_view device,
+                                                           std::string& error) {
+  if (devicepath(device).empty()) {
+    error = "There is no printer device " + std::string(device);
+    return nullptr;
+  }
+  if (printeropenfails) {
+    error = "Could not open the printer LPT1 (scripted): not ready";
+    return nullptr;
+  }
+  error.clear();
+  return std::make_unique<TScriptedDevice>(*this);
+}
+
+int TScriptedPlatform::messageloop(TApplication&) {
+  while (!Queue.empty() && !Quit) {
+    auto action = std::move(Queue.front());
+    Queue.pop_front();
+    action();
+  }
+  return Quit.value_or(-1);
+}

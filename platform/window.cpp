@@ -1,0 +1,209 @@
+#include "platform/window.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+namespace {
+bool ismainwindow(const TWindowsObject* w) {
+  TApplication* app = TApplication::current();
+  return app && w && app->MainWindow.get() == w;
+}
+}  // namespace
+
+TWindowsObject::TWindowsObject(TWindowsObject* AParent) : Parent(AParent) {
+  if (Parent) Parent->ChildList.push_back(this);
+}
+
+TWindowsObject::~TWindowsObject() {
+  // Each child leaves the list as it goes.
+  while (!ChildList.empty()) delete ChildList.back();
+  if (Parent) {
+    auto& siblings = Parent->ChildList;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+void TWindowsObject::command(int id, int32_t notification) {
+  TMessage msg;
+  msg.message = wm_command;
+  msg.wparam = static_cast<uint16_t>(id);
+  msg.lparam = notification;
+  auto it = commands.find(id);
+  if (it != commands.end()) {
+    auto handler = it->second;  // the handler may rebind or unbind this entry
+    handler(msg);
+  } else {
+    defcommand(msg);
+  }
+}
+
+int32_t TWindowsObject::sendmessage(uint16_t message, uint16_t wparam, int32_t lparam) {
+  TMessage msg;
+  msg.message = message;
+  msg.wparam = wparam;
+  msg.lparam = lparam;
+  auto it = messages.find(message);
+  if (it != messages.end()) {
+    auto handler = it->second;
+    handler(msg);
+  } else {
+    defmessage(msg);
+  }
+  return msg.result;
+}
+
+TWindowsObject* TWindowsObject::root() {
+  TWindowsObject* w = this;
+  while (w->Parent) w = w->Parent;
+  return w;
+}
+
+void TWindowsObject::defcommand(TMessage& msg) {
+  if (msg.wparam == cm_Exit && ismainwindow(this)) static_cast<TWindow*>(this)->closewindow();
+}
+
+void TWindowsObject::defmessage(TMessage& msg) {
+  if (msg.message == wm_destroy && ismainwindow(this)) postquitmessage(0);
+}
+
+void TWindowsObject::unbindall() {
+  commands.clear();
+  messages.clear();
+}
+
+TScroller::TScroller(TWindow* AWindow, int AXUnit, int AYUnit, int AXRange, int AYRange)
+    : Window(AWindow), XUnit(AXUnit), YUnit(AYUnit), XRange(AXRange), YRange(AYRange) {}
+
+void TScroller::scrollto(int x, int y) {
+  x = std::clamp(x, 0, std::max(XRange, 0));
+  y = std::clamp(y, 0, std::max(YRange, 0));
+  if (x == XPos && y == YPos) return;
+  XPos = x;
+  YPos = y;
+  if (Window && Window->peer()) {
+    Window->peer()->scrollerchanged();
+    Window->invalidate(true);
+  }
+}
+
+bool TScroller::hasvbar() const {
+  return Window && (Window->Attr.Style & ws_vscroll);
+}
+bool TScroller::hashbar() const {
+  return Window && (Window->Attr.Style & ws_hscroll);
+}
+
+TWindow::TWindow(TWindowsObject* AParent, std::string_view ATitle)
+    : TWindowsObject(AParent), Title(ATitle) {
+  Attr.Style = AParent ? ws_overlapped : ws_overlappedwindow;
+}
+
+namespace {
+// Drops the system windows of a window and its children without any message: the objects
+// are going away.
+void dropwindows(TWindowsObject* w) {
+  for (TWindowsObject* child : w->children()) dropwindows(child);
+  if (auto* window = dynamic_cast<TWindow*>(w)) window->destroy();
+}
+}  // namespace
+
+TWindow::~TWindow() {
+  unbindall();
+  for (TWindowsObject* child : children()) dropwindows(child);
+  if (Peer) {
+    Peer->destroy();
+    Peer.reset();
+  }
+}
+
+void TWindow::loadmenu(std::string_view name) {
+  Attr.Menu = name;
+  if (Peer) Peer->setmenu(name);
+}
+
+bool TWindow::create() {
+  if (Peer) return true;
+  Peer = TPlatform::current().createwindow(*this);
+  if (!Peer) return false;
+  setupwindow();
+  if (Attr.Style & ws_visible) show(sw_show);
+  return true;
+}
+
+void TWindow::setupwindow() {
+  for (TWindowsObject* child : std::vector<TWindowsObject*>(children()))
+    if (auto* window = dynamic_cast<TWindow*>(child)) window->create();
+}
+
+void TWindow::getwindowclass(TWindowClass&) {}
+void TWindow::paint(TCanvas&) {}
+
+bool TWindow::canclose() {
+  for (TWindowsObject* child : children())
+    if (auto* window = dynamic_cast<TWindow*>(child); window && !window->canclose()) return false;
+  return true;
+}
+
+void TWindow::show(int cmd) {
+  if (Peer) Peer->show(cmd);
+}
+bool TWindow::isvisible() const {
+  return Peer && Peer->isvisible();
+}
+
+void TWindow::setcaption(std::string_view text) {
+  Title = text;
+  if (Peer) Peer->setcaption(text);
+}
+
+void TWindow::setfocus() {
+  if (Peer) Peer->setfocus();
+}
+bool TWindow::hasfocus() const {
+  return Peer && Peer->hasfocus();
+}
+
+void TWindow::invalidate(bool erase) {
+  if (Peer) Peer->invalidate(erase);
+}
+
+void TWindow::createcaret(int width, int height) {
+  if (Peer) Peer->createcaret(width, height);
+}
+void TWindow::setcaretpos(int x, int y) {
+  if (Peer) Peer->setcaretpos(x, y);
+}
+void TWindow::showcaret() {
+  if (Peer) Peer->showcaret(true);
+}
+void TWindow::hidecaret() {
+  if (Peer) Peer->showcaret(false);
+}
+void TWindow::destroycaret() {
+  if (Peer) Peer->destroycaret();
+}
+
+void TWindow::closewindow() {
+  TApplication* app = TApplication::current();
+  bool main = ismainwindow(this);
+  if (main ? app->CanClose() : canclose()) destroy();
+}
+
+void TWindow::destroy() {
+  if (!Peer) return;
+  bool main = ismainwindow(this);
+  sendmessage(wm_destroy);
+  for (TWindowsObject* child : std::vector<TWindowsObject*>(children()))
+    if (auto* window = dynamic_cast<TWindow*>(child)) window->destroy();
+  if (Peer) {
+    Peer->destroy();
+    Peer.reset();
+  }
+  if (main) {
+    TApplication* app = TApplication::current();
+    if (!app->closed) postquitmessage(0);
+  }
+}

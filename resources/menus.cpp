@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <cctype>
+
+#include "platform/resource.h"
+
+namespace {
+TMenuEntry item(std::string_view text, int command) {
+  return {text, command, {}};
+}
+TMenuEntry separator() {
+  return {"", 0, {}};
+}
+TMenuEntry popup(std::string_view text, std::vector<TMenuEntry> items) {
+  return {text, 0, std::move(items)};
+}
+
+bool sameword(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+const std::vector<TAccelResource>& acceltables() {
+  static const std::vector<TAccelResource> tables = {
+      {"ACCELERATORS_1",
+       {
+           {.virtualkey = false, .key = 'x', .alt = true, .command = 24340},
+           {.virtualkey = true, .key = 0x70, .command = 901},
+       }},
+  };
+  return tables;
+}
+}  // namespace
+
+const std::vector<TMenuResource>& menus() {
+  static const std::vector<TMenuResource> all = {
+      {"MENU_1",
+       {
+           popup("&Quiz", {item("&New", 101), item("&Open", 102), item("&Print List", 105),
+                           separator(), item("&Exit...Alt-X", 24340)}),
+           popup("&List", {item("&Add", 201), item("&Delete", 202), item("&Change", 203),
+                           item("&Sort", 204)}),
+           item("&Practice", 301),
+           popup("&Help", {item("Help &Index...F1", 901), item("&Using Help", 902)}),
+       }},
+      {"MENU_2", {popup("&Practice", {item("Print &Results", 401), item("&Quit", 402)})}},
+      {"MENU_3", {item("&Done Editing Heading", 601)}},
+      {"MENU_4", {item("&Print", 1), item("&Don't Print", 2)}},
+  };
+  return all;
+}
+
+const TMenuResource* findmenu(std::string_view name) {
+  for (const TMenuResource& m : menus())
+    if (sameword(m.name, name)) return &m;
+  return nullptr;
+}
+
+const TAccelResource* findaccelerators(std::string_view name) {
+  for (const TAccelResource& t : acceltables())
+    if (sameword(t.name, name)) return &t;
+  return nullptr;
+}
+
+const TDialogTemplate* finddialog(std::string_view name) {
+  for (const TDialogTemplate& t : dialogtemplates())
+    if (sameword(t.name, name)) return &t;
+  return nullptr;
+}
+
+const TControlTemplate* TDialogTemplate::control(int id) const {
+  for (const TControlTemplate& c : controls)
+    if (c.id == id) return &c;
+  return nullptr;
+}
