@@ -1,0 +1,97 @@
+#include "chem/render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/recordingcanvas.h"
+
+namespace {
+
+TEST(PrintSubscripted, QuizLineBytes) {
+  std::string out = "1.   ";
+  printsubscripted(out, "Al2(SO4)3", quizdigits);
+  const std::string expected =
+      "1.   "
+      "\x41\x6C\x1B\x53\x01\x32\x1B\x54\x28\x53\x4F\x1B\x53\x01\x34\x1B\x54\x29\x1B\x53\x01\x33"
+      "\x1B\x54";
+  EXPECT_EQ(out, expected);
+}
+
+TEST(PrintSubscripted, EachDigitIsWrappedOnItsOwn) {
+  std::string out;
+  printsubscripted(out, "X12", listdigits);
+  EXPECT_EQ(out, std::string("X\x1B\x53\x01"
+                             "1\x1B\x54\x1B\x53\x01"
+                             "2\x1B\x54"));
+}
+
+TEST(PrintSubscripted, TextWithoutSetDigitsIsWrittenUnchanged) {
+  std::string out;
+  printsubscripted(out, "NaCl 7890", listdigits);
+  EXPECT_EQ(out, "NaCl 7890");
+  std::string none;
+  printsubscripted(none, "", listdigits);
+  EXPECT_EQ(none, "");
+}
+
+TEST(PrintSubscripted, StopsAtTheTerminator) {
+  std::string out;
+  printsubscripted(out,
+                   std::string_view("Na\0"
+                                    "2",
+                                    4),
+                   listdigits);
+  EXPECT_EQ(out, "Na");
+}
+
+TEST(DrawSubscripted, DichromateInTheMainWindowLowersOnlyTheTwo) {
+  TRecordingCanvas canvas;
+  int end = drawsubscripted(canvas, 100, 20, "Cr2O7", listdigits, listlowering);
+  EXPECT_EQ(end, 100 + 5 * 8);
+  ASSERT_EQ(canvas.drawn.size(), 5u);
+  const struct {
+    int x, y;
+    const char* text;
+  } want[] = {{100, 20, "C"}, {108, 20, "r"}, {116, 24, "2"}, {124, 20, "O"}, {132, 20, "7"}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(canvas.drawn[i].x, want[i].x) << i;
+    EXPECT_EQ(canvas.drawn[i].y, want[i].y) << i;
+    EXPECT_EQ(canvas.drawn[i].text, want[i].text) << i;
+  }
+}
+
+TEST(DrawSubscripted, OneIsLevelOnlyInThePracticeWindow) {
+  TRecordingCanvas list, practice;
+  drawsubscripted(list, 0, 0, "H1", listdigits, listlowering);
+  drawsubscripted(practice, 0, 0, "H1", practicedigits, practicelowering);
+  EXPECT_EQ(list.drawn[1].y, 4);
+  EXPECT_EQ(practice.drawn[1].y, 0);
+  TRecordingCanvas two;
+  drawsubscripted(two, 0, 0, "H2", practicedigits, practicelowering);
+  EXPECT_EQ(two.drawn[1].y, 8);
+}
+
+TEST(DrawSubscripted, AdvanceIsTheSumOfSingleCharacterWidths) {
+  // A canvas whose widths differ per character shows that each one is measured alone.
+  struct Proportional : TRecordingCanvas {
+    TExtent textextent(std::string_view text) override {
+      int w = 0;
+      for (char c : text) w += c == 'i' ? 3 : 9;
+      return {w, 13};
+    }
+  } canvas;
+  int end = drawsubscripted(canvas, 10, 0, "Li2", quizdigits, quizlowering);
+  EXPECT_EQ(end, 10 + 9 + 3 + 9);
+  ASSERT_EQ(canvas.drawn.size(), 3u);
+  EXPECT_EQ(canvas.drawn[2].x, 22);
+  EXPECT_EQ(canvas.drawn[2].y, 4);
+}
+
+TEST(DrawSubscripted, EmptyTextDrawsNothingAndStaysPut) {
+  TRecordingCanvas canvas;
+  EXPECT_EQ(drawsubscripted(canvas, 37, 5, "", listdigits, listlowering), 37);
+  EXPECT_TRUE(canvas.drawn.empty());
+}
+
+}  // namespace
