@@ -113,21 +113,23 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
   }
   result.questions = mostquestions;
 
+  TPositions cationchoices(result.cationlimit);
+  TPositions anionchoices(result.anionlimit);
   random.seedfromclock();
   thequiz.FreeAll();
   thechoices.FreeAll();
+  thequiz.items.reserve(static_cast<std::size_t>(total));
+  thechoices.items.reserve(static_cast<std::size_t>(mostquestions));
   for (const std::string& line : lines) appendline(thequiz, line, false);
 
-  TPositions cationchoices(result.cationlimit);
-  TPositions anionchoices(result.anionlimit);
   // One question per call; the cation is settled before the anion is drawn.
   auto question = [&](bool asksformula) {
     const int cationchoice = cationchoices.draw(random);
     const int anionchoice = anionchoices.draw(random);
     append(thechoices, std::make_unique<TChosen>(static_cast<int16_t>(cationchoice),
                                                  static_cast<int16_t>(anionchoice)));
-    const Tion& currentcation = *cations.at<Tion>(cationchoice);
-    const Tion& currentanion = *anions.at<Tion>(anionchoice);
+    const auto& currentcation = static_cast<const Tion&>(*cations.At(cationchoice));
+    const auto& currentanion = static_cast<const Tion&>(*anions.At(anionchoice));
     appendline(thequiz,
                asksformula ? compoundname(currentcation, currentanion)
                            : makeformula(currentcation, currentanion),

@@ -1,0 +1,217 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/datafile.h"
+#include "data/random.h"
+#include "quiz/generate.h"
+#include "quiz/printquiz.h"
+#include "quiz/quizfile.h"
+#include "quiz/tests/helpers.h"
+
+namespace {
+
+std::string quoted(const std::string& word) {
+  return "'" + word + "'";
+}
+
+class QuizTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerstreamtypes();
+    cations = ionlist(5, "Cation");
+    anions = ionlist(6, "Anion");
+    ASSERT_EQ(writeobjectfile(path("c.cat"), cations.get()), "");
+    ASSERT_EQ(writeobjectfile(path("a.ani"), anions.get()), "");
+    writebytes(scratch / "heading.txt", "Quiz 1");
+  }
+
+  std::string path(const std::string& name) const { return (scratch / name).string(); }
+
+  // Runs kelvora-tool with the words given (each quoted), keeping its output.
+  int run(const std::vector<std::string>& words) {
+    std::string command = quoted(KELVORA_TOOL);
+    for (const std::string& w : words) command += " " + quoted(w);
+    command += " >" + quoted(path("stdout")) + " 2>" + quoted(path("stderr"));
+    const int raw = std::system(command.c_str());
+    out = readbytes(scratch / "stdout");
+    err = readbytes(scratch / "stderr");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+  std::vector<std::string> make(const std::string& cationlimit, const std::string& anionlimit,
+                                const std::string& output = "out.quz") {
+    return {"quiz",     "make",      "--cations", path("c.cat"), "--anions",          path("a.ani"),
+            "--limits", cationlimit, anionlimit,  "--heading",   path("heading.txt"), "--seed",
+            "5",        path(output)};
+  }
+
+  TScratch scratch;
+  PCollection cations, anions;
+  std::string out, err;
+};
+
+// The same seed, lists and heading in the library give the same file byte for byte.
+TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
+  ASSERT_EQ(run(make("5", "6")), 0) << err;
+  EXPECT_EQ(err, "");
+  TCollection thequiz(10, 5), thechoices(10, 5);
+  TSeededRandom random(5);
+  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, 5, 6, random, thequiz, thechoices));
+  ASSERT_EQ(savequizfile(scratch / "expected.quz", thequiz), "");
+  const std::string made = readbytes(scratch / "out.quz");
+  EXPECT_EQ(made.size(), 2516u);
+  EXPECT_EQ(made, readbytes(scratch / "expected.quz"));
+}
+
+TEST_F(QuizTool, MakeWithoutASeedDrawsAValidQuiz) {
+  std::vector<std::string> words = make("3", "4");
+  words.erase(words.end() - 3, words.end() - 1);  // drop --seed 5
+  ASSERT_EQ(run(words), 0) << err;
+  PCollection quiz;
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  EXPECT_EQ(quiz->Count(), 1 + 6 + 9);
+}
+
+TEST_F(QuizTool, HeadingFileIsSplitAsTheEditorSplitsIt) {
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"One\r\nTwo\r\n", {"One", "Two", ""}},
+      {"\xEF\xBB\xBF\xC3\x9C"
+       "ber  ",
+       {"\xC3\x9C"
+        "ber  "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    writebytes(scratch / "heading.txt", c.file);
+    ASSERT_EQ(run(make("2", "2")), 0) << err;
+    ASSERT_EQ(run({"quiz", "dump", path("out.quz")}), 0) << err;
+    std::string expected = "# limit 15 delta 5\n";
+    for (const std::string& line : c.lines) expected += "-\t" + line + "\n";
+    EXPECT_EQ(out.substr(0, expected.size()), expected);
+  }
+  PCollection quiz;
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  EXPECT_EQ(lineat(*quiz, 0).letters,
+            "\xDC"
+            "ber  ")
+      << "stored in Windows-1252";
+}
+
+TEST_F(QuizTool, HeadingWithoutAWindows1252FormIsRefused) {
+  writebytes(scratch / "heading.txt", "Arrow \xE2\x86\x92");
+  EXPECT_EQ(run(make("2", "2")), 1);
+  EXPECT_NE(err.find("Windows-1252"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+}
+
+// Limits are read as the limit prompt reads them: 1 to the list's length.
+TEST_F(QuizTool, LimitsAreCheckedAsThePromptChecksThem) {
+  const std::pair<std::string, std::string> bad[] = {
+      {"0", "3"}, {"6", "3"}, {"3", "7"}, {"-1", "3"}, {"", "3"}, {"3 ", "3"}, {"five", "3"},
+  };
+  for (const auto& [c, a] : bad) {
+    SCOPED_TRACE(c + "/" + a);
+    EXPECT_EQ(run(make(c, a)), 1);
+    EXPECT_NE(err.find("Make sure your values are within the range of cations and anions "
+                       "listed!!"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+  }
+  const std::pair<std::string, std::string> good[] = {
+      {"5", "6"}, {" 3", "+2"}, {"$5", "$6"}, {"1", "1"}};
+  for (const auto& [c, a] : good) {
+    SCOPED_TRACE(c + "/" + a);
+    EXPECT_EQ(run(make(c, a)), 0) << err;
+  }
+}
+
+TEST_F(QuizTool, WrongUsageIsExitStatus2) {
+  std::vector<std::string> noout = make("2", "2");
+  noout.pop_back();
+  std::vector<std::string> twoouts = make("2", "2");
+  twoouts.push_back(path("more.quz"));
+  std::vector<std::string> badseed = make("2", "2");
+  badseed[badseed.size() - 2] = "x5";
+  std::vector<std::string> noheading = make("2", "2");
+  noheading.erase(noheading.begin() + 9, noheading.begin() + 11);
+  std::vector<std::string> unknown = make("2", "2");
+  unknown.insert(unknown.begin() + 2, "--colour");
+  const std::vector<std::vector<std::string>> cases = {
+      {"quiz"}, {"quiz", "frob"}, {"quiz", "dump"}, {"quiz", "print", "a", "b"}, noout, twoouts,
+      badseed,  noheading,        unknown,
+  };
+  for (const auto& words : cases) {
+    EXPECT_EQ(run(words), 2) << words.size();
+    EXPECT_NE(err.find("usage:"), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+}
+
+TEST_F(QuizTool, MissingOrDamagedIonListMakesNoQuiz) {
+  writebytes(scratch / "cut.cat", readbytes(scratch / "c.cat").substr(0, 60));
+  for (const std::string& list : {path("none.cat"), path("cut.cat")}) {
+    SCOPED_TRACE(list);
+    std::vector<std::string> words = make("2", "2");
+    words[3] = list;
+    EXPECT_EQ(run(words), 1);
+    EXPECT_NE(err.find(list), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+  }
+}
+
+TEST_F(QuizTool, QuizTooLongForACollectionIsRefused) {
+  PCollection many = ionlist(5460, "Big");
+  ASSERT_EQ(writeobjectfile(path("c.cat"), many.get()), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), many.get()), "");
+  EXPECT_EQ(run(make("5460", "5460")), 1);
+  EXPECT_NE(err.find("16380"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+  EXPECT_EQ(run(make("5457", "5460")), 0) << err;
+}
+
+TEST_F(QuizTool, DumpShowsCapacityStepAndEachLineWithItsKind) {
+  PCollection quiz = quizof({{"Heading \xE9", false}, {" ", false}, {"Al2(SO4)3", true}});
+  quiz->Limit = 40;
+  quiz->Delta = 7;
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  ASSERT_EQ(run({"quiz", "dump", path("q.quz")}), 0) << err;
+  EXPECT_EQ(out, "# limit 40 delta 7\n-\tHeading \xC3\xA9\n-\t \nQ\tAl2(SO4)3\n");
+}
+
+TEST_F(QuizTool, PrintWritesThePrintersBytes) {
+  ASSERT_EQ(run(make("5", "6")), 0) << err;
+  ASSERT_EQ(run({"quiz", "print", path("out.quz")}), 0) << err;
+  PCollection quiz;
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  EXPECT_EQ(out, printquiz(*quiz));
+  EXPECT_EQ(out.substr(out.size() - 3), "\x0C\r\n");
+  EXPECT_NE(out.find("1.    "), std::string::npos);
+}
+
+TEST_F(QuizTool, DumpAndPrintReportMissingAndDamagedFiles) {
+  for (const char* command : {"dump", "print"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(run({"quiz", command, path("none.quz")}), 1);
+    EXPECT_NE(err.find("none.quz"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+  }
+  PCollection quiz = quizof({{"First", false}, {"Second", true}});
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  writebytes(scratch / "cut.quz", readbytes(scratch / "q.quz").substr(0, 8 + 114 + 20));
+  EXPECT_EQ(run({"quiz", "dump", path("cut.quz")}), 1);
+  EXPECT_EQ(out, "# limit 10 delta 5\n-\tFirst\n") << "what could be read is shown";
+  EXPECT_NE(err.find("cut.quz"), std::string::npos) << err;
+  EXPECT_EQ(run({"quiz", "print", path("cut.quz")}), 1);
+  EXPECT_EQ(out, "First\r\n\x0C\r\n");
+}
+
+}  // namespace
