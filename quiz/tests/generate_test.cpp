@@ -168,6 +168,20 @@ TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
   EXPECT_EQ(std::count(random.asked.begin(), random.asked.end(), -1), 2);
 }
 
+// Reseeded from the clock each time, two quizzes in a row are drawn anew.
+TEST_F(Generation, TwoQuizzesInARowAreDrawnAnew) {
+  TProgramRandom random;
+  auto pairs = [&] {
+    EXPECT_TRUE(generatequiz({"Q"}, *cations, *anions, 12, 12, random, thequiz, thechoices));
+    std::vector<std::pair<int, int>> drawn;
+    for (int i = 0; i < thechoices.Count(); ++i)
+      drawn.emplace_back(choiceat(thechoices, i).cation, choiceat(thechoices, i).anion);
+    return drawn;
+  };
+  const auto first = pairs();
+  EXPECT_NE(first, pairs());
+}
+
 TEST_F(Generation, AnEarlierQuizIsReplacedNotAppendedTo) {
   TSeededRandom random(1);
   ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, 6, 6, random, thequiz, thechoices));
