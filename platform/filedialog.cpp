@@ -71,6 +71,13 @@ std::string direntryname(const std::string& entry) {
   return entry;
 }
 
+// A directory without a trailing separator ("/a/b/" -> "/a/b"; "/" stays).
+fs::path tidy(fs::path p) {
+  p = p.lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
+
 bool isopentemplate(std::string_view name) {
   const TDialogTemplate* t = finddialog(name);
   return t ? t->control(id_flist) != nullptr : true;
@@ -101,7 +108,7 @@ void TFileDialog::setupwindow() {
   if (!dirpart.empty()) {
     std::error_code ec;
     fs::path d = listedpath(dirpart);
-    if (fs::is_directory(d, ec)) Directory = d;
+    if (fs::is_directory(d, ec)) Directory = tidy(d);
   }
   if (haswildcard(namepart))
     Pattern = namepart;
@@ -117,7 +124,7 @@ bool TFileDialog::listdirectory(const fs::path& dir) {
   if (ec || !fs::is_directory(p, ec)) return false;
   fs::directory_iterator probe(p, ec);
   if (ec) return false;
-  Directory = p;
+  Directory = tidy(p);
   refill();
   return true;
 }

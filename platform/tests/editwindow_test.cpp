@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/editwindow.h"
+#include "platform/scripted/scripted.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class FileWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("kelvora-filewindow-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = (dir / "KELVORA.HED").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string contents() const {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  TScriptedPlatform screen;
+  fs::path dir;
+  std::string file;
+};
+}  // namespace
+
+TEST(Editor, LinesCountAndComeWithoutTheirBreaks) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {""}},
+      {"Chemistry quiz", {"Chemistry quiz"}},
+      {"Name\r\nDate\r\n", {"Name", "Date", ""}},
+      {"a\nb\rc", {"a", "b", "c"}},  // lone breaks become CR LF
+  };
+  TScriptedPlatform screen;
+  for (const Case& c : cases) {
+    TEditWindow w(nullptr, "e");
+    w.Editor->settext(c.text);
+    ASSERT_EQ(w.Editor->getnumlines(), static_cast<int>(c.lines.size())) << c.text;
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(w.Editor->getline(static_cast<int>(i)), c.lines[i]);
+    EXPECT_EQ(w.Editor->getline(static_cast<int>(c.lines.size())), "");
+  }
+}
+
+TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
+  std::ofstream(file, std::ios::binary) << "Quiz 3\r\nName: ____\r\n";
+  TFileWindow w(nullptr, "Quiz Heading", file);
+  w.create();
+  EXPECT_EQ(screen.state(w).caption, "Quiz Heading - " + file);
+  EXPECT_EQ(w.Editor->gettext(), "Quiz 3\r\nName: ____\r\n");
+  EXPECT_EQ(screen.state(w).editortext, "Quiz 3\r\nName: ____\r\n");
+  EXPECT_FALSE(w.Editor->ismodified());
+}
+
+TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
+  TFileWindow w(nullptr, "Quiz Heading", file);
+  w.create();
+  EXPECT_EQ(w.Editor->gettext(), "");
+  EXPECT_EQ(w.Editor->getnumlines(), 1);
+  EXPECT_EQ(w.savefile(), "");
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(contents(), "");
+}
+
+TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
+  TFileWindow w(nullptr, "Quiz Heading", file);
+  w.create();
+  screen.typeeditor(w, "Test 1\r\nPeriod ");
+  EXPECT_TRUE(w.Editor->ismodified());
+  EXPECT_FALSE(w.canclear());
+  EXPECT_EQ(w.savefile(), "");
+  EXPECT_EQ(contents(), "Test 1\r\nPeriod ");
+  EXPECT_FALSE(w.Editor->ismodified());
+  EXPECT_TRUE(w.canclose());
+}
+
+TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
+  std::string missing = (dir / "nofolder" / "KELVORA.HED").string();
+  TFileWindow w(nullptr, "Quiz Heading", missing);
+  w.create();
+  screen.typeeditor(w, "x");
+  std::string error = w.savefile();
+  EXPECT_NE(error.find(missing), std::string::npos) << error;
+  EXPECT_TRUE(w.Editor->ismodified());
+}
