@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/datafile.h"
+#include "data/ionfiles.h"
 #include "data/random.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
@@ -213,5 +215,32 @@ TEST_F(QuizTool, DumpAndPrintReportMissingAndDamagedFiles) {
   EXPECT_EQ(run({"quiz", "print", path("cut.quz")}), 1);
   EXPECT_EQ(out, "First\r\n\x0C\r\n");
 }
+
+#ifdef KELVORA_DEFAULT_IONS
+// The lists a new installation starts with, at their full lengths.
+TEST_F(QuizTool, MakeDumpAndPrintWorkOnTheDefaultLists) {
+  const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
+  PCollection defaultcations, defaultanions;
+  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations).state, TFileState::clean);
+  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions).state, TFileState::clean);
+  const std::string c = std::to_string(defaultcations->Count());
+  const std::string a = std::to_string(defaultanions->Count());
+  const int questions = std::min(defaultcations->Count(), defaultanions->Count());
+  ASSERT_GE(questions, 1);
+
+  std::vector<std::string> words = make(c, a);
+  words[3] = (folder / cationfilename).string();
+  words[5] = (folder / anionfilename).string();
+  ASSERT_EQ(run(words), 0) << err;
+  ASSERT_EQ(run({"quiz", "dump", path("out.quz")}), 0) << err;
+  int numbered = 0;
+  for (std::size_t at = out.find("\nQ\t"); at != std::string::npos; at = out.find("\nQ\t", at + 1))
+    ++numbered;
+  EXPECT_EQ(numbered, questions);
+  ASSERT_EQ(run({"quiz", "print", path("out.quz")}), 0) << err;
+  EXPECT_NE(out.find(questionnumber(questions) + " "), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 3), "\x0C\r\n");
+}
+#endif
 
 }  // namespace
