@@ -40,7 +40,7 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" runsuite "sanitizers" build-asan
 # Fuzzing: about 60 seconds in all, shared between the targets.
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DKELVORA_FUZZ=ON -DKELVORA_GUI=OFF \
   -DKELVORA_BENCH=OFF
-mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+mapfile -t targets < <([ -d build-fuzz/fuzz ] && find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
 if [ ${#targets[@]} -gt 0 ]; then
   share=$((60 / ${#targets[@]}))
   for t in "${targets[@]}"; do
