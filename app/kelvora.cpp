@@ -1,0 +1,52 @@
+#include "app/kelvora.h"
+
+#include "app/symbolwindow.h"
+#include "data/ion.h"
+#ifdef KELVORA_HAVE_QUIZ
+#include "quiz/quiz.h"
+#endif
+
+TMyApplication::TMyApplication(std::string_view AName, std::filesystem::path folder)
+    : TApplication(AName), home(std::move(folder)) {}
+
+void TMyApplication::InitMainWindow() {
+  MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home);
+}
+
+void TMyApplication::InitInstance() {
+  TApplication::InitInstance();
+  loadaccelerators("Accelerators_1");
+}
+
+void registertypes() {
+#ifdef KELVORA_HAVE_QUIZ
+  registerstreamtypes();
+#else
+  registerdatatypes();
+#endif
+}
+
+void showtheintro(TRect& r) {
+  r = {};
+  if (auto size = bitmapsize("Bitmap_1")) {
+    TExtent screen = screensize();
+    int left = screen.width / 2 - size->width / 2;
+    int top = screen.height / 2 - size->height / 2;
+    showbitmap("Bitmap_1", left, top);
+    r = {static_cast<int16_t>(left), static_cast<int16_t>(top),
+         static_cast<int16_t>(left + size->width), static_cast<int16_t>(top + size->height)};
+  }
+  introwait(systemclock());
+}
+
+int kelvoramain(const std::filesystem::path& folder) {
+  registertypes();
+  TRect R;
+  showtheintro(R);
+  TMyApplication MyApp(kelvoratitle, folder);
+  MyApp.start();
+  invalidatescreenrect(R);
+  if (auto* window = dynamic_cast<TSymbolWindow*>(MyApp.MainWindow.get()))
+    window->tellloadproblems();
+  return MyApp.run();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program's start and end: the stream registrations, the title picture, the
+// application object with its main window, and the message loop.
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/application.h"
+#include "platform/platform.h"
+
+class TMyApplication : public TApplication {
+ public:
+  // `folder`: where the ion list files are, the folder the program started in.
+  TMyApplication(std::string_view AName, std::filesystem::path folder);
+  void InitMainWindow() override;
+  void InitInstance() override;
+
+ private:
+  std::filesystem::path home;
+};
+
+// Registers the stream types (the collection, the ion, the quiz line) before any file is
+// read.
+void registertypes();
+
+// Shows the title picture centred on the screen, holds it for three clock seconds and
+// gives the picture's screen rectangle in r.
+void showtheintro(TRect& r);
+
+// The main block on the current platform: registrations, title picture, main window, the
+// picture erased, start-up warnings, the message loop. Gives the loop's exit code.
+int kelvoramain(const std::filesystem::path& folder);

@@ -1,0 +1,119 @@
+#pragma once
+// The main window: owner of the two ion lists, the current quiz and the child windows for
+// the whole run. It draws the numbered lists, edits, sorts and prints them, and routes the
+// menu commands, the accelerators and the child windows' messages to its handlers.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/collection.h"
+#include "data/filesystem.h"
+#include "data/ionfiles.h"
+#include "dialogs/records.h"
+#include "platform/window.h"
+
+// Menu commands (Menu_1) and the child windows' private messages.
+inline constexpr int cmnew = 101;
+inline constexpr int cmopen = 102;
+inline constexpr int cmprint = 105;
+inline constexpr int cmadd = 201;
+inline constexpr int cmdelete = 202;
+inline constexpr int cmchange = 203;
+inline constexpr int cmsort = 204;
+inline constexpr int cmpractice = 301;
+inline constexpr int cmhelpindex = 901;
+inline constexpr int cmusinghelp = 902;
+
+inline constexpr uint16_t wm_okdokey = 310;
+inline constexpr uint16_t wm_doneheading = 311;
+inline constexpr uint16_t wm_quizok = 312;
+inline constexpr uint16_t wm_quiznotok = 313;
+
+inline constexpr uint32_t kelvora_index = 403;
+inline constexpr std::size_t baloneysize = 80;  // the quiz file name: 79 characters at most
+
+inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
+
+class TPracticeWindow;
+class THeadingWindow;
+class TQuizWindow;
+
+class TSymbolWindow : public TWindow {
+ public:
+  // Reads both ion lists from `folder` (the folder the program started in) through `files`.
+  TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle, std::filesystem::path folder,
+                TFileSystem& files = defaultfilesystem());
+  // Disposes the four collections; writes nothing.
+  ~TSymbolWindow() override;
+
+  void setupwindow() override;
+  void getwindowclass(TWindowClass& AWndClass) override;
+  void paint(TCanvas& dc) override;
+
+  // Tells the user, in one "Warning" message box, which ion list file was missing or
+  // damaged at start and what the program made of it. Nothing when both were clean.
+  void tellloadproblems();
+
+  // Command handlers.
+  void print(TMessage& msg);
+  void addion(TMessage& msg);
+  void deleteion(TMessage& msg);  // `delete` is a C++ keyword
+  void changeion(TMessage& msg);
+  void sort(TMessage& msg);
+  void cmhelp(TMessage& msg);
+  void CMIndex(TMessage& msg);
+  // Message handlers.
+  void wmdestroy(TMessage& msg);
+  void reshowit(TMessage& msg);
+
+  int16_t reply = 0;
+  int16_t cationlimit = 0;
+  int16_t anionlimit = 0;
+  ionchoice choice{};
+  TPracticeWindow* practicewindow = nullptr;
+  THeadingWindow* headingwindow = nullptr;
+  TQuizWindow* quizwindow = nullptr;
+  PCollection thequiz;
+  std::string filename;
+  PCollection cations;
+  PCollection anions;
+  PCollection thechoices;
+
+  const std::filesystem::path& folder() const { return home; }
+  const TIonFiles::Report& loadreport() const { return loaded; }
+
+ private:
+  // Rewrites both list files and repaints; a failed save is reported.
+  void listchanged();
+  // Runs NUMBERDLG until the user names an ion that exists; false for Cancel.
+  bool chooseion(changerecord& thechoice, TCollection*& list, int& index);
+  // Runs an ion dialog until its entries make a fit ion; false for Cancel.
+  bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
+  void warn(std::string_view text);
+
+  std::filesystem::path home;
+  TIonFiles ionfiles;
+  TIonFiles::Report loaded;
+};
+
+// The screen's lists: both headings, column titles and numbered rows as the main window
+// draws them, in page coordinates. Gives the y just below the last anion row.
+// REQUIRES: both lists hold only Tion items.
+int paintionlists(TCanvas& dc, const TCollection& cations, const TCollection& anions);
+
+// The printed ion list, byte for byte, ending with the form-feed line.
+// REQUIRES: both lists hold only Tion items.
+std::string printionlist(const TCollection& cations, const TCollection& anions);
+
+// Sorts a list by name (character codes as unsigned bytes; a name that begins another sorts
+// first); ions with equal names keep their order.
+// REQUIRES: the list holds only Tion items.
+void sortions(TCollection& list);
+
+// The line-printer convention after the prompt: opens LPT1, sends `bytes`, closes. A
+// failure is reported to `owner` in a "Warning" message box that starts with `what`.
+// True when every byte went out.
+bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what);

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "app/kelvora.h"
+#include "app/tests/fixture.h"
+
+namespace {
+
+using MainWindow = MainWindowTest;
+
+TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
+  TSymbolWindow& w = open();
+  EXPECT_EQ(w.Title, "Names and Formulas Practice");
+  EXPECT_EQ(w.Attr.Menu, "Menu_1");
+  EXPECT_EQ(screen.state(w).menu, "Menu_1");
+  EXPECT_EQ(w.Attr.Style, ws_overlappedwindow | ws_vscroll);
+  ASSERT_NE(w.Scroller, nullptr);
+  EXPECT_EQ(w.Scroller->XUnit, 8);
+  EXPECT_EQ(w.Scroller->YUnit, 15);
+  EXPECT_EQ(w.Scroller->XRange, 80);
+  EXPECT_EQ(w.Scroller->YRange, 400);
+  EXPECT_TRUE(w.Scroller->hasvbar());
+  EXPECT_FALSE(w.Scroller->hashbar());
+  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.choice.choice[0], 1);
+  EXPECT_EQ(w.choice.choice[1], 0);
+  ASSERT_NE(w.thequiz, nullptr);
+  EXPECT_EQ(w.thequiz->Count(), 0);
+  EXPECT_EQ(w.thequiz->Limit, 10);
+  EXPECT_EQ(w.thequiz->Delta, 5);
+  ASSERT_NE(w.thechoices, nullptr);
+  EXPECT_EQ(w.thechoices->Limit, 5);
+  EXPECT_EQ(w.thechoices->Delta, 2);
+  EXPECT_EQ(w.cations->Count(), 3);
+  EXPECT_EQ(w.anions->Count(), 2);
+  TWindowClass cls;
+  w.getwindowclass(cls);
+  EXPECT_EQ(cls.icon, "Icon_1");
+}
+
+TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
+  // Stand-ins for the practice window, the heading editor and the quiz window.
+  writelists(somecations, someanions);
+  window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir);
+  std::vector<TWindow*> children;
+  for (const char* title : {"Symbols and Charges Practice", "Quiz Heading", "Untitled"}) {
+    children.push_back(new TWindow(window.get(), title));
+    children.back()->Attr.Style |= ws_visible;
+  }
+  ASSERT_TRUE(window->create());
+  window->show(sw_shownormal);
+  EXPECT_TRUE(screen.state(*window).visible);
+  for (TWindow* child : children) {
+    EXPECT_TRUE(child->created()) << child->Title;
+    EXPECT_FALSE(screen.state(*child).visible) << child->Title;
+  }
+}
+
+TEST_F(MainWindow, HelpCommandsOpenTheContentsPages) {
+  TSymbolWindow& w = open();
+  screen.choosemenu(w, cmhelpindex);
+  screen.choosemenu(w, cmusinghelp);
+  ASSERT_EQ(screen.helpcalls.size(), 2u);
+  EXPECT_EQ(screen.helpcalls[0].owner, &w);
+  EXPECT_EQ(screen.helpcalls[0].file, "kelvora.HLP");
+  EXPECT_EQ(screen.helpcalls[0].command, help_Index);
+  EXPECT_EQ(screen.helpcalls[0].data, 403u);
+  EXPECT_EQ(screen.helpcalls[1].file, "WINHELP.HLP");
+  EXPECT_EQ(screen.helpcalls[1].command, help_Index);
+  EXPECT_EQ(screen.helpcalls[1].data, 0u);
+}
+
+TEST_F(MainWindow, PracticeEndingGivesItTheFocus) {
+  TSymbolWindow& w = open();
+  TWindow other(nullptr, "elsewhere");
+  ASSERT_TRUE(other.create());
+  other.setfocus();
+  w.sendmessage(wm_okdokey);
+  EXPECT_EQ(screen.focus(), &w);
+}
+
+TEST_F(MainWindow, QuizAndPracticeItemsAskNothingYet) {
+  TSymbolWindow& w = open();
+  auto before = inodes();
+  for (int command : {cmnew, cmopen, cmpractice}) screen.choosemenu(w, command);
+  EXPECT_TRUE(screen.dialogs.empty());
+  EXPECT_TRUE(screen.messageboxes.empty());
+  EXPECT_EQ(inodes(), before);
+}
+
+// --- the program's start and end ---
+
+struct Seen {
+  bool visible = false;
+  std::string caption, menu;
+  int cations = -1, anions = -1;
+  std::size_t boxes = 0;
+  const TWindowsObject* window = nullptr;
+};
+
+class Program : public MainWindowTest {
+ protected:
+  // Runs the main block; `during` runs inside the message loop with the main window.
+  int run(std::function<void(TSymbolWindow&)> during) {
+    screen.clockset.now = {10, 0, 0, 0};
+    screen.post([this, during] {
+      auto* w = dynamic_cast<TSymbolWindow*>(TApplication::current()->MainWindow.get());
+      ASSERT_NE(w, nullptr);
+      const TScriptedWindow& s = screen.state(*w);
+      seen = {s.visible,
+              s.caption,
+              s.menu,
+              w->cations->Count(),
+              w->anions->Count(),
+              screen.messageboxes.size(),
+              w};
+      during(*w);
+    });
+    return kelvoramain(dir);
+  }
+  void expecthelpclosed() {
+    ASSERT_EQ(screen.helpcalls.size(), 2u);
+    EXPECT_EQ(screen.helpcalls[0].file, "WINHELP.HLP");
+    EXPECT_EQ(screen.helpcalls[0].command, help_Quit);
+    EXPECT_EQ(screen.helpcalls[1].file, "kelvora.HLP");
+    EXPECT_EQ(screen.helpcalls[1].command, help_Quit);
+    for (const THelpCall& call : screen.helpcalls) {
+      EXPECT_EQ(call.owner, seen.window);
+      EXPECT_EQ(call.data, 0u);
+    }
+  }
+  Seen seen;
+};
+
+TEST_F(Program, ShowsTheTitlePictureThenTheMainWindowAndExitsWithZero) {
+  writelists(somecations, someanions);
+  auto before = inodes();
+  int code = run([this](TSymbolWindow& w) { screen.choosemenu(w, cm_Exit); });
+  EXPECT_EQ(code, 0);
+
+  // 640 x 480 screen: the 200 x 200 picture centred, erased once the window was up.
+  TRect picture{220, 140, 420, 340};
+  EXPECT_EQ(screen.bitmapsshown, std::vector<TRect>{picture});
+  EXPECT_EQ(screen.screenrepaints, std::vector<TRect>{picture});
+  EXPECT_GT(screen.clockset.pauses, 0);
+  EXPECT_EQ(screen.clockset.now.second, 3);
+  EXPECT_TRUE(seen.visible);
+  EXPECT_EQ(seen.caption, "Names and Formulas Practice");
+  EXPECT_EQ(seen.menu, "Menu_1");
+  EXPECT_EQ(seen.cations, 3);
+  EXPECT_EQ(seen.anions, 2);
+  EXPECT_TRUE(screen.messageboxes.empty());
+  expecthelpclosed();
+  EXPECT_EQ(inodes(), before) << "nothing is saved at exit";
+  EXPECT_TRUE(isregistered(50));
+  EXPECT_TRUE(isregistered(201));
+#ifdef KELVORA_HAVE_QUIZ
+  EXPECT_TRUE(isregistered(202));
+#endif
+}
+
+TEST_F(Program, TheCloseBoxEndsItLikeExit) {
+  writelists(somecations, someanions);
+  int code = run([this](TSymbolWindow& w) { screen.close(w); });
+  EXPECT_EQ(code, 0);
+  expecthelpclosed();
+}
+
+TEST_F(Program, AcceleratorsReachTheMainWindow) {
+  writelists(somecations, someanions);
+  std::size_t helpbefore = 0, helpafter = 0;
+  bool quitafteruppercase = true;
+  int code = run([&](TSymbolWindow& w) {
+    TWindow other(&w, "a child window");
+    ASSERT_TRUE(other.create());
+    screen.key(other, {.code = 'X', .alt = true, .shift = true});
+    quitafteruppercase = screen.quitposted();
+    helpbefore = screen.helpcalls.size();
+    screen.key(other, {.virtualkey = true, .code = vk_f1});
+    helpafter = screen.helpcalls.size();
+    screen.key(other, {.code = 'x', .alt = true});
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(quitafteruppercase) << "Alt+Shift+X must not exit";
+  EXPECT_EQ(helpbefore, 0u);
+  ASSERT_EQ(helpafter, 1u);
+  EXPECT_EQ(screen.helpcalls[0].file, "kelvora.HLP");
+  EXPECT_EQ(screen.helpcalls[0].data, 403u);
+  ASSERT_EQ(screen.helpcalls.size(), 3u);
+  EXPECT_EQ(screen.helpcalls[1].command, help_Quit);
+  EXPECT_EQ(screen.helpcalls[2].command, help_Quit);
+}
+
+TEST_F(Program, MissingAndDamagedListsAreReportedAfterTheWindowShows) {
+  std::string damaged = listbytes(somecations).substr(0, 60);  // cut inside the second ion
+  writebytes(catfile(), damaged);
+  std::size_t boxesafter = 0;
+  screen.answermessagebox(id_ok);
+  int code = run([&](TSymbolWindow& w) {
+    boxesafter = screen.messageboxes.size();
+    screen.choosemenu(w, cmsort);
+    screen.choosemenu(w, cm_Exit);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(seen.boxes, 1u);
+  EXPECT_EQ(boxesafter, 1u);
+  EXPECT_EQ(seen.cations, 1);
+  EXPECT_EQ(seen.anions, 0);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  const TMessageBoxCall& box = screen.messageboxes[0];
+  EXPECT_EQ(box.caption, "Warning");
+  EXPECT_EQ(box.flags, 48u);
+  EXPECT_EQ(box.owner, seen.window);
+  EXPECT_NE(box.text.find(catfile().string() + " is damaged"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("starts with the 1 cation it could read"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("kept as " + catfile().string() + ".bak"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("The anion list file " + anifile().string() + " was not found"),
+            std::string::npos)
+      << box.text;
+  // The sort saved both lists; the damaged file was kept first.
+  EXPECT_EQ(readbytes(dir / "kelvora.cat.bak"), damaged);
+  EXPECT_EQ(readbytes(catfile()), listbytes({{"sodium", "Na", 1}}));
+  EXPECT_EQ(readbytes(anifile()), listbytes({}));
+}
+
+TEST_F(Program, CleanListsBringNoWarning) {
+  writelists({}, {});
+  int code = run([this](TSymbolWindow& w) { screen.close(w); });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(screen.messageboxes.empty());
+}
+
+}  // namespace
