@@ -343,6 +343,10 @@ bool TDosStream::done() {
       fail("cannot keep a copy of " + impl->quoted() + " as " + impl->backup.string(), err);
   }
   if (Status == stOk) {
+    // The new file takes the old one's permissions, so a shared list stays shared.
+    std::error_code ec;
+    auto old = fs::status(impl->target, ec);
+    if (!ec && fs::is_regular_file(old)) fs::permissions(impl->temp, old.permissions(), ec);
     if (int err = files.rename(impl->temp, impl->target))
       fail("cannot save " + impl->quoted(), err);
   }

@@ -234,6 +234,16 @@ TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
   EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
 }
 
+TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
+  writebytes(file, Bytes{0, 0});
+  const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write;
+  fs::permissions(file, shared);
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(readbytes(file), twoionfile());
+  EXPECT_EQ(fs::status(file).permissions(), shared);
+}
+
 TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
   writebytes(file, twoionfile());
   {
