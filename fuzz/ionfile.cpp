@@ -14,13 +14,28 @@
 
 namespace fs = std::filesystem;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  registerdatatypes();
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("kelvora-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(p);
+namespace {
+
+// Kept for the whole run (never destroyed, so the exit handler can still use it).
+const fs::path& scratchfolder() {
+  static const fs::path* folder = [] {
+    auto* p =
+        new fs::path(fs::temp_directory_path() / ("kelvora-fuzz-" + std::to_string(getpid())));
+    fs::create_directories(*p);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(scratchfolder(), ec);
+    });
     return p;
   }();
+  return *folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  registerdatatypes();
+  const fs::path& folder = scratchfolder();
   const fs::path file = folder / "kelvora.cat";
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
