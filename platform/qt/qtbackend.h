@@ -1,0 +1,112 @@
+#pragma once
+// The Qt backend's own classes, for the backend and its tests.
+
+#include <QDialog>
+#include <QFont>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+class QApplication;
+class QLabel;
+class QTextBrowser;
+
+// Windows-1252 at the edge.
+QString toqt(std::string_view cp1252);
+// The Windows-1252 form, or nothing when a character has none.
+std::optional<std::string> fromqt(const QString& text);
+
+// Draws a window's paint() on a QPainter.
+class TQtCanvas : public TCanvas {
+ public:
+  explicit TQtCanvas(QPainter& painter);
+  void textout(int x, int y, std::string_view text) override;
+  TExtent textextent(std::string_view text) override;
+  void settextcolor(TColor color) override;
+  TFont selectfont(TFont font) override;
+
+ private:
+  QPainter& Painter;
+  TFont Current = TFont::defaultfont;
+};
+
+class TQtPlatform : public TPlatform {
+ public:
+  TQtPlatform(int& argc, char** argv);
+  ~TQtPlatform() override;
+
+  static TQtPlatform& qt() { return static_cast<TQtPlatform&>(current()); }
+  QFont font(TFont f) const;
+  // The widget a window or running dialog shows as (null for none).
+  QWidget* widgetof(const TWindowsObject* object) const;
+  TWindow* windowof(const QWidget* widget) const;  // the program window a widget belongs to
+
+  // Counters for tests.
+  int beeps = 0;
+  int helpviewers() const;
+  QWidget* helpviewer(std::string_view file) const;
+
+  std::unique_ptr<TWindowPeer> createwindow(TWindow& window) override;
+  int execdialog(TDialog& dialog) override;
+  int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+                 unsigned flags) override;
+  void messagebeep() override;
+  TFont createfont(const TLogFont& font) override;
+  void deletefont(TFont font) override;
+  bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
+               uint32_t data) override;
+  TExtent screensize() override;
+  void showbitmap(std::string_view name, int x, int y) override;
+  void invalidatescreenrect(const TRect& r) override;
+  TClock& clock() override;
+  int messageloop(TApplication& app) override;
+  void postquit(int exitcode) override;
+
+  // The keystroke filter: accelerators of the program's windows.
+  bool filterkey(QObject* receiver, class QKeyEvent* event);
+
+  // Where a help file is found: the current directory, beside the program, the build's
+  // resources folder. Empty when nowhere.
+  static QString findhelpfile(std::string_view file);
+
+  std::map<const TWindowsObject*, QPointer<QWidget>> widgets;  // live windows and dialogs
+
+ private:
+  std::unique_ptr<QApplication> App;
+  std::unique_ptr<QObject> KeyFilter;
+  std::map<int, QFont> Fonts;
+  int NextFont = 16;
+  std::vector<QPointer<QLabel>> Pictures;
+  struct Help {
+    const TWindowsObject* owner;
+    QString file;
+    QPointer<QWidget> viewer;
+  };
+  std::vector<Help> Helps;
+  std::unique_ptr<TClock> Clock;
+  std::optional<int> Quit;
+  bool Looping = false;
+};
+
+// The dialog unit conversion of a dialog's font.
+struct TDialogUnits {
+  int basex, basey;
+  QRect rect(int x, int y, int cx, int cy) const {
+    return QRect(x * basex / 4, y * basey / 8, cx * basex / 4, cy * basey / 8);
+  }
+};
+TDialogUnits dialogunits(const QFont& font);
+QFont dialogfont();

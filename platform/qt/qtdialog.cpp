@@ -1,0 +1,315 @@
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QValidator>
+
+#include "platform/qt/qtbackend.h"
+#include "platform/resource.h"
+
+QFont dialogfont() {
+  QFont f("Liberation Sans");
+  f.setPixelSize(13);
+  return f;
+}
+
+TDialogUnits dialogunits(const QFont& font) {
+  QFontMetrics metrics(font);
+  const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+  return {average, metrics.height()};
+}
+
+namespace {
+// Refuses characters without a Windows-1252 form, and for the edits that do not scroll,
+// text wider than the edit can show.
+class EditValidator : public QValidator {
+ public:
+  EditValidator(QLineEdit* edit, bool scrolls) : QValidator(edit), Edit(edit), Scrolls(scrolls) {}
+  State validate(QString& input, int&) const override {
+    if (!fromqt(input)) return Invalid;
+    if (!Scrolls) {
+      QFontMetrics metrics(Edit->font());
+      QMargins m = Edit->textMargins();
+      int room = Edit->contentsRect().width() - m.left() - m.right() - 4;
+      if (metrics.horizontalAdvance(input) > room) return Invalid;
+    }
+    return Acceptable;
+  }
+  QLineEdit* Edit;
+  bool Scrolls;
+};
+
+class TQtDialogPeer;
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(TDialog& dialog, QWidget* parent) : QDialog(parent), Dialog(dialog) {}
+  // Escape and the close box act as Cancel, through the dialog object.
+  void reject() override { Dialog.command(id_cancel, bn_clicked); }
+  void finish(int result) { QDialog::done(result); }
+  void done(int result) override { QDialog::done(result); }
+  TDialog& Dialog;
+};
+
+class TQtDialogPeer : public TDialogPeer {
+ public:
+  TQtDialogPeer(TDialog& dialog, const TDialogTemplate& tmpl, QWidget* parent)
+      : Dialog(dialog), Widget(new DialogWidget(dialog, parent)) {
+    Widget->setObjectName(QString::fromUtf8(tmpl.name.data(), static_cast<int>(tmpl.name.size())));
+    Widget->setWindowTitle(toqt(tmpl.caption));
+    Widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont font = dialogfont();
+    Widget->setFont(font);
+    TDialogUnits du = dialogunits(font);
+    QRect frame = du.rect(tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
+    Widget->setFixedSize(frame.size());
+    if (parent) Widget->move(parent->mapToGlobal(QPoint(0, 0)) + frame.topLeft());
+
+    QWidget* previous = nullptr;
+    QLabel* pendingbuddy = nullptr;
+    QButtonGroup* group = nullptr;
+    std::vector<QFrame*> shades;
+    for (const TControlTemplate& c : tmpl.controls) {
+      QWidget* w = nullptr;
+      QRect r = du.rect(c.x, c.y, c.cx, c.cy);
+      switch (c.kind) {
+        case TControlKind::edit: {
+          auto* edit = new QLineEdit(Widget);
+          edit->setValidator(new EditValidator(edit, c.scrolls));
+          edit->setGeometry(r);
+          Edits[c.id] = edit;
+          w = edit;
+          break;
+        }
+        case TControlKind::button: {
+          auto* button = new QPushButton(Widget);
+          if (c.id == id_ok) {
+            button->setText("OK");
+            button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogOkButton));
+            button->setDefault(true);
+          } else if (c.id == id_cancel) {
+            button->setText("Cancel");
+            button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogCancelButton));
+          } else {
+            button->setText(toqt(c.text));
+          }
+          button->setAutoDefault(false);
+          int id = c.id;
+          QObject::connect(button, &QPushButton::clicked, Widget,
+                           [this, id] { Dialog.command(id, bn_clicked); });
+          w = button;
+          break;
+        }
+        case TControlKind::statictext: {
+          auto* label = new QLabel(toqt(c.text), Widget);
+          label->setTextFormat(Qt::PlainText);
+          if (c.text.find('&') != std::string_view::npos) pendingbuddy = label;
+          Labels[c.id] = label;
+          w = label;
+          break;
+        }
+        case TControlKind::radiobutton: {
+          auto* radio = new QRadioButton(toqt(c.text), Widget);
+          radio->setAutoExclusive(false);
+          if (c.group || !group) {
+            group = new QButtonGroup(Widget);
+            group->setExclusive(false);
+          }
+          group->addButton(radio, c.id);
+          int id = c.id;
+          QButtonGroup* g = group;
+          QObject::connect(radio, &QRadioButton::clicked, Widget, [this, g, id] {
+            for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == id);
+            if (Dialog.bindscommand(id)) Dialog.command(id, bn_clicked);
+          });
+          Radios[c.id] = radio;
+          w = radio;
+          break;
+        }
+        case TControlKind::shade: {
+          auto* shade = new QFrame(Widget);
+          shade->setFrameShape(QFrame::Box);
+          shade->setFrameShadow(QFrame::Sunken);
+          shade->setLineWidth(1);
+          shade->setMidLineWidth(1);
+          shade->setFocusPolicy(Qt::NoFocus);
+          shades.push_back(shade);
+          w = shade;
+          break;
+        }
+        case TControlKind::listbox: {
+          auto* list = new QListWidget(Widget);
+          int id = c.id;
+          QObject::connect(list, &QListWidget::itemSelectionChanged, Widget, [this, id] {
+            if (!Quiet) Dialog.command(id, lbn_selchange);
+          });
+          QObject::connect(list, &QListWidget::itemDoubleClicked, Widget, [this, id] {
+            if (!Quiet) Dialog.command(id, lbn_dblclk);
+          });
+          Lists[c.id] = list;
+          w = list;
+          break;
+        }
+      }
+      w->setGeometry(r);
+      if (c.id != -1) w->setObjectName(QString("id%1").arg(c.id));
+      bool focusable = c.kind == TControlKind::edit || c.kind == TControlKind::button ||
+                       c.kind == TControlKind::listbox || c.kind == TControlKind::radiobutton;
+      if (focusable) {
+        if (c.kind == TControlKind::radiobutton && !c.tabstop) w->setFocusPolicy(Qt::ClickFocus);
+        if (pendingbuddy) {
+          pendingbuddy->setBuddy(w);
+          pendingbuddy = nullptr;
+        }
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+        if (!First && c.tabstop) First = w;
+      }
+    }
+    for (QFrame* shade : shades) shade->lower();
+  }
+
+  template <class M>
+  auto find(M& map, int id) const -> decltype(map.begin()->second) {
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : it->second;
+  }
+
+  std::string gettext(int id) const override {
+    if (auto* e = find(Edits, id)) return fromqt(e->text()).value_or("");
+    if (auto* l = find(Labels, id)) return fromqt(l->text()).value_or("");
+    return "";
+  }
+  void settext(int id, std::string_view text) override {
+    if (auto* e = find(Edits, id)) e->setText(toqt(text));
+    if (auto* l = find(Labels, id)) l->setText(toqt(text));
+  }
+  uint16_t getcheck(int id) const override {
+    auto* r = find(Radios, id);
+    return r && r->isChecked() ? 1 : 0;
+  }
+  void setcheck(int id, uint16_t state) override {
+    if (auto* r = find(Radios, id)) r->setChecked(state != 0);
+  }
+  void setlimit(int id, int maxchars) override {
+    if (auto* e = find(Edits, id)) e->setMaxLength(std::max(maxchars, 0));
+  }
+  void setlist(int id, const std::vector<std::string>& items) override {
+    auto* list = find(Lists, id);
+    if (!list) return;
+    Quiet = true;
+    list->clear();
+    for (const std::string& item : items) list->addItem(toqt(item));
+    Quiet = false;
+  }
+  int getselindex(int id) const override {
+    auto* list = find(Lists, id);
+    return list ? list->currentRow() : -1;
+  }
+  void close(int result) override { Widget->finish(result); }
+
+  TDialog& Dialog;
+  DialogWidget* Widget;
+  QWidget* First = nullptr;
+  std::map<int, QLineEdit*> Edits;
+  std::map<int, QLabel*> Labels;
+  std::map<int, QRadioButton*> Radios;
+  std::map<int, QListWidget*> Lists;
+  bool Quiet = false;
+};
+
+QWidget* ownerwidget(const TWindowsObject* owner) {
+  auto& qt = TQtPlatform::qt();
+  for (const TWindowsObject* o = owner; o; o = o->Parent)
+    if (QWidget* w = qt.widgetof(o)) return w;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return nullptr;
+}
+}  // namespace
+
+int TQtPlatform::execdialog(TDialog& dialog) {
+  const TDialogTemplate* tmpl = finddialog(dialog.Name);
+  if (!tmpl) return id_cancel;
+  TQtDialogPeer peer(dialog, *tmpl, ownerwidget(dialog.Parent));
+  std::unique_ptr<DialogWidget> widget(peer.Widget);
+  entermodal();
+  attach(dialog, &peer);
+  widgets[&dialog] = widget.get();
+  dialog.setupwindow();
+  if (peer.First) peer.First->setFocus(Qt::TabFocusReason);
+  int result = widget->exec();
+  widgets.erase(&dialog);
+  attach(dialog, nullptr);
+  leavemodal();
+  return result;
+}
+
+int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+                            unsigned flags) {
+  QMessageBox box(ownerwidget(owner));
+  box.setWindowTitle(toqt(caption));
+  box.setText(toqt(text));
+  box.setTextFormat(Qt::PlainText);
+  switch (flags & 0xF0) {
+    case 0x10:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case 0x20:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case 0x30:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case 0x40:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
+  }
+  using B = QMessageBox::StandardButton;
+  std::vector<std::pair<B, int>> buttons;
+  switch (flags & 0x0F) {
+    case 1:
+      buttons = {{QMessageBox::Ok, id_ok}, {QMessageBox::Cancel, id_cancel}};
+      break;
+    case 2:
+      buttons = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+      break;
+    case 3:
+      buttons = {
+          {QMessageBox::Yes, id_yes}, {QMessageBox::No, id_no}, {QMessageBox::Cancel, id_cancel}};
+      break;
+    case 4:
+      buttons = {{QMessageBox::Yes, id_yes}, {QMessageBox::No, id_no}};
+      break;
+    case 5:
+      buttons = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, id_cancel}};
+      break;
+    default:
+      buttons = {{QMessageBox::Ok, id_ok}};
+      break;
+  }
+  QMessageBox::StandardButtons all;
+  for (auto [b, id] : buttons) all |= b;
+  box.setStandardButtons(all);
+  box.setDefaultButton(buttons.front().first);
+  entermodal();
+  box.exec();
+  leavemodal();
+  QAbstractButton* clicked = box.clickedButton();
+  for (auto [b, id] : buttons)
+    if (clicked && box.button(b) == clicked) return id;
+  // Closed without a button: the box's way out, Cancel where it has one.
+  for (auto [b, id] : buttons)
+    if (id == id_cancel) return id;
+  return buttons.size() == 1 ? buttons.front().second : id_no;
+}

@@ -1,0 +1,361 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "platform/editwindow.h"
+#include "platform/qt/qtbackend.h"
+#include "platform/resource.h"
+
+namespace {
+// Runs `action` from the event loop, as the old system queued its messages: a handler may
+// then destroy the very widget whose event started it.
+void later(QObject* guard, std::function<void()> action) {
+  QTimer::singleShot(0, guard, std::move(action));
+}
+
+class TQtWindowPeer;
+
+// The client area: paint() and the keyboard's characters.
+class ClientWidget : public QWidget {
+ public:
+  ClientWidget(TQtWindowPeer& peer, QWidget* parent);
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  TQtWindowPeer& Peer;
+};
+
+// The edit control of an edit window: no wrapping; characters without a Windows-1252 form
+// are refused where they are typed or pasted.
+class EditorWidget : public QPlainTextEdit {
+ public:
+  explicit EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName("editor");
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont f = TQtPlatform::qt().font(TFont::ansifixed);
+    setFont(f);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    QString text = event->text();
+    if (!text.isEmpty() && text[0].isPrint() && !fromqt(text)) {
+      messagebeep();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    QString kept;
+    bool refused = false;
+    for (QChar c : source->text()) {
+      if (fromqt(QString(c)) || c == '\n' || c == '\r')
+        kept += c;
+      else
+        refused = true;
+    }
+    if (refused) messagebeep();
+    insertPlainText(kept);
+  }
+};
+
+class HostWidget : public QWidget {
+ public:
+  HostWidget(TWindow* window, QWidget* parent, Qt::WindowFlags flags)
+      : QWidget(parent, flags), Window(window) {}
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    TWindow* w = Window;
+    if (!w || !(w->Attr.Style & ws_sysmenu)) return;  // no close box
+    QPointer<HostWidget> self(this);
+    later(this, [self, w] {
+      if (self && self->Window) w->closewindow();
+    });
+  }
+  void paintEvent(QPaintEvent*) override;  // edit windows: under the editor
+  TWindow* Window;
+  TQtWindowPeer* Peer = nullptr;
+};
+
+class TQtWindowPeer : public TWindowPeer {
+ public:
+  TQtWindowPeer(TWindow& window, QWidget* parent) : Window(window) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (!(window.Attr.Style & ws_sysmenu)) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Host = new HostWidget(&window, parent, flags);
+    Host->Peer = this;
+    Host->setWindowTitle(toqt(window.Title));
+    Host->setAttribute(Qt::WA_DeleteOnClose, false);
+    Host->resize(640, 480);
+    TWindowClass cls;
+    window.getwindowclass(cls);
+    if (!cls.icon.empty()) {
+      auto bytes = findicon(cls.icon);
+      QImage icon = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "ICO");
+      if (!icon.isNull()) Host->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+    auto* column = new QVBoxLayout(Host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Menu = new QMenuBar(Host);
+    Menu->setNativeMenuBar(false);
+    column->setMenuBar(Menu);
+    Menu->hide();
+    if (auto* edit = dynamic_cast<TEditWindow*>(&window)) {
+      Editor = new EditorWidget(Host);
+      Editor->setPlainText(toqt(edit->Editor->gettext()).replace("\r\n", "\n"));
+      QObject::connect(Editor, &QPlainTextEdit::textChanged, Host, [this, edit] {
+        if (Quiet) return;
+        QString text = Editor->toPlainText().replace("\n", "\r\n");
+        if (auto cp = fromqt(text)) edit->Editor->edited(*cp);
+      });
+      column->addWidget(Editor);
+    } else {
+      auto* row = new QHBoxLayout;
+      row->setContentsMargins(0, 0, 0, 0);
+      row->setSpacing(0);
+      Client = new ClientWidget(*this, Host);
+      row->addWidget(Client, 1);
+      if (window.Scroller && window.Scroller->hasvbar()) {
+        VBar = new QScrollBar(Qt::Vertical, Host);
+        QObject::connect(VBar, &QScrollBar::valueChanged, Host, [this](int v) {
+          if (!Quiet && Window.Scroller) Window.Scroller->scrollto(Window.Scroller->XPos, v);
+        });
+        row->addWidget(VBar);
+      }
+      column->addLayout(row, 1);
+      Blink = new QTimer(Host);
+      Blink->setInterval(530);
+      QObject::connect(Blink, &QTimer::timeout, Host, [this] {
+        CaretOn = !CaretOn;
+        Client->update();
+      });
+    }
+    setmenu(window.Attr.Menu);
+    scrollerchanged();
+    TQtPlatform::qt().widgets[&window] = Host;
+  }
+  ~TQtWindowPeer() override { destroy(); }
+
+  QWidget* focuswidget() const {
+    return Editor ? static_cast<QWidget*>(Editor) : static_cast<QWidget*>(Client);
+  }
+
+  void show(int cmd) override {
+    if (!Host) return;
+    if (cmd == sw_hide) {
+      Host->hide();
+      return;
+    }
+    if (cmd == sw_showmaximized || (Window.Attr.Style & ws_maximize))
+      Host->showMaximized();
+    else
+      Host->showNormal();
+    Host->raise();
+    Host->activateWindow();
+  }
+  bool isvisible() const override { return Host && Host->isVisible(); }
+  void setcaption(std::string_view text) override {
+    if (Host) Host->setWindowTitle(toqt(text));
+  }
+  void setfocus() override {
+    if (!Host) return;
+    Host->activateWindow();
+    focuswidget()->setFocus(Qt::OtherFocusReason);
+  }
+  bool hasfocus() const override {
+    return Host && Host->isActiveWindow() && QApplication::focusWidget() == focuswidget();
+  }
+  void invalidate(bool) override {
+    if (Client) Client->update();
+    if (Host) Host->update();
+  }
+  void setmenu(std::string_view name) override {
+    if (!Menu) return;
+    Menu->clear();
+    const TMenuResource* menu = name.empty() ? nullptr : findmenu(name);
+    Menu->setVisible(menu != nullptr);
+    if (!menu) return;
+    for (const TMenuEntry& entry : menu->bar) {
+      if (entry.popup()) {
+        QMenu* popup = Menu->addMenu(toqt(entry.text));
+        for (const TMenuEntry& item : entry.items) {
+          if (item.separator())
+            popup->addSeparator();
+          else
+            addcommand(popup->addAction(toqt(item.text)), item.command);
+        }
+      } else {
+        addcommand(Menu->addAction(toqt(entry.text)), entry.command);
+      }
+    }
+  }
+  void addcommand(QAction* action, int command) {
+    action->setData(command);
+    TWindow* w = &Window;
+    QPointer<HostWidget> host(Host);
+    QObject::connect(action, &QAction::triggered, Host, [host, w, command] {
+      later(host, [host, w, command] {
+        if (host && host->Window) w->command(command);
+      });
+    });
+  }
+  void scrollerchanged() override {
+    if (!VBar || !Window.Scroller) return;
+    Quiet = true;
+    VBar->setRange(0, Window.Scroller->YRange);
+    VBar->setPageStep(std::max(1, Client->height() / std::max(1, Window.Scroller->YUnit)));
+    VBar->setValue(Window.Scroller->YPos);
+    Quiet = false;
+  }
+  void createcaret(int width, int height) override {
+    Caret = QRect(Caret.topLeft(), QSize(width, height));
+    CaretExists = true;
+    CaretShown = false;
+  }
+  void setcaretpos(int x, int y) override {
+    Caret.moveTo(x, y);
+    if (Client) Client->update();
+  }
+  void showcaret(bool visible) override {
+    if (!CaretExists || !Blink) return;
+    CaretShown = visible;
+    CaretOn = true;
+    if (visible)
+      Blink->start();
+    else
+      Blink->stop();
+    Client->update();
+  }
+  void destroycaret() override {
+    CaretExists = CaretShown = false;
+    if (Blink) Blink->stop();
+    if (Client) Client->update();
+  }
+  void editortext(std::string_view text) override {
+    if (!Editor) return;
+    Quiet = true;
+    Editor->setPlainText(toqt(text).replace("\r\n", "\n"));
+    Quiet = false;
+  }
+  void destroy() override {
+    if (!Host) return;
+    TQtPlatform::qt().widgets.erase(&Window);
+    Host->Window = nullptr;
+    Host->Peer = nullptr;
+    Host->hide();
+    Host->deleteLater();
+    Host = nullptr;
+    Client = nullptr;
+    Editor = nullptr;
+    VBar = nullptr;
+    Blink = nullptr;
+    Menu = nullptr;
+  }
+
+  void paintclient(QWidget* surface) {
+    QPainter painter(surface);
+    painter.fillRect(surface->rect(), Qt::white);
+    painter.save();
+    if (Window.Scroller)
+      painter.translate(-Window.Scroller->XPos * Window.Scroller->XUnit,
+                        -Window.Scroller->YPos * Window.Scroller->YUnit);
+    TQtCanvas canvas(painter);
+    Window.paint(canvas);
+    painter.restore();
+    if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
+  }
+
+  TWindow& Window;
+  HostWidget* Host = nullptr;
+  ClientWidget* Client = nullptr;
+  EditorWidget* Editor = nullptr;
+  QScrollBar* VBar = nullptr;
+  QMenuBar* Menu = nullptr;
+  QTimer* Blink = nullptr;
+  QRect Caret;
+  bool CaretExists = false, CaretShown = false, CaretOn = true;
+  bool Quiet = false;
+};
+
+ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
+  setObjectName("client");
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+  Peer.paintclient(this);
+}
+
+void HostWidget::paintEvent(QPaintEvent*) {
+  if (Peer && Peer->Editor) Peer->paintclient(this);
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  // Accelerators were looked at by the application's filter; Alt and Ctrl combinations are
+  // no characters.
+  if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  std::string codes;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      codes = "\r";
+      break;
+    case Qt::Key_Backspace:
+      codes = "\b";
+      break;
+    case Qt::Key_Escape:
+      codes = "\x1B";
+      break;
+    case Qt::Key_Tab:
+      codes = "\t";
+      break;
+    default: {
+      QString text = event->text();
+      if (text.isEmpty() || !text[0].isPrint()) {
+        QWidget::keyPressEvent(event);
+        return;
+      }
+      auto cp = fromqt(text);
+      if (!cp) {
+        messagebeep();  // no Windows-1252 form: refused where it is typed
+        return;
+      }
+      codes = *cp;
+    }
+  }
+  TWindow& w = Peer.Window;
+  for (char c : codes) {
+    if (!Peer.Host) break;
+    w.sendmessage(wm_char, static_cast<uint8_t>(c));
+  }
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+  TWindow& w = Peer.Window;
+  if (!w.Scroller || !w.Scroller->hasvbar()) return;
+  int steps = event->angleDelta().y() / 40;
+  w.Scroller->scrollby(0, -steps);
+}
+}  // namespace
+
+std::unique_ptr<TWindowPeer> TQtPlatform::createwindow(TWindow& window) {
+  QWidget* parent = nullptr;
+  for (TWindowsObject* p = window.Parent; p && !parent; p = p->Parent) parent = widgetof(p);
+  return std::make_unique<TQtWindowPeer>(window, parent);
+}

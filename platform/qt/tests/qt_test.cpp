@@ -1,0 +1,565 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "dialogs/dialogs.h"
+#include "platform/application.h"
+#include "platform/editwindow.h"
+#include "platform/filedialog.h"
+#include "platform/qt/qtbackend.h"
+#include "platform/resource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+TQtPlatform* platform = nullptr;
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "platform_qt_test";
+    static char* argv[] = {name, nullptr};
+    platform = new TQtPlatform(argc, argv);
+  }
+  void TearDown() override {
+    delete platform;
+    platform = nullptr;
+  }
+};
+const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Runs `inside` once the next modal dialog or message box is up.
+void whenmodal(std::function<void(QWidget*)> inside) {
+  QTimer::singleShot(0, [inside] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    inside(modal);
+  });
+}
+
+// Types text as a keyboard would, non-ASCII characters included.
+void typetext(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(widget, static_cast<char>(c.unicode()));
+    } else {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &press);
+      QApplication::sendEvent(widget, &release);
+    }
+  }
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+template <class W>
+W* control(QWidget* dialog, int id) {
+  return dialog->findChild<W*>(QString("id%1").arg(id));
+}
+
+QWidget* client(const TWindow& w) {
+  QWidget* host = platform->widgetof(&w);
+  return host ? host->findChild<QWidget*>("client") : nullptr;
+}
+
+class TRecorder : public TWindow {
+ public:
+  TRecorder(TWindowsObject* parent, std::string_view title) : TWindow(parent, title) {
+    onmessage(wm_char, &TRecorder::character);
+    oncommand(901, &TRecorder::help);
+  }
+  void character(TMessage& msg) { chars.push_back(msg.wparam); }
+  void help(TMessage&) { ++helps; }
+  std::vector<int> chars;
+  int helps = 0;
+};
+
+class TApp : public TApplication {
+ public:
+  TApp() : TApplication("Names and Formulas Practice") {}
+  void InitMainWindow() override {
+    MainWindow = std::make_unique<TRecorder>(nullptr, Name);
+    child = new TRecorder(MainWindow.get(), "Symbols and Charges Practice");
+    child->Attr.Style = ws_maximize;
+  }
+  void InitInstance() override {
+    TApplication::InitInstance();
+    loadaccelerators("Accelerators_1");
+  }
+  TRecorder& main() { return static_cast<TRecorder&>(*MainWindow); }
+  TRecorder* child = nullptr;
+};
+
+struct TemplateCase {
+  const char* asked;
+  std::function<std::unique_ptr<TDialog>(const char*)> make;
+};
+
+std::unique_ptr<TDialog> ion(const char* n) {
+  return std::make_unique<TCationDialog>(nullptr, n);
+}
+std::unique_ptr<TDialog> names(const char* n) {
+  return std::make_unique<TNameDialog>(nullptr, n);
+}
+
+std::string path;
+const TemplateCase templates[] = {
+    {"highest", names},
+    {"NameDlg", names},
+    {"FirstDialog", [](const char* n) { return std::make_unique<TIonDialog>(nullptr, n); }},
+    {"numberdlg", [](const char* n) { return std::make_unique<TChangeDialog>(nullptr, n); }},
+    {"Addcat", ion},
+    {"Addan", ion},
+    {"Changecat", ion},
+    {"Changean", ion},
+    {"Mydialog",
+     [](const char* n) {
+       path = "*.quz";
+       return std::make_unique<TFileDialog>(nullptr, n, path);
+     }},
+    {"FileSave",
+     [](const char* n) {
+       path = "";
+       return std::make_unique<TFileDialog>(nullptr, n, path);
+     }},
+};
+
+class Templates : public ::testing::TestWithParam<TemplateCase> {};
+}  // namespace
+
+TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
+  const TDialogTemplate* t = finddialog(GetParam().asked);
+  ASSERT_TRUE(t);
+  std::unique_ptr<TDialog> dialog = GetParam().make(GetParam().asked);
+  TDialogUnits du = dialogunits(dialogfont());
+  whenmodal([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle().toStdString(), t->caption);
+    EXPECT_EQ(w->size(), du.rect(0, 0, t->cx, t->cy).size());
+    std::vector<QWidget*> focusable;
+    for (const TControlTemplate& c : t->controls) {
+      if (c.id == -1) continue;
+      QWidget* widget = control<QWidget>(w, c.id);
+      ASSERT_NE(widget, nullptr) << c.id;
+      EXPECT_EQ(widget->geometry(), du.rect(c.x, c.y, c.cx, c.cy)) << c.id;
+      switch (c.kind) {
+        case TControlKind::edit: {
+          auto* edit = qobject_cast<QLineEdit*>(widget);
+          ASSERT_NE(edit, nullptr) << c.id;
+          if (auto* attached = dynamic_cast<TEdit*>(dialog->control(c.id))) {
+            EXPECT_EQ(edit->maxLength(), attached->TextLen - 1) << c.id;
+          }
+          focusable.push_back(edit);
+          break;
+        }
+        case TControlKind::button: {
+          auto* button = qobject_cast<QPushButton*>(widget);
+          ASSERT_NE(button, nullptr);
+          if (c.id == 1) {
+            EXPECT_EQ(button->text(), "OK");
+            EXPECT_TRUE(button->isDefault());
+          } else if (c.id == 2) {
+            EXPECT_EQ(button->text(), "Cancel");
+          } else {
+            EXPECT_EQ(button->text().toStdString(), c.text);
+          }
+          focusable.push_back(button);
+          break;
+        }
+        case TControlKind::statictext:
+          if (c.id != 101 || t->control(100) == nullptr) {
+            ASSERT_NE(qobject_cast<QLabel*>(widget), nullptr);
+            EXPECT_EQ(qobject_cast<QLabel*>(widget)->text().toStdString(), c.text);
+          }
+          break;
+        case TControlKind::radiobutton:
+          ASSERT_NE(qobject_cast<QRadioButton*>(widget), nullptr);
+          EXPECT_EQ(qobject_cast<QRadioButton*>(widget)->text().toStdString(), c.text);
+          if (c.tabstop) focusable.push_back(widget);
+          break;
+        case TControlKind::listbox:
+          ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
+          focusable.push_back(widget);
+          break;
+        case TControlKind::shade:
+          break;
+      }
+    }
+    // Tab order is template order.
+    ASSERT_FALSE(focusable.empty());
+    for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
+      QWidget* next = focusable[i]->nextInFocusChain();
+      while (next && next->focusPolicy() != Qt::StrongFocus && next != focusable[i + 1])
+        next = next->nextInFocusChain();
+      EXPECT_EQ(next, focusable[i + 1]) << focusable[i]->objectName().toStdString();
+    }
+    control<QPushButton>(w, 2)->click();
+  });
+  EXPECT_EQ(dialog->execute(), id_cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Templates, ::testing::ValuesIn(templates),
+                         [](const auto& info) { return std::string(info.param.asked); });
+
+TEST(QtDialog, ATwentyFirstCharacterCannotBeTypedAndOkTransfers) {
+  namerecord record{};
+  TNameDialog dialog(nullptr, "NameDlg");
+  dialog.settransferbuffer(record);
+  whenmodal([](QWidget* w) {
+    typetext(control<QLineEdit>(w, 101), "Maximilianus Johannes");
+    typetext(control<QLineEdit>(w, 102), QString::fromUtf8("L\xc3\xa9vy"));  // Lévy
+    QTest::keyClick(control<QLineEdit>(w, 102), Qt::Key_Return);             // the default button
+  });
+  EXPECT_EQ(dialog.execute(), id_ok);
+  EXPECT_EQ(fieldtext(record.firstname), "Maximilianus Johanne");
+  EXPECT_EQ(fieldtext(record.lastname), "L\xe9vy");  // Windows-1252
+}
+
+TEST(QtDialog, NonScrollingEditsStopAtTheirVisibleWidth) {
+  namerecord record{};
+  TNameDialog dialog(nullptr, "highest");
+  dialog.settransferbuffer(record);
+  whenmodal([](QWidget* w) {
+    QLineEdit* edit = control<QLineEdit>(w, 101);
+    QTest::keyClicks(edit, "1234567890");
+    EXPECT_GE(edit->text().size(), 1);
+    EXPECT_LT(edit->text().size(), 10);
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.execute(), id_cancel);
+  EXPECT_EQ(fieldtext(record.firstname), "");  // Cancel leaves the record
+}
+
+TEST(QtDialog, RecordLoadsRadioButtonsAndOkCopiesTheChoice) {
+  ionchoice choice{{0, 1}};
+  TIonDialog dialog(nullptr, "FirstDialog");
+  dialog.settransferbuffer(choice);
+  whenmodal([](QWidget* w) {
+    EXPECT_FALSE(control<QRadioButton>(w, 101)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, 102)->isChecked());
+    QTest::mouseClick(control<QRadioButton>(w, 101), Qt::LeftButton);
+    EXPECT_FALSE(control<QRadioButton>(w, 102)->isChecked());
+    control<QPushButton>(w, 1)->click();
+  });
+  EXPECT_EQ(dialog.execute(), id_ok);
+  EXPECT_EQ(choice.choice[0], 1);
+  EXPECT_EQ(choice.choice[1], 0);
+}
+
+TEST(QtDialog, CharactersWithoutAWindows1252FormAreRefused) {
+  ionrecord record{};
+  TCationDialog dialog(nullptr, "Addcat");
+  dialog.settransferbuffer(record);
+  whenmodal([](QWidget* w) {
+    typetext(control<QLineEdit>(w, 101), QString::fromUtf8("ca\xc5\x82y"));  // ł
+    EXPECT_EQ(control<QLineEdit>(w, 101)->text(), "cay");
+    control<QPushButton>(w, 1)->click();
+  });
+  dialog.execute();
+  EXPECT_EQ(fieldtext(record.name), "cay");
+}
+
+struct BoxCase {
+  unsigned flags;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton press;
+  int answer;
+};
+
+TEST(QtMessageBox, ShowsTheButtonsOfItsFlagsAndReturnsTheOldAnswers) {
+  const BoxCase cases[] = {
+      {48, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, id_ok},
+      {36, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, id_yes},
+      {36, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, id_no},
+      {33, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, id_ok},
+      {33, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
+       id_cancel},
+      {49, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
+       id_cancel},
+  };
+  for (const BoxCase& c : cases) {
+    whenmodal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Information");
+      EXPECT_EQ(box->text(), "Make sure your printer is ready.");
+      EXPECT_EQ(box->icon(), c.icon);
+      EXPECT_EQ(box->standardButtons(), c.buttons);
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(messagebox(nullptr, "Make sure your printer is ready.", "Information", c.flags),
+              c.answer)
+        << c.flags;
+  }
+}
+
+TEST(QtWindow, PaintPutsTextWhereTheLayoutSays) {
+  struct TPainted : TWindow {
+    TPainted() : TWindow(nullptr, "painted") {
+      Attr.Style |= ws_vscroll;
+      Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+    }
+    void paint(TCanvas& dc) override {
+      TFont old = dc.selectfont(TFont::ansifixed);
+      dc.settextcolor({255, 0, 0});
+      dc.textout(40, 30, "H");
+      dc.selectfont(old);
+    }
+  } w;
+  w.create();
+  w.show(sw_shownormal);
+  settle();
+  auto inked = [&](QRect& box) {
+    QImage image = client(w)->grab().toImage();
+    box = QRect();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        QColor c = image.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 100 && c.blue() < 100) box |= QRect(x, y, 1, 1);
+      }
+  };
+  QRect box;
+  inked(box);
+  ASSERT_FALSE(box.isNull());
+  QFontMetrics metrics(platform->font(TFont::ansifixed));
+  EXPECT_GE(box.left(), 40);
+  EXPECT_LE(box.left(), 42);
+  EXPECT_GE(box.top(), 30);
+  EXPECT_LE(box.bottom(), 30 + metrics.height());
+  EXPECT_LE(box.right(), 40 + metrics.horizontalAdvance("H"));
+
+  w.Scroller->scrollto(0, 1);  // the origin moves up one unit of 15 pixels
+  settle();
+  QRect scrolled;
+  inked(scrolled);
+  EXPECT_EQ(scrolled.top(), box.top() - 15);
+  EXPECT_EQ(scrolled.left(), box.left());
+}
+
+TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.selectfont(TFont::ansifixed);
+  TExtent one = canvas.textextent("X");
+  TExtent many = canvas.textextent(std::string(24, 'X'));
+  EXPECT_EQ(many.width, 24 * one.width);  // fixed pitch
+  EXPECT_EQ(many.height, one.height);
+  EXPECT_EQ(QFontInfo(platform->font(TFont::ansifixed)).family(), "Liberation Mono");
+
+  TFont big = createfont({30, 700, 0x22, "Helv"});
+  QFont f = platform->font(big);
+  EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+  EXPECT_TRUE(f.bold());
+  EXPECT_LE(QFontMetrics(f).height(), 30);
+  EXPECT_GE(QFontMetrics(f).height(), 27);
+  canvas.selectfont(big);
+  EXPECT_NE(canvas.textextent("il").width, canvas.textextent("WW").width);  // variable pitch
+  deletefont(big);
+}
+
+TEST(QtWindow, CharactersArriveAsWindows1252CodesAndOthersBeep) {
+  TRecorder w(nullptr, "typing");
+  w.create();
+  w.show(sw_shownormal);
+  w.setfocus();
+  settle();
+  int beeps = platform->beeps;
+  typetext(client(w), QString::fromUtf8("a\xc3\xa9Z"));  // a é Z
+  QTest::keyClick(client(w), Qt::Key_Return);
+  QTest::keyClick(client(w), Qt::Key_Backspace);
+  typetext(client(w), QString::fromUtf8("\xc5\x82"));  // ł has no Windows-1252 form
+  EXPECT_EQ(w.chars, (std::vector<int>{'a', 0xE9, 'Z', 13, 8}));
+  EXPECT_EQ(platform->beeps, beeps + 1);
+}
+
+TEST(QtWindow, AltXAndF1ReachTheMainWindowFromAChildWindow) {
+  TApp app;
+  app.start();
+  app.child->show(sw_shownormal);
+  app.child->setfocus();
+  settle();
+  QTest::keyClick(client(*app.child), Qt::Key_F1);
+  settle();
+  EXPECT_EQ(app.main().helps, 1);
+  EXPECT_EQ(app.child->helps, 0);
+  QTest::keyClick(client(*app.child), Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_FALSE(app.closed);
+  EXPECT_TRUE(app.child->chars.empty());  // nor is it a character
+  QTest::keyClick(client(*app.child), Qt::Key_X, Qt::AltModifier);
+  settle();
+  EXPECT_TRUE(app.closed);
+  EXPECT_FALSE(app.main().created());
+  EXPECT_EQ(app.exitcode, 0);
+}
+
+TEST(QtWindow, AcceleratorsWaitWhileADialogIsOpen) {
+  TApp app;
+  app.start();
+  TDialog dialog(&app.main(), "FirstDialog");
+  whenmodal([](QWidget* w) {
+    QTest::keyClick(w, Qt::Key_F1);
+    QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+    settle();
+    control<QPushButton>(w, 2)->click();
+  });
+  dialog.execute();
+  settle();
+  EXPECT_EQ(app.main().helps, 0);
+  EXPECT_FALSE(app.closed);
+}
+
+TEST(QtWindow, ExitEndsTheMessageLoopWithZero) {
+  TApp app;
+  app.start();
+  QTimer::singleShot(0, [&] { app.main().command(cm_Exit); });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(app.MainWindow, nullptr);
+}
+
+TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithoutCloseBox) {
+  TApp app;
+  app.start();
+  QWidget* host = platform->widgetof(app.child);
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->isWindow());
+  EXPECT_EQ(host->parentWidget(), platform->widgetof(&app.main()));
+  EXPECT_FALSE(host->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(host->isVisible());
+  app.child->show(sw_shownormal);
+  EXPECT_TRUE(host->isMaximized());
+  app.child->setcaption("Quiz Heading - KELVORA.HED");
+  EXPECT_EQ(host->windowTitle(), "Quiz Heading - KELVORA.HED");
+}
+
+TEST(QtWindow, MenusAreBuiltFromTheirResource) {
+  TRecorder w(nullptr, "menu");
+  w.loadmenu("Menu_1");
+  w.create();
+  QWidget* host = platform->widgetof(&w);
+  auto* bar = host->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList top;
+  for (QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Help"}));
+  QStringList quiz;
+  for (QAction* a : bar->actions()[0]->menu()->actions())
+    quiz << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "&Print List", "-", "&Exit...Alt-X"}));
+  bar->actions()[3]->menu()->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(w.helps, 1);
+}
+
+TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  w.create();
+  w.show(sw_shownormal);
+  auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->lineWrapMode(), QPlainTextEdit::NoWrap);
+  editor->setFocus();
+  typetext(editor, QString::fromUtf8("Quiz \xc5\x82 1"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  typetext(editor, QString::fromUtf8("caf\xc3\xa9"));
+  EXPECT_EQ(w.Editor->gettext(), "Quiz  1\r\ncaf\xe9");
+  EXPECT_EQ(w.Editor->getnumlines(), 2);
+  w.Editor->settext("one\r\ntwo");
+  EXPECT_EQ(editor->toPlainText(), "one\ntwo");
+}
+
+TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
+  fs::path dir = fs::temp_directory_path() / "kelvora-qt-filedialog";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "old");
+  std::ofstream(dir / "first.quz") << "x";
+  std::ofstream(dir / "second.quz") << "x";
+  struct TMy : TFileDialog {
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(108, &TMy::Deletefile); }
+    void Deletefile(TMessage& msg) {
+      seen = PathName;
+      if (PathName != "*.quz") cancel(msg);
+    }
+    std::string seen;
+  };
+  std::string namefile = (dir / "*.quz").string();
+  TMy dialog(namefile);
+  whenmodal([&](QWidget* w) {
+    auto* files = control<QListWidget>(w, 102);
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->item(0)->text(), "first.quz");
+    EXPECT_EQ(control<QListWidget>(w, 103)->item(1)->text(), "[old]");
+    EXPECT_EQ(control<QLabel>(w, 101)->text().toStdString(), dir.string());
+    control<QPushButton>(w, 108)->click();
+    EXPECT_EQ(dialog.seen, "*.quz");
+    files->setCurrentRow(1);
+    EXPECT_EQ(control<QLineEdit>(w, 100)->text(), "second.quz");
+    control<QPushButton>(w, 108)->click();
+  });
+  EXPECT_EQ(dialog.execute(), id_cancel);
+  EXPECT_EQ(dialog.seen, "second.quz");
+  fs::remove_all(dir);
+}
+
+TEST(QtHelp, OpensTheContentsPageAndClosesOnQuit) {
+  TRecorder owner(nullptr, "owner");
+  owner.create();
+  EXPECT_TRUE(winhelp(&owner, "WINHELP.HLP", help_Index, 0));  // from the build's resources
+  QWidget* viewer = platform->helpviewer("winhelp.hlp");
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->windowTitle(), "Using Help");
+  EXPECT_TRUE(viewer->findChild<QTextBrowser*>()->toPlainText().contains("Closing help"));
+
+  EXPECT_FALSE(winhelp(&owner, "nosuchfile.HLP", help_Index, 403));
+  QWidget* missing = platform->helpviewer("nosuchfile.HLP");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(missing->findChild<QTextBrowser*>()->toPlainText().contains(
+      "Cannot find the help file nosuchfile.HLP"));
+
+  winhelp(&owner, "WINHELP.HLP", help_Quit, 0);
+  winhelp(&owner, "nosuchfile.HLP", help_Quit, 0);
+  EXPECT_EQ(platform->helpviewers(), 0);
+}
+
+TEST(QtTitlePicture, ShowsTheBitmapAtItsPlaceUntilTheRectangleIsRepainted) {
+  auto size = bitmapsize("Bitmap_1");
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 200);
+  EXPECT_EQ(size->height, 200);
+  showbitmap("Bitmap_1", 100, 50);
+  auto find = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "titlepicture" && w->isVisible()) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  QWidget* picture = find();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->geometry(), QRect(100, 50, 200, 200));
+  EXPECT_TRUE(picture->windowFlags() & Qt::FramelessWindowHint);
+  invalidatescreenrect({100, 50, 300, 250});
+  EXPECT_EQ(find(), nullptr);
+}

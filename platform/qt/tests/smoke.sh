@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts the smoke host under Xvfb, types "k" and then Alt+x with xdotool, and checks that
+# the host saw the character, closed through wm_destroy and exited with 0.
+set -euo pipefail
+host=$1
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+QT_QPA_PLATFORM=xcb "$host" >"$out" 2>/dev/null &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^kelvora smoke$' | head -n 1)
+[ -n "$wid" ] || { echo "smoke: no window"; kill "$pid"; exit 1; }
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+xdotool key k
+for _ in $(seq 50); do grep -q '^char 107$' "$out" && break; sleep 0.1; done
+grep -q '^char 107$' "$out" || { echo "smoke: the key did not arrive"; cat "$out"; kill "$pid"; exit 1; }
+xdotool windowfocus --sync "$wid"
+xdotool key alt+x
+code=0
+timeout 20 tail --pid="$pid" -f /dev/null || { echo "smoke: did not exit"; kill "$pid"; exit 1; }
+wait "$pid" || code=$?
+grep -q '^destroyed$' "$out" || { echo "smoke: no wm_destroy"; cat "$out"; exit 1; }
+[ "$code" -eq 0 ] || { echo "smoke: exit code $code"; exit 1; }
+echo "smoke: key handled, closed with Alt+x, exit 0"
