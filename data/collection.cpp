@@ -19,8 +19,8 @@ std::string joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-const TStreamRec RCollection = {CollectionTypeId, &typeid(TCollection), &TCollection::load,
-                                &TCollection::store};
+constinit const TStreamRec RCollection = {CollectionTypeId, &typeid(TCollection),
+                                          &TCollection::load, &TCollection::store};
 
 TCollection::TCollection(int16_t alimit, int16_t adelta)
     : Limit(clamplimit(alimit)), Delta(adelta) {}

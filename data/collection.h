@@ -26,7 +26,8 @@ class TCollection : public TObject {
   }
 
   // Appends. A full collection first grows to Count + Delta (a Delta below 1 counts as 1),
-  // at most MaxCollectionSize. False, and nothing changes, when it already holds that many.
+  // at most MaxCollectionSize. False when it already holds that many: the list is unchanged
+  // and the refused item is freed.
   [[nodiscard]] bool Insert(PObject item);
   void AtFree(int index);  // removes and frees; later items move down; Limit stays
   void FreeAll();          // Limit stays

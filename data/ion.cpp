@@ -1,6 +1,6 @@
 #include "data/ion.h"
 
-const TStreamRec RIon = {IonTypeId, &typeid(Tion), &Tion::load, &Tion::store};
+constinit const TStreamRec RIon = {IonTypeId, &typeid(Tion), &Tion::load, &Tion::store};
 
 Tion::Tion(std::string aname, std::string asymbol, int16_t acharge)
     : name(std::move(aname)), symbol(std::move(asymbol)), charge(acharge) {}

@@ -244,6 +244,51 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
   EXPECT_EQ(fs::status(file).permissions(), shared);
 }
 
+TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
+  {
+    TDosStream s(folder / "none", stOpen);
+    EXPECT_EQ(s.Status, stInitError);
+    EXPECT_EQ(s.ErrorInfo, ENOENT);
+    EXPECT_TRUE(s.missing());
+    EXPECT_EQ(s.Get(), nullptr);
+  }
+  {
+    writebytes(folder / "plain", Bytes{1});
+    TDosStream s(folder / "plain" / "x", stCreate);
+    EXPECT_EQ(s.Status, stInitError);
+    EXPECT_EQ(s.ErrorInfo, ENOTDIR);
+    EXPECT_FALSE(s.missing());
+    EXPECT_FALSE(s.done());
+  }
+  {
+    TFaultyFileSystem files;
+    files.diskspace = 10;
+    TDosStream s(file, stCreate, files);
+    s.Put(twoionlist().get());
+    EXPECT_EQ(s.Status, stWriteError);
+    EXPECT_EQ(s.ErrorInfo, 0);
+    EXPECT_FALSE(s.done());
+  }
+  {
+    TFaultyFileSystem files;
+    files.failwrite = EIO;
+    TDosStream s(file, stCreate, files);
+    s.Put(nullptr);
+    EXPECT_EQ(s.Status, stError);
+    EXPECT_EQ(s.ErrorInfo, EIO);
+    EXPECT_FALSE(s.done());
+  }
+  {
+    writebytes(file, Bytes{0x32, 0x00, 0x02});
+    TDosStream s(file, stOpen);
+    EXPECT_EQ(s.Get(), nullptr);
+    EXPECT_EQ(s.Status, stReadError);
+    EXPECT_NE(s.errortext().find("ends too soon, after 3 bytes"), std::string::npos)
+        << s.errortext();
+  }
+  EXPECT_FALSE(fs::exists(file.string() + ".bak"));
+}
+
 TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
   writebytes(file, twoionfile());
   {
