@@ -1,7 +1,9 @@
 #include "app/symbolwindow.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 
@@ -51,7 +53,15 @@ void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {
 }
 
 void TSymbolWindow::paint(TCanvas& dc) {
-  paintionlists(dc, *cations, *anions);
+  int bottom = paintionlists(dc, *cations, *anions);
+  // The scroll range grows with long lists, so that every row can be scrolled to; it never
+  // drops below the 400 units a window of normal lists has.
+  if (!Scroller) return;
+  int needed = std::max(400, (bottom + Scroller->YUnit - 1) / Scroller->YUnit);
+  if (needed == Scroller->YRange) return;
+  Scroller->YRange = needed;
+  if (Scroller->YPos > needed) Scroller->scrollto(Scroller->XPos, needed);
+  if (peer()) peer()->scrollerchanged();
 }
 
 void TSymbolWindow::cmhelp(TMessage&) {

@@ -55,6 +55,25 @@ TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
   }
 }
 
+// Rows past the 400 units of the normal range can still be scrolled to.
+TEST_F(MainWindow, TheScrollRangeGrowsWithLongLists) {
+  TSymbolWindow& w = open(somecations, {});
+  screen.paint(w);
+  EXPECT_EQ(w.Scroller->YRange, 400);
+  for (int i = 0; i < 997; ++i)
+    ASSERT_TRUE(w.cations->Insert(std::make_unique<Tion>("ion", "X", 1)));
+  screen.paint(w);
+  // 1000 rows of 17 pixels from y 35, then the anion heading and titles: 17091 pixels.
+  EXPECT_EQ(w.Scroller->YRange, 1140);
+  w.Scroller->scrollto(0, 1140);
+  TScriptedCanvas dc = screen.paint(w);
+  EXPECT_EQ(dc.originy, -1140 * 15);
+  w.cations->FreeAll();
+  screen.paint(w);
+  EXPECT_EQ(w.Scroller->YRange, 400);
+  EXPECT_EQ(w.Scroller->YPos, 400);
+}
+
 TEST_F(MainWindow, HelpCommandsOpenTheContentsPages) {
   TSymbolWindow& w = open();
   screen.choosemenu(w, cmhelpindex);
