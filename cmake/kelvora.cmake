@@ -34,9 +34,10 @@ function(kelvora_test name)
 endfunction()
 
 # A folder that a later piece of work adds; absent folders are skipped.
+# The folder is named from the repository root, wherever the call stands.
 macro(kelvora_optional_subdirectory dir)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
   endif()
 endmacro()
 
