@@ -417,6 +417,22 @@ TEST(QtWindow, AltXAndF1ReachTheMainWindowFromAChildWindow) {
   EXPECT_EQ(app.exitcode, 0);
 }
 
+TEST(QtWindow, F1ReachesTheMainWindowFromTheHeadingEditor) {
+  TApp app;
+  app.start();
+  auto* heading = new TFileWindow(&app.main(), "Quiz Heading", "no-such-heading-file.hed");
+  heading->Attr.Style = ws_maximize;
+  heading->create();
+  heading->show(sw_shownormal);
+  heading->setfocus();
+  auto* editor = platform->widgetof(heading)->findChild<QPlainTextEdit*>("editor");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_F1);
+  settle();
+  EXPECT_EQ(app.main().helps, 1);
+  EXPECT_EQ(heading->Editor->gettext(), "");
+}
+
 TEST(QtWindow, AcceleratorsWaitWhileADialogIsOpen) {
   TApp app;
   app.start();
