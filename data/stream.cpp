@@ -67,6 +67,8 @@ void registeronce(const TStreamRec& rec) {
 
 void TStream::error(int16_t status, int16_t info) {
   if (Status != stOk) return;
+  settle();  // bytes written before this failure may fail first
+  if (Status != stOk) return;
   Status = status;
   ErrorInfo = info;
 }
@@ -86,6 +88,7 @@ void TStream::write(const void* src, std::size_t n) {
   if (n == 0 || Status != stOk) return;
   std::size_t put = writeraw(src, n);
   if (put < n) error(stWriteError, 0);
+  if (putting == 0) settle();
 }
 
 int16_t TStream::readinteger() {
@@ -156,17 +159,22 @@ PObject TStream::Get() {
 }
 
 void TStream::Put(const TObject* obj) {
-  if (!obj) {
-    writeword(0);
-    return;
+  {
+    struct Nesting {
+      int& putting;
+      explicit Nesting(int& p) : putting(p) { ++putting; }
+      ~Nesting() { --putting; }
+    } nesting(putting);
+    if (!obj) {
+      writeword(0);
+    } else if (const TStreamRec* rec = findtype(*obj)) {
+      writeword(rec->ObjType);
+      rec->Store(*obj, *this);
+    } else {
+      error(stPutError, static_cast<int16_t>(typeid(*obj).hash_code() & 0x7FFF));
+    }
   }
-  const TStreamRec* rec = findtype(*obj);
-  if (!rec) {
-    error(stPutError, static_cast<int16_t>(typeid(*obj).hash_code() & 0x7FFF));
-    return;
-  }
-  writeword(rec->ObjType);
-  rec->Store(*obj, *this);
+  if (putting == 0) settle();
 }
 
 TMemoryStream::TMemoryStream(std::vector<uint8_t> data) : bytes(std::move(data)) {}
@@ -200,10 +208,28 @@ struct TDosStream::Impl {
   bool finished = false;
   bool result = false;
   std::string message;
-  int peeked = -1;
-  uintmax_t position = 0;
+  uintmax_t position = 0;  // bytes moved to or from the stream's user
+
+  // Bytes read ahead: inbuf[inpos, inlen) are still to be delivered. A failure met while
+  // reading ahead waits in readerr until a read needs the bytes that could not be had.
+  std::vector<uint8_t> inbuf;
+  std::size_t inpos = 0;
+  std::size_t inlen = 0;
+  int readerr = 0;
+  std::vector<uint8_t> outbuf;  // written but not yet passed to the file
 
   std::string quoted() const { return name.string(); }
+
+  // Reads the next block ahead; false when it gave nothing.
+  bool fill() {
+    inpos = inlen = 0;
+    if (readerr) return false;
+    if (inbuf.empty()) inbuf.resize(blocksize);
+    inlen = file->read(inbuf.data(), inbuf.size(), readerr);
+    return inlen > 0;
+  }
+
+  static constexpr std::size_t blocksize = std::size_t{1} << 16;
 };
 
 namespace {
@@ -276,17 +302,18 @@ bool TDosStream::missing() const {
 
 std::size_t TDosStream::readraw(void* dst, std::size_t n) {
   if (!impl->file || impl->mode == stCreate) return 0;
-  std::size_t got = 0;
   auto* out = static_cast<uint8_t*>(dst);
-  if (impl->peeked >= 0 && n > 0) {
-    out[0] = static_cast<uint8_t>(impl->peeked);
-    impl->peeked = -1;
-    got = 1;
+  std::size_t got = 0;
+  while (got < n) {
+    if (impl->inpos == impl->inlen && !impl->fill()) break;
+    const std::size_t take = std::min(n - got, impl->inlen - impl->inpos);
+    std::memcpy(out + got, impl->inbuf.data() + impl->inpos, take);
+    impl->inpos += take;
+    got += take;
   }
-  int err = 0;
-  got += impl->file->read(out + got, n - got, err);
   impl->position += got;
-  if (err) {
+  if (got < n && impl->readerr) {
+    const int err = impl->readerr;
     impl->message = "cannot read " + impl->quoted() + ": " + systemtext(err);
     error(stError, static_cast<int16_t>(err));
   }
@@ -295,26 +322,30 @@ std::size_t TDosStream::readraw(void* dst, std::size_t n) {
 
 std::size_t TDosStream::writeraw(const void* src, std::size_t n) {
   if (!impl->file || impl->mode != stCreate) return 0;
+  const auto* in = static_cast<const uint8_t*>(src);
+  impl->outbuf.insert(impl->outbuf.end(), in, in + n);
+  if (impl->outbuf.size() >= Impl::blocksize) settle();
+  return n;
+}
+
+void TDosStream::settle() {
+  if (impl->outbuf.empty() || !impl->file) return;
   int err = 0;
-  std::size_t put = impl->file->write(src, n, err);
+  const std::size_t held = impl->outbuf.size();
+  const std::size_t put = impl->file->write(impl->outbuf.data(), held, err);
   impl->position += put;
+  // Emptied first: recording the failure settles again.
+  impl->outbuf.clear();
   if (err && err != ENOSPC) {
     impl->message = "cannot save " + impl->quoted() + ": " + systemtext(err);
     error(stError, static_cast<int16_t>(err));
   }
-  return put;
+  if (put < held) error(stWriteError, 0);
 }
 
 bool TDosStream::atend() {
   if (!impl->file || impl->mode == stCreate || Status != stOk) return true;
-  if (impl->peeked >= 0) return false;
-  uint8_t b;
-  int err = 0;
-  if (impl->file->read(&b, 1, err) == 1) {
-    impl->peeked = b;
-    return false;
-  }
-  return true;
+  return impl->inpos == impl->inlen && !impl->fill();
 }
 
 bool TDosStream::done() {
@@ -326,6 +357,7 @@ bool TDosStream::done() {
     return impl->result = Status == stOk;
   }
   if (!impl->file) return impl->result = false;
+  settle();  // every held byte reaches the file before it is synced
 
   TFileSystem& files = impl->files;
   auto fail = [&](const std::string& what, int err) {

@@ -99,12 +99,19 @@ class TStream {
   int cuttexts = 0;  // text fields read without a terminating zero
 
  protected:
-  // Bytes actually moved; fewer than asked means end of file or a failed device.
+  // Bytes actually moved; fewer than asked means end of file or a failed device. A stream
+  // may accept written bytes before they reach their device, as long as settle() then
+  // moves them on and records any failure as if it had happened at that write.
   virtual std::size_t readraw(void* dst, std::size_t n) = 0;
   virtual std::size_t writeraw(const void* src, std::size_t n) = 0;
+  // Moves on any written bytes held back. Called after every Put and every write made
+  // outside one, and before any other error is recorded, so Status never shows a later
+  // failure ahead of an earlier one nor lags behind a call that has returned.
+  virtual void settle() {}
 
  private:
-  int depth = 0;  // objects being read inside one another
+  int depth = 0;    // objects being read inside one another
+  int putting = 0;  // objects being written inside one another
 };
 
 // A stream over bytes in memory: reading from given bytes, writing to `bytes`.
@@ -122,8 +129,10 @@ class TMemoryStream : public TStream {
 };
 
 // A stream on a file. stOpen (and stOpenRead) open an existing file for reading only, so a
-// read-only file loads. stCreate writes a temporary file beside the target; done() flushes
-// it and renames it over the target, so a failed save leaves the old file whole.
+// read-only file loads. Reads and writes go to the file in large blocks; what reaches the
+// file, and every status, is as if each field had been moved on its own. stCreate writes a
+// temporary file beside the target; done() flushes it and renames it over the target, so a failed
+// save leaves the old file whole.
 //
 // stCreate refuses (stInitError, EACCES) to replace a target whose attributes make it
 // read-only. stOpenWrite is not supported and fails with stInitError.
@@ -151,6 +160,7 @@ class TDosStream : public TStream {
  protected:
   std::size_t readraw(void* dst, std::size_t n) override;
   std::size_t writeraw(const void* src, std::size_t n) override;
+  void settle() override;
 
  private:
   struct Impl;

@@ -307,6 +307,169 @@ TEST_F(DataFileTest, UnsupportedOpenModeFailsAtInit) {
   EXPECT_FALSE(s.done());
 }
 
+// The system's files, counting the calls that reach them. With `readfault` at or above 0,
+// reading a file fails (EIO) at that byte, as at a bad spot on a disk.
+class CountingFileSystem : public TFileSystem {
+ public:
+  int reads = 0;
+  int writes = 0;
+  long long readfault = -1;
+
+  std::unique_ptr<TFile> openread(const fs::path& p, int& err) override {
+    auto f = base.openread(p, err);
+    return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  }
+  std::unique_ptr<TFile> createnew(const fs::path& p, int& err) override {
+    auto f = base.createnew(p, err);
+    return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  }
+  int rename(const fs::path& from, const fs::path& to) override { return base.rename(from, to); }
+  int remove(const fs::path& p) override { return base.remove(p); }
+  int keepcopy(const fs::path& from, const fs::path& to) override {
+    return base.keepcopy(from, to);
+  }
+  int syncdir(const fs::path& dir) override { return base.syncdir(dir); }
+  bool exists(const fs::path& p) override { return base.exists(p); }
+  bool readonly(const fs::path& p) override { return base.readonly(p); }
+
+ private:
+  class File : public TFile {
+   public:
+    File(CountingFileSystem& owner, std::unique_ptr<TFile> real)
+        : owner(owner), real(std::move(real)) {}
+    std::size_t read(void* dst, std::size_t n, int& err) override {
+      ++owner.reads;
+      std::size_t allowed = n;
+      if (owner.readfault >= 0)
+        allowed = std::min<std::size_t>(n, static_cast<std::size_t>(owner.readfault - at));
+      std::size_t got = real->read(dst, allowed, err);
+      at += static_cast<long long>(got);
+      if (err == 0 && got == allowed && allowed < n) err = EIO;
+      return got;
+    }
+    std::size_t write(const void* src, std::size_t n, int& err) override {
+      ++owner.writes;
+      return real->write(src, n, err);
+    }
+    int close(bool sync) override { return real->close(sync); }
+
+   private:
+    CountingFileSystem& owner;
+    std::unique_ptr<TFile> real;
+    long long at = 0;
+  };
+  TFileSystem& base = defaultfilesystem();
+};
+
+class Unregistered : public TObject {};
+
+// A list larger than the blocks the file stream moves at a time.
+class LargeFileTest : public DataFileTest {
+ protected:
+  static constexpr int ions = 2000;
+  void SetUp() override {
+    DataFileTest::SetUp();
+    list = std::make_unique<TCollection>(ions, 5);
+    bytes = listheader(ions, ions, 5);
+    for (int i = 0; i < ions; ++i) {
+      const std::string name = "Ion " + std::to_string(i);
+      ASSERT_TRUE(list->Insert(std::make_unique<Tion>(name, "X", i % 6 + 1)));
+      addion(bytes, name, "X", i % 6 + 1);
+    }
+  }
+  PCollection list;
+  Bytes bytes;  // the file of `list`, 92008 bytes
+};
+
+TEST_F(LargeFileTest, SavesAndLoadsByteForByteInAFewLargeCalls) {
+  CountingFileSystem files;
+  EXPECT_EQ(writeobjectfile(file, list.get(), {}, files), "");
+  EXPECT_EQ(readbytes(file), bytes);
+  EXPECT_LT(files.writes, 10);  // not one per field
+
+  PCollection out;
+  EXPECT_EQ(readcollectionfile(file, IonTypeId, out, {}, files).state, TFileState::clean);
+  ASSERT_EQ(out->Count(), ions);
+  EXPECT_EQ(out->at<Tion>(ions - 1)->name, "Ion 1999");
+  EXPECT_LT(files.reads, 10);
+}
+
+TEST_F(LargeFileTest, DiskFillingInALaterBlockStopsTheSaveAtThatByte) {
+  writebytes(file, twoionfile());
+  TFaultyFileSystem files;
+  files.diskspace = 70000;
+  TDosStream s(file, stCreate, files);
+  s.Put(list.get());
+  EXPECT_EQ(s.Status, stWriteError);
+  EXPECT_EQ(s.ErrorInfo, 0);
+  EXPECT_EQ(files.diskspace, 0);
+  s.writeword(1);  // sticky: nothing more reaches the disk
+  EXPECT_FALSE(s.done());
+  EXPECT_EQ(readbytes(file), twoionfile());
+  EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
+}
+
+TEST_F(LargeFileTest, ReadFaultShowsAtTheReadThatReachesIt) {
+  writebytes(file, bytes);
+  CountingFileSystem files;
+  files.readfault = 70000;
+  {
+    TDosStream s(file, stOpen, files);
+    std::vector<uint8_t> first(70000);
+    s.read(first.data(), first.size());
+    EXPECT_EQ(s.Status, stOk);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), bytes.begin()));
+    EXPECT_EQ(s.readword(), 0);
+    EXPECT_EQ(s.Status, stError);
+    EXPECT_EQ(s.ErrorInfo, EIO);
+    EXPECT_NE(s.errortext().find("cannot read " + file.string()), std::string::npos)
+        << s.errortext();
+  }
+  PCollection out;
+  TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, files);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->Count(), (70000 - 8) / 46);  // every ion wholly before the fault
+}
+
+struct PrecedenceCase {
+  const char* label;
+  long long diskspace;
+  int failwrite;
+  int16_t status;  // the first failure, in the order of the bytes
+  friend void PrintTo(const PrecedenceCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SaveErrorOrderTest : public DataFileTest,
+                           public ::testing::WithParamInterface<PrecedenceCase> {};
+
+TEST_P(SaveErrorOrderTest, TheFailureEarliestInTheFileIsTheOneRecorded) {
+  const PrecedenceCase& c = GetParam();
+  TCollection mixed(10, 5);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(mixed.Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  ASSERT_TRUE(mixed.Insert(std::make_unique<Unregistered>()));
+  ASSERT_TRUE(mixed.Insert(std::make_unique<Tion>("Calcium", "Ca", 2)));
+  TFaultyFileSystem files;
+  files.diskspace = c.diskspace;
+  files.failwrite = c.failwrite;
+  TDosStream s(file, stCreate, files);
+  s.Put(&mixed);
+  EXPECT_EQ(s.Status, c.status);
+  EXPECT_FALSE(s.done());
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveErrorOrderTest,
+    ::testing::Values(PrecedenceCase{"disk_full_before_the_unknown_item", 100, 0, stWriteError},
+                      PrecedenceCase{"disk_full_just_before_it", 8 + 3 * 46 - 1, 0, stWriteError},
+                      PrecedenceCase{"disk_full_just_after_it", 8 + 3 * 46, 0, stPutError},
+                      PrecedenceCase{"write_refused", -1, EIO, stError},
+                      PrecedenceCase{"room_enough", -1, 0, stPutError}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 class IonFilesTest : public DataFileTest {
  protected:
   fs::path cat() const { return folder / "kelvora.cat"; }
