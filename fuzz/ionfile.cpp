@@ -1,8 +1,6 @@
 // Any bytes as an ion list file on disk: the loader gives a usable list and a verdict,
 // saving that list gives a file that loads clean, and every pair composes within bounds.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,31 +9,13 @@
 
 #include "chem/formula.h"
 #include "data/ionfiles.h"
+#include "fuzz/scratch.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Kept for the whole run (never destroyed, so the exit handler can still use it).
-const fs::path& scratchfolder() {
-  static const fs::path* folder = [] {
-    auto* p =
-        new fs::path(fs::temp_directory_path() / ("kelvora-fuzz-" + std::to_string(getpid())));
-    fs::create_directories(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(scratchfolder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   registerdatatypes();
-  const fs::path& folder = scratchfolder();
+  const fs::path& folder = scratchfolder("kelvora-fuzz-");
   const fs::path file = folder / "kelvora.cat";
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

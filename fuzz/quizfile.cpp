@@ -2,35 +2,19 @@
 // fit their field or leaves the teacher's quiz alone, the verdict matches what was read,
 // and a quiz that was read saves to a file that opens clean with the same lines.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz/scratch.h"
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Kept for the whole run (never destroyed, so the exit handler can still use it).
-const fs::path& scratchfolder() {
-  static const fs::path* folder = [] {
-    auto* p =
-        new fs::path(fs::temp_directory_path() / ("kelvora-fuzz-quiz-" + std::to_string(getpid())));
-    fs::create_directories(*p);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(scratchfolder(), ec);
-    });
-    return p;
-  }();
-  return *folder;
-}
 
 const TQuiz& lineof(const TCollection& quiz, int i) {
   const TObject* item = quiz.At(i);
@@ -43,7 +27,7 @@ const TQuiz& lineof(const TCollection& quiz, int i) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   registerstreamtypes();
-  const fs::path file = scratchfolder() / "quiz.qz";
+  const fs::path file = scratchfolder("kelvora-fuzz-quiz-") / "quiz.qz";
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
