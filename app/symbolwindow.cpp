@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 
@@ -58,10 +57,7 @@ void TSymbolWindow::paint(TCanvas& dc) {
   // drops below the 400 units a window of normal lists has.
   if (!Scroller) return;
   int needed = std::max(400, (bottom + Scroller->YUnit - 1) / Scroller->YUnit);
-  if (needed == Scroller->YRange) return;
-  Scroller->YRange = needed;
-  if (Scroller->YPos > needed) Scroller->scrollto(Scroller->XPos, needed);
-  if (peer()) peer()->scrollerchanged();
+  Scroller->setrange(Scroller->XRange, needed);
 }
 
 void TSymbolWindow::cmhelp(TMessage&) {

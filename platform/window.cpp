@@ -89,6 +89,19 @@ void TScroller::scrollto(int x, int y) {
   }
 }
 
+void TScroller::setrange(int xrange, int yrange) {
+  xrange = std::max(xrange, 0);
+  yrange = std::max(yrange, 0);
+  if (xrange == XRange && yrange == YRange) return;
+  XRange = xrange;
+  YRange = yrange;
+  if (XPos > XRange || YPos > YRange) {
+    scrollto(XPos, YPos);  // clamps, tells the bars and repaints
+    return;
+  }
+  if (Window && Window->peer()) Window->peer()->scrollerchanged();
+}
+
 bool TScroller::hasvbar() const {
   return Window && (Window->Attr.Style & ws_vscroll);
 }

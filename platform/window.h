@@ -132,6 +132,9 @@ class TScroller {
   // Clamped to 0 .. range; repaints the window when the position changes.
   void scrollto(int x, int y);
   void scrollby(int dx, int dy) { scrollto(XPos + dx, YPos + dy); }
+  // New ranges (negative counts as 0): the bars follow, and a position beyond its new range
+  // moves to the range's end, which repaints the window.
+  void setrange(int xrange, int yrange);
   // The bars follow the window's style: a vertical bar only with ws_vscroll, a horizontal
   // one only with ws_hscroll.
   bool hasvbar() const;

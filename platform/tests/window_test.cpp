@@ -190,6 +190,40 @@ TEST(Window, ScrollerClampsAndShiftsThePaintingOrigin) {
   EXPECT_EQ(main.Scroller->YPos, 400);
 }
 
+// A range that shrinks below the position pulls the position back and repaints; one that
+// keeps the position leaves the picture alone.
+TEST(Window, ScrollerRangeChangesClampThePosition) {
+  TScriptedPlatform screen;
+  std::vector<std::string> log;
+  TMainWindow main(log);
+  main.Attr.Style |= ws_vscroll;
+  main.Scroller = std::make_unique<TScroller>(&main, 8, 15, 80, 400);
+  main.create();
+  main.Scroller->scrollto(10, 300);
+  const std::size_t painted = screen.state(main).invalidations.size();
+
+  main.Scroller->setrange(80, 1000);
+  EXPECT_EQ(main.Scroller->YRange, 1000);
+  EXPECT_EQ(main.Scroller->YPos, 300);
+  EXPECT_EQ(screen.state(main).invalidations.size(), painted);
+  main.Scroller->scrollto(10, 1000);
+  EXPECT_EQ(main.Scroller->YPos, 1000);
+
+  const std::size_t scrolled = screen.state(main).invalidations.size();
+  main.Scroller->setrange(5, 250);
+  EXPECT_EQ(main.Scroller->XRange, 5);
+  EXPECT_EQ(main.Scroller->YRange, 250);
+  EXPECT_EQ(main.Scroller->XPos, 5);
+  EXPECT_EQ(main.Scroller->YPos, 250);
+  EXPECT_EQ(screen.paint(main).originy, -250 * 15);
+  EXPECT_GT(screen.state(main).invalidations.size(), scrolled);
+
+  main.Scroller->setrange(-3, -1);
+  EXPECT_EQ(main.Scroller->YRange, 0);
+  EXPECT_EQ(main.Scroller->XPos, 0);
+  EXPECT_EQ(main.Scroller->YPos, 0);
+}
+
 TEST(Window, CaretFollowsItsCalls) {
   TScriptedPlatform screen;
   std::vector<std::string> log;
