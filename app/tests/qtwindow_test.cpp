@@ -1,24 +1,25 @@
 // The main window on the Qt backend (offscreen): what it paints, its menu, its accelerators
-// and the two ways of ending the program. Test code only: the program itself includes no
-// Qt header.
-#include <gtest/gtest.h>
+// and the two ways of ending the program, seen through the backend's testing interface.
 
-#include <QAction>
-#include <QApplication>
-#include <QFontMetrics>
-#include <QImage>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
-#include <QTextBrowser>
-#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
-#include "platform/qt/qtbackend.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qttesting.h"
 
 namespace {
-TQtPlatform* platform = nullptr;
+using namespace qttesting;
+
+std::unique_ptr<TPlatform> platform;
 
 class QtEnvironment : public ::testing::Environment {
  public:
@@ -26,24 +27,12 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "kelvora_app_qt_tests";
     static char* argv[] = {name, nullptr};
-    platform = new TQtPlatform(argc, argv);
+    platform = makeqtplatform(argc, argv);
     registerdatatypes();
   }
-  void TearDown() override {
-    delete platform;
-    platform = nullptr;
-  }
+  void TearDown() override { platform.reset(); }
 };
 const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-QWidget* client(const TWindow& w) {
-  QWidget* host = platform->widgetof(&w);
-  return host ? host->findChild<QWidget*>("client") : nullptr;
-}
 
 class QtMainWindow : public ::testing::Test {
  protected:
@@ -61,13 +50,32 @@ class QtMainWindow : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-// The bounding box of the dark pixels inside `area` (null when there are none).
-QRect ink(const QImage& image, QRect area) {
-  QRect box;
-  area &= image.rect();
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+// A box of pixels, inclusive at both ends.
+struct TBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool empty() const { return right < left; }
+};
+
+// The bounding box of the dark pixels in the area of `width` x `height` at (x, y), clipped
+// to the picture (empty when there are none).
+TBox ink(const TPixels& image, int x, int y, int width, int height) {
+  TBox box;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + width, image.width), y1 = std::min(y + height, image.height);
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) {
+      uint32_t c = image.at(px, py);
+      int gray = (((c >> 16) & 0xFF) * 11 + ((c >> 8) & 0xFF) * 16 + (c & 0xFF) * 5) / 32;
+      if (gray >= 128) continue;
+      if (box.empty()) {
+        box = {px, py, px, py};
+      } else {
+        box.left = std::min(box.left, px);
+        box.top = std::min(box.top, py);
+        box.right = std::max(box.right, px);
+        box.bottom = std::max(box.bottom, py);
+      }
+    }
   return box;
 }
 
@@ -75,79 +83,83 @@ TEST_F(QtMainWindow, PaintsBothNumberedListsInTheirColumns) {
   TSymbolWindow w(nullptr, kelvoratitle, dir);
   ASSERT_TRUE(w.create());
   w.show(sw_shownormal);
-  settle();
-  QWidget* area = client(w);
-  ASSERT_NE(area, nullptr);
-  area->resize(700, 400);
-  settle();
-  QImage image = area->grab().toImage();
+  processevents();
+  ASSERT_TRUE(resizeclient(w, 700, 400));
+  processevents();
+  TPixels image = grabclient(w);
+  ASSERT_EQ(image.width, 700);
+  ASSERT_EQ(image.height, 400);
 
-  QFontMetrics metrics(platform->font(TFont::ansifixed));
   // The canvas measures a text as the sum of its characters' whole-pixel advances.
-  const int W = 24 * metrics.horizontalAdvance('X');
-  const int H = metrics.height();
+  auto advance = [](const char* text) { return textextent(TFont::ansifixed, text).width; };
+  const int W = 24 * advance("X");
+  const int H = textextent(TFont::ansifixed, "X").height;
   const int row = H + 4;
   // One band per text line: the rows, and the headings between the lists.
-  auto band = [&](int x0, int x1, int y) { return ink(image, QRect(x0, y, x1 - x0, row)); };
+  auto band = [&](int x0, int x1, int y) { return ink(image, x0, y, x1 - x0, row); };
 
   const int anions = 35 + 2 * row + 2 * H;  // "Anions:"
   const int ys[] = {35, 35 + row, anions + 30};
   for (int y : ys) {
     SCOPED_TRACE(y);
-    EXPECT_FALSE(band(0, 24, y).isNull()) << "number";
-    EXPECT_FALSE(band(25, W - 1, y).isNull()) << "name";
-    EXPECT_FALSE(band(W, 2 * W - 1, y).isNull()) << "symbol";
-    EXPECT_FALSE(band(2 * W, 2 * W + 3 * W / 24, y).isNull()) << "charge";
-    EXPECT_TRUE(band(2 * W + 3 * W / 24 + 2, image.width(), y).isNull()) << "nothing after";
+    EXPECT_FALSE(band(0, 24, y).empty()) << "number";
+    EXPECT_FALSE(band(25, W - 1, y).empty()) << "name";
+    EXPECT_FALSE(band(W, 2 * W - 1, y).empty()) << "symbol";
+    EXPECT_FALSE(band(2 * W, 2 * W + 3 * W / 24, y).empty()) << "charge";
+    EXPECT_TRUE(band(2 * W + 3 * W / 24 + 2, image.width, y).empty()) << "nothing after";
   }
-  EXPECT_FALSE(band(20, W, 5).isNull()) << "Cations:";
-  EXPECT_FALSE(band(20, W, anions).isNull()) << "Anions:";
+  EXPECT_FALSE(band(20, W, 5).empty()) << "Cations:";
+  EXPECT_FALSE(band(20, W, anions).empty()) << "Anions:";
   // The gap of two text heights after the last cation row is empty.
-  EXPECT_TRUE(ink(image, QRect(0, 35 + 2 * row + 2, image.width(), 2 * H - 6)).isNull());
+  EXPECT_TRUE(ink(image, 0, 35 + 2 * row + 2, image.width, 2 * H - 6).empty());
   // Nothing below the last anion row.
-  EXPECT_TRUE(ink(image, QRect(0, anions + 30 + row + 2, image.width(), 40)).isNull());
+  EXPECT_TRUE(ink(image, 0, anions + 30 + row + 2, image.width, 40).empty());
 
   // NH4: the 4 stands four pixels lower than the H before it.
-  const int xh = W + metrics.horizontalAdvance('N');
-  const int x4 = xh + metrics.horizontalAdvance('H');
-  QRect h = ink(image, QRect(xh, 35 + row, x4 - xh, row + 4));
-  QRect four = ink(image, QRect(x4, 35 + row, metrics.horizontalAdvance('4'), row + 4));
-  ASSERT_FALSE(h.isNull());
-  ASSERT_FALSE(four.isNull());
-  EXPECT_EQ(four.bottom() - h.bottom(), 4);
+  const int xh = W + advance("N");
+  const int x4 = xh + advance("H");
+  TBox h = ink(image, xh, 35 + row, x4 - xh, row + 4);
+  TBox four = ink(image, x4, 35 + row, advance("4"), row + 4);
+  ASSERT_FALSE(h.empty());
+  ASSERT_FALSE(four.empty());
+  EXPECT_EQ(four.bottom - h.bottom, 4);
   // Sodium's Na stays on its row: its bottom is the H's bottom one row higher.
-  QRect na = ink(image, QRect(W, 35, 2 * metrics.horizontalAdvance('N'), row));
-  EXPECT_EQ(na.bottom(), h.bottom() - row);
+  TBox na = ink(image, W, 35, 2 * advance("N"), row);
+  EXPECT_EQ(na.bottom, h.bottom - row);
+}
+
+using Items = std::vector<std::pair<std::string, int>>;
+// A popup's entries as text and command, a separator as "-".
+Items items(const TMenuItem& popup) {
+  Items out;
+  for (const TMenuItem& item : popup.items)
+    out.emplace_back(item.separator ? "-" : item.text, item.command);
+  return out;
 }
 
 TEST_F(QtMainWindow, MenusAreAsListed) {
   TSymbolWindow w(nullptr, kelvoratitle, dir);
   ASSERT_TRUE(w.create());
-  auto* bar = platform->widgetof(&w)->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  using Items = std::vector<std::pair<std::string, int>>;
-  auto items = [](QMenu* menu) {
-    Items out;
-    for (QAction* a : menu->actions())
-      out.emplace_back(a->isSeparator() ? "-" : a->text().toStdString(), a->data().toInt());
-    return out;
-  };
-  QList<QAction*> top = bar->actions();
-  ASSERT_EQ(top.size(), 4);
-  EXPECT_EQ(top[0]->text(), "&Quiz");
-  EXPECT_EQ(items(top[0]->menu()), (Items{{"&New", 101},
-                                          {"&Open", 102},
-                                          {"&Print List", 105},
-                                          {"-", 0},
-                                          {"&Exit...Alt-X", 24340}}));
-  EXPECT_EQ(top[1]->text(), "&List");
-  EXPECT_EQ(items(top[1]->menu()),
+  auto bar = menubar(w);
+  ASSERT_TRUE(bar);
+  const std::vector<TMenuItem>& top = *bar;
+  ASSERT_EQ(top.size(), 4u);
+  EXPECT_EQ(top[0].text, "&Quiz");
+  EXPECT_TRUE(top[0].popup);
+  EXPECT_EQ(items(top[0]), (Items{{"&New", 101},
+                                  {"&Open", 102},
+                                  {"&Print List", 105},
+                                  {"-", 0},
+                                  {"&Exit...Alt-X", 24340}}));
+  EXPECT_EQ(top[1].text, "&List");
+  EXPECT_EQ(items(top[1]),
             (Items{{"&Add", 201}, {"&Delete", 202}, {"&Change", 203}, {"&Sort", 204}}));
-  EXPECT_EQ(top[2]->text(), "&Practice");
-  EXPECT_EQ(top[2]->menu(), nullptr);
-  EXPECT_EQ(top[2]->data().toInt(), 301);
-  EXPECT_EQ(top[3]->text(), "&Help");
-  EXPECT_EQ(items(top[3]->menu()), (Items{{"Help &Index...F1", 901}, {"&Using Help", 902}}));
+  EXPECT_EQ(top[2].text, "&Practice");
+  EXPECT_FALSE(top[2].popup);
+  EXPECT_TRUE(top[2].items.empty());
+  EXPECT_EQ(top[2].command, 301);
+  EXPECT_EQ(top[3].text, "&Help");
+  EXPECT_EQ(items(top[3]), (Items{{"Help &Index...F1", 901}, {"&Using Help", 902}}));
 }
 
 // F1 opens the program's help from any of its windows; Alt+Shift+X does nothing; Alt+x
@@ -155,49 +167,51 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
 TEST_F(QtMainWindow, AcceleratorsHelpAndExit) {
   TMyApplication app(kelvoratitle, dir);
   app.start();
-  auto& w = static_cast<TSymbolWindow&>(*app.MainWindow);
-  TWindow* other = new TWindow(&w, "Symbols and Charges Practice");
+  TWindow* other = new TWindow(app.MainWindow.get(), "Symbols and Charges Practice");
   ASSERT_TRUE(other->create());
   other->show(sw_shownormal);
   other->setfocus();
-  settle();
-  QTest::keyClick(client(*other), Qt::Key_F1);
-  settle();
-  QWidget* viewer = platform->helpviewer("kelvora.HLP");
-  ASSERT_NE(viewer, nullptr);
-  EXPECT_TRUE(viewer->findChild<QTextBrowser*>()->toPlainText().contains("The List menu"));
-  QTest::keyClick(client(*other), Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
-  settle();
+  processevents();
+  ASSERT_TRUE(sendkey(*other, {.virtualkey = true, .code = vk_f1}));
+  processevents();
+  auto help = helpview("kelvora.HLP");
+  ASSERT_TRUE(help);
+  EXPECT_NE(help->text.find("The List menu"), std::string::npos);
+  ASSERT_TRUE(sendkey(*other, {.code = 'x', .alt = true, .shift = true}));
+  processevents();
   EXPECT_FALSE(app.closed);
-  QTimer::singleShot(0, [&] { QTest::keyClick(client(*other), Qt::Key_X, Qt::AltModifier); });
+  bool sent = false;
+  later([&] { sent = sendkey(*other, {.code = 'x', .alt = true}); });
   EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(sent);
   EXPECT_EQ(app.MainWindow, nullptr);
-  EXPECT_EQ(platform->helpviewers(), 0);
+  EXPECT_TRUE(helpviews().empty());
 }
 
 TEST_F(QtMainWindow, TheWindowsOwnCloseEndsTheProgramLikeExit) {
   TMyApplication app(kelvoratitle, dir);
   app.start();
-  auto& w = static_cast<TSymbolWindow&>(*app.MainWindow);
-  auto* bar = platform->widgetof(&w)->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  bar->actions()[3]->menu()->actions()[1]->trigger();  // Using Help
-  settle();
-  EXPECT_NE(platform->helpviewer("WINHELP.HLP"), nullptr);
-  QTimer::singleShot(0, [&] { platform->widgetof(&w)->close(); });
+  TWindow& w = *app.MainWindow;
+  ASSERT_TRUE(choosemenu(w, 3, 1));  // Using Help
+  processevents();
+  EXPECT_TRUE(helpview("WINHELP.HLP"));
+  bool closed = false;
+  later([&] { closed = closebox(w); });
   EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(closed);
   EXPECT_EQ(app.MainWindow, nullptr);
-  EXPECT_EQ(platform->helpviewers(), 0);
+  EXPECT_TRUE(helpviews().empty());
 }
 
 TEST_F(QtMainWindow, ExitFromTheMenuEndsTheProgram) {
   TMyApplication app(kelvoratitle, dir);
   app.start();
-  auto& w = static_cast<TSymbolWindow&>(*app.MainWindow);
-  auto* bar = platform->widgetof(&w)->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QTimer::singleShot(0, [&] { bar->actions()[0]->menu()->actions()[4]->trigger(); });
+  TWindow& w = *app.MainWindow;
+  ASSERT_TRUE(menubar(w));
+  bool chosen = false;
+  later([&] { chosen = choosemenu(w, 0, 4); });
   EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(chosen);
   EXPECT_EQ(app.MainWindow, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -58,6 +59,8 @@ class TQtPlatform : public TPlatform {
   int beeps = 0;
   int helpviewers() const;
   QWidget* helpviewer(std::string_view file) const;
+  // The open help viewers, oldest first, each with the file it was opened on.
+  std::vector<std::pair<QString, QWidget*>> helpwindows() const;
 
   std::unique_ptr<TWindowPeer> createwindow(TWindow& window) override;
   int execdialog(TDialog& dialog) override;

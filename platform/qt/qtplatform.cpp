@@ -217,6 +217,13 @@ QWidget* TQtPlatform::helpviewer(std::string_view file) const {
   return nullptr;
 }
 
+std::vector<std::pair<QString, QWidget*>> TQtPlatform::helpwindows() const {
+  std::vector<std::pair<QString, QWidget*>> out;
+  for (const Help& h : Helps)
+    if (h.viewer) out.emplace_back(h.file, h.viewer.data());
+  return out;
+}
+
 bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                           uint32_t data) {
   QString name = QString::fromStdString(std::string(file));

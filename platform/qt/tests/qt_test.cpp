@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "platform/editwindow.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qttesting.h"
 #include "platform/resource.h"
 
 namespace fs = std::filesystem;
@@ -578,4 +580,109 @@ TEST(QtTitlePicture, ShowsTheBitmapAtItsPlaceUntilTheRectangleIsRepainted) {
   EXPECT_TRUE(picture->windowFlags() & Qt::FramelessWindowHint);
   invalidatescreenrect({100, 50, 300, 250});
   EXPECT_EQ(find(), nullptr);
+}
+
+TEST(QtWindow, TheScrollBarFollowsARangeChange) {
+  TRecorder w(nullptr, "scrolled");
+  w.Attr.Style |= ws_vscroll;
+  w.Scroller = std::make_unique<TScroller>(&w, 8, 15, 80, 400);
+  w.create();
+  auto* bar = platform->widgetof(&w)->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->maximum(), 400);
+  w.Scroller->scrollto(0, 350);
+  EXPECT_EQ(bar->value(), 350);
+  w.Scroller->setrange(80, 1140);
+  EXPECT_EQ(bar->maximum(), 1140);
+  EXPECT_EQ(bar->value(), 350);
+  w.Scroller->setrange(80, 200);
+  EXPECT_EQ(bar->maximum(), 200);
+  EXPECT_EQ(bar->value(), 200);
+  EXPECT_EQ(w.Scroller->YPos, 200);
+}
+
+// The testing interface that the program's own Qt tests use.
+TEST(QtTesting, KeysTypeAsAKeyboardDoes) {
+  TRecorder w(nullptr, "typing");
+  EXPECT_FALSE(qttesting::sendkey(w, {.code = 'a'}));  // no window yet
+  w.create();
+  w.show(sw_shownormal);
+  w.setfocus();
+  settle();
+  for (int code : {int{'a'}, int{'Z'}, int{'7'}, int{' '}, 0xE9, 0x80})
+    EXPECT_TRUE(qttesting::sendkey(w, {.code = code})) << code;
+  EXPECT_TRUE(qttesting::sendkey(w, {.code = 'q', .shift = true}));
+  EXPECT_TRUE(qttesting::sendkey(w, {.virtualkey = true, .code = vk_return}));
+  EXPECT_TRUE(qttesting::sendkey(w, {.virtualkey = true, .code = vk_back}));
+  EXPECT_TRUE(qttesting::sendkey(w, {.code = 'x', .control = true}));  // no character
+  EXPECT_EQ(w.chars, (std::vector<int>{'a', 'Z', '7', ' ', 0xE9, 0x80, 'Q', 13, 8}));
+
+  TFileWindow heading(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  heading.create();
+  heading.show(sw_shownormal);
+  heading.setfocus();
+  settle();
+  for (char code : {'H', 'i', '\r', '2'}) qttesting::sendkey(heading, {.code = code});
+  EXPECT_EQ(heading.Editor->gettext(), "Hi\r\n2");
+}
+
+TEST(QtTesting, MenusPixelsAndHelpAsTheWindowShowsThem) {
+  struct TPainted : TRecorder {
+    TPainted() : TRecorder(nullptr, "painted") { oncommand(402, &TPainted::quit); }
+    void paint(TCanvas& dc) override {
+      dc.selectfont(TFont::ansifixed);
+      dc.textout(40, 30, "H");
+    }
+    void quit(TMessage&) { ++quits; }
+    int quits = 0;
+  } w;
+  EXPECT_FALSE(qttesting::menubar(w));
+  w.loadmenu("Menu_2");
+  w.create();
+  w.show(sw_shownormal);
+  settle();
+  using Item = qttesting::TMenuItem;
+  EXPECT_EQ(qttesting::menubar(w),
+            (std::vector<Item>{{.text = "&Practice",
+                                .popup = true,
+                                .items = {{.text = "Print &Results", .command = 401},
+                                          {.text = "&Quit", .command = 402}}}}));
+  EXPECT_FALSE(qttesting::choosemenu(w, 0));  // a popup is no command
+  EXPECT_FALSE(qttesting::choosemenu(w, 0, 2));
+  EXPECT_FALSE(qttesting::choosemenu(w, 1, 0));
+  EXPECT_TRUE(qttesting::choosemenu(w, 0, 1));
+  EXPECT_EQ(w.quits, 0);  // from the event loop
+  qttesting::processevents();
+  EXPECT_EQ(w.quits, 1);
+
+  ASSERT_TRUE(qttesting::resizeclient(w, 300, 120));
+  qttesting::TPixels image = qttesting::grabclient(w);
+  ASSERT_EQ(image.width, 300);
+  ASSERT_EQ(image.height, 120);
+  ASSERT_EQ(image.rgb.size(), 300u * 120u);
+  QImage shown = client(w)->grab().toImage();
+  TExtent h = qttesting::textextent(TFont::ansifixed, "H");
+  EXPECT_EQ(h.height, QFontMetrics(platform->font(TFont::ansifixed)).height());
+  int dark = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      ASSERT_EQ(image.at(x, y), shown.pixel(x, y) & 0xFFFFFFu) << x << "," << y;
+      if (image.at(x, y) == 0xFFFFFF) continue;
+      ++dark;
+      EXPECT_TRUE(x >= 40 && x < 40 + h.width && y >= 30 && y < 30 + h.height) << x << "," << y;
+    }
+  EXPECT_GT(dark, 0);
+
+  EXPECT_TRUE(qttesting::helpviews().empty());
+  winhelp(&w, "WINHELP.HLP", help_Index, 0);
+  auto help = qttesting::helpview("winhelp.hlp");
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->file, "WINHELP.HLP");
+  EXPECT_EQ(help->title, "Using Help");
+  EXPECT_TRUE(help->visible);
+  EXPECT_NE(help->text.find("Closing help"), std::string::npos);
+  EXPECT_EQ(qttesting::helpviews().size(), 1u);
+  winhelp(&w, "WINHELP.HLP", help_Quit, 0);
+  EXPECT_FALSE(qttesting::helpview("WINHELP.HLP"));
+  EXPECT_TRUE(qttesting::helpviews().empty());
 }
