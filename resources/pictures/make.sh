@@ -33,11 +33,13 @@ f2="NH4Cl"
 size=24
 w1=0; for ((i = 0; i < ${#f1}; i++)); do w1=$((w1 + $(width "$bold" $size "${f1:i:1}"))); done
 w2=0; for ((i = 0; i < ${#f2}; i++)); do w2=$((w2 + $(width "$bold" $size "${f2:i:1}"))); done
-draw_formula $(((200 - w1) / 2)) 104 $size "$f1"
+draw_formula $(((200 - w1) / 2)) 84 $size "$f1"
 red_args=("${formula_args[@]}")
 formula_args=()
-draw_formula $(((200 - w2) / 2)) 140 $size "$f2"
+draw_formula $(((200 - w2) / 2)) 150 $size "$f2"
 blue_args=("${formula_args[@]}")
+# The sample name stands under its formula, in its colour, written as the lists write it.
+name="Aluminum Sulfate"
 
 convert -size 200x200 xc:'#FFFFFF' -gravity NorthWest \
   -fill '#000080' -draw 'rectangle 0,0 199,52' \
@@ -50,8 +52,8 @@ convert -size 200x200 xc:'#FFFFFF' -gravity NorthWest \
   -font "$bold" -pointsize $size \
   -fill '#C00000' "${red_args[@]}" \
   -fill '#0000C0' "${blue_args[@]}" \
-  -font "$plain" -pointsize 14 -fill '#006000' \
-  -draw "text $(centre "$plain" 14 'aluminium sulfate'),174 'aluminium sulfate'" \
+  -font "$bold" -pointsize 15 -fill '#C00000' \
+  -draw "text $(centre "$bold" 15 "$name"),122 '$name'" \
   -fill none -stroke '#000080' -draw 'rectangle 0,0 199,199' \
   +dither -colors 16 -type Palette -compress none BMP3:title.bmp
 
