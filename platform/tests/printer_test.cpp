@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,8 @@ class Lpt1 : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* old = std::getenv("KELVORA_LPT1")) saved = old;
-    out = fs::temp_directory_path() / "kelvora-lpt1-test.prn";
+    // One file per process: the normal and the sanitizer suite may run at the same time.
+    out = fs::temp_directory_path() / ("kelvora-lpt1-test-" + std::to_string(getpid()) + ".prn");
     fs::remove(out);
   }
   void TearDown() override {
