@@ -64,7 +64,11 @@ bool TSymbolWindow::askion(std::string_view dialogname, ionrecord& ions, int16_t
   }
 }
 
-bool TSymbolWindow::chooseion(changerecord& thechoice, TCollection*& list, int& index) {
+bool TSymbolWindow::chooseion(TCollection*& list, int& index) {
+  // Every Change and Delete starts with an empty number and Cation checked.
+  changerecord thechoice{};
+  thechoice.choice[0] = 1;
+  thechoice.choice[1] = 0;
   for (;;) {
     TChangeDialog dialog(this, "numberdlg");
     dialog.settransferbuffer(thechoice);
@@ -103,12 +107,9 @@ void TSymbolWindow::addion(TMessage&) {
 }
 
 void TSymbolWindow::changeion(TMessage&) {
-  changerecord thechoice{};
-  thechoice.choice[0] = 1;
-  thechoice.choice[1] = 0;
   TCollection* list = nullptr;
   int index = 0;
-  if (!chooseion(thechoice, list, index)) return;
+  if (!chooseion(list, index)) return;
   Tion& ion = ionat(*list, index);
   ionrecord ions{};
   setfield(ions.name, ion.name);
@@ -123,12 +124,9 @@ void TSymbolWindow::changeion(TMessage&) {
 }
 
 void TSymbolWindow::deleteion(TMessage&) {
-  changerecord thechoice{};
-  thechoice.choice[0] = 1;
-  thechoice.choice[1] = 0;
   TCollection* list = nullptr;
   int index = 0;
-  if (!chooseion(thechoice, list, index)) return;
+  if (!chooseion(list, index)) return;
   std::string question = "Delete " + ionat(*list, index).name + " ?";
   if (messagebox(this, question, "Confirmation", mb_yesno | mb_iconquestion) != id_yes) return;
   list->AtFree(index);

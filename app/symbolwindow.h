@@ -89,7 +89,7 @@ class TSymbolWindow : public TWindow {
   // Rewrites both list files and repaints; a failed save is reported.
   void listchanged();
   // Runs NUMBERDLG until the user names an ion that exists; false for Cancel.
-  bool chooseion(changerecord& thechoice, TCollection*& list, int& index);
+  bool chooseion(TCollection*& list, int& index);
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
   void warn(std::string_view text);
