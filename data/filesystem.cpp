@@ -138,16 +138,32 @@ class TSystemFileSystem : public TFileSystem {
   }
 
   int keepcopy(const fs::path& from, const fs::path& to) override {
+    // Made beside the backup and renamed over it, so an older backup goes only once the
+    // new one is whole.
+    fs::path fresh = to;
+    fresh += ".new";
     std::error_code ec;
-    fs::remove(to, ec);
+    fs::remove(fresh, ec);
+    bool made = false;
 #ifndef _WIN32
     // A hard link keeps the bytes without reading them, so even a file we may not read is
     // kept; where links are not possible, copy.
-    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+    made = ::link(from.c_str(), fresh.c_str()) == 0;
 #endif
-    ec.clear();
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    return ec.value();
+    if (!made) {
+      ec.clear();
+      fs::copy_file(from, fresh, fs::copy_options::overwrite_existing, ec);
+      if (ec) {
+        const int err = ec.value();
+        fs::remove(fresh, ec);
+        return err;
+      }
+    }
+    if (int err = rename(fresh, to)) {
+      fs::remove(fresh, ec);
+      return err;
+    }
+    return 0;
   }
 
   int syncdir(const fs::path& dir) override {
@@ -172,7 +188,13 @@ class TSystemFileSystem : public TFileSystem {
     std::error_code ec;
     auto st = fs::status(p, ec);
     if (ec || !fs::is_regular_file(st)) return false;
-    return (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+    // The write bit refuses even where the user may write anything (root); the access
+    // check refuses a file this user may not write, whoever owns the folder.
+    if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
+#ifndef _WIN32
+    if (::access(p.c_str(), W_OK) != 0 && errno != ENOENT) return true;
+#endif
+    return false;
   }
 
  private:

@@ -516,6 +516,19 @@ TEST_F(IonFilesTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveOnly) {
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat", "kelvora.cat.bak"}));
 }
 
+TEST_F(IonFilesTest, AnOlderBakGivesWayToTheNewlyDamagedFile) {
+  const Bytes damaged = cut(twoionfile(), 70);
+  writebytes(cat(), damaged);
+  writebytes(folder / "kelvora.cat.bak", Bytes{1, 2, 3});
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  files.loadions(cations, anions);
+  EXPECT_TRUE(files.saveions(*cations, *anions).empty());
+  EXPECT_EQ(readbytes(folder / "kelvora.cat.bak"), damaged);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat", "kelvora.cat.bak"}))
+      << "no half-made backup is left behind";
+}
+
 TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
   const Bytes damaged = Bytes{0x32, 0};
   writebytes(cat(), damaged);
