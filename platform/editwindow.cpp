@@ -1,12 +1,11 @@
 #include "platform/editwindow.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "data/stream.h"
 #include "platform/backend.h"
 
 namespace {
@@ -76,30 +75,16 @@ void TFileWindow::setupwindow() {
 }
 
 std::string TFileWindow::savefile() {
-  namespace fs = std::filesystem;
-  fs::path target(FileName);
-  fs::path temp = target;
-  temp += ".new~";
-  std::string text = Editor->gettext();
-  FILE* f = std::fopen(temp.string().c_str(), "wb");
-  if (!f) return "Could not write " + FileName + ": " + std::strerror(errno);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  int err = errno;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  std::error_code ec;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    if (ec) {
-      ok = false;
-      err = ec.value();
-    }
-  }
-  if (!ok) {
-    fs::remove(temp, ec);
-    return "Could not write " + FileName + ": " + std::strerror(err);
+  // Through the data files' own stream: a temporary file renamed over the heading, so a
+  // failed save keeps the old heading whole, and a read-only heading is refused.
+  TDosStream out{std::filesystem::path(FileName), stCreate};
+  const std::string text = Editor->gettext();
+  out.write(text.data(), text.size());
+  if (!out.done()) {
+    std::string error = out.errortext();
+    if (!error.empty())
+      error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+    return error;
   }
   Editor->clearmodify();
   return "";

@@ -86,6 +86,19 @@ TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
   EXPECT_TRUE(w.canclose());
 }
 
+TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
+  { std::ofstream(file, std::ios::binary) << "Old heading"; }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  TFileWindow w(nullptr, "Quiz Heading", file);
+  w.create();
+  screen.typeeditor(w, "New");
+  std::string error = w.savefile();
+  EXPECT_NE(error.find(file), std::string::npos) << error;
+  EXPECT_EQ(contents(), "Old heading");
+  EXPECT_TRUE(w.Editor->ismodified());
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
   std::string missing = (dir / "nofolder" / "KELVORA.HED").string();
   TFileWindow w(nullptr, "Quiz Heading", missing);
