@@ -55,10 +55,11 @@ TGenerated refused(TGenerated result, TQuizError error, std::string message) {
 std::vector<std::string> headinglines(std::string_view text) {
   std::vector<std::string> lines;
   for (;;) {
-    std::size_t end = text.find("\r\n");
+    std::size_t end = text.find_first_of("\r\n");
     lines.emplace_back(text.substr(0, end));
     if (end == std::string_view::npos) return lines;
-    text.remove_prefix(end + 2);
+    const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (pair ? 2 : 1));
   }
 }
 

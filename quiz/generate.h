@@ -13,8 +13,9 @@ inline constexpr std::string_view blankline = " ";
 inline constexpr std::string_view formulatitle = "Write formulas for the following compounds: ";
 inline constexpr std::string_view nametitle = "Write names for the following compounds: ";
 
-// The lines of a heading text as the heading editor holds them: separated by CR LF, the
-// last one without its break; an empty text is one empty line.
+// The lines of a heading text as the heading editor holds them: separated by CR LF (a lone
+// CR or LF, which the editor turns into CR LF, breaks a line too), the last one without its
+// break; an empty text is one empty line.
 std::vector<std::string> headinglines(std::string_view text);
 
 // Each heading line longer than a quiz line can hold becomes several lines of at most

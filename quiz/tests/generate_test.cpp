@@ -192,7 +192,7 @@ TEST_F(Generation, AnEarlierQuizIsReplacedNotAppendedTo) {
   EXPECT_EQ(thequiz.Limit, 25) << "the capacity reached by the first quiz stays";
 }
 
-TEST(HeadingLines, AreSplitAtCarriageReturnLineFeedOnly) {
+TEST(HeadingLines, AreSplitWhereTheEditorBreaksALine) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -203,7 +203,8 @@ TEST(HeadingLines, AreSplitAtCarriageReturnLineFeedOnly) {
       {"Name  ", {"Name  "}},
       {"One\r\nTwo\r\n", {"One", "Two", ""}},
       {"\r\n", {"", ""}},
-      {"A\nB\rC", {"A\nB\rC"}},
+      {"A\nB\rC", {"A", "B", "C"}},
+      {"A\r\r\nB\n\n", {"A", "", "B", "", ""}},
       {"A\r\n\r\nB", {"A", "", "B"}},
   };
   for (const Case& c : cases) EXPECT_EQ(headinglines(c.text), c.lines) << c.text;

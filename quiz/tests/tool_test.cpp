@@ -114,6 +114,14 @@ TEST_F(QuizTool, HeadingWithoutAWindows1252FormIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
 }
 
+TEST_F(QuizTool, AHeadingThatIsNotUtf8IsRefusedWithoutEchoingItsBytes) {
+  writebytes(scratch / "heading.txt", "Caf\xE9 quiz");  // as kelvora saves KELVORA.HED
+  EXPECT_EQ(run(make("2", "2")), 1);
+  EXPECT_NE(err.find("is not UTF-8 text"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\xE9'), std::string::npos) << "no raw bytes on the terminal";
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+}
+
 // Limits are read as the limit prompt reads them: 1 to the list's length.
 TEST_F(QuizTool, LimitsAreCheckedAsThePromptChecksThem) {
   const std::pair<std::string, std::string> bad[] = {
