@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chem/formula.h"
+#include "data/tests/watchedrandom.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ class TRecordedSteps : public TPracticeSteps {
   std::vector<std::string> log;
 };
 
-class TWatchedRandom : public TRandom {
- public:
-  int next(int n) override {
-    asked.push_back(n);
-    return inner.next(n);
-  }
-  void seedfromclock() override {
-    asked.push_back(-1);
-    inner.seedfromclock();
-  }
-  std::vector<int> asked;
-
- private:
-  TSeededRandom inner{17};
-};
-
 class Practice : public ::testing::Test {
  protected:
   PCollection cations = listof({{"Sodium", "Na", 1},
@@ -58,7 +43,7 @@ class Practice : public ::testing::Test {
                                {"Oxide", "O", 2},
                                {"Phosphate", "PO4", 3},
                                {"Nitrate", "NO3", 1}});
-  TWatchedRandom random;
+  TWatchedRandom random{17};
   TRecordedSteps steps;
   TPractice practice{cations, anions, random, steps};
 

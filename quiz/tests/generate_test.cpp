@@ -7,28 +7,10 @@
 #include <set>
 
 #include "chem/formula.h"
+#include "data/tests/watchedrandom.h"
 #include "quiz/tests/helpers.h"
 
 namespace {
-
-// The seeded generator, with a record of what was asked of it: each next(n) as n, each
-// reseed as -1.
-class TWatchedRandom : public TRandom {
- public:
-  explicit TWatchedRandom(uint32_t seed) : inner(seed) {}
-  int next(int n) override {
-    asked.push_back(n);
-    return inner.next(n);
-  }
-  void seedfromclock() override {
-    asked.push_back(-1);
-    inner.seedfromclock();
-  }
-  std::vector<int> asked;
-
- private:
-  TSeededRandom inner;
-};
 
 const TChosen& choiceat(const TCollection& choices, int i) {
   return *choices.at<TChosen>(i);
