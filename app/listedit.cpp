@@ -144,11 +144,7 @@ void TSymbolWindow::listchanged() {
   invalidate(true);
   if (failures.empty()) return;
   std::string text = "The ion lists could not be saved.\n";
-  for (std::string& failure : failures) {
-    if (!failure.empty())
-      failure[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(failure[0])));
-    text += "\n" + failure + ".";
-  }
+  for (const std::string& failure : failures) text += "\n" + sentence(failure) + ".";
   text +=
       "\n\nThe change stays in the lists on the screen, and the next change to a list tries "
       "to save both files again.";

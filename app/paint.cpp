@@ -7,7 +7,6 @@
 
 namespace {
 constexpr std::string_view measuretext = "XXXXXXXXXXXXXXXXXXXXXXXX";  // 24 capital X
-constexpr std::string_view columntitles = "Name:                 Symbol:               Charge";
 constexpr int namex = 25;
 
 struct TListPainter {

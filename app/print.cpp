@@ -9,7 +9,6 @@
 
 namespace {
 constexpr std::string_view lineend = "\r\n";
-constexpr std::string_view columntitles = "Name:                 Symbol:               Charge";
 constexpr std::size_t symbolcolumn = 22;
 constexpr std::size_t chargecolumn = 44;
 

@@ -78,11 +78,12 @@ void TSymbolWindow::reshowit(TMessage&) {
   setfocus();
 }
 
-namespace {
 std::string sentence(std::string text) {
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   return text;
 }
+
+namespace {
 
 std::string loadproblem(const TLoadReport& report, const std::filesystem::path& file,
                         const TCollection& list, std::string_view kind) {

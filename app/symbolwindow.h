@@ -36,6 +36,13 @@ inline constexpr uint32_t kelvora_index = 403;
 inline constexpr std::size_t baloneysize = 80;  // the quiz file name: 79 characters at most
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
+// The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
+// "Symbol:", 15 blanks, "Charge".
+inline constexpr std::string_view columntitles =
+    "Name:                 Symbol:               Charge";
+
+// The text with its first letter capitalised, to begin a message with a lower-case fault.
+std::string sentence(std::string text);
 
 class TPracticeWindow;
 class THeadingWindow;
