@@ -65,6 +65,9 @@ struct TDialogTemplate {
   const TControlTemplate* control(int id) const;
 };
 
+// Resource names match without regard to case ("highest" names HIGHEST).
+bool sameresourcename(std::string_view a, std::string_view b);
+
 const TMenuResource* findmenu(std::string_view name);
 const TAccelResource* findaccelerators(std::string_view name);
 const TDialogTemplate* finddialog(std::string_view name);

@@ -3,6 +3,13 @@
 
 #include "platform/resource.h"
 
+bool sameresourcename(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
 namespace {
 TMenuEntry item(std::string_view text, int command) {
   return {text, command, {}};
@@ -12,13 +19,6 @@ TMenuEntry separator() {
 }
 TMenuEntry popup(std::string_view text, std::vector<TMenuEntry> items) {
   return {text, 0, std::move(items)};
-}
-
-bool sameword(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
-         });
 }
 
 const std::vector<TAccelResource>& acceltables() {
@@ -53,19 +53,19 @@ const std::vector<TMenuResource>& menus() {
 
 const TMenuResource* findmenu(std::string_view name) {
   for (const TMenuResource& m : menus())
-    if (sameword(m.name, name)) return &m;
+    if (sameresourcename(m.name, name)) return &m;
   return nullptr;
 }
 
 const TAccelResource* findaccelerators(std::string_view name) {
   for (const TAccelResource& t : acceltables())
-    if (sameword(t.name, name)) return &t;
+    if (sameresourcename(t.name, name)) return &t;
   return nullptr;
 }
 
 const TDialogTemplate* finddialog(std::string_view name) {
   for (const TDialogTemplate& t : dialogtemplates())
-    if (sameword(t.name, name)) return &t;
+    if (sameresourcename(t.name, name)) return &t;
   return nullptr;
 }
 
