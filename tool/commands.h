@@ -11,3 +11,12 @@ int quizcommand(const std::vector<std::string>& args);     // quiz make | dump |
 
 // The usage text, printed to stderr on wrong usage.
 extern const char* const toolusage;
+
+// Prints the usage text; returns 2.
+int usage();
+// Prints "kelvora-tool: MESSAGE" on stderr.
+void complain(const std::string& message);
+// complain(), then 1.
+int fail(const std::string& message);
+// The bytes on stdout exactly, flushed.
+void writeout(const std::string& bytes);

@@ -14,15 +14,6 @@
 
 namespace {
 
-int usage() {
-  std::fputs(toolusage, stderr);
-  return 2;
-}
-
-void complain(const std::string& message) {
-  std::fputs(("kelvora-tool: " + message + "\n").c_str(), stderr);
-}
-
 std::vector<std::string> splittabs(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
@@ -99,8 +90,7 @@ int dump(const std::string& file) {
       out += std::to_string(i + 1) + "\t" + cp1252toutf8(ion.name) + "\t" +
              cp1252toutf8(ion.symbol) + "\t" + std::to_string(ion.charge) + "\n";
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+    writeout(out);
   }
   if (report.state == TFileState::clean) return 0;
   complain(report.problem);
@@ -157,8 +147,7 @@ int formulacommand(const std::vector<std::string>& args) {
   std::string out;
   for (const TLine& line : datalines(std::cin)) {
     auto bad = [&](const std::string& why) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      std::fflush(stdout);
+      writeout(out);
       complain("stdin:" + std::to_string(line.number) + ": " + why);
       return 1;
     };
@@ -176,6 +165,6 @@ int formulacommand(const std::vector<std::string>& args) {
     if (!anioncharge) return bad(why);
     out += cp1252toutf8(makeformula(*cation, *cationcharge, *anion, *anioncharge)) + "\n";
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  writeout(out);
   return 0;
 }

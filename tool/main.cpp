@@ -13,17 +13,32 @@ const char* const toolusage =
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n";
 
+int usage() {
+  std::fputs(toolusage, stderr);
+  return 2;
+}
+
+void complain(const std::string& message) {
+  std::fputs(("kelvora-tool: " + message + "\n").c_str(), stderr);
+}
+
+int fail(const std::string& message) {
+  complain(message);
+  return 1;
+}
+
+void writeout(const std::string& bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::fputs(toolusage, stderr);
-    return 2;
-  }
+  if (args.empty()) return usage();
   const std::string group = args.front();
   args.erase(args.begin());
   if (group == "ions") return ionscommand(args);
   if (group == "formula") return formulacommand(args);
   if (group == "quiz") return quizcommand(args);
-  std::fputs(toolusage, stderr);
-  return 2;
+  return usage();
 }

@@ -11,6 +11,7 @@
 
 #include "data/codepage.h"
 #include "data/ion.h"
+#include "data/ionfiles.h"
 #include "data/number.h"
 #include "data/random.h"
 #include "quiz/generate.h"
@@ -21,25 +22,9 @@
 
 namespace {
 
-int usage() {
-  std::fputs(toolusage, stderr);
-  return 2;
-}
-
-int fail(const std::string& message) {
-  std::fputs(("kelvora-tool: " + message + "\n").c_str(), stderr);
-  return 1;
-}
-
-void writeout(const std::string& bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::fflush(stdout);
-}
-
 // An ion list as the program would draw from it; a damaged list makes no quiz.
 std::optional<std::string> readlist(const std::string& file, PCollection& list) {
-  auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
-  TLoadReport report = readcollectionfile(file, IonTypeId, list, check);
+  TLoadReport report = readionfile(file, list);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
   return report.problem;
