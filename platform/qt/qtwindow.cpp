@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -118,7 +119,20 @@ class TQtWindowPeer : public TWindowPeer {
       QObject::connect(Editor, &QPlainTextEdit::textChanged, Host, [this, edit] {
         if (Quiet) return;
         QString text = Editor->toPlainText().replace("\n", "\r\n");
-        if (auto cp = fromqt(text)) edit->Editor->edited(*cp);
+        if (auto cp = fromqt(text)) {
+          edit->Editor->edited(*cp);
+          return;
+        }
+        // Text that came past the key filter (an input method, a drop) with a character that
+        // has no Windows-1252 form is refused as typing it would be, not kept on screen only.
+        messagebeep();
+        const int at = Editor->textCursor().position();
+        Quiet = true;
+        Editor->setPlainText(toqt(edit->Editor->gettext()).replace("\r\n", "\n"));
+        QTextCursor cursor = Editor->textCursor();
+        cursor.setPosition(std::min(at, static_cast<int>(Editor->toPlainText().size())));
+        Editor->setTextCursor(cursor);
+        Quiet = false;
       });
       column->addWidget(Editor);
     } else {

@@ -510,6 +510,22 @@ TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
   EXPECT_EQ(editor->toPlainText(), "one\ntwo");
 }
 
+// Text that does not come as key presses (an input method, a drop) meets the same refusal:
+// the screen never shows text the heading would not hold.
+TEST(QtWindow, TheEditorRefusesForeignTextThatBypassesTheKeys) {
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  w.create();
+  w.show(sw_shownormal);
+  auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
+  ASSERT_NE(editor, nullptr);
+  editor->insertPlainText("Quiz 1");
+  editor->insertPlainText(QString::fromUtf8("\xe2\x86\x92"));  // an arrow: no Windows-1252 form
+  EXPECT_EQ(editor->toPlainText(), "Quiz 1");
+  EXPECT_EQ(w.Editor->gettext(), "Quiz 1");
+  editor->insertPlainText(" B");
+  EXPECT_EQ(w.Editor->gettext(), "Quiz 1 B") << "editing goes on after the refusal";
+}
+
 TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
   fs::path dir = fs::temp_directory_path() / "kelvora-qt-filedialog";
   fs::remove_all(dir);
