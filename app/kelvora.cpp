@@ -1,10 +1,7 @@
 #include "app/kelvora.h"
 
 #include "app/symbolwindow.h"
-#include "data/ion.h"
-#ifdef KELVORA_HAVE_QUIZ
 #include "quiz/quiz.h"
-#endif
 
 TMyApplication::TMyApplication(std::string_view AName, std::filesystem::path folder)
     : TApplication(AName), home(std::move(folder)) {}
@@ -19,11 +16,7 @@ void TMyApplication::InitInstance() {
 }
 
 void registertypes() {
-#ifdef KELVORA_HAVE_QUIZ
   registerstreamtypes();
-#else
-  registerdatatypes();
-#endif
 }
 
 void showtheintro(TRect& r) {

@@ -8,9 +8,7 @@
 #include "data/collection.h"
 #include "data/ion.h"
 #include "data/stream.h"
-#ifdef KELVORA_FUZZ_QUIZ
 #include "quiz/quiz.h"
-#endif
 
 namespace {
 
@@ -24,11 +22,7 @@ std::vector<uint8_t> stored(const TObject* obj) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-#ifdef KELVORA_FUZZ_QUIZ
   registerstreamtypes();
-#else
-  registerdatatypes();
-#endif
   TMemoryStream s(std::vector<uint8_t>(data, data + size));
   PObject obj = s.Get();
   if (auto* list = dynamic_cast<TCollection*>(obj.get())) {

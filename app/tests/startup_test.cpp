@@ -172,9 +172,7 @@ TEST_F(Program, ShowsTheTitlePictureThenTheMainWindowAndExitsWithZero) {
   EXPECT_EQ(inodes(), before) << "nothing is saved at exit";
   EXPECT_TRUE(isregistered(50));
   EXPECT_TRUE(isregistered(201));
-#ifdef KELVORA_HAVE_QUIZ
   EXPECT_TRUE(isregistered(202));
-#endif
 }
 
 TEST_F(Program, TheCloseBoxEndsItLikeExit) {
