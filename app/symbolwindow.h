@@ -90,7 +90,6 @@ class TSymbolWindow : public TWindow {
   PCollection thechoices;
 
   const std::filesystem::path& folder() const { return home; }
-  const TIonFiles::Report& loadreport() const { return loaded; }
 
  private:
   // Rewrites both list files and repaints; a failed save is reported.

@@ -20,7 +20,6 @@ class TProgramRandom : public TRandom {
   explicit TProgramRandom(uint32_t seed) : engine(seed) {}
   int next(int n) override;
   void seedfromclock() override;
-  void seed(uint32_t s) { engine.seed(s); }
 
  private:
   std::mt19937 engine;

@@ -154,7 +154,3 @@ int TDialog::getselindex(int id) const {
   return Peer ? Peer->getselindex(id) : -1;
 }
 
-std::vector<std::string> TDialog::getlist(int id) const {
-  auto it = lists.find(id);
-  return it == lists.end() ? std::vector<std::string>() : it->second;
-}

@@ -111,7 +111,6 @@ class TDialog : public TWindowsObject {
   void closedialog(int result);
   bool running() const { return Peer != nullptr; }
 
-  const std::vector<TControl*>& controls() const { return Controls; }
   TControl* control(int id) const;
 
   // Copies between the record and the controls, in attachment order.
@@ -127,7 +126,6 @@ class TDialog : public TWindowsObject {
   void setlist(int id, const std::vector<std::string>& items);
   // The selected entry of a list box, -1 for none.
   int getselindex(int id) const;
-  std::vector<std::string> getlist(int id) const;
 
   TDialogPeer* peer() const { return Peer; }
 

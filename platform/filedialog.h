@@ -58,7 +58,6 @@ class TFileDialog : public TDialog {
   // What the lists show: file names (sorted), directory entries ("[..]" first, "[name]",
   // then drives "[-c-]" where the system has them).
   const std::vector<std::string>& files() const { return Files; }
-  const std::vector<std::string>& directories() const { return Directories; }
 
  private:
   void filelist(TMessage& msg);  // 102: click selects, double click chooses

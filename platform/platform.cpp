@@ -26,10 +26,6 @@ TPlatform& TPlatform::current() {
   return *Current;
 }
 
-bool TPlatform::exists() {
-  return Current != nullptr;
-}
-
 std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string& error) {
   return openfiledevice(device, error);
 }

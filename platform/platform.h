@@ -96,7 +96,6 @@ class TPlatform {
   TPlatform(const TPlatform&) = delete;
   TPlatform& operator=(const TPlatform&) = delete;
   static TPlatform& current();  // REQUIRES: a backend exists
-  static bool exists();
 
   virtual std::unique_ptr<TWindowPeer> createwindow(TWindow& window) = 0;
   // Builds the dialog's controls from its template, sets its peer, calls setupwindow(),

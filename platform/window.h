@@ -87,7 +87,6 @@ class TWindowsObject {
   int32_t sendmessage(uint16_t message, uint16_t wparam = 0, int32_t lparam = 0);
 
   bool bindscommand(int id) const { return commands.count(id) != 0; }
-  bool bindsmessage(uint16_t message) const { return messages.count(message) != 0; }
 
   // The top of the parent chain (the main window for the program's windows).
   TWindowsObject* root();

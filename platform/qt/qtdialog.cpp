@@ -55,7 +55,6 @@ class DialogWidget : public QDialog {
   // Escape and the close box act as Cancel, through the dialog object.
   void reject() override { Dialog.command(id_cancel, bn_clicked); }
   void finish(int result) { QDialog::done(result); }
-  void done(int result) override { QDialog::done(result); }
   TDialog& Dialog;
 };
 
