@@ -11,6 +11,9 @@
 // UTF-8, or the offending bytes of invalid input.
 std::optional<std::string> utf8tocp1252(std::string_view utf8, std::string* bad = nullptr);
 
+// Whether the bytes are well-formed UTF-8 (so a message may show them as they are).
+bool isutf8(std::string_view bytes);
+
 // The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become U+FFFD, the replacement character.
 std::string cp1252toutf8(std::string_view cp1252);

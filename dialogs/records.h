@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t namearraylength = 21;  // 20 characters and the terminator
-inline constexpr std::size_t numbertextlength = 6;  // 5 characters and the terminator
+#include "data/ion.h"
+
+inline constexpr std::size_t namearraylength = namearraysize;  // as an ion's name and symbol
+inline constexpr std::size_t numbertextlength = 6;             // 5 characters and the terminator
 
 using namearray = char[namearraylength];
 

@@ -30,23 +30,6 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list) 
   return report.problem;
 }
 
-// Whether the bytes are well-formed UTF-8, so a message may show them as they are.
-bool validutf8(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t n = lead < 0x80                   ? 1
-                          : lead >= 0xC2 && lead < 0xE0 ? 2
-                          : lead >= 0xE0 && lead < 0xF0 ? 3
-                          : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                        : 0;
-    if (n == 0 || i + n > bytes.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-
 // The heading file as UTF-8 text, in the editor's lines.
 std::optional<std::string> readheading(const std::string& file, std::vector<std::string>& lines) {
   std::ifstream in(file, std::ios::binary);
@@ -56,7 +39,7 @@ std::optional<std::string> readheading(const std::string& file, std::vector<std:
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::string bad;
   auto heading = utf8tocp1252(text, &bad);
-  if (!heading && !validutf8(bad))
+  if (!heading && !isutf8(bad))
     return file + " is not UTF-8 text (a heading file that kelvora saved is Windows-1252: " +
            "convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)";
   if (!heading) return file + ": the heading holds \"" + bad + "\", which has no Windows-1252 form";

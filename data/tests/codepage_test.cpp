@@ -50,4 +50,20 @@ TEST(Codepage, InvalidUtf8IsRefused) {
   EXPECT_EQ(utf8tocp1252("\xC0\xAF"), std::nullopt);    // overlong
 }
 
+TEST(Codepage, Utf8IsToldFromOtherBytes) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"", true},
+      {"plain", true},
+      {"caf\xC3\xA9", true},
+      {"\xE2\x86\x92 \xF0\x9F\x98\x80", true},
+      {"caf\xE9", false},           // Windows-1252, as kelvora stores text
+      {"\xC3", false},              // cut short
+      {"\xC0\xAF", false},          // overlong
+      {"\xE2\x86", false},          // cut short
+      {"\xF5\x80\x80\x80", false},  // beyond U+10FFFF
+      {"\x80", false},              // a stray continuation byte
+  };
+  for (const auto& [bytes, utf8] : cases) EXPECT_EQ(isutf8(bytes), utf8) << bytes;
+}
+
 }  // namespace
