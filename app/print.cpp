@@ -44,22 +44,10 @@ std::string printionlist(const TCollection& cations, const TCollection& anions) 
   return out;
 }
 
-bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what) {
-  std::string error;
-  auto printfile = opendevice("LPT1", error);
-  if (printfile) {
-    printfile->write(bytes);
-    if (printfile->close()) return true;
-    error = printfile->error();
-  }
-  messagebox(owner, std::string(what) + "\n\n" + error + ".", "Warning",
-             mb_ok | mb_iconexclamation);
-  return false;
-}
-
 void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(messagebox(this, "Make sure your printer is ready.", "Information",
                                           mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
-  sendtoprinter(this, printionlist(*cations, *anions), "The ion list could not be printed.");
+  sendtoprinter(this, printionlist(*cations, *anions), "The ion list could not be printed.",
+                "Ion lists");
 }

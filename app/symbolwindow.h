@@ -89,8 +89,6 @@ class TSymbolWindow : public TWindow {
   PCollection anions;
   PCollection thechoices;
 
-  const std::filesystem::path& folder() const { return home; }
-
  private:
   // Rewrites both list files and repaints; a failed save is reported.
   void listchanged();
@@ -99,6 +97,9 @@ class TSymbolWindow : public TWindow {
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
   void warn(std::string_view text);
+  // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
+  // ions that exist; false for Cancel, with nothing changed.
+  bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
   std::filesystem::path home;
   TIonFiles ionfiles;
@@ -118,8 +119,3 @@ std::string printionlist(const TCollection& cations, const TCollection& anions);
 // first); ions with equal names keep their order.
 // REQUIRES: the list holds only Tion items.
 void sortions(TCollection& list);
-
-// The line-printer convention after the prompt: opens LPT1, sends `bytes`, closes. A
-// failure is reported to `owner` in a "Warning" message box that starts with `what`.
-// True when every byte went out.
-bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what);

@@ -77,3 +77,17 @@ std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string
   error.clear();
   return std::make_unique<TFileDevice>(f, path);
 }
+
+bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what,
+                   std::string_view /*document*/) {
+  std::string error;
+  auto printfile = opendevice("LPT1", error);
+  if (printfile) {
+    printfile->write(bytes);
+    if (printfile->close()) return true;
+    error = printfile->error();
+  }
+  messagebox(owner, std::string(what) + "\n\n" + error + ".", "Warning",
+             mb_ok | mb_iconexclamation);
+  return false;
+}

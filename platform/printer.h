@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class TWindowsObject;
+
 class TDeviceFile {
  public:
   virtual ~TDeviceFile() = default;
@@ -29,3 +31,10 @@ std::string devicepath(std::string_view device);
 
 // The real device: a file opened at devicepath(). Used by the Qt backend.
 std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string& error);
+
+// The line-printer convention after the prompt: opens LPT1, sends `bytes`, closes. A
+// failure is reported to `owner` in a "Warning" message box that starts with `what`.
+// `document` names the printout ("Ion lists", "Quiz", "Practice results") for a print
+// system that keeps jobs by name. True when every byte went out.
+bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what,
+                   std::string_view document);
