@@ -39,7 +39,5 @@ int kelvoramain(const std::filesystem::path& folder) {
   TMyApplication MyApp(kelvoratitle, folder);
   MyApp.start();
   invalidatescreenrect(R);
-  if (auto* window = dynamic_cast<TSymbolWindow*>(MyApp.MainWindow.get()))
-    window->tellloadproblems();
-  return MyApp.run();
+  return MyApp.run();  // the main window reports its load problems first
 }

@@ -106,6 +106,10 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
 }
 }  // namespace
 
+void TSymbolWindow::firstshown() {
+  tellloadproblems();
+}
+
 void TSymbolWindow::tellloadproblems() {
   std::string text = loadproblem(loaded.cations, ionfiles.cationpath(), *cations, "cation");
   std::string anion = loadproblem(loaded.anions, ionfiles.anionpath(), *anions, "anion");

@@ -60,6 +60,8 @@ class TSymbolWindow : public TWindow {
   void getwindowclass(TWindowClass& AWndClass) override;
   void paint(TCanvas& dc) override;
 
+  // Once the program is up: tellloadproblems().
+  void firstshown() override;
   // Tells the user, in one "Warning" message box, which ion list file was missing or
   // damaged at start and what the program made of it. Nothing when both were clean.
   void tellloadproblems();

@@ -2,21 +2,14 @@
 
 #include "platform/resource.h"
 
-namespace {
-TApplication* Current = nullptr;
-}
-
-TApplication::TApplication(std::string_view AName) : Name(AName) {
-  Current = this;
-}
+TApplication::TApplication(std::string_view AName) : Name(AName) {}
 
 TApplication::~TApplication() {
   MainWindow.reset();
-  if (Current == this) Current = nullptr;
 }
 
 TApplication* TApplication::current() {
-  return Current;
+  return dynamic_cast<TApplication*>(TMainWindowOwner::current());
 }
 
 void TApplication::InitMainWindow() {
@@ -40,9 +33,23 @@ void TApplication::start() {
 
 int TApplication::run() {
   start();
+  if (!closed && MainWindow && MainWindow->created()) MainWindow->firstshown();
   int code = closed ? exitcode : TPlatform::current().messageloop(*this);
   MainWindow.reset();
   return code;
+}
+
+bool TApplication::ismainwindow(const TWindowsObject* w) const {
+  return MainWindow && MainWindow.get() == w;
+}
+
+void TApplication::quitposted(int code) {
+  closed = true;
+  exitcode = code;
+}
+
+void TApplication::mainwindowdestroyed() {
+  if (!closed) postquitmessage(0);
 }
 
 void TApplication::loadaccelerators(std::string_view name) {

@@ -14,13 +14,11 @@
 #include "platform/platform.h"
 #include "platform/window.h"
 
-class TApplication {
+class TApplication : public TMainWindowOwner {
  public:
   explicit TApplication(std::string_view AName);  // becomes the current application
-  virtual ~TApplication();                        // frees the main window if still there
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
-  static TApplication* current();  // null when there is none
+  ~TApplication() override;                       // frees the main window if still there
+  static TApplication* current();                 // null when there is none
 
   std::string Name;
   std::unique_ptr<TWindow> MainWindow;
@@ -32,12 +30,13 @@ class TApplication {
   // CmdShow. An override calls TApplication::InitInstance() first.
   virtual void InitInstance();
   // May the program close? The default asks the main window.
-  virtual bool CanClose();
+  bool CanClose() override;
 
   // Runs InitInstance once (run() does it if start() was not called).
   void start();
-  // The message loop; afterwards the main window object is freed. Returns the exit code
-  // (0 after the main window's close).
+  // Tells the main window it is up (firstshown), then runs the message loop; afterwards
+  // the main window object is freed. Returns the exit code (0 after the main window's
+  // close).
   int run();
 
   // Installs an accelerator table from the resources ("Accelerators_1"). Keystrokes in any
@@ -52,6 +51,12 @@ class TApplication {
   // The backend's message loop sees these; the main window's destruction sets closed.
   bool closed = false;
   int exitcode = 0;
+
+  // TMainWindowOwner
+  bool ismainwindow(const TWindowsObject* w) const override;
+  void quitposted(int exitcode) override;
+  // Posts the quit message (code 0) unless it was posted already.
+  void mainwindowdestroyed() override;
 
  private:
   bool started = false;

@@ -42,3 +42,13 @@ class TDialogPeer {
   virtual int getselindex(int id) const = 0;
   virtual void close(int result) = 0;  // ends the modal run with result
 };
+
+struct TDialogTemplate;
+
+// The radio buttons of the group that control `id` belongs to, in template order: a group
+// runs from a control marked `group` up to the next control so marked. Empty when the
+// template has no control `id`.
+std::vector<int> radiogroup(const TDialogTemplate& tmpl, int id);
+// What clicking an automatic radio button does: checks it and unchecks the other radio
+// buttons of its group, through the peer.
+void clickradio(TDialogPeer& peer, const TDialogTemplate& tmpl, int id);

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/resource.h"
+#include "platform/window.h"
 
 namespace {
 TPlatform* Current = nullptr;
@@ -55,6 +55,29 @@ void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
   }
 }
 
+TMessageBoxButtons messageboxbuttons(unsigned flags) {
+  switch (flags & 0x0F) {
+    case 1:
+      return {{id_ok, id_cancel}, 2, id_cancel};
+    case 2:
+      return {{3, 4, 5}, 3, 3};
+    case 3:
+      return {{id_yes, id_no, id_cancel}, 3, id_cancel};
+    case 4:
+      return {{id_yes, id_no}, 2, id_no};
+    case 5:
+      return {{4, id_cancel}, 2, id_cancel};
+    default:
+      return {{id_ok}, 1, id_ok};
+  }
+}
+
+bool TMessageBoxButtons::gives(int answer) const {
+  for (int b : buttons())
+    if (b == answer) return true;
+  return false;
+}
+
 int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
                unsigned flags) {
   return TPlatform::current().messagebox(owner, text, caption, flags);
@@ -101,9 +124,6 @@ TClock& systemclock() {
 }
 
 void postquitmessage(int exitcode) {
-  if (TApplication* app = TApplication::current()) {
-    app->closed = true;
-    app->exitcode = exitcode;
-  }
+  if (TMainWindowOwner* owner = TMainWindowOwner::current()) owner->quitposted(exitcode);
   TPlatform::current().postquit(exitcode);
 }

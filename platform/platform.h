@@ -7,9 +7,12 @@
 // a test makes a TScriptedPlatform (platform/scripted/scripted.h). Windows, dialogs and the
 // functions below all go through it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,18 @@ inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
 // Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (platform/dialog.h).
+
+// The buttons a message box's flags show, left to right, each as the answer it gives (3
+// Abort, 4 Retry, 5 Ignore besides the four above); the first is the default. `closed` is
+// the answer when the box is closed without a button: Cancel where there is one.
+struct TMessageBoxButtons {
+  std::array<int, 3> answers{};
+  std::size_t count = 0;
+  int closed = 0;
+  std::span<const int> buttons() const { return {answers.data(), count}; }
+  bool gives(int answer) const;
+};
+TMessageBoxButtons messageboxbuttons(unsigned flags);
 
 // Shows a modal message box owned by `owner` (a window or a running dialog; null for none)
 // with the caption and text exactly as given, and returns the button pressed.

@@ -2,16 +2,29 @@
 
 #include <algorithm>
 
-#include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace {
+TMainWindowOwner* CurrentOwner = nullptr;
+
 bool ismainwindow(const TWindowsObject* w) {
-  TApplication* app = TApplication::current();
-  return app && w && app->MainWindow.get() == w;
+  TMainWindowOwner* owner = TMainWindowOwner::current();
+  return owner && w && owner->ismainwindow(w);
 }
 }  // namespace
+
+TMainWindowOwner::TMainWindowOwner() {
+  CurrentOwner = this;
+}
+
+TMainWindowOwner::~TMainWindowOwner() {
+  if (CurrentOwner == this) CurrentOwner = nullptr;
+}
+
+TMainWindowOwner* TMainWindowOwner::current() {
+  return CurrentOwner;
+}
 
 TWindowsObject::TWindowsObject(TWindowsObject* AParent) : Parent(AParent) {
   if (Parent) Parent->ChildList.push_back(this);
@@ -153,6 +166,7 @@ void TWindow::setupwindow() {
 
 void TWindow::getwindowclass(TWindowClass&) {}
 void TWindow::paint(TCanvas&) {}
+void TWindow::firstshown() {}
 
 bool TWindow::canclose() {
   for (TWindowsObject* child : children())
@@ -200,9 +214,8 @@ void TWindow::destroycaret() {
 }
 
 void TWindow::closewindow() {
-  TApplication* app = TApplication::current();
   bool main = ismainwindow(this);
-  if (main ? app->CanClose() : canclose()) destroy();
+  if (main ? TMainWindowOwner::current()->CanClose() : canclose()) destroy();
 }
 
 void TWindow::destroy() {
@@ -216,7 +229,6 @@ void TWindow::destroy() {
     Peer.reset();
   }
   if (main) {
-    TApplication* app = TApplication::current();
-    if (!app->closed) postquitmessage(0);
+    if (TMainWindowOwner* owner = TMainWindowOwner::current()) owner->mainwindowdestroyed();
   }
 }

@@ -53,6 +53,28 @@ inline constexpr int sw_show = 5;
 
 class TWindowPeer;
 class TWindow;
+class TWindowsObject;
+
+// The owner of the main window, as the window layer sees it: TApplication implements it
+// and keeps the close and quit policy. The latest one made is current until it goes.
+class TMainWindowOwner {
+ public:
+  static TMainWindowOwner* current();  // null when there is none
+
+  virtual bool ismainwindow(const TWindowsObject* w) const = 0;
+  // May the program close? Asked when the main window is to be closed.
+  virtual bool CanClose() = 0;
+  // The quit message was posted with this exit code.
+  virtual void quitposted(int exitcode) = 0;
+  // The main window's system windows are gone.
+  virtual void mainwindowdestroyed() = 0;
+
+ protected:
+  TMainWindowOwner();
+  virtual ~TMainWindowOwner();
+  TMainWindowOwner(const TMainWindowOwner&) = delete;
+  TMainWindowOwner& operator=(const TMainWindowOwner&) = delete;
+};
 
 // What windows and dialogs share: a parent, a list of children, and the two tables.
 class TWindowsObject {
@@ -171,6 +193,10 @@ class TWindow : public TWindowsObject {
   virtual void paint(TCanvas& dc);
   // May the window close? The default asks every child window.
   virtual bool canclose();
+  // The main window: called once when start-up is over and the message loop is about to
+  // begin, the window shown (after TApplication::start() and what the program does before
+  // run()). An override may tell the user something. The default does nothing.
+  virtual void firstshown();
 
   // sw_hide, sw_shownormal, sw_show, sw_showmaximized. A window whose style has ws_maximize
   // shows maximized for every show command but sw_hide.

@@ -246,4 +246,32 @@ TEST_F(Program, CleanListsBringNoWarning) {
   EXPECT_TRUE(screen.messageboxes.empty());
 }
 
+// The warning about the lists waits until the window is up and the title picture is gone.
+TEST(ProgramStart, TheLoadWarningComesAfterTheTitlePictureIsErased) {
+  struct TWatchingScreen : TScriptedPlatform {
+    int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
+                   unsigned flags) override {
+      repaintsbefore = screenrepaints.size();
+      auto* window = dynamic_cast<TWindow*>(owner);
+      ownershown = window && state(*window).visible;
+      return TScriptedPlatform::messagebox(owner, text, caption, flags);
+    }
+    std::size_t repaintsbefore = 0;
+    bool ownershown = false;
+  } screen;
+  std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-app-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::filesystem::path dir = pattern;  // no list files at all
+  screen.answermessagebox(id_ok);
+  screen.post([] { TApplication::current()->MainWindow->closewindow(); });
+  EXPECT_EQ(kelvoramain(dir), 0);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.bitmapsshown.size(), 1u);
+  EXPECT_EQ(screen.repaintsbefore, 1u) << "the title picture was still up";
+  EXPECT_TRUE(screen.ownershown);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace

@@ -19,16 +19,13 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
+#include "platform/qt/qtfont.h"
+#include "platform/qt/qttext.h"
 #include "platform/window.h"
 
 class QApplication;
 class QLabel;
 class QTextBrowser;
-
-// Windows-1252 at the edge.
-QString toqt(std::string_view cp1252);
-// The Windows-1252 form, or nothing when a character has none.
-std::optional<std::string> fromqt(const QString& text);
 
 // Draws a window's paint() on a QPainter.
 class TQtCanvas : public TCanvas {
@@ -90,8 +87,7 @@ class TQtPlatform : public TPlatform {
  private:
   std::unique_ptr<QApplication> App;
   std::unique_ptr<QObject> KeyFilter;
-  std::map<int, QFont> Fonts;
-  int NextFont = 16;
+  std::unique_ptr<TQtFonts> Fonts;
   std::vector<QPointer<QLabel>> Pictures;
   struct Help {
     const TWindowsObject* owner;
@@ -103,13 +99,3 @@ class TQtPlatform : public TPlatform {
   std::optional<int> Quit;
   bool Looping = false;
 };
-
-// The dialog unit conversion of a dialog's font.
-struct TDialogUnits {
-  int basex, basey;
-  QRect rect(int x, int y, int cx, int cy) const {
-    return QRect(x * basex / 4, y * basey / 8, cx * basex / 4, cy * basey / 8);
-  }
-};
-TDialogUnits dialogunits(const QFont& font);
-QFont dialogfont();

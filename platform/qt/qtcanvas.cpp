@@ -1,18 +1,11 @@
 #include <QFontMetrics>
 
-#include "data/codepage.h"
 #include "platform/qt/qtbackend.h"
-
-QString toqt(std::string_view cp1252) {
-  return QString::fromStdString(cp1252toutf8(cp1252));
-}
-
-std::optional<std::string> fromqt(const QString& text) {
-  return utf8tocp1252(text.toUtf8().toStdString());
-}
+#include "platform/qt/qtfont.h"
+#include "platform/qt/qttext.h"
 
 TQtCanvas::TQtCanvas(QPainter& painter) : Painter(painter) {
-  Painter.setFont(TQtPlatform::qt().font(Current));
+  Painter.setFont(qtfont(Current));
   Painter.setPen(Qt::black);
 }
 
@@ -41,6 +34,6 @@ void TQtCanvas::settextcolor(TColor color) {
 TFont TQtCanvas::selectfont(TFont font) {
   TFont old = Current;
   Current = font;
-  Painter.setFont(TQtPlatform::qt().font(font));
+  Painter.setFont(qtfont(font));
   return old;
 }

@@ -11,21 +11,11 @@
 #include <QStyle>
 #include <QValidator>
 
+#include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtfont.h"
+#include "platform/qt/qttext.h"
 #include "platform/resource.h"
-
-QFont dialogfont() {
-  QFont f("Liberation Sans");
-  f.setPixelSize(13);
-  return f;
-}
-
-TDialogUnits dialogunits(const QFont& font) {
-  QFontMetrics metrics(font);
-  const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-  return {average, metrics.height()};
-}
 
 namespace {
 // Refuses characters without a Windows-1252 form, and for the edits that do not scroll,
@@ -75,7 +65,7 @@ class TQtDialogPeer : public TDialogPeer {
 
     QWidget* previous = nullptr;
     QLabel* pendingbuddy = nullptr;
-    QButtonGroup* group = nullptr;
+    std::map<int, QButtonGroup*> groups;  // by the group's first radio button
     std::vector<QFrame*> shades;
     for (const TControlTemplate& c : tmpl.controls) {
       QWidget* w = nullptr;
@@ -119,15 +109,17 @@ class TQtDialogPeer : public TDialogPeer {
         case TControlKind::radiobutton: {
           auto* radio = new QRadioButton(toqt(c.text), Widget);
           radio->setAutoExclusive(false);
-          if (c.group || !group) {
+          // The group only leads the arrow keys; clickradio checks and unchecks.
+          QButtonGroup*& group = groups[radiogroup(tmpl, c.id).front()];
+          if (!group) {
             group = new QButtonGroup(Widget);
             group->setExclusive(false);
           }
           group->addButton(radio, c.id);
           int id = c.id;
-          QButtonGroup* g = group;
-          QObject::connect(radio, &QRadioButton::clicked, Widget, [this, g, id] {
-            for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == id);
+          const TDialogTemplate* t = &tmpl;
+          QObject::connect(radio, &QRadioButton::clicked, Widget, [this, t, id] {
+            clickradio(*this, *t, id);
             if (Dialog.bindscommand(id)) Dialog.command(id, bn_clicked);
           });
           Radios[c.id] = radio;
@@ -274,41 +266,34 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
     default:
       break;
   }
-  using B = QMessageBox::StandardButton;
-  std::vector<std::pair<B, int>> buttons;
-  switch (flags & 0x0F) {
-    case 1:
-      buttons = {{QMessageBox::Ok, id_ok}, {QMessageBox::Cancel, id_cancel}};
-      break;
-    case 2:
-      buttons = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
-      break;
-    case 3:
-      buttons = {
-          {QMessageBox::Yes, id_yes}, {QMessageBox::No, id_no}, {QMessageBox::Cancel, id_cancel}};
-      break;
-    case 4:
-      buttons = {{QMessageBox::Yes, id_yes}, {QMessageBox::No, id_no}};
-      break;
-    case 5:
-      buttons = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, id_cancel}};
-      break;
-    default:
-      buttons = {{QMessageBox::Ok, id_ok}};
-      break;
-  }
+  const TMessageBoxButtons shown = messageboxbuttons(flags);
+  auto standard = [](int answer) {
+    switch (answer) {
+      case id_ok:
+        return QMessageBox::Ok;
+      case id_cancel:
+        return QMessageBox::Cancel;
+      case 3:
+        return QMessageBox::Abort;
+      case 4:
+        return QMessageBox::Retry;
+      case 5:
+        return QMessageBox::Ignore;
+      case id_yes:
+        return QMessageBox::Yes;
+      default:
+        return QMessageBox::No;
+    }
+  };
   QMessageBox::StandardButtons all;
-  for (auto [b, id] : buttons) all |= b;
+  for (int answer : shown.buttons()) all |= standard(answer);
   box.setStandardButtons(all);
-  box.setDefaultButton(buttons.front().first);
+  box.setDefaultButton(standard(shown.buttons().front()));
   entermodal();
   box.exec();
   leavemodal();
   QAbstractButton* clicked = box.clickedButton();
-  for (auto [b, id] : buttons)
-    if (clicked && box.button(b) == clicked) return id;
-  // Closed without a button: the box's way out, Cancel where it has one.
-  for (auto [b, id] : buttons)
-    if (id == id_cancel) return id;
-  return buttons.size() == 1 ? buttons.front().second : id_no;
+  for (int answer : shown.buttons())
+    if (clicked && box.button(standard(answer)) == clicked) return answer;
+  return shown.closed;
 }

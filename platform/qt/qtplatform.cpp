@@ -3,28 +3,16 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtfont.h"
 #include "platform/resource.h"
-
-#ifndef KELVORA_RESOURCES_DIR
-#define KELVORA_RESOURCES_DIR ""
-#endif
 
 namespace {
 class KeyFilter : public QObject {
@@ -47,26 +35,6 @@ class TQtClock : public TSystemClock {
   }
 };
 
-void loadfonts() {
-  const char* folders[] = {"/usr/share/fonts/truetype/liberation2",
-                           "/usr/share/fonts/truetype/liberation"};
-  for (const char* folder : folders) {
-    QDir dir(folder);
-    if (!dir.exists()) continue;
-    for (const char* name : {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
-                             "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
-      if (dir.exists(name)) QFontDatabase::addApplicationFont(dir.filePath(name));
-    return;
-  }
-}
-
-QFont pixelfont(const char* family, int pixels, bool bold = false) {
-  QFont f(family);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
 int argcount = 1;
 char argzero[] = "kelvora";
 char* argvalues[] = {argzero, nullptr};
@@ -82,10 +50,8 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   }
   // The program ends when its main window is destroyed, not when Qt sees no window.
   QApplication::setQuitOnLastWindowClosed(false);
-  loadfonts();
+  Fonts = std::make_unique<TQtFonts>();
   QApplication::setFont(dialogfont());
-  Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
-  Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
   KeyFilter = std::make_unique<::KeyFilter>(*this);
   qApp->installEventFilter(KeyFilter.get());
   Clock = std::make_unique<TQtClock>();
@@ -104,8 +70,7 @@ std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv) {
 }
 
 QFont TQtPlatform::font(TFont f) const {
-  auto it = Fonts.find(static_cast<int>(f));
-  return it == Fonts.end() ? Fonts.at(0) : it->second;
+  return Fonts->font(f);
 }
 
 QWidget* TQtPlatform::widgetof(const TWindowsObject* object) const {
@@ -163,140 +128,11 @@ void TQtPlatform::messagebeep() {
 }
 
 TFont TQtPlatform::createfont(const TLogFont& lf) {
-  int pitch = lf.pitchandfamily & 0x0F;
-  int family = lf.pitchandfamily & 0xF0;
-  const char* name = "Liberation Sans";
-  if (pitch == 1 || family == 0x30) name = "Liberation Mono";
-  if (family == 0x10) name = "Liberation Serif";
-  QFont f(name);
-  f.setWeight(lf.weight >= 600 ? QFont::Bold : QFont::Normal);
-  if (lf.height < 0) {
-    f.setPixelSize(-lf.height);
-  } else if (lf.height > 0) {
-    // A positive height is the whole cell: find the largest pixel size whose line fits.
-    int size = lf.height;
-    f.setPixelSize(size);
-    while (size > 1 && QFontMetrics(f).height() > lf.height) f.setPixelSize(--size);
-  } else {
-    f.setPixelSize(16);
-  }
-  int handle = NextFont++;
-  Fonts[handle] = f;
-  return static_cast<TFont>(handle);
+  return Fonts->create(lf);
 }
 
 void TQtPlatform::deletefont(TFont font) {
-  if (static_cast<int>(font) >= 16) Fonts.erase(static_cast<int>(font));
-}
-
-QString TQtPlatform::findhelpfile(std::string_view file) {
-  QString name = QString::fromStdString(std::string(file));
-  QStringList folders = {QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                         QString(KELVORA_RESOURCES_DIR)};
-  for (const QString& folder : folders) {
-    if (folder.isEmpty()) continue;
-    QDir dir(folder);
-    // Help files are named as a case-blind system named them.
-    for (const QString& entry : dir.entryList(QDir::Files))
-      if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  }
-  return {};
-}
-
-int TQtPlatform::helpviewers() const {
-  int n = 0;
-  for (const Help& h : Helps)
-    if (h.viewer) ++n;
-  return n;
-}
-
-QWidget* TQtPlatform::helpviewer(std::string_view file) const {
-  QString name = QString::fromStdString(std::string(file));
-  for (const Help& h : Helps)
-    if (h.viewer && h.file.compare(name, Qt::CaseInsensitive) == 0) return h.viewer;
-  return nullptr;
-}
-
-std::vector<std::pair<QString, QWidget*>> TQtPlatform::helpwindows() const {
-  std::vector<std::pair<QString, QWidget*>> out;
-  for (const Help& h : Helps)
-    if (h.viewer) out.emplace_back(h.file, h.viewer.data());
-  return out;
-}
-
-bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
-                          uint32_t data) {
-  QString name = QString::fromStdString(std::string(file));
-  auto same = [&](const Help& h) {
-    return h.owner == owner && h.file.compare(name, Qt::CaseInsensitive) == 0;
-  };
-  Helps.erase(std::remove_if(Helps.begin(), Helps.end(), [](const Help& h) { return !h.viewer; }),
-              Helps.end());
-  if (command == help_Quit) {
-    for (Help& h : Helps)
-      if (same(h)) delete h.viewer.data();
-    Helps.erase(std::remove_if(Helps.begin(), Helps.end(), same), Helps.end());
-    return true;
-  }
-  if (command != help_Index && command != help_Context) return false;
-
-  QWidget* viewer = nullptr;
-  QTextBrowser* browser = nullptr;
-  for (Help& h : Helps)
-    if (same(h)) viewer = h.viewer;
-  if (!viewer) {
-    QWidget* parent = nullptr;
-    for (const TWindowsObject* o = owner; o && !parent; o = o->Parent) parent = widgetof(o);
-    viewer = new QWidget(parent, Qt::Window);
-    viewer->setObjectName("helpviewer");
-    viewer->resize(560, 480);
-    auto* column = new QVBoxLayout(viewer);
-    auto* row = new QHBoxLayout;
-    auto* contents = new QPushButton("&Contents", viewer);
-    auto* back = new QPushButton("&Back", viewer);
-    auto* close = new QPushButton("Close", viewer);
-    close->setShortcut(Qt::Key_Escape);
-    row->addWidget(contents);
-    row->addWidget(back);
-    row->addStretch(1);
-    row->addWidget(close);
-    column->addLayout(row);
-    browser = new QTextBrowser(viewer);
-    browser->setOpenExternalLinks(false);
-    column->addWidget(browser, 1);
-    QObject::connect(contents, &QPushButton::clicked, browser, [browser] {
-      browser->scrollToAnchor("top");
-      browser->verticalScrollBar()->setValue(0);
-    });
-    QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
-    QObject::connect(close, &QPushButton::clicked, viewer, &QWidget::close);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    Helps.push_back({owner, name, viewer});
-  } else {
-    browser = viewer->findChild<QTextBrowser*>();
-  }
-  QString path = findhelpfile(file);
-  bool found = false;
-  if (!path.isEmpty()) {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
-      QByteArray bytes = f.readAll();
-      browser->setHtml(
-          toqt(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-      found = true;
-    }
-  }
-  if (!found) {
-    browser->setHtml("<h2>Help</h2><p>Cannot find the help file <b>" + name.toHtmlEscaped() +
-                     "</b>.</p><p>Help files belong in the program's folder.</p>");
-  }
-  viewer->setWindowTitle(
-      found ? browser->documentTitle().isEmpty() ? name : browser->documentTitle() : "Help");
-  if (found && command == help_Context) browser->scrollToAnchor(QString::number(data));
-  viewer->show();
-  viewer->raise();
-  viewer->activateWindow();
-  return found;
+  Fonts->remove(font);
 }
 
 TExtent TQtPlatform::screensize() {

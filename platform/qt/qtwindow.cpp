@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "platform/editwindow.h"
+#include "platform/keys.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/resource.h"
 
@@ -318,45 +319,59 @@ void HostWidget::paintEvent(QPaintEvent*) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-  // Accelerators were looked at by the application's filter; Alt and Ctrl combinations are
-  // no characters.
-  if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  std::string codes;
+  // Accelerators were looked at by the application's filter; which keystroke is a
+  // character is wmcharof's to say.
+  Qt::KeyboardModifiers mods = event->modifiers();
+  TKeyStroke stroke{.alt = (mods & Qt::AltModifier) != 0,
+                    .shift = (mods & Qt::ShiftModifier) != 0,
+                    .control = (mods & Qt::ControlModifier) != 0};
+  std::vector<TKeyStroke> strokes;
+  auto add = [&](bool virtualkey, int code) {
+    TKeyStroke s = stroke;
+    s.virtualkey = virtualkey;
+    s.code = code;
+    strokes.push_back(s);
+  };
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      codes = "\r";
+      add(true, vk_return);
       break;
     case Qt::Key_Backspace:
-      codes = "\b";
+      add(true, vk_back);
       break;
     case Qt::Key_Escape:
-      codes = "\x1B";
+      add(false, 0x1B);
       break;
     case Qt::Key_Tab:
-      codes = "\t";
+      add(false, '\t');
       break;
     default: {
       QString text = event->text();
-      if (text.isEmpty() || !text[0].isPrint()) {
-        QWidget::keyPressEvent(event);
-        return;
-      }
+      if (text.isEmpty() || !text[0].isPrint()) break;
       auto cp = fromqt(text);
       if (!cp) {
-        messagebeep();  // no Windows-1252 form: refused where it is typed
-        return;
+        // No Windows-1252 form: refused where it would be typed.
+        if (wmcharof(stroke)) {
+          messagebeep();
+          return;
+        }
+        break;
       }
-      codes = *cp;
+      for (char c : *cp) add(false, static_cast<uint8_t>(c));
     }
   }
+  std::vector<uint8_t> codes;
+  for (const TKeyStroke& s : strokes)
+    if (auto code = wmcharof(s)) codes.push_back(*code);
+  if (codes.empty()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   TWindow& w = Peer.Window;
-  for (char c : codes) {
+  for (uint8_t c : codes) {
     if (!Peer.Host) break;
-    w.sendmessage(wm_char, static_cast<uint8_t>(c));
+    w.sendmessage(wm_char, c);
   }
 }
 

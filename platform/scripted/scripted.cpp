@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/editwindow.h"
+#include "platform/keys.h"
 #include "platform/resource.h"
 
 void TScriptedClock::pause(int ms) {
@@ -24,135 +25,6 @@ TExtent TScriptedCanvas::textextent(std::string_view text) {
   auto it = metrics.find(font);
   TExtent cell = it == metrics.end() ? TExtent{charwidth, charheight} : it->second;
   return {cell.width * static_cast<int>(text.size()), cell.height};
-}
-
-// The controls of one running dialog, built from its template.
-class TDialogRun::Peer : public TDialogPeer {
- public:
-  struct Control {
-    const TControlTemplate* tmpl = nullptr;
-    std::string text;
-    uint16_t check = 0;
-    int limit = -1;
-    std::vector<std::string> items;
-    int selection = -1;
-  };
-
-  Peer(TDialogRun& run) : Run(run) {
-    for (const TControlTemplate& c : run.Template.controls)
-      if (c.id != -1) {
-        Control& control = Controls[c.id];
-        control.tmpl = &c;
-        control.text = c.text;
-      }
-  }
-
-  Control& at(int id) {
-    auto it = Controls.find(id);
-    if (it == Controls.end())
-      throw TScriptError("dialog " + std::string(Run.name()) + " has no control " +
-                         std::to_string(id));
-    return it->second;
-  }
-  const Control& at(int id) const { return const_cast<Peer*>(this)->at(id); }
-
-  std::string gettext(int id) const override { return at(id).text; }
-  void settext(int id, std::string_view text) override { at(id).text = text; }
-  uint16_t getcheck(int id) const override { return at(id).check; }
-  void setcheck(int id, uint16_t state) override { at(id).check = state; }
-  void setlimit(int id, int maxchars) override { at(id).limit = maxchars; }
-  void setlist(int id, const std::vector<std::string>& items) override {
-    Control& c = at(id);
-    c.items = items;
-    c.selection = -1;
-  }
-  int getselindex(int id) const override { return at(id).selection; }
-  void close(int result) override {
-    if (!Run.Result) Run.Result = result;
-  }
-
-  TDialogRun& Run;
-  std::map<int, Control> Controls;
-};
-
-TDialogRun::TDialogRun(TDialog& dialog, const TDialogTemplate& tmpl)
-    : Dialog(dialog), Template(tmpl), ThePeer(std::make_unique<Peer>(*this)) {}
-
-TDialogRun::~TDialogRun() = default;
-
-std::string_view TDialogRun::name() const {
-  return Template.name;
-}
-std::string TDialogRun::text(int id) const {
-  return ThePeer->at(id).text;
-}
-uint16_t TDialogRun::check(int id) const {
-  return ThePeer->at(id).check;
-}
-std::vector<std::string> TDialogRun::list(int id) const {
-  return ThePeer->at(id).items;
-}
-int TDialogRun::limit(int id) const {
-  return ThePeer->at(id).limit;
-}
-
-int TDialogRun::type(int id, std::string_view chars) {
-  if (closed()) throw TScriptError("typing into a closed dialog");
-  auto& c = ThePeer->at(id);
-  if (c.tmpl->kind != TControlKind::edit)
-    throw TScriptError("control " + std::to_string(id) + " is not an edit");
-  int accepted = 0;
-  for (char ch : chars) {
-    if (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit) continue;
-    c.text += ch;
-    ++accepted;
-  }
-  return accepted;
-}
-
-int TDialogRun::settext(int id, std::string_view chars) {
-  auto& c = ThePeer->at(id);
-  if (c.tmpl->kind != TControlKind::edit)
-    throw TScriptError("control " + std::to_string(id) + " is not an edit");
-  c.text.clear();
-  return type(id, chars);
-}
-
-void TDialogRun::click(int id) {
-  if (closed()) throw TScriptError("clicking in a closed dialog");
-  auto& c = ThePeer->at(id);
-  if (c.tmpl->kind == TControlKind::radiobutton) {
-    // An automatic radio button unchecks the other radio buttons of its group.
-    const auto& all = Template.controls;
-    auto self = std::find_if(all.begin(), all.end(), [&](auto& t) { return &t == c.tmpl; });
-    auto first = self;
-    while (first != all.begin() && !first->group) --first;
-    auto last = self + 1;
-    while (last != all.end() && !last->group) ++last;
-    for (auto it = first; it != last; ++it)
-      if (it->kind == TControlKind::radiobutton) ThePeer->at(it->id).check = 0;
-    c.check = 1;
-    if (Dialog.bindscommand(id)) Dialog.command(id, bn_clicked);
-  } else if (c.tmpl->kind == TControlKind::button) {
-    Dialog.command(id, bn_clicked);
-  } else {
-    throw TScriptError("control " + std::to_string(id) + " cannot be clicked");
-  }
-}
-
-void TDialogRun::select(int id, std::string_view item) {
-  if (closed()) throw TScriptError("selecting in a closed dialog");
-  auto& c = ThePeer->at(id);
-  auto it = std::find(c.items.begin(), c.items.end(), item);
-  if (it == c.items.end())
-    throw TScriptError("list " + std::to_string(id) + " has no entry " + std::string(item));
-  c.selection = static_cast<int>(it - c.items.begin());
-  Dialog.command(id, lbn_selchange);
-}
-
-void TDialogRun::doubleclick(int id, std::string_view item) {
-  select(id, item);
-  if (!closed()) Dialog.command(id, lbn_dblclk);
 }
 
 class TScriptedPlatform::WindowPeer : public TWindowPeer {
@@ -274,12 +146,7 @@ void TScriptedPlatform::choosemenu(TWindow& window, int command) {
 
 void TScriptedPlatform::key(TWindow& window, const TKeyStroke& stroke) {
   if (TApplication* app = TApplication::current(); app && app->processaccels(stroke)) return;
-  if (stroke.alt) return;
-  int code = stroke.code;
-  if (stroke.virtualkey) {
-    if (code != vk_return && code != vk_back) return;
-  }
-  window.sendmessage(wm_char, static_cast<uint16_t>(code & 0xFF));
+  if (auto code = wmcharof(stroke)) window.sendmessage(wm_char, *code);
 }
 
 void TScriptedPlatform::typechar(TWindow& window, uint8_t code) {
@@ -345,38 +212,16 @@ int TScriptedPlatform::execdialog(TDialog& dialog) {
       attach(d, nullptr);
       p.leavemodal();
     }
-  } modal(*this, dialog, run.ThePeer.get());
+  } modal(*this, dialog, &run.peer());
 
   dialog.setupwindow();
-  for (const auto& [id, c] : run.ThePeer->Controls) {
-    if (c.tmpl->kind == TControlKind::edit) dialogs[index].opentexts[id] = c.text;
-    if (c.tmpl->kind == TControlKind::radiobutton) dialogs[index].openchecks[id] = c.check;
-  }
+  run.snapshot(dialogs[index].opentexts, dialogs[index].openchecks);
   script(run);
   if (!run.closed())
     throw TScriptError("the script left dialog " + std::string(tmpl->name) + " open");
   dialogs[index].result = run.result();
   return run.result();
 }
-
-namespace {
-bool answerfits(unsigned flags, int answer) {
-  switch (flags & 0x0F) {
-    case 0:
-      return answer == id_ok;
-    case 1:
-      return answer == id_ok || answer == id_cancel;
-    case 3:
-      return answer == id_yes || answer == id_no || answer == id_cancel;
-    case 4:
-      return answer == id_yes || answer == id_no;
-    case 5:
-      return answer == 4 || answer == id_cancel;
-    default:
-      return answer >= 3 && answer <= 5;
-  }
-}
-}  // namespace
 
 int TScriptedPlatform::messagebox(TWindowsObject* owner, std::string_view text,
                                   std::string_view caption, unsigned flags) {
@@ -386,7 +231,7 @@ int TScriptedPlatform::messagebox(TWindowsObject* owner, std::string_view text,
                        "\" was not answered by the script");
   int answer = Answers.front();
   Answers.pop_front();
-  if (!answerfits(flags, answer))
+  if (!messageboxbuttons(flags).gives(answer))
     throw TScriptError("message box \"" + std::string(text) + "\" (flags " + std::to_string(flags) +
                        ") has no button " + std::to_string(answer));
   messageboxes.back().answer = answer;

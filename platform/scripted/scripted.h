@@ -26,11 +26,8 @@
 #include "platform/platform.h"
 #include "platform/recordingcanvas.h"
 #include "platform/resource.h"
+#include "platform/scripted/dialogrun.h"
 #include "platform/window.h"
-
-struct TScriptError : std::logic_error {
-  using std::logic_error::logic_error;
-};
 
 // A clock the test sets; each pause() moves it on by the time paused.
 class TScriptedClock : public TClock {
@@ -41,45 +38,6 @@ class TScriptedClock : public TClock {
   void pause(int ms) override;
   void advance(int ms);
 };
-
-// One dialog run as a script sees it.
-class TDialogRun {
- public:
-  TDialogRun(TDialog& dialog, const TDialogTemplate& tmpl);
-  ~TDialogRun();
-  TDialog& dialog() { return Dialog; }
-  std::string_view name() const;  // the template's own name ("HIGHEST")
-
-  std::string text(int id) const;
-  uint16_t check(int id) const;
-  std::vector<std::string> list(int id) const;
-  int limit(int id) const;  // an edit's length limit in characters (-1: none)
-
-  // Types into an edit character by character, as a user would: characters past the limit
-  // are refused. Returns how many were accepted.
-  int type(int id, std::string_view chars);
-  // Clears an edit, then types.
-  int settext(int id, std::string_view chars);
-  // A radio button: checks it and unchecks the others of its pair. A button: presses it
-  // (1 OK and 2 Cancel through the dialog object, others through its command table).
-  void click(int id);
-  // A list box: selects the entry (the dialog sees lbn_selchange), or double-clicks it.
-  void select(int id, std::string_view item);
-  void doubleclick(int id, std::string_view item);
-
-  bool closed() const { return Result.has_value(); }
-  int result() const { return Result.value_or(0); }
-
- private:
-  friend class TScriptedPlatform;
-  class Peer;
-  TDialog& Dialog;
-  const TDialogTemplate& Template;
-  std::unique_ptr<Peer> ThePeer;
-  std::optional<int> Result;
-};
-
-using TDialogScript = std::function<void(TDialogRun&)>;
 
 // What a window looks like on the scripted screen.
 struct TScriptedWindow {

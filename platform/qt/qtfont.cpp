@@ -1,0 +1,92 @@
+#include "platform/qt/qtfont.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QString>
+#include <stdexcept>
+
+namespace {
+const TQtFonts* Current = nullptr;
+
+void loadfonts() {
+  const char* folders[] = {"/usr/share/fonts/truetype/liberation2",
+                           "/usr/share/fonts/truetype/liberation"};
+  for (const char* folder : folders) {
+    QDir dir(folder);
+    if (!dir.exists()) continue;
+    for (const char* name : {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
+                             "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+      if (dir.exists(name)) QFontDatabase::addApplicationFont(dir.filePath(name));
+    return;
+  }
+}
+
+QFont pixelfont(const char* family, int pixels, bool bold = false) {
+  QFont f(family);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+}  // namespace
+
+TQtFonts::TQtFonts() {
+  loadfonts();
+  Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
+  Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
+  Current = this;
+}
+
+TQtFonts::~TQtFonts() {
+  if (Current == this) Current = nullptr;
+}
+
+QFont TQtFonts::font(TFont f) const {
+  auto it = Fonts.find(static_cast<int>(f));
+  return it == Fonts.end() ? Fonts.at(0) : it->second;
+}
+
+TFont TQtFonts::create(const TLogFont& lf) {
+  int pitch = lf.pitchandfamily & 0x0F;
+  int family = lf.pitchandfamily & 0xF0;
+  const char* name = "Liberation Sans";
+  if (pitch == 1 || family == 0x30) name = "Liberation Mono";
+  if (family == 0x10) name = "Liberation Serif";
+  QFont f(name);
+  f.setWeight(lf.weight >= 600 ? QFont::Bold : QFont::Normal);
+  if (lf.height < 0) {
+    f.setPixelSize(-lf.height);
+  } else if (lf.height > 0) {
+    // A positive height is the whole cell: find the largest pixel size whose line fits.
+    int size = lf.height;
+    f.setPixelSize(size);
+    while (size > 1 && QFontMetrics(f).height() > lf.height) f.setPixelSize(--size);
+  } else {
+    f.setPixelSize(16);
+  }
+  int handle = NextFont++;
+  Fonts[handle] = f;
+  return static_cast<TFont>(handle);
+}
+
+void TQtFonts::remove(TFont font) {
+  if (static_cast<int>(font) >= 16) Fonts.erase(static_cast<int>(font));
+}
+
+QFont qtfont(TFont f) {
+  if (!Current) throw std::logic_error("no Qt font table");
+  return Current->font(f);
+}
+
+QFont dialogfont() {
+  QFont f("Liberation Sans");
+  f.setPixelSize(13);
+  return f;
+}
+
+TDialogUnits dialogunits(const QFont& font) {
+  QFontMetrics metrics(font);
+  const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  int average = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+  return {average, metrics.height()};
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The Qt backend's fonts: the Liberation fonts it draws with, the fonts behind TFont
+// handles, and the dialog font with its dialog-unit conversion.
+
+#include <QFont>
+#include <QRect>
+#include <map>
+
+#include "platform/canvas.h"
+
+// The fonts behind TFont handles: the two stock fonts and those create() made. The backend
+// holds one; it is current from its construction to its destruction.
+class TQtFonts {
+ public:
+  TQtFonts();  // REQUIRES: a QApplication exists
+  ~TQtFonts();
+  TQtFonts(const TQtFonts&) = delete;
+  TQtFonts& operator=(const TQtFonts&) = delete;
+
+  QFont font(TFont f) const;  // an unknown handle gives the default font
+  TFont create(const TLogFont& font);
+  void remove(TFont f);  // the stock fonts stay
+
+ private:
+  std::map<int, QFont> Fonts;
+  int NextFont = 16;
+};
+
+// The current table's font for a handle. REQUIRES: a TQtFonts exists.
+QFont qtfont(TFont f);
+
+// The font the dialogs and the application use.
+QFont dialogfont();
+
+// The dialog unit conversion of a dialog's font.
+struct TDialogUnits {
+  int basex, basey;
+  QRect rect(int x, int y, int cx, int cy) const {
+    return QRect(x * basex / 4, y * basey / 8, cx * basex / 4, cy * basey / 8);
+  }
+};
+TDialogUnits dialogunits(const QFont& font);

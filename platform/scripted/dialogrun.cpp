@@ -1,0 +1,137 @@
+#include "platform/scripted/dialogrun.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+
+// The controls of one running dialog, built from its template.
+class TDialogRun::Peer : public TDialogPeer {
+ public:
+  struct Control {
+    const TControlTemplate* tmpl = nullptr;
+    std::string text;
+    uint16_t check = 0;
+    int limit = -1;
+    std::vector<std::string> items;
+    int selection = -1;
+  };
+
+  Peer(TDialogRun& run) : Run(run) {
+    for (const TControlTemplate& c : run.Template.controls)
+      if (c.id != -1) {
+        Control& control = Controls[c.id];
+        control.tmpl = &c;
+        control.text = c.text;
+      }
+  }
+
+  Control& at(int id) {
+    auto it = Controls.find(id);
+    if (it == Controls.end())
+      throw TScriptError("dialog " + std::string(Run.name()) + " has no control " +
+                         std::to_string(id));
+    return it->second;
+  }
+  const Control& at(int id) const { return const_cast<Peer*>(this)->at(id); }
+
+  std::string gettext(int id) const override { return at(id).text; }
+  void settext(int id, std::string_view text) override { at(id).text = text; }
+  uint16_t getcheck(int id) const override { return at(id).check; }
+  void setcheck(int id, uint16_t state) override { at(id).check = state; }
+  void setlimit(int id, int maxchars) override { at(id).limit = maxchars; }
+  void setlist(int id, const std::vector<std::string>& items) override {
+    Control& c = at(id);
+    c.items = items;
+    c.selection = -1;
+  }
+  int getselindex(int id) const override { return at(id).selection; }
+  void close(int result) override {
+    if (!Run.Result) Run.Result = result;
+  }
+
+  TDialogRun& Run;
+  std::map<int, Control> Controls;
+};
+
+TDialogRun::TDialogRun(TDialog& dialog, const TDialogTemplate& tmpl)
+    : Dialog(dialog), Template(tmpl), ThePeer(std::make_unique<Peer>(*this)) {}
+
+TDialogRun::~TDialogRun() = default;
+
+std::string_view TDialogRun::name() const {
+  return Template.name;
+}
+std::string TDialogRun::text(int id) const {
+  return ThePeer->at(id).text;
+}
+uint16_t TDialogRun::check(int id) const {
+  return ThePeer->at(id).check;
+}
+std::vector<std::string> TDialogRun::list(int id) const {
+  return ThePeer->at(id).items;
+}
+int TDialogRun::limit(int id) const {
+  return ThePeer->at(id).limit;
+}
+
+int TDialogRun::type(int id, std::string_view chars) {
+  if (closed()) throw TScriptError("typing into a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::edit)
+    throw TScriptError("control " + std::to_string(id) + " is not an edit");
+  int accepted = 0;
+  for (char ch : chars) {
+    if (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit) continue;
+    c.text += ch;
+    ++accepted;
+  }
+  return accepted;
+}
+
+int TDialogRun::settext(int id, std::string_view chars) {
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::edit)
+    throw TScriptError("control " + std::to_string(id) + " is not an edit");
+  c.text.clear();
+  return type(id, chars);
+}
+
+void TDialogRun::click(int id) {
+  if (closed()) throw TScriptError("clicking in a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind == TControlKind::radiobutton) {
+    clickradio(*ThePeer, Template, id);
+    if (Dialog.bindscommand(id)) Dialog.command(id, bn_clicked);
+  } else if (c.tmpl->kind == TControlKind::button) {
+    Dialog.command(id, bn_clicked);
+  } else {
+    throw TScriptError("control " + std::to_string(id) + " cannot be clicked");
+  }
+}
+
+void TDialogRun::select(int id, std::string_view item) {
+  if (closed()) throw TScriptError("selecting in a closed dialog");
+  auto& c = ThePeer->at(id);
+  auto it = std::find(c.items.begin(), c.items.end(), item);
+  if (it == c.items.end())
+    throw TScriptError("list " + std::to_string(id) + " has no entry " + std::string(item));
+  c.selection = static_cast<int>(it - c.items.begin());
+  Dialog.command(id, lbn_selchange);
+}
+
+void TDialogRun::doubleclick(int id, std::string_view item) {
+  select(id, item);
+  if (!closed()) Dialog.command(id, lbn_dblclk);
+}
+
+TDialogPeer& TDialogRun::peer() {
+  return *ThePeer;
+}
+
+void TDialogRun::snapshot(std::map<int, std::string>& texts,
+                          std::map<int, uint16_t>& checks) const {
+  for (const auto& [id, c] : ThePeer->Controls) {
+    if (c.tmpl->kind == TControlKind::edit) texts[id] = c.text;
+    if (c.tmpl->kind == TControlKind::radiobutton) checks[id] = c.check;
+  }
+}
