@@ -19,12 +19,15 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   thechoices = std::make_unique<TCollection>(5, 2);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
+  // The child windows, in this order: practice window, heading editor, quiz window.
+  practicewindow = new TPracticeWindow(this, practicetitle, cations, anions, generator);
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
   oncommand(cmdelete, &TSymbolWindow::deleteion);
   oncommand(cmchange, &TSymbolWindow::changeion);
   oncommand(cmsort, &TSymbolWindow::sort);
+  oncommand(cmpractice, &TSymbolWindow::practice);
   oncommand(cmhelpindex, &TSymbolWindow::cmhelp);
   oncommand(cmusinghelp, &TSymbolWindow::CMIndex);
   // cm_Exit stays unbound: the framework's Exit closes the main window.

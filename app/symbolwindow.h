@@ -12,8 +12,10 @@
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/ionfiles.h"
+#include "data/random.h"
 #include "dialogs/records.h"
 #include "platform/window.h"
+#include "practice/practicewindow.h"
 
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
@@ -27,7 +29,6 @@ inline constexpr int cmpractice = 301;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
-inline constexpr uint16_t wm_okdokey = 310;
 inline constexpr uint16_t wm_doneheading = 311;
 inline constexpr uint16_t wm_quizok = 312;
 inline constexpr uint16_t wm_quiznotok = 313;
@@ -44,7 +45,6 @@ inline constexpr std::string_view columntitles =
 // The text with its first letter capitalised, to begin a message with a lower-case fault.
 std::string sentence(std::string text);
 
-class TPracticeWindow;
 class THeadingWindow;
 class TQuizWindow;
 
@@ -72,6 +72,7 @@ class TSymbolWindow : public TWindow {
   void deleteion(TMessage& msg);  // `delete` is a C++ keyword
   void changeion(TMessage& msg);
   void sort(TMessage& msg);
+  void practice(TMessage& msg);
   void cmhelp(TMessage& msg);
   void CMIndex(TMessage& msg);
   // Message handlers.
@@ -90,6 +91,7 @@ class TSymbolWindow : public TWindow {
   PCollection cations;
   PCollection anions;
   PCollection thechoices;
+  TProgramRandom generator;  // the program's one generator, seeded from the clock
 
  private:
   // Rewrites both list files and repaints; a failed save is reported.

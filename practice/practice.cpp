@@ -6,7 +6,7 @@
 #include "chem/formula.h"
 
 bool isgoodkey(char c) {
-  return c == 8 || c == 13 || c == ' ' || c == '(' || c == ')' || (c >= '2' && c <= '6') ||
+  return c == 8 || c == 13 || c == ' ' || c == '(' || c == ')' || (c >= '0' && c <= '9') ||
          (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 

@@ -15,8 +15,8 @@
 // every right answer can be typed.
 inline constexpr std::size_t maxanswer = 46;
 
-// The keys an answer may be typed with: Backspace, Enter, space, "(", ")", the digits 2 to
-// 6 and the letters A to Z and a to z.
+// The keys an answer may be typed with: Backspace, Enter, space, "(", ")", the digits 0 to
+// 9 and the letters A to Z and a to z.
 bool isgoodkey(char c);
 
 // The window's side of a practice run.

@@ -97,10 +97,10 @@ TEST_F(MainWindow, PracticeEndingGivesItTheFocus) {
   EXPECT_EQ(screen.focus(), &w);
 }
 
-TEST_F(MainWindow, QuizAndPracticeItemsAskNothingYet) {
+TEST_F(MainWindow, QuizItemsAskNothingYet) {
   TSymbolWindow& w = open();
   auto before = inodes();
-  for (int command : {cmnew, cmopen, cmpractice}) screen.choosemenu(w, command);
+  for (int command : {cmnew, cmopen}) screen.choosemenu(w, command);
   EXPECT_TRUE(screen.dialogs.empty());
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_EQ(inodes(), before);

@@ -61,15 +61,12 @@ TEST(DrawSubscripted, DichromateInTheMainWindowLowersOnlyTheTwo) {
   }
 }
 
-TEST(DrawSubscripted, OneIsLevelOnlyInThePracticeWindow) {
-  TRecordingCanvas list, practice;
-  drawsubscripted(list, 0, 0, "H1", listdigits, listlowering);
-  drawsubscripted(practice, 0, 0, "H1", practicedigits, practicelowering);
-  EXPECT_EQ(list.drawn[1].y, 4);
-  EXPECT_EQ(practice.drawn[1].y, 0);
-  TRecordingCanvas two;
-  drawsubscripted(two, 0, 0, "H2", practicedigits, practicelowering);
-  EXPECT_EQ(two.drawn[1].y, 8);
+TEST(DrawSubscripted, ThePracticeWindowLowersEveryDigitEightPixels) {
+  TRecordingCanvas practice;
+  drawsubscripted(practice, 0, 0, "H0123456789", practicedigits, practicelowering);
+  ASSERT_EQ(practice.drawn.size(), 11u);
+  EXPECT_EQ(practice.drawn[0].y, 0);
+  for (std::size_t i = 1; i < 11; ++i) EXPECT_EQ(practice.drawn[i].y, 8) << practice.drawn[i].text;
 }
 
 TEST(DrawSubscripted, AdvanceIsTheSumOfSingleCharacterWidths) {

@@ -240,6 +240,9 @@ class TQtWindowPeer : public TWindowPeer {
     CaretShown = false;
   }
   void setcaretpos(int x, int y) override {
+    // A paint() places the caret too: repainting for a caret that stayed put would paint
+    // again and again.
+    if (Caret.topLeft() == QPoint(x, y)) return;
     Caret.moveTo(x, y);
     if (Client) Client->update();
   }

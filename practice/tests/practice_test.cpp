@@ -262,8 +262,8 @@ TEST(GoodKeys, AreExactlyTheCharactersOfNamesAndFormulas) {
   std::string accepted;
   for (int c = 0; c < 256; ++c)
     if (isgoodkey(static_cast<char>(c))) accepted += static_cast<char>(c);
-  EXPECT_EQ(accepted, "\b\r ()23456ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(accepted.size(), 62u);
+  EXPECT_EQ(accepted, "\b\r ()0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(accepted.size(), 67u);
 }
 
 TEST_F(Practice, KeystrokesBuildTheAnswer) {
@@ -277,8 +277,9 @@ TEST_F(Practice, KeystrokesBuildTheAnswer) {
       {'N', "", "N", {"repaint"}},
       {'4', "NH", "NH4", {"repaint"}},
       {' ', "Na", "Na ", {"repaint"}},
-      {'1', "Na", "Na", {"beep"}},
-      {'7', "Na", "Na", {"beep"}},
+      {'1', "Na", "Na1", {"repaint"}},
+      {'7', "Cr2O", "Cr2O7", {"repaint"}},
+      {'0', "", "0", {"repaint"}},
       {'+', "Na", "Na", {"beep"}},
       {'-', "Na", "Na", {"beep"}},
       {'\t', "", "", {"beep"}},

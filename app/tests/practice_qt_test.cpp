@@ -1,0 +1,157 @@
+// The practice window on the Qt backend (offscreen): keys typed as a keyboard types them
+// reach the answer, and the window paints in its large bold font and its colours.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/tests/fixture.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/qt/qttesting.h"
+#include "practice/practicewindow.h"
+
+namespace {
+using namespace qttesting;
+
+std::unique_ptr<TPlatform> platform;
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "kelvora_practice_qt_tests";
+    static char* argv[] = {name, nullptr};
+    platform = makeqtplatform(argc, argv);
+    registerdatatypes();
+  }
+  void TearDown() override { platform.reset(); }
+};
+const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The main window on calcium and chloride alone, and a practice run under limits 1 and 1:
+// every question is about calcium chloride, CaCl2.
+class QtPractice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-qt-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    writebytes(dir / "kelvora.cat", listbytes({{"calcium", "Ca", 2}}));
+    writebytes(dir / "kelvora.ani", listbytes({{"chloride", "Cl", 1}}));
+    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir);
+    ASSERT_TRUE(main->create());
+    main->show(sw_shownormal);
+    processevents();
+    p = main->practicewindow;
+    p->practice.highestcation = 1;
+    p->practice.highestanion = 1;
+    p->initialize();
+    processevents();
+  }
+  void TearDown() override {
+    main.reset();
+    processevents();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void press(std::string_view chars) {
+    for (char c : chars) ASSERT_TRUE(sendkey(*p, {.code = static_cast<uint8_t>(c)})) << c;
+  }
+  void press(int virtualkey) { ASSERT_TRUE(sendkey(*p, {.virtualkey = true, .code = virtualkey})); }
+
+  std::filesystem::path dir;
+  std::unique_ptr<TSymbolWindow> main;
+  TPracticeWindow* p = nullptr;
+};
+
+TEST_F(QtPractice, KeysReachTheAnswerAsCharactersWithEnterAndBackspace) {
+  ASSERT_TRUE(p->isvisible());
+  press("calcium chloridx");
+  EXPECT_EQ(p->practice.studentanswer, "calcium chloridx");
+  press(vk_back);
+  EXPECT_EQ(p->practice.studentanswer, "calcium chlorid");
+  press("e+-.");
+  EXPECT_EQ(p->practice.studentanswer, "calcium chloride") << "refused keys add nothing";
+  press(vk_return);
+  EXPECT_EQ(p->practice.numbertried, 1);
+  EXPECT_EQ(p->practice.numbercorrect, 1);
+  EXPECT_EQ(p->practice.laststudent, "calcium chloride");
+  ASSERT_FALSE(p->practice.name);
+
+  press("CaCl2");  // capitals come with Shift, as from a keyboard
+  EXPECT_EQ(p->practice.studentanswer, "CaCl2");
+  press(vk_return);
+  EXPECT_EQ(p->practice.numbercorrect, 2);
+  press(vk_back);  // on an empty answer: refused
+  EXPECT_EQ(p->practice.studentanswer, "");
+  EXPECT_EQ(p->practice.numbertried, 2);
+}
+
+// The box around the pixels for which `is` holds, in rows y0 .. y1 - 1 and columns
+// x0 .. x1 - 1.
+struct TBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool empty() const { return right < 0; }
+};
+using TColorTest = bool (*)(int r, int g, int b);
+TBox where(const TPixels& image, int y0, int y1, TColorTest is, int x0 = 0, int x1 = 1 << 30) {
+  TBox box;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
+      const uint32_t c = image.at(x, y);
+      if (!is((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x);
+      box.bottom = std::max(box.bottom, y);
+    }
+  return box;
+}
+bool blue(int r, int g, int b) {
+  return b > 180 && r < 100 && g < 100;
+}
+bool red(int r, int g, int b) {
+  return r > 180 && g < 100 && b < 100;
+}
+
+TEST_F(QtPractice, PaintsInTheLargeBoldFontPromptInBlueCompoundInRed) {
+  const TPixels image = grabclient(*p);
+  ASSERT_GE(image.height, 400);
+  ASSERT_GE(image.width, 600);
+
+  const std::string prompt = "Name the following compound:";
+  const TExtent bold = textextent(p->bigfont, prompt);
+  EXPECT_LE(bold.height, 30);
+  EXPECT_GE(bold.height, 26) << "a font of about 30 pixels' line height";
+  const TFont regular = createfont({.height = 30, .weight = 400, .pitchandfamily = 0x22});
+  const int regularwidth = textextent(regular, prompt).width;
+  deletefont(regular);
+  ASSERT_GT(bold.width - regularwidth, 10) << "the bold face is wider than the regular one";
+
+  // The prompt: blue on its own line, as wide as the bold text, and as tall as a large font.
+  const TBox prompts = where(image, 150, 180, blue);
+  ASSERT_FALSE(prompts.empty());
+  EXPECT_GE(prompts.left, 20);
+  EXPECT_LE(prompts.left, 23);
+  EXPECT_LE(prompts.right, 20 + bold.width);
+  EXPECT_GE(prompts.right, 20 + bold.width - 6);
+  EXPECT_GE(prompts.bottom - prompts.top, 20);
+  EXPECT_TRUE(where(image, 180, 240, blue).empty()) << "no blue on the compound's row";
+  EXPECT_TRUE(where(image, 0, 150, blue).empty()) << "nothing above the question";
+
+  // The compound: red on its row, its 2 lowered 8 pixels below the letters.
+  ASSERT_FALSE(where(image, 180, 220, red).empty());
+  EXPECT_TRUE(where(image, 150, 180, red).empty()) << "no red on the prompt's row";
+  const int x2 = 20 + textextent(p->bigfont, "CaCl").width;
+  const TBox letters = where(image, 180, 220, red, 20, x2);
+  const TBox two = where(image, 180, 220, red, x2, x2 + textextent(p->bigfont, "2").width);
+  ASSERT_FALSE(letters.empty());
+  ASSERT_FALSE(two.empty());
+  EXPECT_NEAR(two.bottom - letters.bottom, 8, 1) << "both stand on their baselines";
+}
+
+}  // namespace

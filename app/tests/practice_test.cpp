@@ -1,0 +1,466 @@
+// Practice through the main window on the scripted screen: the Practice command, answer
+// entry, the verdict and the score as painted, results printing and Quit.
+
+#include <string>
+#include <vector>
+
+#include "app/tests/fixture.h"
+#include "platform/dialog.h"
+#include "practice/practicewindow.h"
+
+namespace {
+
+// The large font measures 15 x 27 per character on these canvases, the others 8 x 13.
+constexpr TExtent big{15, 27};
+
+class PracticeWindow : public MainWindowTest {
+ protected:
+  // The main window on the usual lists and a practice run under these limits.
+  TPracticeWindow& start(const std::string& cations = "1", const std::string& anions = "1") {
+    TSymbolWindow& w = window ? *window : open();
+    screen.answerdialog(TScriptedPlatform::ok({{101, cations}, {102, anions}}));
+    screen.choosemenu(w, cmpractice);
+    return *w.practicewindow;
+  }
+  TPracticeWindow& pw() { return *window->practicewindow; }
+  TPractice& run() { return window->practicewindow->practice; }
+  TScriptedCanvas paint() { return screen.paint(pw(), {{pw().bigfont, big}}); }
+  // The texts drawn above the question, as "x,y text".
+  std::vector<std::string> verdict() {
+    std::vector<std::string> out;
+    for (const auto& t : paint().drawn)
+      if (t.y < 150) out.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + " " + t.text);
+    return out;
+  }
+  std::string score() {
+    for (const auto& t : paint().drawn)
+      if (t.y == 300) return t.text;
+    return "(no score line)";
+  }
+  // Answers `right` questions rightly and `wrong` ones wrongly, by typing.
+  void answer(int right, int wrong) {
+    for (int i = 0; i < right + wrong; ++i)
+      screen.type(pw(), (i < right ? run().correctanswer : "x") + "\r");
+  }
+  // Print Results with these names, OK at the printer prompt.
+  void printas(const std::string& first, const std::string& last) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, first}, {102, last}}));
+    screen.answermessagebox(id_ok);
+    screen.choosemenu(pw(), cmprintresults);
+  }
+  // Deletes ion `number` of a list through List -> Delete.
+  void deleteion(const std::string& number, bool anion) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, number}}, {anion ? 106 : 105}));
+    screen.answermessagebox(id_yes);
+    screen.choosemenu(*window, cmdelete);
+  }
+  static std::string results(const std::string& first, const std::string& last,
+                             const std::string& right, const std::string& tried) {
+    return "Symbols and Charges Practice Results for:  " + first + " " + last +
+           "\r\nNumber tried:" + right + " out of " + tried + "\r\n\r\n\r\n";
+  }
+};
+
+TEST_F(PracticeWindow, TheWindowIsMadeHiddenWithItsCaptionStyleMenuAndFont) {
+  TSymbolWindow& w = open();
+  ASSERT_NE(w.practicewindow, nullptr);
+  TPracticeWindow& p = *w.practicewindow;
+  ASSERT_FALSE(w.children().empty());
+  EXPECT_EQ(w.children().front(), &p) << "the first child";
+  EXPECT_EQ(p.Title, "Symbols and Charges Practice");
+  EXPECT_EQ(p.Attr.Style, ws_maximize);
+  EXPECT_FALSE(screen.state(p).visible);
+  EXPECT_EQ(screen.state(p).menu, "Menu_2");
+  ASSERT_EQ(screen.fontscreated.size(), 1u);
+  const TLogFont& f = screen.fontscreated[0];
+  EXPECT_EQ(f.height, 30);
+  EXPECT_EQ(f.weight, 700);
+  EXPECT_EQ(f.pitchandfamily, 0x22);
+  EXPECT_EQ(f.facename, "Helv");
+  EXPECT_EQ(screen.fontsalive, 1);
+  window.reset();
+  EXPECT_EQ(screen.fontsalive, 0) << "the font goes with the window";
+}
+
+TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
+  TPracticeWindow& p = start("3", "2");
+  ASSERT_EQ(screen.dialogs.size(), 1u);
+  EXPECT_EQ(screen.dialogs[0].found, "HIGHEST");
+  EXPECT_EQ(screen.dialogs[0].opentexts.at(101), "");
+  EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
+  EXPECT_EQ(run().highestcation, 3);
+  EXPECT_EQ(run().highestanion, 2);
+  EXPECT_EQ(window->cationlimit, 0) << "the quiz limits are not touched";
+  EXPECT_EQ(window->anionlimit, 0);
+  const TScriptedWindow& s = screen.state(p);
+  EXPECT_TRUE(s.visible);
+  EXPECT_TRUE(s.maximized);
+  EXPECT_EQ(screen.focus(), &p);
+  EXPECT_TRUE(s.caret.exists);
+  EXPECT_TRUE(s.caret.visible);
+  EXPECT_EQ(s.caret.width, 20);
+  EXPECT_EQ(s.caret.height, 2);
+  EXPECT_EQ(s.caret.x, 20);
+  EXPECT_EQ(s.caret.y, 220);
+  EXPECT_TRUE(run().name) << "a name question first";
+  EXPECT_TRUE(run().firstone);
+  EXPECT_EQ(run().correctanswer, run().thename);
+  EXPECT_TRUE(verdict().empty());
+  EXPECT_EQ(score(), "Number correct: 0  out of: 0");
+  EXPECT_TRUE(screen.messageboxes.empty());
+}
+
+TEST_F(PracticeWindow, LimitsBeyondAListGiveTheWarningAndTheDialogAgain) {
+  TSymbolWindow& w = open();
+  screen.answerdialog(TScriptedPlatform::ok({{101, "4"}, {102, "2"}}));
+  screen.answermessagebox(id_ok);
+  screen.answerdialog([](TDialogRun& r) {
+    EXPECT_EQ(r.text(101), "4") << "what the user typed is kept";
+    r.settext(101, "3");
+    r.click(id_ok);
+  });
+  screen.choosemenu(w, cmpractice);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "Make sure your values are within the range of cations and anions listed!!");
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[0].flags, 48u);
+  EXPECT_TRUE(screen.state(*w.practicewindow).visible);
+  EXPECT_EQ(run().highestcation, 3);
+}
+
+TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
+  TSymbolWindow& w = open();
+  w.setfocus();
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmpractice);
+  EXPECT_FALSE(screen.state(pw()).visible);
+  EXPECT_EQ(screen.focus(), &w);
+
+  start("3", "2");
+  answer(1, 0);
+  screen.type(pw(), "ab");
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmpractice);
+  EXPECT_TRUE(screen.state(pw()).visible) << "the run that is showing goes on";
+  EXPECT_EQ(run().numbertried, 1);
+  EXPECT_EQ(run().numbercorrect, 1);
+  EXPECT_EQ(run().studentanswer, "ab");
+  EXPECT_EQ(run().highestcation, 3);
+}
+
+TEST_F(PracticeWindow, KindsAlternateOnEveryEnterWhetherRightWrongOrEmpty) {
+  start("3", "2");
+  const char* typed[] = {"right", "wrong", "", "right", "", "wrong", "right"};
+  bool name = true;
+  int right = 0, tried = 0;
+  for (const char* t : typed) {
+    SCOPED_TRACE(t);
+    ASSERT_EQ(run().name, name);
+    const std::string answer = std::string(t) == "right" ? run().correctanswer : t;
+    screen.type(pw(), answer);
+    EXPECT_EQ(run().studentanswer, answer);
+    screen.typechar(pw(), 13);
+    right += std::string(t) == "right";
+    ++tried;
+    EXPECT_EQ(run().numbertried, tried);
+    EXPECT_EQ(run().numbercorrect, right);
+    EXPECT_EQ(run().studentanswer, "");
+    EXPECT_TRUE(screen.state(pw()).invalidations.back()) << "Enter repaints with erasing";
+    name = !name;
+  }
+  EXPECT_EQ(screen.beeps, 0);
+  EXPECT_EQ(score(), "Number correct: 3  out of: 7");
+}
+
+TEST_F(PracticeWindow, TheVerdictBlockForEachCase) {
+  // sodium chloride, NaCl; then calcium chloride, CaCl2 with limits 2 and 1.
+  start("1", "1");
+  answer(1, 0);
+  EXPECT_EQ(verdict(), std::vector<std::string>{"20,10 You are correct!!"});
+
+  screen.type(pw(), "Na2Cl\r");  // a wrong formula
+  EXPECT_EQ(verdict(), (std::vector<std::string>{"20,10 You are incorrect!!  sodium chloride",
+                                                 "20,40 Your answer: ",
+                                                 // 20 + 13 characters of 15 pixels
+                                                 "215,40 N", "230,40 a", "245,48 2", "260,40 C",
+                                                 "275,40 l", "20,70 Correct answer: ",
+                                                 // 20 + 16 characters of 15 pixels
+                                                 "260,70 N", "275,70 a", "290,70 C", "305,70 l"}));
+
+  screen.type(pw(), "Sodium chloride\r");  // a wrong name
+  EXPECT_EQ(verdict(), (std::vector<std::string>{"20,10 You are incorrect!! ",
+                                                 // 20 + 20 characters of 15 pixels
+                                                 "320,10 N", "335,10 a", "350,10 C", "365,10 l",
+                                                 "10,40 Your answer: Sodium chloride",
+                                                 "10,70 Correct answer: sodium chloride"}));
+  EXPECT_EQ(score(), "Number correct: 1  out of: 3");
+}
+
+TEST_F(PracticeWindow, RefusedKeysBeepAndChangeNothing) {
+  start();
+  struct Case {
+    uint8_t key;
+    std::string before;
+  };
+  const Case cases[] = {
+      {'+', "Na"}, {'-', "Na"}, {'.', "Na"}, {'\t', "Na"}, {0x1B, "Na"},
+      {',', ""},   {0xE9, ""},  {'[', ""},   {8, ""},      {'x', std::string(maxanswer, 'a')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " on \"" + c.before + "\"");
+    run().studentanswer = c.before;
+    const int beeps = screen.beeps;
+    const std::size_t repaints = screen.state(pw()).invalidations.size();
+    screen.typechar(pw(), c.key);
+    EXPECT_EQ(screen.beeps, beeps + 1);
+    EXPECT_EQ(run().studentanswer, c.before);
+    EXPECT_EQ(screen.state(pw()).invalidations.size(), repaints) << "no repaint";
+    EXPECT_EQ(run().numbertried, 0);
+  }
+}
+
+TEST_F(PracticeWindow, TheCaretFollowsTheEndOfTheAnswerAfterEveryAcceptedKey) {
+  start();
+  const struct {
+    uint8_t key;
+    std::string after;
+    bool erased;
+  } steps[] = {{'N', "N", false},   {'a', "Na", false},   {'1', "Na1", false},  {8, "Na", true},
+               {' ', "Na ", false}, {'(', "Na (", false}, {'7', "Na (7", false}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.after);
+    screen.typechar(pw(), s.key);
+    EXPECT_EQ(run().studentanswer, s.after);
+    EXPECT_EQ(screen.state(pw()).invalidations.back(), s.erased);
+    paint();
+    EXPECT_EQ(screen.state(pw()).caret.x, 20 + 15 * static_cast<int>(s.after.size()));
+    EXPECT_EQ(screen.state(pw()).caret.y, 220 + 27) << "the height of \"X\" in the large font";
+  }
+  EXPECT_EQ(screen.beeps, 0);
+}
+
+TEST_F(PracticeWindow, TypedDigitsAreLoweredInAFormulaAndPlainInAName) {
+  start();
+  screen.type(pw(), "ab1");
+  auto line = [&] {
+    std::vector<std::string> out;
+    for (const auto& t : paint().drawn)
+      if (t.y == 220 || t.y == 228)
+        out.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + " " + t.text);
+    return out;
+  };
+  EXPECT_EQ(line(), std::vector<std::string>{"20,220 ab1"});
+  screen.type(pw(), "\r");
+  screen.type(pw(), "C2");
+  EXPECT_EQ(line(), (std::vector<std::string>{"20,220 C", "35,228 2"}));
+}
+
+TEST_F(PracticeWindow, PrintResultsPrintsTheNameAndTheScoreThenCountsFromZero) {
+  start();
+  answer(7, 5);
+  screen.type(pw(), "Na");
+  const std::vector<std::string> shown = verdict();
+  printas("Ann", "Lee");
+  ASSERT_EQ(screen.printouts.size(), 1u);
+  EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "7", "12"));
+  ASSERT_EQ(screen.dialogs.size(), 2u);
+  EXPECT_EQ(screen.dialogs[1].found, "NAMEDLG");
+  EXPECT_EQ(screen.dialogs[1].parent, window.get()) << "the main window is its parent";
+  EXPECT_EQ(screen.dialogs[1].opentexts.at(101), "");
+  EXPECT_EQ(screen.dialogs[1].opentexts.at(102), "");
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text, "Make sure your printer is ready!!");
+  EXPECT_EQ(screen.messageboxes[0].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[0].flags, 0x31u);
+  EXPECT_EQ(screen.messageboxes[0].owner, &pw());
+
+  EXPECT_EQ(run().numbertried, 0);
+  EXPECT_EQ(run().numbercorrect, 0);
+  EXPECT_FALSE(screen.state(pw()).invalidations.back()) << "repainted without erasing";
+  EXPECT_EQ(screen.focus(), &pw());
+  EXPECT_EQ(run().studentanswer, "Na") << "the typed answer stays";
+  EXPECT_TRUE(screen.state(pw()).caret.exists);
+  EXPECT_EQ(verdict(), shown);
+  EXPECT_EQ(score(), "Number correct: 0  out of: 0");
+
+  screen.type(pw(), "\b\b" + run().correctanswer + "\r");
+  EXPECT_EQ(score(), "Number correct: 1  out of: 1");
+}
+
+TEST_F(PracticeWindow, EmptyNamesAndASecondPrintingInARow) {
+  start();
+  answer(1, 1);
+  printas("", "");
+  printas("Bo", "");
+  ASSERT_EQ(screen.printouts.size(), 2u);
+  EXPECT_EQ(screen.printouts[0], results("", "", "1", "2"));
+  EXPECT_EQ(screen.printouts[0].substr(0, 45), "Symbols and Charges Practice Results for:   \r");
+  EXPECT_EQ(screen.printouts[1], results("Bo", "", "0", "0"));
+  EXPECT_EQ(screen.dialogs.back().opentexts.at(101), "") << "the names are cleared every time";
+}
+
+TEST_F(PracticeWindow, TwentyCharacterNamesArePrintedWhole) {
+  start();
+  const std::string first(20, 'F'), last(20, 'L');
+  screen.answerdialog([&](TDialogRun& r) {
+    EXPECT_EQ(r.type(101, first + "x"), 20) << "a 21st character cannot be typed";
+    r.type(102, last);
+    r.click(id_ok);
+  });
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(pw(), cmprintresults);
+  ASSERT_EQ(screen.printouts.size(), 1u);
+  EXPECT_EQ(screen.printouts[0], results(first, last, "0", "0"));
+}
+
+TEST_F(PracticeWindow, CancelInEitherPromptPrintsNothingAndKeepsTheScore) {
+  start();
+  answer(2, 1);
+  // Cancel in the name dialog; then OK there and Cancel at the printer prompt.
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(pw(), cmprintresults);
+  EXPECT_TRUE(screen.messageboxes.empty()) << "no printer prompt after Cancel";
+  EXPECT_EQ(screen.focus(), &pw());
+  screen.answerdialog(TScriptedPlatform::ok({{101, "Ann"}, {102, "Lee"}}));
+  screen.answermessagebox(id_cancel);
+  TWindow other(nullptr, "elsewhere");
+  ASSERT_TRUE(other.create());
+  other.setfocus();
+  screen.choosemenu(pw(), cmprintresults);
+  EXPECT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.focus(), &pw());
+  EXPECT_TRUE(screen.printouts.empty());
+  EXPECT_EQ(run().numbertried, 3);
+  EXPECT_EQ(run().numbercorrect, 2);
+  EXPECT_EQ(score(), "Number correct: 2  out of: 3");
+}
+
+TEST_F(PracticeWindow, APrinterThatFailsIsReportedAndTheScoreIsKept) {
+  const struct {
+    const char* what;
+    bool openfails;
+    std::optional<std::size_t> failsafter;
+  } cases[] = {{"cannot be opened", true, {}}, {"fails while writing", false, 20}};
+  start();
+  answer(1, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.printeropenfails = c.openfails;
+    screen.printerfailsafter = c.failsafter;
+    screen.answermessagebox(id_ok);  // the warning
+    printas("Ann", "Lee");
+    const TMessageBoxCall& box = screen.messageboxes.back();
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.flags, 48u);
+    EXPECT_EQ(box.text.rfind("The practice results could not be printed.", 0), 0u) << box.text;
+    EXPECT_EQ(run().numbertried, 2);
+    EXPECT_EQ(run().numbercorrect, 1);
+    EXPECT_EQ(screen.focus(), &pw());
+  }
+  screen.printeropenfails = false;
+  screen.printerfailsafter.reset();
+  printas("Ann", "Lee");
+  ASSERT_FALSE(screen.printouts.empty());
+  EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
+}
+
+TEST_F(PracticeWindow, QuitWithoutAnAnswerAsksNothingAndHandsTheKeyboardBack) {
+  TPracticeWindow& p = start();
+  screen.type(p, "Na");
+  screen.choosemenu(p, cmquitpractice);
+  EXPECT_TRUE(screen.messageboxes.empty());
+  EXPECT_FALSE(screen.state(p).visible);
+  EXPECT_FALSE(screen.state(p).caret.exists);
+  EXPECT_EQ(screen.focus(), window.get());
+}
+
+TEST_F(PracticeWindow, QuitAfterAnAnswerOffersToPrintTheResults) {
+  for (int yes : {0, 1}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    TPracticeWindow& p = start();
+    answer(1, 0);
+    const std::size_t boxes = screen.messageboxes.size();
+    screen.answermessagebox(yes ? id_yes : id_no);
+    if (yes) {
+      screen.answerdialog(TScriptedPlatform::ok({{101, "Ann"}, {102, "Lee"}}));
+      screen.answermessagebox(id_ok);
+    }
+    screen.choosemenu(p, cmquitpractice);
+    const TMessageBoxCall& question = screen.messageboxes.at(boxes);
+    EXPECT_EQ(question.text, "Do you want to print out practice results?");
+    EXPECT_EQ(question.caption, "Information");
+    EXPECT_EQ(question.flags, 36u);
+    EXPECT_EQ(question.owner, &p);
+    EXPECT_EQ(screen.printouts.size(), yes ? 1u : 0u);
+    if (yes) EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
+    EXPECT_EQ(run().numbertried, yes ? 0 : 1) << "Quit itself resets nothing";
+    EXPECT_FALSE(screen.state(p).visible);
+    EXPECT_FALSE(screen.state(p).caret.exists);
+    EXPECT_EQ(screen.focus(), window.get());
+  }
+}
+
+TEST_F(PracticeWindow, PracticeAgainStartsAfreshWithoutAsking) {
+  start("3", "2");
+  answer(1, 2);
+  screen.type(pw(), "ab");
+  start("2", "2");
+  EXPECT_TRUE(screen.messageboxes.empty());
+  EXPECT_EQ(run().numbertried, 0);
+  EXPECT_EQ(run().numbercorrect, 0);
+  EXPECT_TRUE(run().name);
+  EXPECT_TRUE(run().firstone);
+  EXPECT_EQ(run().studentanswer, "");
+  EXPECT_TRUE(verdict().empty());
+  EXPECT_EQ(screen.focus(), &pw());
+
+  screen.choosemenu(pw(), cmquitpractice);
+  start();
+  EXPECT_TRUE(screen.state(pw()).visible);
+  EXPECT_TRUE(screen.state(pw()).caret.exists);
+  EXPECT_EQ(score(), "Number correct: 0  out of: 0");
+}
+
+TEST_F(PracticeWindow, AListShortenedWhilePractisingIsDrawnFromWhatIsLeft) {
+  start("3", "2");
+  deleteion("1", true);   // chloride: sulfate is left
+  deleteion("3", false);  // ammonium
+  for (int i = 0; i < 30; ++i) {
+    answer(0, 1);
+    ASSERT_EQ(run().anionnumber, 0);
+    ASSERT_LT(run().cationnumber, 2);
+    ASSERT_NE(run().thename.find("sulfate"), std::string::npos) << run().thename;
+  }
+  EXPECT_TRUE(screen.state(pw()).visible);
+}
+
+TEST_F(PracticeWindow, AListEmptiedWhilePractisingEndsTheRunWithAMessage) {
+  TPracticeWindow& p = start("2", "1");
+  for (int i = 0; i < 3; ++i) deleteion("1", false);
+  const std::size_t boxes = screen.messageboxes.size();
+  screen.answermessagebox(id_ok);  // the message
+  screen.answermessagebox(id_no);  // no printing
+  screen.type(p, run().correctanswer + "\r");
+  ASSERT_EQ(screen.messageboxes.size(), boxes + 2);
+  EXPECT_EQ(screen.messageboxes[boxes].text,
+            "The practice ends here: the cation list is empty now, so there is no question left "
+            "to ask.");
+  EXPECT_EQ(screen.messageboxes[boxes].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[boxes].flags, 48u);
+  EXPECT_EQ(screen.messageboxes[boxes + 1].text, "Do you want to print out practice results?");
+  EXPECT_EQ(run().numbertried, 1) << "the answer given is counted";
+  EXPECT_EQ(run().numbercorrect, 1);
+  EXPECT_FALSE(screen.state(p).visible);
+  EXPECT_FALSE(screen.state(p).caret.exists);
+  EXPECT_EQ(screen.focus(), window.get());
+
+  // An empty list cannot start a run.
+  screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
+  screen.answermessagebox(id_ok);
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(*window, cmpractice);
+  EXPECT_EQ(screen.messageboxes.back().caption, "Warning");
+  EXPECT_FALSE(screen.state(p).visible);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The practice window's drawing: the verdict on the answer just judged, the question, the
+// answer being typed, the score and the hint, all in the window's large font.
+
+#include "platform/canvas.h"
+#include "practice/practice.h"
+
+inline constexpr TColor verdictcolor{255, 0, 255};
+inline constexpr TColor promptcolor{0, 0, 255};
+inline constexpr TColor compoundcolor{255, 0, 0};
+inline constexpr TColor answercolor{0, 0, 0};
+
+inline constexpr int answerx = 20;   // the typed answer starts here,
+inline constexpr int answery = 220;  // on this line
+
+struct TCaretPlace {
+  int x = 0, y = 0;
+};
+
+// Draws the whole window from the run's fields, changing none of them, with `bigfont`
+// selected; the font selected before is selected back. Gives where the caret belongs: just
+// below the end of the typed answer.
+TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont);

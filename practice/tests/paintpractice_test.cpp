@@ -1,0 +1,213 @@
+// The practice window's layout on a recording canvas: every text, position, colour and
+// font, in each state the window can show.
+
+#include "practice/paintpractice.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/tests/watchedrandom.h"
+#include "platform/recordingcanvas.h"
+
+namespace {
+
+constexpr TFont bigfont = static_cast<TFont>(40);
+constexpr TColor magenta{255, 0, 255}, blue{0, 0, 255}, red{255, 0, 0}, black{0, 0, 0};
+
+// The large font measures 16 x 30 per character, every other font 8 x 13, so that a
+// measure taken in the wrong font shows.
+class TTwoFontCanvas : public TRecordingCanvas {
+ public:
+  TExtent textextent(std::string_view text) override {
+    const int n = static_cast<int>(text.size());
+    return font == bigfont ? TExtent{16 * n, 30} : TExtent{8 * n, 13};
+  }
+};
+
+struct TDrawn {
+  int x, y;
+  std::string text;
+  TColor color;
+};
+
+std::string dump(const std::vector<TDrawn>& texts) {
+  std::ostringstream out;
+  for (const TDrawn& t : texts)
+    out << "  (" << t.x << ", " << t.y << ") \"" << t.text << "\" rgb " << int(t.color.red) << ","
+        << int(t.color.green) << "," << int(t.color.blue) << "\n";
+  return out.str();
+}
+
+class NullSteps : public TPracticeSteps {
+  void show() override {}
+  void focus() override {}
+  void startcaret() override {}
+  void repaint(bool) override {}
+  void beep() override {}
+  void runended() override {}
+};
+
+PCollection listof(const Tion& ion) {
+  auto list = std::make_unique<TCollection>(10, 5);
+  if (!list->Insert(std::make_unique<Tion>(ion))) std::abort();
+  return list;
+}
+
+// One pair only, so every question is about calcium chloride, CaCl2.
+class PaintPractice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    practice.initialize();
+    ASSERT_EQ(practice.correctanswer, "Calcium Chloride");
+  }
+  void answer(const std::string& text) {
+    practice.studentanswer = text;
+    practice.ok();
+  }
+  // Paints, checks that every text was drawn in the large font and that the font selected
+  // before is back, and gives what was drawn.
+  std::vector<TDrawn> paint() {
+    TTwoFontCanvas dc;
+    dc.font = TFont::ansifixed;
+    caret = paintpractice(dc, practice, bigfont);
+    EXPECT_EQ(dc.font, TFont::ansifixed) << "the font selected before is selected back";
+    std::vector<TDrawn> out;
+    for (const auto& t : dc.drawn) {
+      EXPECT_EQ(t.font, bigfont) << t.text;
+      out.push_back({t.x, t.y, t.text, t.color});
+    }
+    return out;
+  }
+  void expectdrawn(const std::vector<TDrawn>& want) {
+    const std::vector<TDrawn> got = paint();
+    bool same = got.size() == want.size();
+    for (std::size_t i = 0; same && i < got.size(); ++i)
+      same = got[i].x == want[i].x && got[i].y == want[i].y && got[i].text == want[i].text &&
+             got[i].color == want[i].color;
+    EXPECT_TRUE(same) << "drawn:\n" << dump(got) << "expected:\n" << dump(want);
+  }
+
+  PCollection cations = listof({"Calcium", "Ca", 2});
+  PCollection anions = listof({"Chloride", "Cl", 1});
+  TWatchedRandom random{3};
+  NullSteps steps;
+  TPractice practice{cations, anions, random, steps};
+  TCaretPlace caret;
+};
+
+// The lower part of the window while a name question waits for its answer.
+std::vector<TDrawn> namequestion(const std::string& score) {
+  return {{20, 150, "Name the following compound:", blue},
+          {20, 180, "C", red},
+          {36, 180, "a", red},
+          {52, 180, "C", red},
+          {68, 180, "l", red},
+          {84, 188, "2", red},
+          {20, 220, "", black},
+          {20, 300, score, black},
+          {50, 350, "Press Enter when done.", black}};
+}
+
+std::vector<TDrawn> operator+(std::vector<TDrawn> a, const std::vector<TDrawn>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(PaintPractice, BeforeTheFirstAnswerOnlyTheQuestionTheAnswerLineTheScoreAndTheHint) {
+  expectdrawn(namequestion("Number correct: 0  out of: 0"));
+  EXPECT_EQ(caret.x, 20);
+  EXPECT_EQ(caret.y, 220 + 30) << "the height of \"X\" in the large font";
+}
+
+TEST_F(PaintPractice, ARightAnswerShowsOnlyThatItWasRight) {
+  answer("Calcium Chloride");
+  answer("CaCl2");
+  expectdrawn(std::vector<TDrawn>{{20, 10, "You are correct!!", magenta}} +
+              namequestion("Number correct: 2  out of: 2"));
+}
+
+TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
+  answer("calcium chloride");
+  expectdrawn({{20, 10, "You are incorrect!! ", magenta},
+               // 20 + 20 characters of 16 pixels
+               {340, 10, "C", magenta},
+               {356, 10, "a", magenta},
+               {372, 10, "C", magenta},
+               {388, 10, "l", magenta},
+               {404, 18, "2", magenta},
+               {10, 40, "Your answer: calcium chloride", magenta},
+               {10, 70, "Correct answer: Calcium Chloride", magenta},
+               {20, 150, "What is the formula for the following compound:", blue},
+               {20, 180, "Calcium Chloride", red},
+               {20, 300, "Number correct: 0  out of: 1", black},
+               {50, 350, "Press Enter when done.", black}});
+}
+
+TEST_F(PaintPractice, AWrongFormulaShowsTheNameAndBothAnswersLowered) {
+  answer("Calcium Chloride");
+  answer("Ca2Cl1");
+  expectdrawn(std::vector<TDrawn>{{20, 10, "You are incorrect!!  Calcium Chloride", magenta},
+                                  {20, 40, "Your answer: ", magenta},
+                                  // 20 + 13 characters of 16 pixels
+                                  {228, 40, "C", magenta},
+                                  {244, 40, "a", magenta},
+                                  {260, 48, "2", magenta},
+                                  {276, 40, "C", magenta},
+                                  {292, 40, "l", magenta},
+                                  {308, 48, "1", magenta},
+                                  {20, 70, "Correct answer: ", magenta},
+                                  // 20 + 16 characters of 16 pixels
+                                  {276, 70, "C", magenta},
+                                  {292, 70, "a", magenta},
+                                  {308, 70, "C", magenta},
+                                  {324, 70, "l", magenta},
+                                  {340, 78, "2", magenta}} +
+              namequestion("Number correct: 1  out of: 2"));
+}
+
+TEST_F(PaintPractice, AnEmptyAnswerIsShownAsWrongWithNothingAfterTheLabel) {
+  answer("");
+  const std::vector<TDrawn> got = paint();
+  ASSERT_GE(got.size(), 7u);
+  EXPECT_EQ(got[6].text, "Your answer: ");
+  EXPECT_EQ(got[6].x, 10);
+  EXPECT_EQ(got[7].text, "Correct answer: Calcium Chloride");
+}
+
+TEST_F(PaintPractice, TheTypedAnswerIsPlainForANameAndLoweredForAFormula) {
+  practice.studentanswer = "Ab 3";
+  std::vector<TDrawn> got = paint();
+  EXPECT_EQ(got[6].text, "Ab 3") << "one string";
+  EXPECT_EQ(got[6].y, 220);
+  EXPECT_EQ(caret.x, 20 + 4 * 16);
+  EXPECT_EQ(caret.y, 250);
+
+  answer("Calcium Chloride");
+  practice.studentanswer = "Ca0(9";
+  got = paint();
+  const std::vector<TDrawn> typed(got.begin() + 3, got.begin() + 8);
+  const std::vector<TDrawn> want = {{20, 220, "C", black},
+                                    {36, 220, "a", black},
+                                    {52, 228, "0", black},
+                                    {68, 220, "(", black},
+                                    {84, 228, "9", black}};
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(typed[i].x, want[i].x) << i;
+    EXPECT_EQ(typed[i].y, want[i].y) << i;
+    EXPECT_EQ(typed[i].text, want[i].text) << i;
+    EXPECT_EQ(typed[i].color, black) << i;
+  }
+  EXPECT_EQ(caret.x, 20 + 5 * 16);
+}
+
+TEST_F(PaintPractice, ScoresOfAnySizeAreShownWhole) {
+  practice.numbercorrect = 1234;
+  practice.numbertried = 32767;
+  const std::vector<TDrawn> got = paint();
+  EXPECT_EQ(got[got.size() - 2].text, "Number correct: 1234  out of: 32767");
+}
+
+}  // namespace
