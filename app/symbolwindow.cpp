@@ -1,8 +1,8 @@
 #include "app/symbolwindow.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 
@@ -76,11 +76,6 @@ void TSymbolWindow::wmdestroy(TMessage&) {
 
 void TSymbolWindow::reshowit(TMessage&) {
   setfocus();
-}
-
-std::string sentence(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
 }
 
 namespace {

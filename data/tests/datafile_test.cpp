@@ -331,6 +331,13 @@ class CountingFileSystem : public TFileSystem {
   int syncdir(const fs::path& dir) override { return base.syncdir(dir); }
   bool exists(const fs::path& p) override { return base.exists(p); }
   bool readonly(const fs::path& p) override { return base.readonly(p); }
+  int resolve(const fs::path& p, fs::path& target) override { return base.resolve(p, target); }
+  int keepmode(const fs::path& from, const fs::path& to) override {
+    return base.keepmode(from, to);
+  }
+  int listfolder(const fs::path& dir, std::vector<std::string>& names) override {
+    return base.listfolder(dir, names);
+  }
 
  private:
   class File : public TFile {
@@ -351,6 +358,9 @@ class CountingFileSystem : public TFileSystem {
       ++owner.writes;
       return real->write(src, n, err);
     }
+    int sync() override { return real->sync(); }
+    int lock() override { return real->lock(); }
+    bool named(const fs::path& p) override { return real->named(p); }
     int close(bool sync) override { return real->close(sync); }
 
    private:
