@@ -94,6 +94,9 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
   }
   std::string text = sentence(report.problem);
   if (!text.empty() && text.back() != '.') text += '.';
+  if (report.folder)
+    return text + " The program starts with an empty " + std::string(kind) +
+           " list, which cannot be saved until that folder is renamed or moved.";
   return text + " The program starts with the " + std::to_string(list.Count()) + " " +
          std::string(kind) + (list.Count() == 1 ? "" : "s") +
          " it could read. The file as it was is kept as " + TIonFiles::backupname(file).string() +

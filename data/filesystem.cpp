@@ -197,6 +197,9 @@ class TSystemFileSystem : public TFileSystem {
       fs::remove(fresh, ec);
       return err;
     }
+    // A rename between two names of one file (a backup made by a save that then failed)
+    // does nothing and leaves `fresh`.
+    fs::remove(fresh, ec);
     return 0;
   }
 
