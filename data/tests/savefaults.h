@@ -58,6 +58,14 @@ inline const std::vector<TSaveFault>& savefaults() {
   return faults;
 }
 
+// The faults of a save that keeps no backup.
+inline std::vector<TSaveFault> savefaultswithoutbackup() {
+  std::vector<TSaveFault> faults;
+  for (const TSaveFault& f : savefaults())
+    if (!f.backuponly) faults.push_back(f);
+  return faults;
+}
+
 // One file a saver writes: what it holds before and what the save puts there.
 struct TSavedFile {
   std::filesystem::path path;
