@@ -195,9 +195,7 @@ std::size_t TMemoryStream::writeraw(const void* src, std::size_t n) {
 }
 
 struct TDosStream::Impl {
-  Impl(TFileSystem& files, const fs::path& name, uint16_t mode)
-      : files(files), name(name), mode(mode) {}
-  TFileSystem& files;
+  Impl(const fs::path& name, uint16_t mode) : name(name), mode(mode) {}
   fs::path name;  // as given, for messages
   uint16_t mode;
   std::unique_ptr<TFile> file;        // stOpen
@@ -231,7 +229,7 @@ struct TDosStream::Impl {
 };
 
 TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
-    : impl(std::make_unique<Impl>(files, name, mode)) {
+    : impl(std::make_unique<Impl>(name, mode)) {
   int err = 0;
   if (mode == stOpen || mode == stOpenRead) {
     impl->file = files.openread(name, err);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,6 +194,7 @@ template <class Work>
 pid_t spawn(int (&ready)[2], Work work) {
   pid_t pid = fork();
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that failed early
     close(ready[0]);
     work(ready[1]);
     _exit(0);
@@ -213,6 +215,7 @@ TEST_F(AtomicSaveTest, ATemporaryThatAnotherProcessIsWritingIsLeftAlone) {
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(go), 0);
   pid_t child = spawn(ready, [&](int report) {
+    close(go[1]);
     TAtomicSave save(file);
     int err = 0;
     save.write(theirbytes.data(), 10, err);
@@ -268,12 +271,13 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
     });
     ASSERT_GT(child, 0);
     close(ready[1]);
-    ASSERT_TRUE(waitfor(ready[0]));
+    const bool started = waitfor(ready[0]);
     close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(started);
     ASSERT_TRUE(WIFSIGNALED(status));
 
     const std::string now = filetext(file);
