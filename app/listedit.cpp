@@ -4,6 +4,7 @@
 #include "app/symbolwindow.h"
 #include "data/ion.h"
 #include "data/number.h"
+#include "data/text.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 #include "app/symbolwindow.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 
@@ -81,11 +81,6 @@ void TSymbolWindow::reshowit(TMessage&) {
   setfocus();
 }
 
-std::string sentence(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 namespace {
 
 std::string loadproblem(const TLoadReport& report, const std::filesystem::path& file,
@@ -102,6 +97,9 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
   }
   std::string text = sentence(report.problem);
   if (!text.empty() && text.back() != '.') text += '.';
+  if (report.folder)
+    return text + " The program starts with an empty " + std::string(kind) +
+           " list, which cannot be saved until that folder is renamed or moved.";
   return text + " The program starts with the " + std::to_string(list.Count()) + " " +
          std::string(kind) + (list.Count() == 1 ? "" : "s") +
          " it could read. The file as it was is kept as " + TIonFiles::backupname(file).string() +

@@ -42,9 +42,6 @@ inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 inline constexpr std::string_view columntitles =
     "Name:                 Symbol:               Charge";
 
-// The text with its first letter capitalised, to begin a message with a lower-case fault.
-std::string sentence(std::string text);
-
 class THeadingWindow;
 class TQuizWindow;
 

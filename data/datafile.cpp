@@ -1,5 +1,6 @@
 #include "data/datafile.h"
 
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -28,12 +29,19 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
                                PCollection& out, const TItemCheck& check, TFileSystem& files) {
   out.reset();
   TDosStream s(file, stOpen, files);
+  // Some systems refuse to open a folder, others to read one.
+  auto isfolder = [&] { return s.Status != stOk && s.ErrorInfo == EISDIR; };
   if (s.Status != stOk) {
+    if (isfolder()) return {TFileState::damaged, file.string() + " is a folder, not a file", true};
     const bool missing = s.missing();
     return {missing ? TFileState::missing : TFileState::damaged, s.errortext()};
   }
 
   PObject obj = s.Get();
+  if (isfolder()) {
+    s.done();
+    return {TFileState::damaged, file.string() + " is a folder, not a file", true};
+  }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
   if (readfailed) problems.push_back(streamproblem(s));
@@ -77,7 +85,8 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
       problems.push_back(plural(unfit, "item", "items") + " unfit to keep (" + firstunfit + ")");
   }
   if (s.cuttexts) problems.push_back(plural(s.cuttexts, "text has", "texts have") + " no end");
-  if (!readfailed && !s.atend()) problems.push_back("it has bytes after its list");
+  // Only after a list: a file that holds none has no "after" to speak of.
+  if (out && !readfailed && !s.atend()) problems.push_back("it has bytes after its list");
   s.done();
 
   if (problems.empty()) return {TFileState::clean, {}};

@@ -12,6 +12,7 @@ enum class TFileState { missing, clean, damaged };
 struct TLoadReport {
   TFileState state = TFileState::missing;
   std::string problem;  // names the file and what was wrong; "" when clean
+  bool folder = false;  // damaged: the name is a folder's, so there is no file to keep
 };
 
 // Says why an item is unfit to keep ("" when it is fit).
@@ -22,7 +23,8 @@ using TItemCheck = std::function<std::string(const TObject&)>;
 // missing: no such file; `out` is left null. damaged: `out` holds every item that read
 // cleanly, or is null when not even the collection could be read. clean: `out` holds it all.
 // Damage is anything the program itself would not have written: a header out of range,
-// empty items, items of other types or cut short, unknown types, bytes after the list.
+// empty items, items of other types or cut short, unknown types, bytes after the list. A
+// folder of that name is damaged too (with `folder` set).
 TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemtype,
                                PCollection& out, const TItemCheck& check = {},
                                TFileSystem& files = defaultfilesystem());

@@ -11,6 +11,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -36,6 +38,14 @@ int syssync(int fd) {
 int sysclose(int fd) {
   return _close(fd);
 }
+// Files here are not locked, so that no leftover is ever taken for a dead save's: an open
+// file cannot be removed here, but one between its close and its rename could.
+int syslock(int) {
+  return ENOLCK;
+}
+bool sysnamed(int, const fs::path&) {
+  return true;
+}
 constexpr int readflags = _O_RDONLY;
 constexpr int createflags = _O_WRONLY | _O_CREAT | _O_EXCL;
 #else
@@ -56,6 +66,21 @@ int syssync(int fd) {
 }
 int sysclose(int fd) {
   return ::close(fd);
+}
+int syslock(int fd) {
+  // flock, not fcntl: its lock belongs to this open file, so a second open of the same file
+  // in this process is refused as another process's would be.
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r == 0) return 0;
+  return errno == EAGAIN ? EWOULDBLOCK : errno;
+}
+bool sysnamed(int fd, const fs::path& p) {
+  struct stat mine {
+  }, there{};
+  if (::fstat(fd, &mine) != 0 || ::stat(p.c_str(), &there) != 0) return false;
+  return mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
 constexpr int readflags = O_RDONLY;
 constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
@@ -98,6 +123,15 @@ class TSystemFile : public TFile {
     }
     return done;
   }
+
+  int sync() override {
+    if (fd < 0) return EBADF;
+    return syssync(fd) == 0 ? 0 : errno;
+  }
+
+  int lock() override { return fd < 0 ? EBADF : syslock(fd); }
+
+  bool named(const fs::path& p) override { return fd >= 0 && sysnamed(fd, p); }
 
   int close(bool sync) override {
     if (fd < 0) return EBADF;
@@ -163,6 +197,9 @@ class TSystemFileSystem : public TFileSystem {
       fs::remove(fresh, ec);
       return err;
     }
+    // A rename between two names of one file (a backup made by a save that then failed)
+    // does nothing and leaves `fresh`.
+    fs::remove(fresh, ec);
     return 0;
   }
 
@@ -195,6 +232,41 @@ class TSystemFileSystem : public TFileSystem {
     if (::access(p.c_str(), W_OK) != 0 && errno != ENOENT) return true;
 #endif
     return false;
+  }
+
+  int resolve(const fs::path& p, fs::path& target) override {
+    target = p;
+    for (int hops = 0; hops < 40; ++hops) {
+      std::error_code ec;
+      auto st = fs::symlink_status(target, ec);
+      if (ec || !fs::is_symlink(st)) return 0;
+      fs::path to = fs::read_symlink(target, ec);
+      if (ec) return ec.value();
+      target = to.is_absolute() ? to : target.parent_path() / to;
+    }
+    return ELOOP;
+  }
+
+  int keepmode(const fs::path& from, const fs::path& to) override {
+    std::error_code ec;
+    auto old = fs::status(from, ec);
+    if (ec || !fs::is_regular_file(old)) return 0;
+    auto fresh = fs::status(to, ec);
+    if (ec) return ec.value();
+    // Set only when they differ: a file system that keeps no permissions refuses to set
+    // any, though it gives both files the same.
+    if (fresh.permissions() == old.permissions()) return 0;
+    fs::permissions(to, old.permissions(), ec);
+    return ec.value();
+  }
+
+  int listfolder(const fs::path& dir, std::vector<std::string>& names) override {
+    names.clear();
+    std::error_code ec;
+    fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+      names.push_back(it->path().filename().string());
+    return ec.value();
   }
 
  private:
@@ -242,6 +314,15 @@ class TFaultyFileSystem::File : public TFile {
     return put;
   }
 
+  int sync() override {
+    int err = real->sync();
+    return owner.failclose ? owner.failclose : err;
+  }
+
+  int lock() override { return owner.faillock ? owner.faillock : real->lock(); }
+
+  bool named(const fs::path& p) override { return real->named(p); }
+
   int close(bool sync) override {
     int err = real->close(sync);
     return owner.failclose ? owner.failclose : err;
@@ -276,4 +357,26 @@ int TFaultyFileSystem::rename(const fs::path& from, const fs::path& to) {
 
 int TFaultyFileSystem::keepcopy(const fs::path& from, const fs::path& to) {
   return failcopy ? failcopy : base.keepcopy(from, to);
+}
+
+int TFaultyFileSystem::remove(const fs::path& p) {
+  return failremove ? failremove : base.remove(p);
+}
+
+int TFaultyFileSystem::syncdir(const fs::path& dir) {
+  return failsyncdir ? failsyncdir : base.syncdir(dir);
+}
+
+int TFaultyFileSystem::resolve(const fs::path& p, fs::path& target) {
+  target = p;
+  return failresolve ? failresolve : base.resolve(p, target);
+}
+
+int TFaultyFileSystem::keepmode(const fs::path& from, const fs::path& to) {
+  return failmode ? failmode : base.keepmode(from, to);
+}
+
+int TFaultyFileSystem::listfolder(const fs::path& dir, std::vector<std::string>& names) {
+  names.clear();
+  return faillist ? faillist : base.listfolder(dir, names);
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TFile {
  public:
@@ -14,6 +16,14 @@ class TFile {
   // write that moves fewer bytes sets err (ENOSPC for a full disk).
   virtual std::size_t read(void* dst, std::size_t n, int& err) = 0;
   virtual std::size_t write(const void* src, std::size_t n, int& err) = 0;
+  // Forces what was written onto the device.
+  virtual int sync() = 0;
+  // Takes an advisory lock on the file without waiting for it: EWOULDBLOCK while another
+  // open of the file holds it (in this process or another), ENOLCK where files cannot be
+  // locked. The lock lasts until the file is closed or its process ends, however it ends.
+  virtual int lock() = 0;
+  // True while `p` still names this very file (it has been neither removed nor replaced).
+  virtual bool named(const std::filesystem::path& p) = 0;
   // Closes the file; with `sync` first forces what was written onto the device.
   virtual int close(bool sync) = 0;
 };
@@ -34,6 +44,13 @@ class TFileSystem {
   virtual bool exists(const std::filesystem::path& p) = 0;
   // True for an existing file whose attributes forbid writing, whoever the user is.
   virtual bool readonly(const std::filesystem::path& p) = 0;
+  // The file a save of `p` replaces: `p` itself, or where a link `p` leads, followed to its
+  // end (which need not exist yet). Fails only for a link that cannot be followed.
+  virtual int resolve(const std::filesystem::path& p, std::filesystem::path& target) = 0;
+  // Gives `to` the permissions of `from` when `from` is an existing regular file.
+  virtual int keepmode(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // The names of the entries of a folder ("" is the current folder), in no set order.
+  virtual int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
 };
 
 // The operating system's files.
@@ -49,20 +66,30 @@ class TFaultyFileSystem : public TFileSystem {
   int failcreate = 0;
   int failread = 0;
   int failwrite = 0;
+  // The device refuses a file's last bytes: its sync and its close both fail.
   int failclose = 0;
+  int faillock = 0;
   int failrename = 0;
+  int failremove = 0;
   int failcopy = 0;
+  int failsyncdir = 0;
+  int failresolve = 0;
+  int failmode = 0;
+  int faillist = 0;
   // The disk fills up after this many bytes written over all files (ENOSPC); < 0: never.
   long long diskspace = -1;
 
   std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
   std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  int remove(const std::filesystem::path& p) override { return base.remove(p); }
+  int remove(const std::filesystem::path& p) override;
   int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  int syncdir(const std::filesystem::path& dir) override { return base.syncdir(dir); }
+  int syncdir(const std::filesystem::path& dir) override;
   bool exists(const std::filesystem::path& p) override { return base.exists(p); }
   bool readonly(const std::filesystem::path& p) override { return base.readonly(p); }
+  int resolve(const std::filesystem::path& p, std::filesystem::path& target) override;
+  int keepmode(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) override;
 
  private:
   class File;

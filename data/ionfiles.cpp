@@ -27,8 +27,9 @@ TIonFiles::Report TIonFiles::loadions(PCollection& cations, PCollection& anions)
   Report report;
   report.cations = readionfile(cationpath(), cations, *files);
   report.anions = readionfile(anionpath(), anions, *files);
-  backupcations = report.cations.state == TFileState::damaged;
-  backupanions = report.anions.state == TFileState::damaged;
+  // A folder in a list's place has nothing to keep, and no save can replace it.
+  backupcations = report.cations.state == TFileState::damaged && !report.cations.folder;
+  backupanions = report.anions.state == TFileState::damaged && !report.anions.folder;
   return report;
 }
 

@@ -30,7 +30,7 @@ class TIonFiles {
   };
   // Reads both lists. Neither is ever null: a missing or unreadable file gives an empty
   // list (capacity 10, step 5). A damaged file is copied to <name>.bak before the first
-  // save overwrites it, so nothing the user had is lost.
+  // save overwrites it, so nothing the user had is lost (a folder in its place is not).
   Report loadions(PCollection& cations, PCollection& anions);
 
   // Writes both files, cations first, always both. Returns one message per file that could

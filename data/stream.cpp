@@ -1,12 +1,12 @@
 #include "data/stream.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include "data/atomicsave.h"
 
 namespace fs = std::filesystem;
 
@@ -195,15 +195,11 @@ std::size_t TMemoryStream::writeraw(const void* src, std::size_t n) {
 }
 
 struct TDosStream::Impl {
-  Impl(TFileSystem& files, const fs::path& name, uint16_t mode)
-      : files(files), name(name), target(name), mode(mode) {}
-  TFileSystem& files;
-  fs::path name;    // as given, for messages
-  fs::path target;  // the file itself (a link's destination)
-  fs::path temp;
-  fs::path backup;
+  Impl(const fs::path& name, uint16_t mode) : name(name), mode(mode) {}
+  fs::path name;  // as given, for messages
   uint16_t mode;
-  std::unique_ptr<TFile> file;
+  std::unique_ptr<TFile> file;        // stOpen
+  std::unique_ptr<TAtomicSave> save;  // stCreate
   bool missing = false;
   bool finished = false;
   bool result = false;
@@ -232,23 +228,8 @@ struct TDosStream::Impl {
   static constexpr std::size_t blocksize = std::size_t{1} << 16;
 };
 
-namespace {
-
-fs::path tempnamefor(const fs::path& target, unsigned attempt) {
-  static std::atomic<unsigned> counter{0};
-  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  unsigned tag = static_cast<unsigned>(now) ^ (counter++ * 2654435761u) ^ attempt;
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
-  fs::path temp = target;
-  temp += suffix;
-  return temp;
-}
-
-}  // namespace
-
 TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
-    : impl(std::make_unique<Impl>(files, name, mode)) {
+    : impl(std::make_unique<Impl>(name, mode)) {
   int err = 0;
   if (mode == stOpen || mode == stOpenRead) {
     impl->file = files.openread(name, err);
@@ -265,35 +246,21 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
     error(stInitError, EINVAL);
     return;
   }
-  std::error_code ec;
-  if (fs::is_symlink(name, ec)) {
-    fs::path real = fs::canonical(name, ec);
-    if (!ec) impl->target = real;
-  }
-  if (files.readonly(impl->target)) {
-    impl->message = "cannot save " + impl->quoted() + ": the file is read-only";
-    error(stInitError, EACCES);
-    return;
-  }
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    impl->temp = tempnamefor(impl->target, attempt);
-    impl->file = files.createnew(impl->temp, err);
-    if (impl->file || err != EEXIST) break;
-  }
-  if (!impl->file) {
-    impl->message = "cannot save " + impl->quoted() + ": " + systemtext(err);
-    error(stInitError, static_cast<int16_t>(err));
+  impl->save = std::make_unique<TAtomicSave>(name, files);
+  if (impl->save->error()) {
+    impl->message = impl->save->errortext();
+    error(stInitError, static_cast<int16_t>(impl->save->error()));
   }
 }
 
 TDosStream::~TDosStream() {
   if (impl->finished) return;
   if (impl->file) impl->file->close(false);
-  if (impl->mode == stCreate && impl->file) impl->files.remove(impl->temp);
+  // An unfinished save's temporary file goes with its TAtomicSave.
 }
 
 void TDosStream::keepoldas(const fs::path& backup) {
-  impl->backup = backup;
+  if (impl->save) impl->save->keepoldas(backup);
 }
 
 bool TDosStream::missing() const {
@@ -301,7 +268,7 @@ bool TDosStream::missing() const {
 }
 
 std::size_t TDosStream::readraw(void* dst, std::size_t n) {
-  if (!impl->file || impl->mode == stCreate) return 0;
+  if (!impl->file) return 0;
   auto* out = static_cast<uint8_t*>(dst);
   std::size_t got = 0;
   while (got < n) {
@@ -321,7 +288,7 @@ std::size_t TDosStream::readraw(void* dst, std::size_t n) {
 }
 
 std::size_t TDosStream::writeraw(const void* src, std::size_t n) {
-  if (!impl->file || impl->mode != stCreate) return 0;
+  if (!impl->save || impl->save->error()) return 0;
   const auto* in = static_cast<const uint8_t*>(src);
   impl->outbuf.insert(impl->outbuf.end(), in, in + n);
   if (impl->outbuf.size() >= Impl::blocksize) settle();
@@ -329,22 +296,22 @@ std::size_t TDosStream::writeraw(const void* src, std::size_t n) {
 }
 
 void TDosStream::settle() {
-  if (impl->outbuf.empty() || !impl->file) return;
+  if (impl->outbuf.empty() || !impl->save) return;
   int err = 0;
   const std::size_t held = impl->outbuf.size();
-  const std::size_t put = impl->file->write(impl->outbuf.data(), held, err);
+  const std::size_t put = impl->save->write(impl->outbuf.data(), held, err);
   impl->position += put;
   // Emptied first: recording the failure settles again.
   impl->outbuf.clear();
   if (err && err != ENOSPC) {
-    impl->message = "cannot save " + impl->quoted() + ": " + systemtext(err);
+    impl->message = impl->save->errortext();
     error(stError, static_cast<int16_t>(err));
   }
   if (put < held) error(stWriteError, 0);
 }
 
 bool TDosStream::atend() {
-  if (!impl->file || impl->mode == stCreate || Status != stOk) return true;
+  if (!impl->file || Status != stOk) return true;
   return impl->inpos == impl->inlen && !impl->fill();
 }
 
@@ -356,37 +323,20 @@ bool TDosStream::done() {
     impl->file.reset();
     return impl->result = Status == stOk;
   }
-  if (!impl->file) return impl->result = false;
-  settle();  // every held byte reaches the file before it is synced
-
-  TFileSystem& files = impl->files;
-  auto fail = [&](const std::string& what, int err) {
-    impl->message = what + ": " + systemtext(err);
-    error(stError, static_cast<int16_t>(err));
-  };
-  if (Status == stOk) {
-    if (int err = impl->file->close(true)) fail("cannot save " + impl->quoted(), err);
-  } else {
-    impl->file->close(false);
-  }
-  impl->file.reset();
-  if (Status == stOk && !impl->backup.empty() && files.exists(impl->target)) {
-    if (int err = files.keepcopy(impl->target, impl->backup))
-      fail("cannot keep a copy of " + impl->quoted() + " as " + impl->backup.string(), err);
-  }
-  if (Status == stOk) {
-    // The new file takes the old one's permissions, so a shared list stays shared.
-    std::error_code ec;
-    auto old = fs::status(impl->target, ec);
-    if (!ec && fs::is_regular_file(old)) fs::permissions(impl->temp, old.permissions(), ec);
-    if (int err = files.rename(impl->temp, impl->target))
-      fail("cannot save " + impl->quoted(), err);
-  }
-  if (Status != stOk) {
-    files.remove(impl->temp);
+  if (!impl->save || impl->save->error()) {
+    if (impl->save) impl->save->abandon();
     return impl->result = false;
   }
-  files.syncdir(impl->target.parent_path());
+  settle();  // every held byte reaches the file before it is synced
+  if (Status != stOk) {
+    impl->save->abandon();
+    return impl->result = false;
+  }
+  if (int err = impl->save->commit()) {
+    impl->message = impl->save->errortext();
+    error(stError, static_cast<int16_t>(err));
+    return impl->result = false;
+  }
   return impl->result = true;
 }
 

@@ -130,8 +130,8 @@ class TMemoryStream : public TStream {
 
 // A stream on a file. stOpen (and stOpenRead) open an existing file for reading only, so a
 // read-only file loads. Reads and writes go to the file in large blocks; what reaches the
-// file, and every status, is as if each field had been moved on its own. stCreate writes a
-// temporary file beside the target; done() flushes it and renames it over the target, so a failed
+// file, and every status, is as if each field had been moved on its own. stCreate saves
+// through a TAtomicSave (data/atomicsave.h): done() puts the new file in place, so a failed
 // save leaves the old file whole.
 //
 // stCreate refuses (stInitError, EACCES) to replace a target whose attributes make it

@@ -1,11 +1,9 @@
 #include "platform/editwindow.h"
 
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "data/stream.h"
+#include "data/atomicsave.h"
+#include "data/text.h"
 #include "platform/backend.h"
 
 namespace {
@@ -62,30 +60,41 @@ TEditWindow::TEditWindow(TWindowsObject* AParent, std::string_view ATitle)
     : TWindow(AParent, ATitle), Editor(std::make_unique<TEditor>(this)) {}
 
 TFileWindow::TFileWindow(TWindowsObject* AParent, std::string_view ATitle,
-                         std::string_view AFileName)
-    : TEditWindow(AParent, ATitle), FileName(AFileName) {}
+                         std::string_view AFileName, TFileSystem& files)
+    : TEditWindow(AParent, ATitle), FileName(AFileName), files(&files) {}
+
+namespace {
+// The whole file, or nothing when it cannot be read to its end.
+std::string readwhole(TFileSystem& files, const std::filesystem::path& name) {
+  int err = 0;
+  auto in = files.openread(name, err);
+  if (!in) return {};
+  std::string text;
+  char block[1 << 14];
+  for (;;) {
+    const std::size_t got = in->read(block, sizeof block, err);
+    if (err) return {};
+    text.append(block, got);
+    if (got < sizeof block) break;
+  }
+  in->close(false);
+  return text;
+}
+}  // namespace
 
 void TFileWindow::setupwindow() {
   TEditWindow::setupwindow();
   setcaption(Title + " - " + FileName);
-  std::ifstream in(FileName, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  Editor->settext(in ? text.str() : std::string());
+  Editor->settext(readwhole(*files, std::filesystem::path(FileName)));
 }
 
 std::string TFileWindow::savefile() {
-  // Through the data files' own stream: a temporary file renamed over the heading, so a
-  // failed save keeps the old heading whole, and a read-only heading is refused.
-  TDosStream out{std::filesystem::path(FileName), stCreate};
+  // A failed save keeps the old heading whole, and a read-only heading is refused.
+  TAtomicSave out(std::filesystem::path(FileName), *files);
   const std::string text = Editor->gettext();
-  out.write(text.data(), text.size());
-  if (!out.done()) {
-    std::string error = out.errortext();
-    if (!error.empty())
-      error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
-    return error;
-  }
+  int err = 0;
+  out.write(text.data(), text.size(), err);
+  if (out.commit() != 0) return sentence(out.errortext());
   Editor->clearmodify();
   return "";
 }

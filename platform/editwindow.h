@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/filesystem.h"
 #include "platform/window.h"
 
 class TEditWindow;
@@ -41,19 +42,24 @@ class TEditWindow : public TWindow {
 class TFileWindow : public TEditWindow {
  public:
   // AFileName is relative to the current directory (which the file dialogs never move).
-  TFileWindow(TWindowsObject* AParent, std::string_view ATitle, std::string_view AFileName);
+  // The file is read and written through `files`.
+  TFileWindow(TWindowsObject* AParent, std::string_view ATitle, std::string_view AFileName,
+              TFileSystem& files = defaultfilesystem());
 
   std::string FileName;
 
   // Sets the caption to Title + " - " + FileName and reads the file into the editor: the
   // whole content, or nothing (an empty editor, no message) when it is missing or unreadable.
   void setupwindow() override;
-  // Writes the editor's whole text as it is, through a temporary file beside it that
-  // replaces the old one, then clears the modified mark. "" on success; otherwise what
-  // failed, naming the file (the old file is then whole and the mark stays).
+  // Writes the editor's whole text as it is, as a TAtomicSave does, then clears the
+  // modified mark. "" on success; otherwise what failed as a sentence, naming the file (the
+  // old file is then whole and the mark stays).
   std::string savefile();
   // May the text be discarded? The default: when it is not modified.
   virtual bool canclear();
   // The file window's answer to closing is canclear()'s.
   bool canclose() override { return canclear(); }
+
+ private:
+  TFileSystem* files;
 };

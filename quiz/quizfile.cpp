@@ -2,9 +2,10 @@
 
 #include "quiz/quiz.h"
 
-TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz) {
+TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz,
+                       TFileSystem& files) {
   PCollection read;
-  TLoadReport report = readcollectionfile(file, QuizTypeId, read);
+  TLoadReport report = readcollectionfile(file, QuizTypeId, read, {}, files);
   TQuizLoad result{report.state, report.problem, false};
   // A damaged file that gave no line at all is no quiz; keep the one the teacher has.
   if (read && (report.state == TFileState::clean || read->Count() > 0)) {
@@ -14,6 +15,7 @@ TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz) 
   return result;
 }
 
-std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz) {
-  return writeobjectfile(file, &thequiz);
+std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
+                         TFileSystem& files) {
+  return writeobjectfile(file, &thequiz, {}, files);
 }

@@ -239,6 +239,68 @@ TEST_F(Program, MissingAndDamagedListsAreReportedAfterTheWindowShows) {
   EXPECT_EQ(readbytes(anifile()), listbytes({}));
 }
 
+// A cation list file that holds no list: a folder in its place, or bytes that begin with
+// the nil object.
+struct NoListCase {
+  const char* label;
+  bool folder;  // else these bytes are the file
+  std::string bytes;
+  // After the file's name; "." ends each of its sentences.
+  const char* problem;
+  const char* outcome;
+  std::vector<std::string> notsaid;
+  friend void PrintTo(const NoListCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class NoListWarning : public Program, public ::testing::WithParamInterface<NoListCase> {};
+
+TEST_P(NoListWarning, SaysWhatTheFileIsAndPromisesOnlyTheBakThatIsMade) {
+  const NoListCase& c = GetParam();
+  if (c.folder)
+    std::filesystem::create_directory(catfile());
+  else
+    writebytes(catfile(), c.bytes);
+  writebytes(anifile(), listbytes({}));
+  screen.answermessagebox(id_ok);
+  if (c.folder) screen.answermessagebox(id_ok);  // the cation list could not be saved
+  int code = run([&](TSymbolWindow& w) {
+    screen.choosemenu(w, cmsort);
+    screen.choosemenu(w, cm_Exit);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_GE(screen.messageboxes.size(), 1u);
+  const std::string bak = catfile().string() + ".bak";
+  std::string outcome = c.outcome;
+  if (auto at = outcome.find("BAK"); at != std::string::npos) outcome.replace(at, 3, bak);
+  EXPECT_EQ(screen.messageboxes[0].text, catfile().string() + c.problem + " " + outcome);
+  for (const std::string& part : c.notsaid)
+    EXPECT_EQ(screen.messageboxes[0].text.find(part), std::string::npos);
+  // What the warning said of a .bak holds once the lists were saved.
+  EXPECT_EQ(std::filesystem::exists(bak), !c.folder);
+  if (!c.folder) {
+    EXPECT_EQ(readbytes(bak), c.bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoListWarning,
+    ::testing::Values(
+        NoListCase{"folder",
+                   true,
+                   "",
+                   " is a folder, not a file.",
+                   "The program starts with an empty cation list, which cannot be saved until "
+                   "that folder is renamed or moved.",
+                   {".bak", "damaged"}},
+        NoListCase{"nil_then_more_bytes",
+                   false,
+                   std::string("\0\0\1\2", 4),
+                   " is damaged: it holds no list.",
+                   "The program starts with the 0 cations it could read. The file as it was is "
+                   "kept as BAK before the list is saved again.",
+                   {"after"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(Program, CleanListsBringNoWarning) {
   writelists({}, {});
   int code = run([this](TSymbolWindow& w) { screen.close(w); });

@@ -169,6 +169,37 @@ INSTANTIATE_TEST_SUITE_P(
                    2, "1 text has no end"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
+  struct Case {
+    const char* label;
+    Bytes bytes;
+    const char* problem;
+  } cases[] = {
+      {"nil", {0, 0}, "it holds no list"},
+      {"nil_then_a_list", Bytes{0, 0} + twoionfile(), "it holds no list"},
+      {"ion_then_bytes", withions(Bytes{}, 1) + Bytes{1, 2},
+       "it holds an object of type 201, not a list"},
+  };
+  for (const Case& c : cases) {
+    writebytes(file, c.bytes);
+    PCollection out;
+    TLoadReport r = readionfile(file, out);
+    EXPECT_EQ(r.state, TFileState::damaged) << c.label;
+    EXPECT_EQ(r.problem, file.string() + " is damaged: " + c.problem) << c.label;
+    EXPECT_FALSE(r.folder);
+  }
+}
+
+TEST_F(DataFileTest, AFolderInTheFilesPlaceIsNamedAsAFolder) {
+  fs::create_directory(file);
+  PCollection out;
+  TLoadReport r = readionfile(file, out);
+  EXPECT_EQ(r.state, TFileState::damaged);
+  EXPECT_TRUE(r.folder);
+  EXPECT_EQ(r.problem, file.string() + " is a folder, not a file");
+  EXPECT_EQ(out->Count(), 0);
+}
+
 struct SaveFault {
   const char* label;
   void (*arrange)(TFaultyFileSystem&);
@@ -331,6 +362,13 @@ class CountingFileSystem : public TFileSystem {
   int syncdir(const fs::path& dir) override { return base.syncdir(dir); }
   bool exists(const fs::path& p) override { return base.exists(p); }
   bool readonly(const fs::path& p) override { return base.readonly(p); }
+  int resolve(const fs::path& p, fs::path& target) override { return base.resolve(p, target); }
+  int keepmode(const fs::path& from, const fs::path& to) override {
+    return base.keepmode(from, to);
+  }
+  int listfolder(const fs::path& dir, std::vector<std::string>& names) override {
+    return base.listfolder(dir, names);
+  }
 
  private:
   class File : public TFile {
@@ -351,6 +389,9 @@ class CountingFileSystem : public TFileSystem {
       ++owner.writes;
       return real->write(src, n, err);
     }
+    int sync() override { return real->sync(); }
+    int lock() override { return real->lock(); }
+    bool named(const fs::path& p) override { return real->named(p); }
     int close(bool sync) override { return real->close(sync); }
 
    private:
@@ -559,6 +600,19 @@ TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find(cat().string()), std::string::npos) << failures[0];
   EXPECT_EQ(readbytes(ani()), listheader(0, 10, 5));
+}
+
+TEST_F(IonFilesTest, AFolderInAListsPlaceIsNotKeptAsABak) {
+  fs::create_directory(cat());
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  EXPECT_TRUE(files.loadions(cations, anions).cations.folder);
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  auto failures = files.saveions(*cations, *anions);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].find("cannot keep a copy"), std::string::npos) << failures[0];
+  EXPECT_TRUE(fs::is_directory(cat()));
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
 }
 
 TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {

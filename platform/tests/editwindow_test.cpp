@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "data/tests/savefaults.h"
 #include "platform/editwindow.h"
 #include "platform/scripted/scripted.h"
 
@@ -13,9 +16,13 @@ namespace {
 class FileWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("kelvora-filewindow-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Random, so that two runs of the suite at once never share a folder.
+    std::string name =
+        "kelvora-filewindow-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+        std::to_string(std::random_device{}());
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir = fs::temp_directory_path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     file = (dir / "KELVORA.HED").string();
@@ -107,4 +114,45 @@ TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
   std::string error = w.savefile();
   EXPECT_NE(error.find(missing), std::string::npos) << error;
   EXPECT_TRUE(w.Editor->ismodified());
+}
+
+class FileWindowFault : public FileWindow, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(FileWindowFault, ASaveLeavesTheOldHeadingWholeAndSaysSoOrSavesWhereTheCallIsBestEffort) {
+  const TSaveFault& fault = GetParam();
+  bool modified = false;
+  expectsaveunder(fault, {{file, "Old heading\r\n", "New heading"}}, [&](TFileSystem& files) {
+    TFileWindow w(nullptr, "Quiz Heading", file, files);
+    w.create();
+    screen.seteditor(w, "New heading");
+    std::string error = w.savefile();
+    modified = w.Editor->ismodified();
+    return error;
+  });
+  EXPECT_EQ(modified, !fault.saves) << "the mark stays only on a failed save";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, FileWindowFault, ::testing::ValuesIn(savefaultswithoutbackup()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FileWindow, AFailedSaveBeginsItsMessageAsASentence) {
+  TFaultyFileSystem files;
+  files.failcreate = EROFS;
+  TFileWindow w(nullptr, "Quiz Heading", file, files);
+  w.create();
+  screen.typeeditor(w, "x");
+  EXPECT_EQ(w.savefile(), "Cannot save " + file + ": Read-only file system");
+}
+
+TEST_F(FileWindow, AHeadingThatCannotBeReadGivesAnEmptyEditor) {
+  { std::ofstream(file, std::ios::binary) << "Quiz 3"; }
+  for (int TFaultyFileSystem::*fault :
+       {&TFaultyFileSystem::failopen, &TFaultyFileSystem::failread}) {
+    TFaultyFileSystem files;
+    files.*fault = EIO;
+    TFileWindow w(nullptr, "Quiz Heading", file, files);
+    w.create();
+    EXPECT_EQ(w.Editor->gettext(), "");
+    EXPECT_EQ(screen.state(w).editortext, "");
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/random.h"
+#include "data/tests/savefaults.h"
 #include "quiz/generate.h"
 #include "quiz/tests/helpers.h"
 
@@ -238,6 +239,38 @@ TEST_F(QuizFile, FailedSaveNamesTheFile) {
   std::filesystem::create_directory(scratch / "folder.quz");
   EXPECT_NE(savequizfile(scratch / "folder.quz", *quiz), "");
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "folder.quz"));
+}
+
+class QuizFileFault : public QuizFile, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(QuizFileFault, ASaveLeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBestEffort) {
+  PCollection before = quizof({{"Old line", false}}), after = quizof({{"New", true}, {"B", false}});
+  const auto file = scratch / "quiz.quz";
+  expectsaveunder(GetParam(), {{file, stored(*before), stored(*after)}},
+                  [&](TFileSystem& files) { return savequizfile(file, *after, files); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, QuizFileFault, ::testing::ValuesIn(savefaultswithoutbackup()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(QuizFile, ALoadThatCannotReadTheFileKeepsTheQuizInMemory) {
+  const auto file = scratch / "quiz.quz";
+  {
+    PCollection saved = quizof({{"On disk", false}});
+    ASSERT_EQ(savequizfile(file, *saved), "");
+  }
+  for (int TFaultyFileSystem::*fault :
+       {&TFaultyFileSystem::failopen, &TFaultyFileSystem::failread}) {
+    TFaultyFileSystem files;
+    files.*fault = EIO;
+    PCollection quiz = quizof({{"In memory", false}});
+    TQuizLoad load = loadquizfile(file, quiz, files);
+    EXPECT_EQ(load.state, TFileState::damaged);
+    EXPECT_NE(load.problem.find(file.string()), std::string::npos) << load.problem;
+    EXPECT_FALSE(load.replaced);
+    ASSERT_EQ(quiz->Count(), 1);
+    EXPECT_EQ(quiz->at<TQuiz>(0)->letters, "In memory");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "data/atomicsave.h"
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int tagdigits = 8;
+
+std::string systemtext(int err) {
+  return std::generic_category().message(err);
+}
+
+fs::path tempnamefor(const fs::path& target, unsigned attempt) {
+  static std::atomic<unsigned> counter{0};
+  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  unsigned tag = static_cast<unsigned>(now) ^ (counter++ * 2654435761u) ^ attempt;
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
+  fs::path temp = target;
+  temp += suffix;
+  return temp;
+}
+
+}  // namespace
+
+bool istemporaryname(const std::string& name, const std::string& filename) {
+  const std::string tail = ".tmp";
+  if (name.size() != filename.size() + 1 + tagdigits + tail.size()) return false;
+  if (name.compare(0, filename.size(), filename) != 0 || name[filename.size()] != '.') return false;
+  for (int i = 0; i < tagdigits; ++i) {
+    const char c = name[filename.size() + 1 + i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+  }
+  return name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
+    : files(files), name(name), target(name) {
+  if (int e = files.resolve(name, target)) {
+    fail("cannot save " + name.string(), e);
+    return;
+  }
+  if (files.readonly(target)) {
+    err = EACCES;
+    message = "cannot save " + name.string() + ": the file is read-only";
+    return;
+  }
+  removeleftovers();
+  int e = 0;
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    temp = tempnamefor(target, attempt);
+    file = files.createnew(temp, e);
+    if (!file) {
+      if (e == EEXIST) continue;
+      break;
+    }
+    // Locked, and still ours: a clean-up that took this file for a dead save's between
+    // its making and its lock holds the lock or has removed it.
+    const int locked = file->lock();
+    if (locked == EWOULDBLOCK || (locked == 0 && !file->named(temp))) {
+      file->close(false);
+      file.reset();
+      e = EEXIST;
+      continue;
+    }
+    // Another lock failure (ENOLCK): no clean-up can lock it either, so it is safe.
+    break;
+  }
+  if (!file) fail("cannot save " + name.string(), e);
+}
+
+TAtomicSave::~TAtomicSave() {
+  if (!finished) abandon();
+}
+
+void TAtomicSave::removeleftovers() {
+  const fs::path dir = target.parent_path();
+  const std::string filename = target.filename().string();
+  std::vector<std::string> names;
+  if (files.listfolder(dir, names) != 0) return;  // best effort: the save goes on
+  for (const std::string& entry : names) {
+    if (!istemporaryname(entry, filename)) continue;
+    const fs::path leftover = dir / entry;
+    int e = 0;
+    auto f = files.openread(leftover, e);
+    if (!f) continue;
+    // Removed only while locked here, so no save can be writing it.
+    if (f->lock() == 0 && f->named(leftover)) files.remove(leftover);
+    f->close(false);
+  }
+}
+
+int TAtomicSave::fail(const std::string& what, int error) {
+  if (err == 0) {
+    err = error;
+    message = what + ": " + systemtext(error);
+  }
+  abandon();
+  return err;
+}
+
+std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
+  e = err;
+  if (err || !file || n == 0) return 0;
+  const std::size_t put = file->write(src, n, e);
+  if (e == ENOSPC) {
+    err = e;
+    message = "cannot save " + name.string() + ": the disk is full";
+  } else if (e) {
+    err = e;
+    message = "cannot save " + name.string() + ": " + systemtext(e);
+  }
+  return put;
+}
+
+void TAtomicSave::keepoldas(const fs::path& b) {
+  backup = b;
+}
+
+int TAtomicSave::commit() {
+  if (err || !file) {
+    abandon();
+    return err;
+  }
+  // The temporary file stays open, and so locked, until it has been renamed.
+  if (int e = file->sync()) return fail("cannot save " + name.string(), e);
+  if (!backup.empty() && files.exists(target)) {
+    if (int e = files.keepcopy(target, backup))
+      return fail("cannot keep a copy of " + name.string() + " as " + backup.string(), e);
+  }
+  // The new file takes the old one's permissions, so a shared list stays shared.
+  if (int e = files.keepmode(target, temp))
+    return fail("cannot save " + name.string() + " with its permissions", e);
+  if (int e = files.rename(temp, target)) return fail("cannot save " + name.string(), e);
+  finished = true;
+  file->close(false);  // synced above: nothing is left for the close to lose
+  file.reset();
+  files.syncdir(target.parent_path());  // best effort: the file itself is whole
+  return 0;
+}
+
+void TAtomicSave::abandon() {
+  if (finished) return;
+  finished = true;
+  if (!file) return;
+  file->close(false);
+  file.reset();
+  files.remove(temp);  // if this fails, the next save of the file removes it
+}
