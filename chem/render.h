@@ -7,8 +7,9 @@
 #include "platform/canvas.h"
 
 // Digit sets and lowerings of the five places that render formula text.
-inline constexpr std::string_view listdigits = "123456";      // main window and printed list
-inline constexpr std::string_view quizdigits = "123456";      // quiz window and printed quiz
+// Every digit of a formula is a subscript: a 7, 8, 9 or 0 in a formula is no less a count.
+inline constexpr std::string_view listdigits = "0123456789";  // main window and printed list
+inline constexpr std::string_view quizdigits = "0123456789";  // quiz window and printed quiz
 inline constexpr std::string_view practicedigits = "23456";   // practice window: 1 stays level
 inline constexpr int listlowering = 4;
 inline constexpr int quizlowering = 4;
@@ -19,8 +20,8 @@ inline constexpr std::string_view subscriptoff = "\x1B\x54";
 
 // Draws each character alone, digits of the set `lowering` pixels lower; gives the x
 // just after the last character (the sum of single-character widths).
-int drawsubscripted(TCanvas& canvas, int x, int y, std::string_view text,
-                    std::string_view digits, int lowering);
+int drawsubscripted(TCanvas& canvas, int x, int y, std::string_view text, std::string_view digits,
+                    int lowering);
 
 // Appends the text to `out`, each digit of the set wrapped in subscript on/off. No line end.
 void printsubscripted(std::string& out, std::string_view text, std::string_view digits);
