@@ -155,6 +155,14 @@ void TDialogRun::doubleclick(int id, std::string_view item) {
   if (!closed()) Dialog.command(id, lbn_dblclk);
 }
 
+void TDialogRun::key(int id, int virtualkey) {
+  if (closed()) throw TScriptError("a key pressed in a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::listbox)
+    throw TScriptError("control " + std::to_string(id) + " is not a list box");
+  if (int32_t notification = listkeynotification(virtualkey)) Dialog.command(id, notification);
+}
+
 class TScriptedPlatform::WindowPeer : public TWindowPeer {
  public:
   WindowPeer(TScriptedPlatform& screen, TWindow& window) : Screen(screen), Window(window) {}
@@ -244,11 +252,12 @@ const TScriptedWindow& TScriptedPlatform::state(const TWindow& window) const {
 TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics) {
   TScriptedCanvas canvas;
   canvas.metrics = std::move(metrics);
+  window.paintpage(canvas);
+  // The origin the painting ends with: a page that shrank may have moved the position.
   if (window.Scroller) {
     canvas.originx = -window.Scroller->XPos * window.Scroller->XUnit;
     canvas.originy = -window.Scroller->YPos * window.Scroller->YUnit;
   }
-  window.paint(canvas);
   return canvas;
 }
 
@@ -277,6 +286,7 @@ void TScriptedPlatform::key(TWindow& window, const TKeyStroke& stroke) {
   if (stroke.alt) return;
   int code = stroke.code;
   if (stroke.virtualkey) {
+    if (window.Scroller && window.Scroller->scrollkey(code)) return;
     if (code != vk_return && code != vk_back) return;
   }
   window.sendmessage(wm_char, static_cast<uint16_t>(code & 0xFF));
@@ -310,6 +320,17 @@ void TScriptedPlatform::close(TWindow& window) {
   window.closewindow();
 }
 
+void TScriptedPlatform::wheel(TWindow& window, int delta) {
+  if (!state(window).visible) throw TScriptError("the wheel turned over a hidden window");
+  if (window.Scroller && window.Scroller->hasvbar()) window.Scroller->wheel(delta);
+}
+
+void TScriptedPlatform::resizeclient(TWindow& window, int width, int height) {
+  TScriptedWindow& s = Windows.at(&window);
+  s.client = {width, height};
+  if (window.Scroller) window.Scroller->setclientsize(width, height);
+}
+
 std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   TWindowClass cls;
   window.getwindowclass(cls);
@@ -319,6 +340,8 @@ std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   peer->setmenu(window.Attr.Menu);
   if (auto* edit = dynamic_cast<TEditWindow*>(&window))
     Windows[&window].editortext = edit->Editor->gettext();
+  TExtent client = Windows[&window].client;
+  if (window.Scroller) window.Scroller->setclientsize(client.width, client.height);
   return peer;
 }
 

@@ -328,6 +328,8 @@ TEST(QtWindow, PaintPutsTextWhereTheLayoutSays) {
       TFont old = dc.selectfont(TFont::ansifixed);
       dc.settextcolor({255, 0, 0});
       dc.textout(40, 30, "H");
+      dc.settextcolor({0, 0, 0});
+      dc.textout(40, 3000, "end");  // a page long enough to scroll
       dc.selectfont(old);
     }
   } w;
