@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,12 @@
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/ionfiles.h"
+#include "data/random.h"
 #include "dialogs/records.h"
 #include "platform/window.h"
+#include "quiz/headingwindow.h"
+#include "quiz/quizfile.h"
+#include "quiz/quizwindow.h"
 
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
@@ -28,12 +33,10 @@ inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
 inline constexpr uint16_t wm_okdokey = 310;
-inline constexpr uint16_t wm_doneheading = 311;
-inline constexpr uint16_t wm_quizok = 312;
-inline constexpr uint16_t wm_quiznotok = 313;
+// wm_doneheading (311) is the heading editor's, wm_quizok and wm_quiznotok (312, 313) the
+// quiz window's.
 
 inline constexpr uint32_t kelvora_index = 403;
-inline constexpr std::size_t baloneysize = 80;  // the quiz file name: 79 characters at most
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 // The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
@@ -45,8 +48,6 @@ inline constexpr std::string_view columntitles =
 std::string sentence(std::string text);
 
 class TPracticeWindow;
-class THeadingWindow;
-class TQuizWindow;
 
 class TSymbolWindow : public TWindow {
  public:
@@ -72,10 +73,27 @@ class TSymbolWindow : public TWindow {
   void sort(TMessage& msg);
   void cmhelp(TMessage& msg);
   void CMIndex(TMessage& msg);
+  void newquiz(TMessage& msg);
+  void openquiz(TMessage& msg);
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
+  void doneheading(TMessage& msg);
+  void quizok(TMessage& msg);
+  void quiznotok(TMessage& msg);
 
+  // Quiz files. loadfile reads `path` into thequiz (kept as it was when the file gives no
+  // quiz) and points the quiz window at thequiz; filesave writes thequiz to `filename` and
+  // gives "" or what failed; saveas asks for a name until the quiz is saved or the teacher
+  // cancels (then filename is "Untitled") and says whether it was saved; preview shows the
+  // quiz window maximized from the quiz's top, with the focus.
+  TQuizLoad loadfile(const std::string& path);
+  std::string filesave();
+  bool saveas();
+  void preview();
+
+  // The program's one generator; tests put a seeded one in its place.
+  std::unique_ptr<TRandom> random = std::make_unique<TProgramRandom>();
   int16_t reply = 0;
   int16_t cationlimit = 0;
   int16_t anionlimit = 0;
