@@ -14,7 +14,8 @@ class TMyfiledialog : public TFileDialog {
  public:
   TMyfiledialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath);
 
-  // Nothing before a file was picked in the file list. Otherwise asks; on Yes deletes the
+  // Nothing before a file was picked in the file list (also after a click in the folder
+  // list, which names a folder and the pattern). Otherwise asks; on Yes deletes the
   // file and closes the dialog as Cancel does. A deletion that fails is reported and the
   // dialog stays open.
   void Deletefile(TMessage& msg);

@@ -482,6 +482,25 @@ TEST_F(QuizRoad, ASaveThatFailsIsReportedAndTheTeacherCanTryAgain) {
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "other.quz"));
 }
 
+// The dialogs never move the program's folder: the heading and the ion lists stay there.
+TEST_F(QuizRoad, AQuizSavedInAnotherFolderLeavesTheHeadingAndTheListsWhereTheyWere) {
+  TSymbolWindow& w = start();
+  std::filesystem::create_directory(dir / "sub");
+  makequiz("First");
+  screen.answermessagebox(id_yes);
+  saveasname("sub/one");
+  dontprint();
+  ASSERT_EQ(w.filename, (dir / "sub" / "one.quz").string());
+  makequiz("Second");
+  EXPECT_EQ(readbytes(heading()), "Second");
+  EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "KELVORA.HED"));
+  screen.answerdialog(TScriptedPlatform::ok({}, {101}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "lithium"}, {102, "Li"}, {103, "1"}}));
+  screen.choosemenu(w, cmadd);
+  EXPECT_NE(readbytes(catfile()).find("lithium"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "kelvora.cat"));
+}
+
 TEST_F(QuizRoad, AnEmptyQuizIsNotSaved) {
   TSymbolWindow& w = start();
   EXPECT_FALSE(w.saveas());
@@ -595,6 +614,24 @@ TEST_P(OpenDelete, DoesNothingBeforeAFileWasPickedEvenWithANameTyped) {
   screen.choosemenu(w, cmopen);
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_TRUE(std::filesystem::exists(dir / "a.quz"));
+}
+
+TEST_P(OpenDelete, AFolderClickedInTheFolderListIsNoFileToDelete) {
+  TSymbolWindow& w = start();
+  std::filesystem::create_directory(dir / "sub");
+  writebytes(dir / "sub" / "a.quz", "x");
+  screen.answerdialog([&](TDialogRun& run) {
+    listfolder(run);
+    run.select(id_dlist, "[sub]");
+    ASSERT_EQ(static_cast<TFileDialog&>(run.dialog()).PathName, "sub/*.quz");
+    pressdelete(run);
+    EXPECT_FALSE(run.closed());
+    run.click(id_cancel);
+  });
+  screen.choosemenu(w, cmopen);
+  EXPECT_TRUE(screen.messageboxes.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "a.quz"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
 }
 
 TEST_P(OpenDelete, YesDeletesThePickedFileAndClosesWithoutOpening) {
