@@ -434,6 +434,18 @@ TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(w.filename, (dir / "two.quz").string());
 }
 
+TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  screen.answermessagebox(id_yes);
+  saveasname(".txt");
+  saveasname("real");
+  dontprint();
+  EXPECT_EQ(screen.beeps, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / ".quz"));
+  EXPECT_EQ(w.filename, (dir / "real.quz").string());
+}
+
 TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
   TSymbolWindow& w = start();
   makequiz("Quiz");
