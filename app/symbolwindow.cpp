@@ -21,6 +21,8 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   choice.choice[1] = 0;
   // The child windows, in this order: practice window, heading editor, quiz window.
   practicewindow = new TPracticeWindow(this, practicetitle, cations, anions, generator);
+  headingwindow = new THeadingWindow(this, home);
+  quizwindow = new TQuizWindow(thequiz.get(), this, filename);
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -30,12 +32,18 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmpractice, &TSymbolWindow::practice);
   oncommand(cmhelpindex, &TSymbolWindow::cmhelp);
   oncommand(cmusinghelp, &TSymbolWindow::CMIndex);
+  oncommand(cmnew, &TSymbolWindow::newquiz);
+  oncommand(cmopen, &TSymbolWindow::openquiz);
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);
+  onmessage(wm_doneheading, &TSymbolWindow::doneheading);
+  onmessage(wm_quizok, &TSymbolWindow::quizok);
+  onmessage(wm_quiznotok, &TSymbolWindow::quiznotok);
 }
 
 TSymbolWindow::~TSymbolWindow() {
+  if (quizwindow) quizwindow->thequiz = nullptr;  // the window outlives the collection
   cations.reset();
   anions.reset();
   thequiz.reset();
@@ -54,13 +62,9 @@ void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {
   AWndClass.icon = "Icon_1";
 }
 
+// The scroller sizes its range from the page drawn here (TWindow::paintpage).
 void TSymbolWindow::paint(TCanvas& dc) {
-  int bottom = paintionlists(dc, *cations, *anions);
-  // The scroll range grows with long lists, so that every row can be scrolled to; it never
-  // drops below the 400 units a window of normal lists has.
-  if (!Scroller) return;
-  int needed = std::max(400, (bottom + Scroller->YUnit - 1) / Scroller->YUnit);
-  Scroller->setrange(Scroller->XRange, needed);
+  paintionlists(dc, *cations, *anions);
 }
 
 void TSymbolWindow::cmhelp(TMessage&) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "dialogs/records.h"
 #include "platform/window.h"
 #include "practice/practicewindow.h"
+#include "quiz/headingwindow.h"
+#include "quiz/quizfile.h"
+#include "quiz/quizwindow.h"
 
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
@@ -29,12 +33,10 @@ inline constexpr int cmpractice = 301;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
-inline constexpr uint16_t wm_doneheading = 311;
-inline constexpr uint16_t wm_quizok = 312;
-inline constexpr uint16_t wm_quiznotok = 313;
+// wm_okdokey (310) is the practice window's, wm_doneheading (311) the heading editor's,
+// wm_quizok and wm_quiznotok (312, 313) the quiz window's.
 
 inline constexpr uint32_t kelvora_index = 403;
-inline constexpr std::size_t baloneysize = 80;  // the quiz file name: 79 characters at most
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 // The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
@@ -42,8 +44,6 @@ inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 inline constexpr std::string_view columntitles =
     "Name:                 Symbol:               Charge";
 
-class THeadingWindow;
-class TQuizWindow;
 
 class TSymbolWindow : public TWindow {
  public:
@@ -72,10 +72,29 @@ class TSymbolWindow : public TWindow {
   void practice(TMessage& msg);
   void cmhelp(TMessage& msg);
   void CMIndex(TMessage& msg);
+  void newquiz(TMessage& msg);
+  void openquiz(TMessage& msg);
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
+  void doneheading(TMessage& msg);
+  void quizok(TMessage& msg);
+  void quiznotok(TMessage& msg);
 
+  // Quiz files. loadfile reads `path` into thequiz (kept as it was when the file gives no
+  // quiz) and points the quiz window at thequiz; filesave writes thequiz to `filename` and
+  // gives "" or what failed; saveas asks for a name until the quiz is saved or the teacher
+  // cancels (then filename is "Untitled") and says whether it was saved; preview shows the
+  // quiz window maximized from the quiz's top, with the focus.
+  TQuizLoad loadfile(const std::string& path);
+  std::string filesave();
+  bool saveas();
+  void preview();
+
+  TProgramRandom generator;  // the program's one generator, seeded from the clock
+  // What quiz generation draws from: the program's generator, unless a test points it at a
+  // seeded one.
+  TRandom* random = &generator;
   int16_t reply = 0;
   int16_t cationlimit = 0;
   int16_t anionlimit = 0;
@@ -88,7 +107,6 @@ class TSymbolWindow : public TWindow {
   PCollection cations;
   PCollection anions;
   PCollection thechoices;
-  TProgramRandom generator;  // the program's one generator, seeded from the clock
 
  private:
   // Rewrites both list files and repaints; a failed save is reported.

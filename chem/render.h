@@ -7,8 +7,9 @@
 #include "platform/canvas.h"
 
 // Digit sets and lowerings of the five places that render formula text.
-inline constexpr std::string_view listdigits = "123456";          // main window and printed list
-inline constexpr std::string_view quizdigits = "123456";          // quiz window and printed quiz
+// Every digit of a formula is a subscript: a 7, 8, 9 or 0 in a formula is no less a count.
+inline constexpr std::string_view listdigits = "0123456789";      // main window and printed list
+inline constexpr std::string_view quizdigits = "0123456789";      // quiz window and printed quiz
 inline constexpr std::string_view practicedigits = "0123456789";  // practice window
 inline constexpr int listlowering = 4;
 inline constexpr int quizlowering = 4;

@@ -154,3 +154,6 @@ int TDialog::getselindex(int id) const {
   return Peer ? Peer->getselindex(id) : -1;
 }
 
+int32_t listkeynotification(int virtualkey) {
+  return virtualkey == vk_delete ? lbn_deletekey : 0;
+}

@@ -32,6 +32,13 @@ inline constexpr int id_no = 7;
 inline constexpr int32_t bn_clicked = 0;
 inline constexpr int32_t lbn_selchange = 1;
 inline constexpr int32_t lbn_dblclk = 2;
+// Our own: the Delete key pressed while the list box has the focus, so a dialog can give the
+// key the meaning of its Delete button.
+inline constexpr int32_t lbn_deletekey = 3;
+
+// What a key pressed in a list box tells the dialog (the list box's notification code), 0
+// for a key the list box keeps to itself. Both backends ask this.
+int32_t listkeynotification(int virtualkey);
 
 // A control object attached to the template's control `id`. Create it with new in the
 // dialog's constructor (new TEdit(this, 101, 21)); the dialog owns and frees it.

@@ -59,9 +59,13 @@ class TFileDialog : public TDialog {
   // then drives "[-c-]" where the system has them).
   const std::vector<std::string>& files() const { return Files; }
 
+ protected:
+  // 102: click selects, double click chooses. A dialog that binds 102 itself for other
+  // notifications passes these on here.
+  void filelist(TMessage& msg);
+
  private:
-  void filelist(TMessage& msg);  // 102: click selects, double click chooses
-  void dirlist(TMessage& msg);   // 103: click names it, double click lists it
+  void dirlist(TMessage& msg);  // 103: click names it, double click lists it
   void refill();
   bool choose(std::string_view text);
 

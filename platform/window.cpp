@@ -115,6 +115,64 @@ void TScroller::setrange(int xrange, int yrange) {
   if (Window && Window->peer()) Window->peer()->scrollerchanged();
 }
 
+void TScroller::setpageheight(int height) {
+  PageHeight = std::max(height, 0);
+  fitrange();
+}
+
+void TScroller::setclientsize(int, int height) {
+  ClientHeight = std::max(height, 0);
+  fitrange();
+}
+
+void TScroller::fitrange() {
+  if (PageHeight < 0 || ClientHeight < 0 || YUnit <= 0) return;
+  int hidden = std::max(PageHeight - ClientHeight, 0);
+  setrange(XRange, (hidden + YUnit - 1) / YUnit);
+}
+
+int TScroller::pageunits() const {
+  if (YUnit <= 0 || ClientHeight < 0) return 1;
+  return std::max(ClientHeight / YUnit, 1);
+}
+
+bool TScroller::scrollkey(int virtualkey) {
+  switch (virtualkey) {
+    case vk_up:
+      scrollby(0, -1);
+      return true;
+    case vk_down:
+      scrollby(0, 1);
+      return true;
+    case vk_prior:
+      scrollby(0, -pageunits());
+      return true;
+    case vk_next:
+      scrollby(0, pageunits());
+      return true;
+    case vk_home:
+      scrollto(XPos, 0);
+      return true;
+    case vk_end:
+      scrollto(XPos, YRange);
+      return true;
+    case vk_left:
+    case vk_right:
+      if (!hashbar()) return false;
+      scrollby(virtualkey == vk_left ? -1 : 1, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TScroller::wheel(int delta) {
+  WheelRest += delta * 3;
+  int units = WheelRest / wheel_delta;
+  WheelRest -= units * wheel_delta;
+  if (units != 0) scrollby(0, -units);
+}
+
 bool TScroller::hasvbar() const {
   return Window && (Window->Attr.Style & ws_vscroll);
 }
@@ -167,6 +225,33 @@ void TWindow::setupwindow() {
 void TWindow::getwindowclass(TWindowClass&) {}
 void TWindow::paint(TCanvas&) {}
 void TWindow::firstshown() {}
+
+namespace {
+// Passes every call on and keeps the bottom of the lowest text drawn.
+class TPageCanvas : public TCanvas {
+ public:
+  explicit TPageCanvas(TCanvas& dc) : dc(dc) {}
+  void textout(int x, int y, std::string_view text) override {
+    dc.textout(x, y, text);
+    if (!text.empty()) bottom = std::max(bottom, y + dc.textextent(text).height);
+  }
+  TExtent textextent(std::string_view text) override { return dc.textextent(text); }
+  void settextcolor(TColor color) override { dc.settextcolor(color); }
+  TFont selectfont(TFont font) override { return dc.selectfont(font); }
+  TCanvas& dc;
+  int bottom = 0;
+};
+}  // namespace
+
+void TWindow::paintpage(TCanvas& dc) {
+  if (!Scroller) {
+    paint(dc);
+    return;
+  }
+  TPageCanvas page(dc);
+  paint(page);
+  Scroller->setpageheight(page.bottom);
+}
 
 bool TWindow::canclose() {
   for (TWindowsObject* child : children())

@@ -141,6 +141,20 @@ struct TWindowClass {
   std::string icon;  // icon resource name; "" for the system's default icon
 };
 
+// Virtual keys that move a scrolled page (and the Delete key of a list box, dialog.h).
+inline constexpr int vk_prior = 0x21;  // Page Up
+inline constexpr int vk_next = 0x22;   // Page Down
+inline constexpr int vk_end = 0x23;
+inline constexpr int vk_home = 0x24;
+inline constexpr int vk_left = 0x25;
+inline constexpr int vk_up = 0x26;
+inline constexpr int vk_right = 0x27;
+inline constexpr int vk_down = 0x28;
+inline constexpr int vk_delete = 0x2E;
+
+// A mouse wheel's turn of one notch, in the units wheel() takes (eighths of a degree).
+inline constexpr int wheel_delta = 120;
+
 // Shifts a window's painting origin by the scroll position: paint() draws in page
 // coordinates. Positions run from 0 to the range, in units.
 class TScroller {
@@ -160,6 +174,33 @@ class TScroller {
   // one only with ws_hscroll.
   bool hasvbar() const;
   bool hashbar() const;
+
+  // The page follows what the window draws. Once the height of its page (pixels from the
+  // page's top to the bottom of the lowest text drawn) and the client area's height are
+  // known, the vertical range is just enough whole units to bring the page's end into view:
+  // 0 when the page fits, so a short page never scrolls into blank space. Until then the
+  // range stays as constructed.
+  void setpageheight(int height);
+  // The backend tells the client area's size whenever it changes.
+  void setclientsize(int width, int height);
+  int pageheight() const { return PageHeight; }
+  int clientheight() const { return ClientHeight; }
+  // Units a page step moves: the client area's height in whole units, at least 1.
+  int pageunits() const;
+
+  // The keys of a scrolled page: Up and Down a unit, Page Up and Page Down a page, Home and
+  // End to the page's top and end; Left and Right a unit across where there is a
+  // horizontal bar. True when the key is one of these (it may find the page already there).
+  bool scrollkey(int virtualkey);
+  // A wheel turned by `delta` eighths of a degree (positive: away from the user, up the
+  // page): three units a notch; finer wheels add up until they make a unit.
+  void wheel(int delta);
+
+ private:
+  void fitrange();
+  int PageHeight = -1;
+  int ClientHeight = -1;
+  int WheelRest = 0;
 };
 
 class TWindow : public TWindowsObject {
@@ -191,6 +232,9 @@ class TWindow : public TWindowsObject {
   virtual void getwindowclass(TWindowClass& AWndClass);
   // Every repaint. The canvas has the stock default font selected and black text.
   virtual void paint(TCanvas& dc);
+  // How the backends paint: paint() on `dc`, and the scroller, if any, learns the height
+  // of the page it drew.
+  void paintpage(TCanvas& dc);
   // May the window close? The default asks every child window.
   virtual bool canclose();
   // The main window: called once when start-up is over and the message loop is about to

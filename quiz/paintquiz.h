@@ -8,7 +8,7 @@
 inline constexpr int quizmargin = 5;  // x of every line, y of the first
 
 // Draws every line in the stock fixed-pitch font, one height of "X" apart; a question line
-// is its number, then its text with the digits 1 to 6 lowered. The font selected before is
+// is its number, then its text with its digits lowered. The font selected before is
 // selected back. Gives the y just below the last line.
 // REQUIRES: thequiz holds only TQuiz items.
 int paintquiz(TCanvas& canvas, const TCollection& thequiz);

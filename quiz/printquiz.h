@@ -9,6 +9,6 @@
 std::string questionnumber(int question);
 
 // Every line with CR LF; a question line after its number and one more space, its digits
-// 1 to 6 as printer subscripts; then the form-feed line.
+// as printer subscripts; then the form-feed line.
 // REQUIRES: thequiz holds only TQuiz items.
 std::string printquiz(const TCollection& thequiz);

@@ -24,7 +24,7 @@ class TQuiz : public TObject {
   static void store(const TObject& obj, TStream& s);
 
   std::string letters;  // Windows-1252 bytes, at most maxletters
-  bool sub;             // a question: numbered, its digits 1 to 6 set as subscripts
+  bool sub;             // a question: numbered, its digits set as subscripts
 };
 using PQuiz = std::unique_ptr<TQuiz>;
 

@@ -58,14 +58,14 @@ TEST(IonListPaint, WorkedExampleRowsColumnsAndLoweredDigits) {
       {200, 142, "O"},
       {208, 146, "4"},
       {384, 142, "2-"},
-      // Only the 2 of Cr2O7 is lowered: 7 is outside the digits 1 to 6.
+      // Both digits of Cr2O7 are lowered, the 7 as much as the 2.
       {0, 159, "2"},
       {25, 159, "dichromate"},
       {192, 159, "C"},
       {200, 159, "r"},
       {208, 163, "2"},
       {216, 159, "O"},
-      {224, 159, "7"},
+      {224, 163, "7"},
       {384, 159, "2-"},
   };
   EXPECT_EQ(drawn(dc), expected);

@@ -15,6 +15,7 @@
 #include "app/tests/fixture.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "quiz/generate.h"
 
 namespace {
 using namespace qttesting;
@@ -126,6 +127,90 @@ TEST_F(QtMainWindow, PaintsBothNumberedListsInTheirColumns) {
   // Sodium's Na stays on its row: its bottom is the H's bottom one row higher.
   TBox na = ink(image, W, 35, 2 * advance("N"), row);
   EXPECT_EQ(na.bottom, h.bottom - row);
+}
+
+// The bands of rows with ink in the picture's rows y0 .. y1, top to bottom: one per line of
+// text.
+std::vector<TBox> lines(const TPixels& image, int y0, int y1) {
+  std::vector<TBox> out;
+  for (int y = y0; y < y1; ++y) {
+    TBox row = ink(image, 0, y, image.width, 1);
+    if (row.empty()) continue;
+    if (!out.empty() && out.back().bottom >= y - 2) {
+      out.back().bottom = y;
+      out.back().left = std::min(out.back().left, row.left);
+      out.back().right = std::max(out.back().right, row.right);
+    } else {
+      out.push_back(row);
+    }
+  }
+  return out;
+}
+
+TEST_F(QtMainWindow, TheHeadingEditorKeepsLongLinesUnwrapped) {
+  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  ASSERT_TRUE(w.create());
+  THeadingWindow& h = *w.headingwindow;
+  h.show(sw_shownormal);
+  processevents();
+  h.Editor->settext(std::string(300, 'X') + "\r\nsecond");
+  processevents();
+  TPixels image = grabclient(h);
+  ASSERT_GT(image.width, 100);
+  // Above the horizontal scroll bar that the long line brings.
+  std::vector<TBox> shown = lines(image, 0, image.height - 40);
+  ASSERT_EQ(shown.size(), 2u) << "one band per line: the long line is not wrapped";
+  EXPECT_GT(shown[0].right, image.width - 40) << "the long line runs off the right edge";
+  EXPECT_LT(shown[1].right, image.width / 2);
+
+  // Typed, too: the editor's text gets no line break of its own.
+  h.Editor->settext("");
+  processevents();
+  for (int i = 0; i < 150; ++i) ASSERT_TRUE(sendkey(h, {.code = 'a'}));
+  processevents();
+  EXPECT_EQ(h.Editor->gettext(), std::string(150, 'a'));
+  EXPECT_EQ(lines(grabclient(h), 0, image.height - 40).size(), 1u);
+}
+
+// Sixty questions under a one-line heading are 187 lines: End brings the last question to
+// the bottom of the client area, with nothing but its two blank lines below it.
+TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
+  std::vector<TIonRow> sixty;
+  for (int i = 1; i <= 60; ++i)
+    sixty.push_back({"ion" + std::to_string(i), "Q" + std::to_string(i), 1});
+  writebytes(dir / "kelvora.cat", listbytes(sixty));
+  writebytes(dir / "kelvora.ani", listbytes(sixty));
+  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  ASSERT_TRUE(w.create());
+  ASSERT_TRUE(generatequiz({"Long quiz"}, *w.cations, *w.anions, 60, 60, *w.random, *w.thequiz,
+                           *w.thechoices));
+  ASSERT_EQ(w.thequiz->Count(), 187);
+  w.preview();
+  processevents();
+  TQuizWindow& q = *w.quizwindow;
+  const int height = grabclient(q).height;
+  ASSERT_GT(height, 100);
+  ASSERT_TRUE(sendkey(q, {.virtualkey = true, .code = vk_end}));
+  processevents();
+  TPixels image = grabclient(q);
+  const int lh = textextent(TFont::ansifixed, "X").height;
+  const int page = 5 + 187 * lh;
+  const int range = (page - height + 14) / 15;
+  EXPECT_EQ(q.Scroller->YRange, range);
+  EXPECT_EQ(q.Scroller->YPos, range);
+  const int last = 5 + 184 * lh - range * 15;
+  ASSERT_GE(last, 0);
+  const int numbers = 5 + 5 * textextent(TFont::ansifixed, "X").width;
+  EXPECT_FALSE(ink(image, 5, last, numbers - 5, lh).empty()) << "the number 60";
+  EXPECT_FALSE(ink(image, numbers, last, image.width, lh + 4).empty()) << "its formula";
+  EXPECT_TRUE(ink(image, 0, last + lh + 5, image.width, height).empty()) << "blank lines only";
+  EXPECT_LE(last + 3 * lh, height);
+  EXPECT_GT(last + 3 * lh, height - 15) << "and no blank page beyond";
+
+  ASSERT_TRUE(sendkey(q, {.virtualkey = true, .code = vk_home}));
+  processevents();
+  EXPECT_EQ(q.Scroller->YPos, 0);
+  EXPECT_FALSE(ink(grabclient(q), 5, 5, image.width, lh).empty()) << "the heading";
 }
 
 using Items = std::vector<std::pair<std::string, int>>;

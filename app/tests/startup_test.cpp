@@ -55,23 +55,35 @@ TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
   }
 }
 
-// Rows past the 400 units of the normal range can still be scrolled to.
-TEST_F(MainWindow, TheScrollRangeGrowsWithLongLists) {
+// The range follows the lists: a short page does not scroll at all, a long one exactly to
+// its last line, in the client area the window has.
+TEST_F(MainWindow, TheScrollRangeFollowsTheListsAndTheClientArea) {
   TSymbolWindow& w = open(somecations, {});
   screen.paint(w);
-  EXPECT_EQ(w.Scroller->YRange, 400);
+  EXPECT_EQ(w.Scroller->YRange, 0);
+  screen.key(w, {.virtualkey = true, .code = vk_end});
+  EXPECT_EQ(w.Scroller->YPos, 0);
+
   for (int i = 0; i < 997; ++i)
     ASSERT_TRUE(w.cations->Insert(std::make_unique<Tion>("ion", "X", 1)));
   screen.paint(w);
-  // 1000 rows of 17 pixels from y 35, then the anion heading and titles: 17091 pixels.
-  EXPECT_EQ(w.Scroller->YRange, 1140);
-  w.Scroller->scrollto(0, 1140);
+  // 1000 rows of 17 pixels from y 35, "Anions:" at 17061 and its titles at 17076, 13 high:
+  // the page is 17089 pixels, 16689 more than the 400 of the client area.
+  EXPECT_EQ(w.Scroller->YRange, 1113);
+  screen.key(w, {.virtualkey = true, .code = vk_end});
   TScriptedCanvas dc = screen.paint(w);
-  EXPECT_EQ(dc.originy, -1140 * 15);
+  EXPECT_EQ(dc.originy, -1113 * 15);
+  ASSERT_EQ(dc.drawn.back().text, columntitles);
+  EXPECT_EQ(dc.drawn.back().y, 17076) << "rows keep their page positions";
+  EXPECT_LE(dc.drawn.back().y + 13 + dc.originy, 400);
+
+  screen.resizeclient(w, 640, 200);
+  EXPECT_EQ(w.Scroller->YRange, 1126);
+
   w.cations->FreeAll();
   screen.paint(w);
-  EXPECT_EQ(w.Scroller->YRange, 400);
-  EXPECT_EQ(w.Scroller->YPos, 400);
+  EXPECT_EQ(w.Scroller->YRange, 0);
+  EXPECT_EQ(w.Scroller->YPos, 0);
 }
 
 TEST_F(MainWindow, HelpCommandsOpenTheContentsPages) {
@@ -95,15 +107,6 @@ TEST_F(MainWindow, PracticeEndingGivesItTheFocus) {
   other.setfocus();
   w.sendmessage(wm_okdokey);
   EXPECT_EQ(screen.focus(), &w);
-}
-
-TEST_F(MainWindow, QuizItemsAskNothingYet) {
-  TSymbolWindow& w = open();
-  auto before = inodes();
-  for (int command : {cmnew, cmopen}) screen.choosemenu(w, command);
-  EXPECT_TRUE(screen.dialogs.empty());
-  EXPECT_TRUE(screen.messageboxes.empty());
-  EXPECT_EQ(inodes(), before);
 }
 
 // --- the program's start and end ---

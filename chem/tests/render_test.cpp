@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/recordingcanvas.h"
 
@@ -26,10 +27,20 @@ TEST(PrintSubscripted, EachDigitIsWrappedOnItsOwn) {
                              "2\x1B\x54"));
 }
 
-TEST(PrintSubscripted, TextWithoutSetDigitsIsWrittenUnchanged) {
+// Every digit of a formula is a count, on the list and on the quiz alike.
+TEST(PrintSubscripted, EveryDigitIsASubscriptOnThePrintedListAndQuiz) {
+  for (std::string_view digits : {listdigits, quizdigits})
+    for (char d = '0'; d <= '9'; ++d) {
+      std::string out;
+      printsubscripted(out, std::string("K") + d, digits);
+      EXPECT_EQ(out, std::string("K\x1B\x53\x01") + d + "\x1B\x54") << d;
+    }
+}
+
+TEST(PrintSubscripted, TextWithoutDigitsIsWrittenUnchanged) {
   std::string out;
-  printsubscripted(out, "NaCl 7890", listdigits);
-  EXPECT_EQ(out, "NaCl 7890");
+  printsubscripted(out, "NaCl (aq) +-", listdigits);
+  EXPECT_EQ(out, "NaCl (aq) +-");
   std::string none;
   printsubscripted(none, "", listdigits);
   EXPECT_EQ(none, "");
@@ -45,7 +56,7 @@ TEST(PrintSubscripted, StopsAtTheTerminator) {
   EXPECT_EQ(out, "Na");
 }
 
-TEST(DrawSubscripted, DichromateInTheMainWindowLowersOnlyTheTwo) {
+TEST(DrawSubscripted, DichromateInTheMainWindowLowersTheTwoAndTheSeven) {
   TRecordingCanvas canvas;
   int end = drawsubscripted(canvas, 100, 20, "Cr2O7", listdigits, listlowering);
   EXPECT_EQ(end, 100 + 5 * 8);
@@ -53,7 +64,7 @@ TEST(DrawSubscripted, DichromateInTheMainWindowLowersOnlyTheTwo) {
   const struct {
     int x, y;
     const char* text;
-  } want[] = {{100, 20, "C"}, {108, 20, "r"}, {116, 24, "2"}, {124, 20, "O"}, {132, 20, "7"}};
+  } want[] = {{100, 20, "C"}, {108, 20, "r"}, {116, 24, "2"}, {124, 20, "O"}, {132, 24, "7"}};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(canvas.drawn[i].x, want[i].x) << i;
     EXPECT_EQ(canvas.drawn[i].y, want[i].y) << i;
@@ -67,6 +78,17 @@ TEST(DrawSubscripted, ThePracticeWindowLowersEveryDigitEightPixels) {
   ASSERT_EQ(practice.drawn.size(), 11u);
   EXPECT_EQ(practice.drawn[0].y, 0);
   for (std::size_t i = 1; i < 11; ++i) EXPECT_EQ(practice.drawn[i].y, 8) << practice.drawn[i].text;
+}
+
+TEST(DrawSubscripted, EveryDigitIsLoweredInTheMainWindowAndTheQuizWindow) {
+  for (auto [digits, lowering] : {std::pair{listdigits, listlowering}, {quizdigits, quizlowering}})
+    for (char d = '0'; d <= '9'; ++d) {
+      TRecordingCanvas canvas;
+      drawsubscripted(canvas, 0, 10, std::string("K") + d, digits, lowering);
+      ASSERT_EQ(canvas.drawn.size(), 2u);
+      EXPECT_EQ(canvas.drawn[0].y, 10);
+      EXPECT_EQ(canvas.drawn[1].y, 14) << d;
+    }
 }
 
 TEST(DrawSubscripted, AdvanceIsTheSumOfSingleCharacterWidths) {

@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,24 @@ class EditValidator : public QValidator {
 };
 
 class TQtDialogPeer;
+
+// A list box that tells its dialog of the keys the platform gives a meaning there.
+class ListWidget : public QListWidget {
+ public:
+  ListWidget(TDialog& dialog, int id, QWidget* parent)
+      : QListWidget(parent), Dialog(dialog), Id(id) {}
+  void keyPressEvent(QKeyEvent* event) override {
+    int vk = event->key() == Qt::Key_Delete ? vk_delete : 0;
+    if (int32_t notification = listkeynotification(vk);
+        notification && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+      Dialog.command(Id, notification);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+  TDialog& Dialog;
+  int Id;
+};
 
 class DialogWidget : public QDialog {
  public:
@@ -138,8 +157,8 @@ class TQtDialogPeer : public TDialogPeer {
           break;
         }
         case TControlKind::listbox: {
-          auto* list = new QListWidget(Widget);
           int id = c.id;
+          auto* list = new ListWidget(dialog, id, Widget);
           QObject::connect(list, &QListWidget::itemSelectionChanged, Widget, [this, id] {
             if (!Quiet) Dialog.command(id, lbn_selchange);
           });

@@ -136,10 +136,14 @@ bool sendkey(const TWindow& window, const TKeyStroke& stroke) {
   QString text;
   int code = stroke.code;
   if (stroke.virtualkey) {
-    if (code >= vk_f1 && code < vk_f1 + 12)
-      key = Qt::Key_F1 + (code - vk_f1);
-    else if (code != vk_return && code != vk_back)
-      return false;
+    static const std::pair<int, int> paging[] = {
+        {vk_prior, Qt::Key_PageUp}, {vk_next, Qt::Key_PageDown}, {vk_end, Qt::Key_End},
+        {vk_home, Qt::Key_Home},    {vk_left, Qt::Key_Left},     {vk_up, Qt::Key_Up},
+        {vk_right, Qt::Key_Right},  {vk_down, Qt::Key_Down},     {vk_delete, Qt::Key_Delete}};
+    if (code >= vk_f1 && code < vk_f1 + 12) key = Qt::Key_F1 + (code - vk_f1);
+    for (auto [vk, qtkey] : paging)
+      if (code == vk) key = qtkey;
+    if (!key && code != vk_return && code != vk_back) return false;
   }
   if (!key) {
     switch (code) {

@@ -57,8 +57,9 @@ bool choosemenu(const TWindow& window, int entry, int item = -1);
 
 // Presses and releases a key in the window's client area (or its editor), through the
 // whole of Qt's keyboard path, accelerators included. A virtual key: vk_f1 ... vk_f1 + 11,
-// vk_return, vk_back. A character: its Windows-1252 code; a capital letter comes with Shift
-// as a keyboard gives it. False when the window shows nothing to type into.
+// vk_return, vk_back, the page keys vk_prior ... vk_down, vk_delete. A character: its Windows-1252
+// code; a capital letter comes with Shift as a keyboard gives it. False when the window shows
+// nothing to type into.
 bool sendkey(const TWindow& window, const TKeyStroke& key);
 // Closes the window as its title bar's close box does.
 bool closebox(const TWindow& window);

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -36,6 +37,7 @@ class ClientWidget : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   TQtWindowPeer& Peer;
 };
 
@@ -290,7 +292,7 @@ class TQtWindowPeer : public TWindowPeer {
       painter.translate(-Window.Scroller->XPos * Window.Scroller->XUnit,
                         -Window.Scroller->YPos * Window.Scroller->YUnit);
     TQtCanvas canvas(painter);
-    Window.paint(canvas);
+    Window.paintpage(canvas);
     painter.restore();
     if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
   }
@@ -321,7 +323,35 @@ void HostWidget::paintEvent(QPaintEvent*) {
   if (Peer && Peer->Editor) Peer->paintclient(this);
 }
 
+// The virtual key of a key that moves a page, 0 for others.
+int scrollvirtualkey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp:
+      return vk_prior;
+    case Qt::Key_PageDown:
+      return vk_next;
+    case Qt::Key_End:
+      return vk_end;
+    case Qt::Key_Home:
+      return vk_home;
+    case Qt::Key_Left:
+      return vk_left;
+    case Qt::Key_Up:
+      return vk_up;
+    case Qt::Key_Right:
+      return vk_right;
+    case Qt::Key_Down:
+      return vk_down;
+    default:
+      return 0;
+  }
+}
+
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  TScroller* scroller = Peer.Window.Scroller.get();
+  if (int vk = scrollvirtualkey(event->key());
+      vk && scroller && !(event->modifiers() & Qt::AltModifier) && scroller->scrollkey(vk))
+    return;
   // Accelerators were looked at by the application's filter; which keystroke is a
   // character is wmcharof's to say.
   Qt::KeyboardModifiers mods = event->modifiers();
@@ -381,8 +411,15 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 void ClientWidget::wheelEvent(QWheelEvent* event) {
   TWindow& w = Peer.Window;
   if (!w.Scroller || !w.Scroller->hasvbar()) return;
-  int steps = event->angleDelta().y() / 40;
-  w.Scroller->scrollby(0, -steps);
+  w.Scroller->wheel(event->angleDelta().y());
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (TScroller* scroller = Peer.Window.Scroller.get()) {
+    scroller->setclientsize(width(), height());
+    Peer.scrollerchanged();
+  }
 }
 }  // namespace
 

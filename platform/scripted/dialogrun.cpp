@@ -135,3 +135,11 @@ void TDialogRun::snapshot(std::map<int, std::string>& texts,
     if (c.tmpl->kind == TControlKind::radiobutton) checks[id] = c.check;
   }
 }
+
+void TDialogRun::key(int id, int virtualkey) {
+  if (closed()) throw TScriptError("a key pressed in a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::listbox)
+    throw TScriptError("control " + std::to_string(id) + " is not a list box");
+  if (int32_t notification = listkeynotification(virtualkey)) Dialog.command(id, notification);
+}

@@ -46,6 +46,8 @@ class TDialogRun {
   // A list box: selects the entry (the dialog sees lbn_selchange), or double-clicks it.
   void select(int id, std::string_view item);
   void doubleclick(int id, std::string_view item);
+  // A key pressed while a list box has the focus (vk_delete ...), as the dialog sees it.
+  void key(int id, int virtualkey);
 
   bool closed() const { return Result.has_value(); }
   int result() const { return Result.value_or(0); }

@@ -116,11 +116,12 @@ const TScriptedWindow& TScriptedPlatform::state(const TWindow& window) const {
 TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics) {
   TScriptedCanvas canvas;
   canvas.metrics = std::move(metrics);
+  window.paintpage(canvas);
+  // The origin the painting ends with: a page that shrank may have moved the position.
   if (window.Scroller) {
     canvas.originx = -window.Scroller->XPos * window.Scroller->XUnit;
     canvas.originy = -window.Scroller->YPos * window.Scroller->YUnit;
   }
-  window.paint(canvas);
   return canvas;
 }
 
@@ -146,6 +147,8 @@ void TScriptedPlatform::choosemenu(TWindow& window, int command) {
 
 void TScriptedPlatform::key(TWindow& window, const TKeyStroke& stroke) {
   if (TApplication* app = TApplication::current(); app && app->processaccels(stroke)) return;
+  if (stroke.virtualkey && !stroke.alt && window.Scroller && window.Scroller->scrollkey(stroke.code))
+    return;
   if (auto code = wmcharof(stroke)) window.sendmessage(wm_char, *code);
 }
 
@@ -177,6 +180,17 @@ void TScriptedPlatform::close(TWindow& window) {
   window.closewindow();
 }
 
+void TScriptedPlatform::wheel(TWindow& window, int delta) {
+  if (!state(window).visible) throw TScriptError("the wheel turned over a hidden window");
+  if (window.Scroller && window.Scroller->hasvbar()) window.Scroller->wheel(delta);
+}
+
+void TScriptedPlatform::resizeclient(TWindow& window, int width, int height) {
+  TScriptedWindow& s = Windows.at(&window);
+  s.client = {width, height};
+  if (window.Scroller) window.Scroller->setclientsize(width, height);
+}
+
 std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   TWindowClass cls;
   window.getwindowclass(cls);
@@ -186,6 +200,8 @@ std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   peer->setmenu(window.Attr.Menu);
   if (auto* edit = dynamic_cast<TEditWindow*>(&window))
     Windows[&window].editortext = edit->Editor->gettext();
+  TExtent client = Windows[&window].client;
+  if (window.Scroller) window.Scroller->setclientsize(client.width, client.height);
   return peer;
 }
 

@@ -51,7 +51,8 @@ struct TScriptedWindow {
     bool exists = false, visible = false;
     int x = 0, y = 0, width = 0, height = 0;
   } caret;
-  std::string editortext;  // edit windows: what the editor shows
+  std::string editortext;    // edit windows: what the editor shows
+  TExtent client{640, 400};  // the client area's size (resizeclient changes it)
 };
 
 struct TMessageBoxCall {
@@ -138,6 +139,10 @@ class TScriptedPlatform : public TPlatform {
   void seteditor(TWindow& window, std::string_view text);
   // The window's close box (system menu Close).
   void close(TWindow& window);
+  // The mouse wheel over the window, `delta` in eighths of a degree (wheel_delta a notch).
+  void wheel(TWindow& window, int delta);
+  // Gives the client area a new size, as the user's resizing would.
+  void resizeclient(TWindow& window, int width, int height);
 
   // The message loop runs these in order, then returns (also without a quit).
   void post(std::function<void()> action) { Queue.push_back(std::move(action)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,20 +175,30 @@ TEST(Window, AWindowThatRefusesToCloseStaysOpen) {
   EXPECT_FALSE(app.closed);
 }
 
+// A page of `lines` texts, 20 pixels apart, each 13 pixels high on the scripted canvas.
+class TPageWindow : public TWindow {
+ public:
+  explicit TPageWindow(int lines) : TWindow(nullptr, "page"), lines(lines) {
+    Attr.Style |= ws_vscroll;
+    Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+  }
+  void paint(TCanvas& dc) override {
+    for (int i = 0; i < lines; ++i) dc.textout(0, 10 + 20 * i, "line " + std::to_string(i));
+  }
+  int lines;
+};
+
 TEST(Window, ScrollerClampsAndShiftsThePaintingOrigin) {
   TScriptedPlatform screen;
-  std::vector<std::string> log;
-  TMainWindow main(log);
-  main.Attr.Style |= ws_vscroll;
-  main.Scroller = std::make_unique<TScroller>(&main, 8, 15, 80, 400);
+  TPageWindow main(1000);  // a page of 20003 pixels: range 1307 in 400
   main.create();
   EXPECT_TRUE(main.Scroller->hasvbar());
   EXPECT_FALSE(main.Scroller->hashbar());
   main.Scroller->scrollto(0, 3);
   EXPECT_EQ(screen.paint(main).originy, -45);
-  main.Scroller->scrollby(-100, 1000);
+  main.Scroller->scrollby(-100, 5000);
   EXPECT_EQ(main.Scroller->XPos, 0);
-  EXPECT_EQ(main.Scroller->YPos, 400);
+  EXPECT_EQ(main.Scroller->YPos, 1307);
 }
 
 // A range that shrinks below the position pulls the position back and repaints; one that
@@ -215,13 +226,110 @@ TEST(Window, ScrollerRangeChangesClampThePosition) {
   EXPECT_EQ(main.Scroller->YRange, 250);
   EXPECT_EQ(main.Scroller->XPos, 5);
   EXPECT_EQ(main.Scroller->YPos, 250);
-  EXPECT_EQ(screen.paint(main).originy, -250 * 15);
   EXPECT_GT(screen.state(main).invalidations.size(), scrolled);
 
   main.Scroller->setrange(-3, -1);
   EXPECT_EQ(main.Scroller->YRange, 0);
   EXPECT_EQ(main.Scroller->XPos, 0);
   EXPECT_EQ(main.Scroller->YPos, 0);
+}
+
+// The range is what it takes to bring the page's last text into the client area: whole
+// units, none when the page fits; it follows the page and the client area both.
+TEST(Window, ScrollRangeFollowsThePageAndTheClientArea) {
+  TScriptedPlatform screen;
+  TPageWindow w(3);
+  w.create();
+  w.show(sw_shownormal);
+  EXPECT_EQ(w.Scroller->YRange, 400) << "before a page was drawn";
+  const struct {
+    int lines, clientheight, range;
+  } cases[] = {
+      {3, 400, 0},      // bottom 63: fits
+      {19, 400, 0},     // bottom 383
+      {20, 400, 1},     // bottom 403: 3 pixels hidden, one unit
+      {21, 400, 2},     // bottom 423: 23 hidden
+      {22, 400, 3},     // bottom 443: 43 hidden
+      {100, 400, 107},  // bottom 2003: 1603 hidden
+      {100, 1000, 67},  // a taller client area needs less
+      {100, 2003, 0},   // exactly the page
+      {100, 2002, 1},   // one pixel short
+      {0, 400, 0},      // nothing drawn
+  };
+  for (const auto& c : cases) {
+    w.lines = c.lines;
+    screen.resizeclient(w, 640, c.clientheight);
+    screen.paint(w);
+    EXPECT_EQ(w.Scroller->YRange, c.range) << c.lines << " lines, client " << c.clientheight;
+  }
+}
+
+// At the end of the range the page's last text is whole in the client area, and the first
+// text above the client's top is the one just scrolled off.
+TEST(Window, AtTheEndTheLastTextIsInView) {
+  TScriptedPlatform screen;
+  TPageWindow w(100);
+  w.create();
+  w.show(sw_shownormal);
+  screen.paint(w);
+  w.Scroller->scrollto(0, w.Scroller->YRange);
+  TScriptedCanvas dc = screen.paint(w);
+  const auto& last = dc.drawn.back();
+  EXPECT_LE(last.y + 13 + dc.originy, 400);
+  EXPECT_GT(last.y + 13 + dc.originy, 400 - 15);
+}
+
+TEST(Window, PageKeysAndTheWheelScroll) {
+  TScriptedPlatform screen;
+  TPageWindow w(100);  // range 107 in a 400-pixel client area: a page is 26 units
+  w.create();
+  w.show(sw_shownormal);
+  screen.paint(w);
+  ASSERT_EQ(w.Scroller->YRange, 107);
+  ASSERT_EQ(w.Scroller->pageunits(), 26);
+  auto key = [&](int vk) { screen.key(w, {.virtualkey = true, .code = vk}); };
+  const struct {
+    std::function<void()> input;
+    int ypos;
+  } steps[] = {
+      {[&] { key(vk_down); }, 1},
+      {[&] { key(vk_down); }, 2},
+      {[&] { key(vk_up); }, 1},
+      {[&] { key(vk_next); }, 27},
+      {[&] { key(vk_prior); }, 1},
+      {[&] { key(vk_prior); }, 0},  // clamped at the top
+      {[&] { key(vk_up); }, 0},
+      {[&] { key(vk_end); }, 107},
+      {[&] { key(vk_next); }, 107},  // clamped at the end
+      {[&] { key(vk_down); }, 107},
+      {[&] { key(vk_home); }, 0},
+      {[&] { key(vk_right); }, 0},  // no horizontal bar: across stays
+      {[&] { screen.wheel(w, -wheel_delta); }, 3},
+      {[&] { screen.wheel(w, -2 * wheel_delta); }, 9},
+      {[&] { screen.wheel(w, wheel_delta); }, 6},
+      {[&] { screen.wheel(w, -20); }, 6},  // a fine wheel: a sixth of a notch is no unit yet
+      {[&] { screen.wheel(w, -20); }, 7},  // two sixths make one
+  };
+  int i = 0;
+  for (const auto& step : steps) {
+    step.input();
+    EXPECT_EQ(w.Scroller->YPos, step.ypos) << "step " << i;
+    EXPECT_EQ(w.Scroller->XPos, 0) << "step " << i;
+    ++i;
+  }
+}
+
+// The page keys do not reach the window as characters; Enter still does.
+TEST(Window, PageKeysAreNoCharacters) {
+  TScriptedPlatform screen;
+  std::vector<std::string> log;
+  TLogWindow w(nullptr, "w", log);
+  w.Attr.Style |= ws_vscroll;
+  w.Scroller = std::make_unique<TScroller>(&w, 8, 15, 80, 400);
+  w.create();
+  for (int vk : {vk_prior, vk_next, vk_end, vk_home, vk_up, vk_down, vk_return})
+    screen.key(w, {.virtualkey = true, .code = vk});
+  EXPECT_EQ(log, std::vector<std::string>{"char 13"});
 }
 
 TEST(Window, CaretFollowsItsCalls) {

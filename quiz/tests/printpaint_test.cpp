@@ -38,7 +38,11 @@ TEST(PrintedQuiz, IsEveryLineWithCrLfThenTheFormFeedLine) {
       "2\x1bT(SO\x1bS\x01"
       "4\x1bT)\x1bS\x01"
       "3\x1bT\r\n"
-      "3.    C7H8 90\r\n"
+      "3.    C\x1bS\x01"
+      "7\x1bTH\x1bS\x01"
+      "8\x1bT \x1bS\x01"
+      "9\x1bT\x1bS\x01"
+      "0\x1bT\r\n"
       "\x0C\r\n";
   EXPECT_EQ(printquiz(*quiz), expected);
 }
@@ -108,20 +112,43 @@ TEST(PaintedQuiz, LinesStepByTheHeightOfXAndQuestionsFollowTheirNumbers) {
       {" ", false},
       {"Al2(SO4)3", true},
       {"Cr 7", true},
+      {"Cr2O7 80", true},
   });
   TRecordingCanvas canvas;  // 8 x 13
   const int bottom = paintquiz(canvas, *quiz);
-  const int q1 = 5 + 2 * 13, q2 = 5 + 3 * 13, text = 5 + 5 * 8;
+  const int q1 = 5 + 2 * 13, q2 = 5 + 3 * 13, q3 = 5 + 4 * 13, text = 5 + 5 * 8;
   const std::vector<TDrawn> expected = {
-      {5, 5, "Quiz 12"},        {5, 18, " "},         {5, q1, "1.   "},
-      {text, q1, "A"},          {text + 8, q1, "l"},  {text + 16, q1 + 4, "2"},
-      {text + 24, q1, "("},     {text + 32, q1, "S"}, {text + 40, q1, "O"},
-      {text + 48, q1 + 4, "4"}, {text + 56, q1, ")"}, {text + 64, q1 + 4, "3"},
-      {5, q2, "2.   "},         {text, q2, "C"},      {text + 8, q2, "r"},
-      {text + 16, q2, " "},     {text + 24, q2, "7"},
+      {5, 5, "Quiz 12"},
+      {5, 18, " "},
+      {5, q1, "1.   "},
+      {text, q1, "A"},
+      {text + 8, q1, "l"},
+      {text + 16, q1 + 4, "2"},
+      {text + 24, q1, "("},
+      {text + 32, q1, "S"},
+      {text + 40, q1, "O"},
+      {text + 48, q1 + 4, "4"},
+      {text + 56, q1, ")"},
+      {text + 64, q1 + 4, "3"},
+      {5, q2, "2.   "},
+      {text, q2, "C"},
+      {text + 8, q2, "r"},
+      {text + 16, q2, " "},
+      {text + 24, q2 + 4, "7"},
+      // Every digit of a question is lowered, 7, 8, 9 and 0 as much as 1 to 6; the
+      // heading's "12" above stays level.
+      {5, q3, "3.   "},
+      {text, q3, "C"},
+      {text + 8, q3, "r"},
+      {text + 16, q3 + 4, "2"},
+      {text + 24, q3, "O"},
+      {text + 32, q3 + 4, "7"},
+      {text + 40, q3, " "},
+      {text + 48, q3 + 4, "8"},
+      {text + 56, q3 + 4, "0"},
   };
   EXPECT_EQ(drawn(canvas), expected);
-  EXPECT_EQ(bottom, 5 + 4 * 13);
+  EXPECT_EQ(bottom, 5 + 5 * 13);
 }
 
 TEST(PaintedQuiz, DrawsInTheFixedFontAndGivesThePreviousOneBack) {

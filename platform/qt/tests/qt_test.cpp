@@ -328,6 +328,8 @@ TEST(QtWindow, PaintPutsTextWhereTheLayoutSays) {
       TFont old = dc.selectfont(TFont::ansifixed);
       dc.settextcolor({255, 0, 0});
       dc.textout(40, 30, "H");
+      dc.settextcolor({0, 0, 0});
+      dc.textout(40, 3000, "end");  // a page long enough to scroll
       dc.selectfont(old);
     }
   } w;
@@ -556,6 +558,39 @@ TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
   });
   EXPECT_EQ(dialog.execute(), id_cancel);
   EXPECT_EQ(dialog.seen, "second.quz");
+  fs::remove_all(dir);
+}
+
+// The Delete key on a list box reaches the dialog as the list's own notification; the
+// other keys stay the list's (Down moves the selection).
+TEST(QtFileDialog, TheDeleteKeyOnTheFileListReachesTheDialog) {
+  fs::path dir = fs::temp_directory_path() / "kelvora-qt-deletekey";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "first.quz") << "x";
+  std::ofstream(dir / "second.quz") << "x";
+  struct TMy : TFileDialog {
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(102, &TMy::list); }
+    void list(TMessage& msg) {
+      if (msg.lparam == lbn_deletekey) seen.push_back(PathName);
+      if (msg.lparam == lbn_deletekey && PathName == "second.quz") cancel(msg);
+      if (msg.lparam == lbn_selchange) filelist(msg);
+    }
+    std::vector<std::string> seen;
+  };
+  std::string namefile = (dir / "*.quz").string();
+  TMy dialog(namefile);
+  whenmodal([&](QWidget* w) {
+    auto* files = control<QListWidget>(w, 102);
+    files->setFocus();
+    files->setCurrentRow(0);
+    QTest::keyClick(files, Qt::Key_Delete);
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(files->currentRow(), 1);
+    QTest::keyClick(files, Qt::Key_Delete);
+  });
+  EXPECT_EQ(dialog.execute(), id_cancel);
+  EXPECT_EQ(dialog.seen, (std::vector<std::string>{"first.quz", "second.quz"}));
   fs::remove_all(dir);
 }
 

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# A quiz from start to end in the real program under Xvfb, from the keyboard: Quiz -> New
+# with limits, a typed heading, Done, Print (the printer's bytes checked against the quiz
+# file), Save As into the working folder, Quiz -> Open of that file, Don't Print, Alt+x.
+#   e2e_quiz.sh KELVORA_BINARY
+# With KELVORA_E2E_SHOT set, a screenshot of the opened quiz is kept there (PNG).
+set -euo pipefail
+
+if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+program=$1
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e_quiz: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/kelvora: /' "$work/stderr" >&2
+  exit 1
+}
+
+# word N: a little-endian 16-bit number; field TEXT: TEXT in 21 bytes.
+word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+field() {
+  printf '%s' "$1"
+  head -c $((21 - ${#1})) /dev/zero
+}
+# ionlist [NAME SYMBOL CHARGE]...: an ion list file.
+ionlist() {
+  word 50
+  word $(($# / 3))
+  word 10
+  word 5
+  while [ $# -gt 0 ]; do
+    word 201
+    field "$1"
+    field "$2"
+    word "$3"
+    shift 3
+  done
+}
+
+# Every wait polls for at least 30 seconds: the suite runs on busy machines.
+# waitwindow REGEX: the id of a visible window whose title matches, once there is one.
+waitwindow() {
+  local id
+  for _ in $(seq 1 300); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+# waitother REGEX ID: a visible window whose title matches, other than window ID.
+waitother() {
+  local id
+  for _ in $(seq 1 300); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+    sleep 0.1
+  done
+  fail "no other window \"$1\""
+}
+# waitgone REGEX: until no visible window's title matches.
+waitgone() {
+  for _ in $(seq 1 300); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" stayed open"
+}
+# waitfile FILE: until it exists and is not empty.
+waitfile() {
+  for _ in $(seq 1 300); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no file $1"
+}
+# keys WINDOW KEY...: focuses the window, then sends the keys.
+keys() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 80 "$@"
+}
+typein() {
+  xdotool windowfocus --sync "$1"
+  xdotool type --delay 40 "$2"
+}
+
+# printed QUIZFILE: the quiz's printed form, made from the file's bytes alone: each line
+# with CR LF; a question after its number padded to five and a space, its digits between
+# ESC S 1 and ESC T; then the form-feed line.
+printed() {
+  local -a b
+  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
+  local count=$((b[2] + 256 * b[3])) at=8 question=1 i j c
+  for ((i = 0; i < count; i++)); do
+    [ $((b[at] + 256 * b[at + 1])) -eq 202 ] || fail "item $i of $1 is no quiz line"
+    if [ "${b[at + 113]}" -ne 0 ]; then
+      printf '%-5s ' "$question."
+      question=$((question + 1))
+    fi
+    for ((j = 0; j < 111; j++)); do
+      c=${b[at + 2 + j]}
+      [ "$c" -eq 0 ] && break
+      if [ "${b[at + 113]}" -ne 0 ] && [ "$c" -ge 48 ] && [ "$c" -le 57 ]; then
+        printf '\033S\001%b\033T' "\\0$(printf %03o "$c")"
+      else
+        printf '%b' "\\0$(printf %03o "$c")"
+      fi
+    done
+    printf '\r\n'
+    at=$((at + 114))
+  done
+  printf '\f\r\n'
+}
+# lines QUIZFILE: the file's lines as "SUB TEXT", one a line.
+lines() {
+  local -a b
+  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
+  local count=$((b[2] + 256 * b[3])) at=8 i j c text
+  for ((i = 0; i < count; i++)); do
+    text=
+    for ((j = 0; j < 111; j++)); do
+      c=${b[at + 2 + j]}
+      [ "$c" -eq 0 ] && break
+      text+=$(printf '%b' "\\0$(printf %03o "$c")")
+    done
+    echo "${b[at + 113]} $text"
+    at=$((at + 114))
+  done
+}
+
+cd "$work"
+ionlist sodium Na 1 calcium Ca 2 >kelvora.cat
+ionlist sulfate SO4 2 chloride Cl 1 >kelvora.ani
+export KELVORA_LPT1="$work/printer.out"
+
+"$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+
+main=$(waitwindow "^Names and Formulas Practice\$")
+
+# Quiz -> New: the limits.
+keys "$main" alt+q n
+dialog=$(waitwindow "^Highest Cation and Anion\$")
+typein "$dialog" "2"
+xdotool key Tab
+xdotool type --delay 40 "2"
+xdotool key Return
+waitgone "^Highest Cation and Anion\$"
+
+# The heading, two lines, then Done Editing Heading.
+heading=$(waitwindow "^Quiz Heading - KELVORA\\.HED\$")
+typein "$heading" "Unit 1 Quiz"
+xdotool key Return
+xdotool type --delay 40 "Name:"
+keys "$heading" alt+d
+quiz=$(waitwindow "^Untitled\$")
+waitfile KELVORA.HED
+[ "$(cat KELVORA.HED)" = $'Unit 1 Quiz\r\nName:' ] || fail "KELVORA.HED: $(od -c KELVORA.HED)"
+
+# Print: OK at the printer prompt, Yes to saving, the name in Save As.
+keys "$quiz" alt+p
+prompt=$(waitwindow "^Information\$")
+keys "$prompt" Return
+# The save question follows at once, under the same caption.
+question=$(waitother "^Information\$" "$prompt")
+keys "$question" Return
+save=$(waitwindow "^File Save As\$")
+typein "$save" "unit1"
+xdotool key Return
+waitgone "^File Save As\$"
+waitgone "^Untitled\$"
+waitfile unit1.quz
+
+lines unit1.quz >lines.txt
+[ "$(sed -n 1p lines.txt)" = "0 Unit 1 Quiz" ] || fail "first line: $(sed -n 1p lines.txt)"
+[ "$(sed -n 2p lines.txt)" = "0 Name:" ] || fail "second line: $(sed -n 2p lines.txt)"
+[ "$(wc -l <lines.txt)" -eq 14 ] || fail "the quiz has $(wc -l <lines.txt) lines, not 14"
+[ "$(grep -c '^1 ' lines.txt)" -eq 2 ] || fail "the quiz has not two questions"
+printed unit1.quz >expected.prn
+[ -f printer.out ] || fail "nothing reached the printer"
+cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out | head -n 30)"
+
+# Quiz -> Open of the saved file, then Don't Print: no save question for it.
+keys "$main" alt+q o
+open=$(waitwindow "^File Open\$")
+keys "$open" ctrl+a
+xdotool type --delay 40 "unit1.quz"
+xdotool key Return
+waitgone "^File Open\$"
+opened=$(waitwindow "^$work/unit1\\.quz\$")
+if [ -n "${KELVORA_E2E_SHOT:-}" ]; then
+  sleep 0.5
+  import -window root "$KELVORA_E2E_SHOT"
+fi
+keys "$opened" alt+d
+waitgone "unit1\\.quz\$"
+xdotool search --onlyvisible --name "^Information\$" >/dev/null 2>&1 && fail "a save question"
+
+keys "$main" alt+x
+status=0
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+lines unit1.quz | cmp - lines.txt || fail "the quiz file changed"
+echo "e2e_quiz: passed"

@@ -1,0 +1,35 @@
+#include "quiz/headingwindow.h"
+
+#include <string>
+
+#include "platform/platform.h"
+
+THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder)
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string()) {
+  // Maximized alone: no system menu, no boxes, no sizing border.
+  Attr.Style = ws_maximize;
+  loadmenu("Menu_3");
+  oncommand(cmdoneheading, &THeadingWindow::doneheading);
+}
+
+void THeadingWindow::setupwindow() {
+  TFileWindow::setupwindow();
+  setcaption(std::string(headingtitle) + " - " + headingfile);
+}
+
+void THeadingWindow::paint(TCanvas& dc) {
+  TFont old = dc.selectfont(TFont::ansifixed);
+  TFileWindow::paint(dc);
+  dc.selectfont(old);
+}
+
+void THeadingWindow::doneheading(TMessage&) {
+  std::string error = savefile();
+  if (!error.empty())
+    messagebox(
+        this,
+        "The heading could not be saved; the quiz is made from it all the same.\n\n" + error + ".",
+        "Warning", mb_ok | mb_iconexclamation);
+  if (canclear()) show(sw_hide);
+  if (Parent) Parent->sendmessage(wm_doneheading);
+}

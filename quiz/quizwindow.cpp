@@ -1,0 +1,27 @@
+#include "quiz/quizwindow.h"
+
+#include <memory>
+
+#include "quiz/paintquiz.h"
+
+TQuizWindow::TQuizWindow(TCollection* athequiz, TWindowsObject* AParent, std::string_view ATitle)
+    : TWindow(AParent, ATitle), thequiz(athequiz) {
+  loadmenu("Menu_4");
+  Attr.Style |= ws_vscroll;
+  // The range is a start: it follows the quiz's length once the window paints.
+  Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+  oncommand(1, &TQuizWindow::ok);
+  oncommand(2, &TQuizWindow::cancel);
+}
+
+void TQuizWindow::paint(TCanvas& dc) {
+  if (thequiz) paintquiz(dc, *thequiz);
+}
+
+void TQuizWindow::ok(TMessage&) {
+  if (Parent) Parent->sendmessage(wm_quizok);
+}
+
+void TQuizWindow::cancel(TMessage&) {
+  if (Parent) Parent->sendmessage(wm_quiznotok);
+}
