@@ -22,8 +22,11 @@ class TDeviceFile {
 };
 
 // Opens `device` ("LPT1") for writing through the current platform. Null when it cannot be
-// opened; `error` then says why, naming the file.
+// opened; `error` then says why, naming the file. `document` names the printout ("Quiz")
+// where the device is a print system's job.
 std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error);
+std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
+                                        std::string& error);
 
 // Where the bytes of `device` go on this machine: KELVORA_LPT1 if set, else LPT1.PRN in the
 // working folder. Only "LPT1" (any case) is known; other names give "".
