@@ -1,5 +1,6 @@
 #include "platform/qt/qtprinter.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include <cstdlib>
 
 #include "platform/qt/qtbackend.h"
+
+#ifdef KELVORA_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace {
 constexpr qreal gridwidth = 8.0;    // inches: 80 columns at 10 an inch
@@ -107,12 +112,71 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
   }
 }
 
+namespace {
+// The pages as a PDF on `out`, on paper of `size` without margins.
+bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
+              const QPageSize& size) {
+  QPdfWriter writer(&out);
+  writer.setTitle(document);
+  writer.setCreator("kelvora");
+  writer.setResolution(600);
+  writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  const qreal dpi = writer.resolution();
+  const QSizeF area = writer.pageLayout().fullRectPixels(writer.resolution()).size();
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !writer.newPage()) return false;
+    drawpage(painter, pages[i], area, dpi);
+  }
+  return painter.end();
+}
+
+#ifdef KELVORA_CUPS
+// CUPS's own words, without the full stop that the program's message adds.
+QString cupserror() {
+  QString why = QString::fromUtf8(cupsLastErrorString());
+  while (why.endsWith('.')) why.chop(1);
+  return why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
+}
+#endif
+}  // namespace
+
 bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages,
                 const QString& document, QString& error) {
+  const QString name = info.printerName();
+#ifdef KELVORA_CUPS
+  // Through CUPS itself, which says whether it took the job (Qt's engine does not).
+  QPageSize size = info.defaultPageSize();
+  if (!size.isValid()) size = QPageSize(QPageSize::A4);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!writepdf(buffer, pages, document, size)) {
+    error = "Could not print on the printer " + name + ": the pages could not be drawn";
+    return false;
+  }
+  const QByteArray queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8();
+  const QByteArray& pdf = buffer.data();
+  const int job =
+      cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+  if (job == 0) {
+    error = "Could not print on the printer " + name + ": " + cupserror();
+    return false;
+  }
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
+                        CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
+      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
+          HTTP_STATUS_CONTINUE ||
+      cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
+    error = "Could not print on the printer " + name + ": " + cupserror();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    return false;
+  }
+  return true;
+#else
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(document);
   printer.setCreator("kelvora");
-  const QString name = info.printerName();
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
     error = "Could not print on the printer " + name + ": it does not take the printout";
@@ -135,6 +199,7 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
     return false;
   }
   return true;
+#endif
 }
 
 QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
@@ -152,33 +217,10 @@ QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document
     path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
 
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
-            file.errorString();
-    return {};
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(document);
-    writer.setCreator("kelvora");
-    writer.setResolution(600);
-    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-    writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    const qreal dpi = writer.resolution();
-    const QSizeF area = writer.pageLayout().fullRectPixels(writer.resolution()).size();
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      error = "Could not write the printout " + QDir::toNativeSeparators(path);
-      return {};
-    }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0) writer.newPage();
-      drawpage(painter, pages[i], area, dpi);
-    }
-    painter.end();
-  }
-  if (!file.commit()) {
+  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  if (!file.open(QIODevice::WriteOnly) ||
+      !writepdf(file, pages, document, QPageSize(letter ? QPageSize::Letter : QPageSize::A4)) ||
+      !file.commit()) {
     error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
             file.errorString();
     return {};
