@@ -2,7 +2,8 @@
 // The printer device "LPT1", opened for writing per printout.
 //
 // KELVORA_LPT1 names the device or file that receives the bytes (created or emptied per
-// printout); without it they go to the file LPT1.PRN in the working folder.
+// printout). Without it the backend decides: the Qt one prints on its emulated ESC/P
+// printer (platform/qt/qtprinter.h); the file device writes LPT1.PRN in the working folder.
 
 #include <memory>
 #include <string>

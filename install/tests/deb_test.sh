@@ -26,6 +26,8 @@ for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/
          ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.kelvora.Kelvora.desktop)
+grep -qx "Exec=/usr/bin/kelvora-start" <<<"$entry" || fail "the menu entry does not run /usr/bin/kelvora-start"
 if command -v apt-get >/dev/null; then
   out=$(apt-get install -s --no-install-recommends "$deb" 2>&1) || fail "apt-get refuses the package: $out"
   grep -q '^Inst kelvora ' <<<"$out" || fail "apt-get would not install kelvora: $out"

@@ -41,8 +41,8 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$prefix/bin/$exec_name" ] || fail "the menu entry runs $exec_name, which is not installed in bin"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ "$command" = "$prefix/bin/kelvora-start" ] || fail "the menu entry runs $command"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 
@@ -52,7 +52,7 @@ drive=$work/drive
 mkdir "$drive"
 start() {
   (cd / && KELVORA_DRIVE_C=$drive QT_QPA_PLATFORM=offscreen HOME=$work/home \
-     exec "$prefix/bin/$exec_name" >"$work/stdout" 2>"$work/stderr") &
+     exec "$command" >"$work/stdout" 2>"$work/stderr") &
   pid=$!
   local running=
   for _ in $(seq 1 300); do
