@@ -113,16 +113,16 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
 }
 
 namespace {
-// The pages as a PDF on `out`, on paper of `size` without margins.
+// The pages as a PDF on `out`, laid out in the printable part of `layout`.
 bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
-              const QPageSize& size) {
+              const QPageLayout& layout) {
   QPdfWriter writer(&out);
   writer.setTitle(document);
   writer.setCreator("kelvora");
   writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(layout);
   const qreal dpi = writer.resolution();
-  const QSizeF area = writer.pageLayout().fullRectPixels(writer.resolution()).size();
+  const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -147,11 +147,11 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
   const QString name = info.printerName();
 #ifdef KELVORA_CUPS
   // Through CUPS itself, which says whether it took the job (Qt's engine does not).
-  QPageSize size = info.defaultPageSize();
-  if (!size.isValid()) size = QPageSize(QPageSize::A4);
+  // The printer's paper and the margins it cannot print in, as its driver gives them.
+  const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!writepdf(buffer, pages, document, size)) {
+  if (!writepdf(buffer, pages, document, layout)) {
     error = "Could not print on the printer " + name + ": the pages could not be drawn";
     return false;
   }
@@ -202,6 +202,13 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
 #endif
 }
 
+QPageLayout pdflayout() {
+  // The local paper, with margins that any printer can print inside.
+  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
 QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
                  const QString& folder, const QDateTime& when, QString& error) {
   QDir dir(folder);
@@ -217,9 +224,7 @@ QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document
     path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
 
   QSaveFile file(path);
-  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  if (!file.open(QIODevice::WriteOnly) ||
-      !writepdf(file, pages, document, QPageSize(letter ? QPageSize::Letter : QPageSize::A4)) ||
+  if (!file.open(QIODevice::WriteOnly) || !writepdf(file, pages, document, pdflayout()) ||
       !file.commit()) {
     error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
             file.errorString();

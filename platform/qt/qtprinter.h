@@ -6,6 +6,7 @@
 // bytes to that file or device instead.
 
 #include <QDateTime>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QSizeF>
@@ -26,6 +27,10 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
 // print system refused it.
 bool printpages(const QPrinterInfo& printer, const std::vector<TPrintedPage>& pages,
                 const QString& document, QString& error);
+
+// The PDF printout's page: A4 or, where the locale measures in inches, Letter, with a
+// quarter inch margin.
+QPageLayout pdflayout();
 
 // The pages as a PDF in `folder`/Printouts, named after the document and `when`; gives its
 // path, or "" with `error` set when it could not be written.

@@ -182,8 +182,13 @@ TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
   run("pdftoppm -png -r 100 -f 2 -l 2 " + quoted(pdf) + " " + quoted(png));
   QImage image(QString::fromStdString((dir / "page-2.png").string()));
   ASSERT_FALSE(image.isNull());
-  const double r = 100, cellw = r / 10, cellh = r / 6;
-  const double left = (image.width() - 8 * r) / 2, top = (image.height() - 11 * r) / 2;
+  // The grid in the page's printable part, centred, made smaller only to fit.
+  const double r = 100, margin = pdflayout().margins(QPageLayout::Inch).left() * r;
+  const double width = image.width() - 2 * margin, height = image.height() - 2 * margin;
+  const double scale = std::min({1.0, width / (8 * r), height / (11 * r)});
+  const double cellw = r / 10 * scale, cellh = r / 6 * scale;
+  const double left = margin + (width - 8 * r * scale) / 2;
+  const double top = margin + (height - 11 * r * scale) / 2;
   auto cell = [&](const TPrintedChar& c) {
     const int x0 = static_cast<int>(left + c.column * cellw),
               y0 = static_cast<int>(top + c.line * cellh);
