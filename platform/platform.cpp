@@ -26,7 +26,8 @@ TPlatform& TPlatform::current() {
   return *Current;
 }
 
-std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string& error) {
+std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
+                                                   std::string& error) {
   return openfiledevice(device, error);
 }
 

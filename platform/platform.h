@@ -127,8 +127,10 @@ class TPlatform {
   virtual void showbitmap(std::string_view name, int x, int y) = 0;
   virtual void invalidatescreenrect(const TRect& r) = 0;
   virtual TClock& clock() = 0;
-  // The default is the real device (openfiledevice).
-  virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error);
+  // `document` names the printout for a print system that keeps jobs by name ("" for
+  // none). The default is the real device (openfiledevice).
+  virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device,
+                                                  std::string_view document, std::string& error);
 
   // The message loop: runs until the quit message or the main window's destruction;
   // returns the exit code.

@@ -53,7 +53,12 @@ class TFileDevice : public TDeviceFile {
 }  // namespace
 
 std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error) {
-  return TPlatform::current().opendevice(device, error);
+  return TPlatform::current().opendevice(device, "", error);
+}
+
+std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
+                                        std::string& error) {
+  return TPlatform::current().opendevice(device, document, error);
 }
 
 std::string devicepath(std::string_view device) {
@@ -79,9 +84,9 @@ std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string
 }
 
 bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what,
-                   std::string_view /*document*/) {
+                   std::string_view document) {
   std::string error;
-  auto printfile = opendevice("LPT1", error);
+  auto printfile = opendevice("LPT1", document, error);
   if (printfile) {
     printfile->write(bytes);
     if (printfile->close()) return true;

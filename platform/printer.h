@@ -2,7 +2,8 @@
 // The printer device "LPT1", opened for writing per printout.
 //
 // KELVORA_LPT1 names the device or file that receives the bytes (created or emptied per
-// printout); without it they go to the file LPT1.PRN in the working folder.
+// printout). Without it the backend decides: the Qt one prints on its emulated ESC/P
+// printer (platform/qt/qtprinter.h); the file device writes LPT1.PRN in the working folder.
 
 #include <memory>
 #include <string>
@@ -22,8 +23,11 @@ class TDeviceFile {
 };
 
 // Opens `device` ("LPT1") for writing through the current platform. Null when it cannot be
-// opened; `error` then says why, naming the file.
+// opened; `error` then says why, naming the file. `document` names the printout ("Quiz")
+// where the device is a print system's job.
 std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error);
+std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
+                                        std::string& error);
 
 // Where the bytes of `device` go on this machine: KELVORA_LPT1 if set, else LPT1.PRN in the
 // working folder. Only "LPT1" (any case) is known; other names give "".

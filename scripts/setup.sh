@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool imagemagick poppler-utils
+  libcups2-dev cups printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -12,6 +12,7 @@ bash scripts/setup.sh
 
 passed=0
 failed=0
+skipped=0
 # runsuite NAME DIR: runs one tree's CTest suite; prints its summary, or everything on failure.
 runsuite() {
   local name=$1 dir=$2 log
@@ -26,8 +27,11 @@ runsuite() {
   total=$(sed -nE 's/.* out of ([0-9]+)$/\1/p' "$log" | tail -n 1)
   fails=$(sed -nE 's/.*tests passed, ([0-9]+) tests failed out of.*/\1/p' "$log" | tail -n 1)
   [ -n "$total" ] || { total=1; fails=1; }
-  passed=$((passed + total - fails))
+  # A skipped test (one that could not run here, such as the print system's) is no pass.
+  skips=$(grep -c ' (Skipped)$' "$log" || true)
+  passed=$((passed + total - fails - skips))
   failed=$((failed + fails))
+  skipped=$((skipped + skips))
   rm -f "$log"
 }
 
@@ -61,5 +65,9 @@ if [ ${#targets[@]} -gt 0 ]; then
   done
 fi
 
-echo "$passed passed, $failed failed"
+if [ "$skipped" -gt 0 ]; then
+  echo "$passed passed, $failed failed, $skipped skipped"
+else
+  echo "$passed passed, $failed failed"
+fi
 [ "$failed" -eq 0 ]

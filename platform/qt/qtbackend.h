@@ -58,6 +58,9 @@ class TQtPlatform : public TPlatform {
   QWidget* helpviewer(std::string_view file) const;
   // The open help viewers, oldest first, each with the file it was opened on.
   std::vector<std::pair<QString, QWidget*>> helpwindows() const;
+  // Printouts that went to a PDF, and whether the desktop's viewer opens each one.
+  std::vector<QString> pdfprintouts;
+  bool viewprintouts = true;
 
   std::unique_ptr<TWindowPeer> createwindow(TWindow& window) override;
   int execdialog(TDialog& dialog) override;
@@ -72,6 +75,9 @@ class TQtPlatform : public TPlatform {
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override;
   TClock& clock() override;
+  // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file.
+  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
+                                          std::string& error) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override;
 

@@ -316,7 +316,7 @@ class TScriptedDevice : public TDeviceFile {
 }  // namespace
 
 std::unique_ptr<TDeviceFile> TScriptedPlatform::opendevice(std::string_view device,
-                                                           std::string& error) {
+                                                           std::string_view, std::string& error) {
   if (devicepath(device).empty()) {
     error = "There is no printer device " + std::string(device);
     return nullptr;

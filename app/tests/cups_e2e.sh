@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The printout on a real print system: a CUPS scheduler of the test's own (its own folders
+# and socket, so the machine's print system is left alone) with the virtual PDF printer as
+# its default destination; the real program under Xvfb prints its ion lists, the job
+# arrives under its document name and cups-pdf's PDF holds the page. Then the printer
+# refuses jobs, and the program says the list could not be printed.
+# Exit 77 (skipped) where the print system cannot be started: not root, or cups and
+# printer-driver-cups-pdf missing (scripts/setup.sh installs them).
+#   cups_e2e.sh KELVORA_BINARY
+set -euo pipefail
+
+skip() {
+  echo "cups e2e: SKIPPED: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "starting a print system needs root"
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+for need in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat /usr/lib/cups/backend/cups-pdf "$ppd"; do
+  [ -e "$need" ] || skip "$need is missing (apt-get install cups printer-driver-cups-pdf)"
+done
+
+if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+program=$1
+work=$(mktemp -d)
+chmod 755 "$work"
+cupspid=
+pid=
+made=()
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if [ -n "$cupspid" ]; then
+    kill "$cupspid" 2>/dev/null || true
+    wait "$cupspid" 2>/dev/null || true
+  fi
+  for f in "${made[@]}"; do rm -f "$f"; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "cups e2e: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/kelvora: /' "$work/stderr" >&2
+  [ -s "$work/cups/log/error_log" ] && grep -E '^[EW] ' "$work/cups/log/error_log" | tail -n 20 >&2
+  exit 1
+}
+
+# The scheduler: everything under $work/cups, reached only through its own socket.
+cups=$work/cups
+mkdir -p "$cups"/{conf,spool,cache,state,log,tmp}
+chmod 1777 "$cups/tmp"
+export CUPS_SERVER=$cups/socket
+cat >"$cups/conf/cupsd.conf" <<EOF
+Listen $CUPS_SERVER
+LogLevel info
+Browsing Off
+WebInterface No
+DirtyCleanInterval 0
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$cups/conf/cups-files.conf" <<EOF
+ServerRoot $cups/conf
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+SystemGroup root
+EOF
+/usr/sbin/cupsd -f -c "$cups/conf/cupsd.conf" -s "$cups/conf/cups-files.conf" \
+  >"$cups/log/stdout" 2>&1 &
+cupspid=$!
+up=
+for _ in $(seq 1 300); do
+  lpstat -r 2>/dev/null | grep -q "is running" && { up=1; break; }
+  kill -0 "$cupspid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$up" ] || fail "the scheduler did not start: $(cat "$cups/log/stdout")"
+lpadmin -p PDF -v cups-pdf:/ -E -P "$ppd" 2>/dev/null || fail "lpadmin could not add the PDF printer"
+lpadmin -d PDF || fail "lpadmin could not make PDF the default destination"
+
+# cups-pdf writes into the job owner's PDF folder, named after the job's title.
+out=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
+before=$(ls "$out" 2>/dev/null || true)
+
+# The helpers of the program's Xvfb test.
+waitwindow() {
+  local id
+  for _ in $(seq 1 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+waitgone() {
+  for _ in $(seq 1 300); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" stayed open"
+}
+keys() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 80 "$@"
+}
+
+mkdir "$work/home"
+cd "$work/home"
+unset KELVORA_LPT1
+# Two short lists (one page), written as the program's ion list files: collection 50 with
+# its count, limit and delta, then each ion as type 201, name and symbol in 21 bytes, charge.
+word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+field() {
+  printf '%s' "$1"
+  head -c $((21 - ${#1})) /dev/zero
+}
+ionlist() {
+  word 50
+  word $(($# / 3))
+  word 10
+  word 5
+  while [ $# -gt 0 ]; do
+    word 201
+    field "$1"
+    field "$2"
+    word "$3"
+    shift 3
+  done
+}
+ionlist sodium Na 1 ammonium NH4 1 >kelvora.cat
+ionlist sulfate SO4 2 chloride Cl 1 >kelvora.ani
+"$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+main=$(waitwindow "Names and Formulas Practice")
+keys "$main" alt+q p
+prompt=$(waitwindow "Information")
+keys "$prompt" Return
+waitgone "Information"
+
+# The job: completed under its document name.
+done=
+for _ in $(seq 1 600); do
+  lpstat -W completed -o PDF 2>/dev/null | grep -q '^PDF-1 ' && { done=1; break; }
+  sleep 0.1
+done
+[ -n "$done" ] || fail "no completed job: $(lpstat -W all -o 2>&1)"
+named=
+for _ in $(seq 1 100); do
+  grep -aq "Ion lists" "$cups/spool/c00001" 2>/dev/null && { named=1; break; }
+  sleep 0.1
+done
+[ -n "$named" ] || fail "the job is not named \"Ion lists\""
+[ -d "$work/home/Printouts" ] && fail "the printout went to a PDF of its own, not to the printer"
+
+pdf=
+for _ in $(seq 1 300); do
+  pdf=$(ls -t "$out" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$before") | grep -i 'ion.lists' |
+        head -n 1 || true)
+  [ -n "$pdf" ] && break
+  sleep 0.1
+done
+[ -n "$pdf" ] || fail "cups-pdf wrote no PDF in $out: $(ls "$out" 2>&1)"
+pdf=$out/$pdf
+made+=("$pdf")
+for _ in $(seq 1 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
+pages=$(pdfinfo "$pdf" | sed -nE 's/^Pages: +([0-9]+)$/\1/p')
+[ "$pages" = 1 ] || fail "the PDF has ${pages:-no} pages, not 1"
+# Its text does not extract: look at the picture. The ion lists print in the upper part of
+# the page, so there is ink in the top third and none at the bottom.
+pdftoppm -png -r 40 "$pdf" "$work/page" 2>/dev/null
+png=$(ls "$work"/page*.png | head -n 1)
+read -r w h < <(identify -format '%w %h\n' "$png")
+toptext=$(convert "$png" -crop "${w}x$((h / 3))+0+0" -colorspace gray -format '%[fx:minima]' info:)
+bottom=$(convert "$png" -crop "${w}x$((h / 6))+0+$((h * 5 / 6))" -colorspace gray -format '%[fx:minima]' info:)
+awk -v t="$toptext" 'BEGIN { exit !(t < 0.5) }' || fail "no text on the printed page"
+awk -v b="$bottom" 'BEGIN { exit !(b > 0.9) }' || fail "ink at the bottom of the page"
+
+# A printer that refuses jobs: the program says so in its own words.
+cupsreject PDF || fail "cupsreject failed"
+keys "$main" alt+q p
+prompt=$(waitwindow "Information")
+keys "$prompt" Return
+waitgone "Information"
+warning=$(waitwindow "Warning")
+keys "$warning" Return
+waitgone "Warning"
+
+keys "$main" alt+x
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+echo "cups e2e: passed ($(basename "$pdf"))"

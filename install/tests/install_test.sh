@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# cmake --install into a prefix of its own: the programs, lists, help, menu entry, icons and
+# metainfo are there and valid, and the menu's command prepares the KELVORA folder the first
+# time and starts the program in it.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "install: $*" >&2
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
+id=org.kelvora.Kelvora
+for f in bin/kelvora bin/kelvora-tool bin/setupdir bin/kelvora-start \
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/kelvora/kelvora.cat share/kelvora/kelvora.ani share/kelvora/kelvora.HLP \
+         share/kelvora/WINHELP.HLP; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP; do
+  cmp -s "$prefix/share/kelvora/$f" "$build/resources/$f" || fail "share/kelvora/$f differs from the build's"
+done
+for size in 32 48 64 128; do
+  icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  [ -e "$icon" ] || fail "no ${size}x$size icon"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the ${size}x$size icon has another size"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  fail "appstreamcli validate: $out"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ "$command" = "$prefix/bin/kelvora-start" ] || fail "the menu entry runs $command"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
+
+# Started from the menu: drive C's KELVORA folder is made and given the default lists, and
+# the program runs there. A second start keeps the teacher's lists.
+drive=$work/drive
+mkdir "$drive"
+start() {
+  (cd / && KELVORA_DRIVE_C=$drive QT_QPA_PLATFORM=offscreen HOME=$work/home \
+     exec "$command" >"$work/stdout" 2>"$work/stderr") &
+  pid=$!
+  local running=
+  for _ in $(seq 1 300); do
+    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix/bin/kelvora")" ]; then
+      running=1
+      break
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the menu's command ended: $(cat "$work/stderr")"
+    sleep 0.1
+  done
+  [ -n "$running" ] || fail "the program did not start"
+  [ "$(readlink "/proc/$pid/cwd")" = "$drive/KELVORA" ] || fail "the program runs in $(readlink "/proc/$pid/cwd")"
+}
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
+start
+for f in kelvora.cat kelvora.ani kelvora.HLP; do
+  cmp -s "$drive/KELVORA/$f" "$prefix/share/kelvora/$f" || fail "KELVORA/$f is not the installed one"
+done
+stop
+printf 'changed' >"$drive/KELVORA/kelvora.cat"
+start
+[ "$(cat "$drive/KELVORA/kelvora.cat")" = changed ] || fail "the second start replaced the teacher's list"
+stop
+echo "install: passed"

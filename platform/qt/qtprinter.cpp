@@ -1,0 +1,256 @@
+#include "platform/qt/qtprinter.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/qt/qtbackend.h"
+
+#ifdef KELVORA_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace {
+constexpr qreal gridwidth = 8.0;    // inches: 80 columns at 10 an inch
+constexpr qreal gridheight = 11.0;  // 66 lines at 6 an inch
+
+// By family name alone: a style hint would give another face. `stretch` widens a smaller
+// face back to the full character width, as a dot-matrix head prints sub- and superscripts:
+// shorter, not narrower.
+QFont printerfont(qreal pixels, int stretch = 100) {
+  QFont font("Liberation Mono");
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  font.setStretch(stretch);
+  return font;
+}
+
+QString documentname(std::string_view document) {
+  return document.empty() ? QStringLiteral("Printout") : toqt(document);
+}
+
+class TEmulatedPrinter : public TDeviceFile {
+ public:
+  explicit TEmulatedPrinter(std::string_view document) : Document(documentname(document)) {}
+
+  bool write(std::string_view bytes) override {
+    if (Closed) {
+      if (Problem.isEmpty()) Problem = "The printer LPT1 is closed";
+      return false;
+    }
+    Printer.feed(bytes);
+    return true;
+  }
+
+  bool close() override {
+    if (Closed) return Problem.isEmpty();
+    Closed = true;
+    const std::vector<TPrintedPage> pages = Printer.finish();
+    if (pages.empty()) return true;  // nothing on paper: no job, no file
+    QString error;
+    if (QPrinterInfo printer = chosenprinter(); !printer.isNull()) {
+      if (!printpages(printer, pages, Document, error)) Problem = error;
+      return Problem.isEmpty();
+    }
+    QString path =
+        pdfpages(pages, Document, QDir::currentPath(), QDateTime::currentDateTime(), error);
+    if (path.isEmpty()) {
+      Problem = error;
+      return false;
+    }
+    TQtPlatform& platform = TQtPlatform::qt();
+    platform.pdfprintouts.push_back(path);
+    if (platform.viewprintouts) {
+#if defined(Q_OS_LINUX)
+      // Without a launcher Qt would only complain on the terminal: the file stays there.
+      if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return true;
+#endif
+      QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    return true;
+  }
+
+  std::string error() const override {
+    return fromqt(Problem).value_or(Problem.toStdString());
+  }
+
+ private:
+  QString Document;
+  TEscpPrinter Printer;
+  bool Closed = false;
+  QString Problem;
+};
+}  // namespace
+
+void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi) {
+  const qreal scale =
+      std::min({1.0, area.width() / (gridwidth * dpi), area.height() / (gridheight * dpi)});
+  const qreal cellw = dpi / 10 * scale, cellh = dpi / 6 * scale;
+  const qreal left = (area.width() - gridwidth * dpi * scale) / 2;
+  const qreal top = (area.height() - gridheight * dpi * scale) / 2;
+  // A 12-point face is 10 characters an inch in Liberation Mono; subscripts as a dot-matrix
+  // head prints them: two thirds high, in the lower part of the cell (the upper for
+  // superscripts).
+  const QFont normal = printerfont(cellh), small = printerfont(cellh * 0.62, 160);
+  const qreal baseline[] = {0.8 * cellh, 1.0 * cellh, 0.5 * cellh};
+  painter.setPen(Qt::black);
+  for (const TPrintedChar& c : page.chars) {
+    const auto script = static_cast<std::size_t>(c.script);
+    painter.setFont(c.script == TScript::normal ? normal : small);
+    const QPointF at(left + c.column * cellw, top + c.line * cellh + baseline[script]);
+    painter.drawText(at, QString(QChar(static_cast<char16_t>(c.ch))));
+  }
+}
+
+namespace {
+// The pages as a PDF on `out`, laid out in the printable part of `layout`.
+bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
+              const QPageLayout& layout) {
+  QPdfWriter writer(&out);
+  writer.setTitle(document);
+  writer.setCreator("kelvora");
+  writer.setResolution(600);
+  writer.setPageLayout(layout);
+  const qreal dpi = writer.resolution();
+  const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !writer.newPage()) return false;
+    drawpage(painter, pages[i], area, dpi);
+  }
+  return painter.end();
+}
+
+#ifdef KELVORA_CUPS
+// CUPS's own words, without the full stop that the program's message adds.
+QString cupserror() {
+  QString why = QString::fromUtf8(cupsLastErrorString());
+  while (why.endsWith('.')) why.chop(1);
+  return why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
+}
+#endif
+}  // namespace
+
+bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages,
+                const QString& document, QString& error) {
+  const QString name = info.printerName();
+#ifdef KELVORA_CUPS
+  // Through CUPS itself, which says whether it took the job (Qt's engine does not).
+  // The printer's paper and the margins it cannot print in, as its driver gives them.
+  const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!writepdf(buffer, pages, document, layout)) {
+    error = "Could not print on the printer " + name + ": the pages could not be drawn";
+    return false;
+  }
+  const QByteArray queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8();
+  const QByteArray& pdf = buffer.data();
+  const int job =
+      cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+  if (job == 0) {
+    error = "Could not print on the printer " + name + ": " + cupserror();
+    return false;
+  }
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
+                        CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
+      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
+          HTTP_STATUS_CONTINUE ||
+      cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
+    error = "Could not print on the printer " + name + ": " + cupserror();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    return false;
+  }
+  return true;
+#else
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(document);
+  printer.setCreator("kelvora");
+  QPainter painter;
+  if (!printer.isValid() || !painter.begin(&printer)) {
+    error = "Could not print on the printer " + name + ": it does not take the printout";
+    return false;
+  }
+  const qreal dpi = printer.resolution();
+  const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      painter.end();
+      error = "Could not print on the printer " + name + ": it stopped after page " +
+              QString::number(i);
+      return false;
+    }
+    drawpage(painter, pages[i], area, dpi);
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error ||
+      printer.printerState() == QPrinter::Aborted) {
+    error = "Could not print on the printer " + name + ": the print system refused the job";
+    return false;
+  }
+  return true;
+#endif
+}
+
+QPageLayout pdflayout() {
+  // The local paper, with margins that any printer can print inside.
+  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
+                 const QString& folder, const QDateTime& when, QString& error) {
+  QDir dir(folder);
+  const QString printouts = dir.filePath("Printouts");
+  if (!dir.mkpath("Printouts") || !QFileInfo(printouts).isDir()) {
+    error = "Could not make the folder " + QDir::toNativeSeparators(printouts);
+    return {};
+  }
+  // Colons are not allowed in file names everywhere: the time is written with full stops.
+  const QString stem = document + " " + when.toString("yyyy-MM-dd hh.mm.ss");
+  QString path = QDir(printouts).filePath(stem + ".pdf");
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !writepdf(file, pages, document, pdflayout()) ||
+      !file.commit()) {
+    error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
+            file.errorString();
+    return {};
+  }
+  return path;
+}
+
+QPrinterInfo chosenprinter() {
+  QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) {
+    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+    if (all.size() == 1) printer = all.front();
+  }
+  return printer;
+}
+
+std::unique_ptr<TDeviceFile> openemulatedprinter(std::string_view document) {
+  return std::make_unique<TEmulatedPrinter>(document);
+}
+
+std::unique_ptr<TDeviceFile> TQtPlatform::opendevice(std::string_view device,
+                                                     std::string_view document,
+                                                     std::string& error) {
+  const char* setting = std::getenv("KELVORA_LPT1");
+  if (devicepath(device).empty() || (setting && *setting)) return openfiledevice(device, error);
+  error.clear();
+  return openemulatedprinter(document);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// LPT1 on a desktop of today: the program's ESC/P stream goes through the emulated printer
+// (platform/escp.h) and its pages are drawn with QPainter, one job per printout, on the
+// system's default printer; with no printer, into a PDF in the folder "Printouts" of the
+// working folder, which the desktop's PDF viewer then shows. KELVORA_LPT1 set sends the raw
+// bytes to that file or device instead.
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/escp.h"
+#include "platform/printer.h"
+
+// Draws one page: the printer's 8 by 11 inch grid centred on `area` (device pixels at
+// `dpi`), made smaller only where the area is smaller. Subscripts are smaller and lower in
+// their character cell, superscripts smaller and higher.
+void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi);
+
+// The pages as one job on `printer`, named `document`. False with `error` set when the
+// print system refused it.
+bool printpages(const QPrinterInfo& printer, const std::vector<TPrintedPage>& pages,
+                const QString& document, QString& error);
+
+// The PDF printout's page: A4 or, where the locale measures in inches, Letter, with a
+// quarter inch margin.
+QPageLayout pdflayout();
+
+// The pages as a PDF in `folder`/Printouts, named after the document and `when`; gives its
+// path, or "" with `error` set when it could not be written.
+QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
+                 const QString& folder, const QDateTime& when, QString& error);
+
+// The printer a printout goes to: the default one, else the only one; null for none.
+QPrinterInfo chosenprinter();
+
+// The emulated LPT1 for the document named `document`; it prints when closed.
+std::unique_ptr<TDeviceFile> openemulatedprinter(std::string_view document);

@@ -1,0 +1,260 @@
+// LPT1 on the Qt backend with no printer installed (CUPS_SERVER names a socket where nothing
+// listens): a printout becomes a PDF in Printouts, checked with poppler's tools as a reader
+// of the file would see it; KELVORA_LPT1 still gets the raw bytes.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/escp.h"
+#include "platform/qt/qtbackend.h"
+#include "platform/qt/qtprinter.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+TQtPlatform* platform = nullptr;
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "platform_qt_print_test";
+    static char* argv[] = {name, nullptr};
+    platform = new TQtPlatform(argc, argv);
+    platform->viewprintouts = false;
+  }
+  void TearDown() override {
+    delete platform;
+    platform = nullptr;
+  }
+};
+const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
+    pclose(p);
+  }
+  return out;
+}
+std::string quoted(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+std::string sub(char digit) {
+  return "\x1BS\x01"s + digit + "\x1BT";
+}
+
+// A quiz as the program prints it: a heading with a plain digit, the two sections, and
+// enough questions for a second page.
+std::string quizstream() {
+  const std::string crlf = "\r\n";
+  std::string s = "Chemistry 3" + crlf + " " + crlf +
+                  "Write formulas for the following compounds: " + crlf + " " + crlf;
+  int n = 1;
+  auto number = [&] {
+    std::string t = std::to_string(n++) + ".";
+    t.resize(6, ' ');
+    return t;
+  };
+  for (int i = 0; i < 12; ++i) s += number() + "sodium sulfate" + crlf + " " + crlf + " " + crlf;
+  s += " " + crlf + "Write names for the following compounds: " + crlf + " " + crlf;
+  for (int i = 0; i < 12; ++i)
+    s += number() + "Al" + sub('2') + "(SO" + sub('4') + ")" + sub('3') + crlf + " " + crlf + " " +
+         crlf;
+  return s + "\f" + crlf;
+}
+
+class PdfPrintout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("KELVORA_LPT1")) saved = old;
+    unsetenv("KELVORA_LPT1");
+    std::string pattern = (fs::temp_directory_path() / "kelvora-print-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    before = fs::current_path();
+    fs::current_path(dir);
+    platform->pdfprintouts.clear();
+  }
+  void TearDown() override {
+    fs::current_path(before);
+    if (saved) setenv("KELVORA_LPT1", saved->c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  // Prints `bytes` as the program does; the device's verdict.
+  bool print(const std::string& bytes, std::string_view document, std::string& error) {
+    auto lpt = opendevice("LPT1", document, error);
+    if (!lpt) return false;
+    lpt->write(bytes);
+    bool ok = lpt->close();
+    error = lpt->error();
+    return ok;
+  }
+  std::optional<std::string> saved;
+  fs::path dir, before;
+};
+
+// The bounding box of the ink in a rectangle of the picture.
+struct TBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool empty() const { return right < 0; }
+  int height() const { return bottom - top + 1; }
+};
+TBox ink(const QImage& image, int x0, int y0, int x1, int y1) {
+  TBox box;
+  for (int y = std::max(0, y0); y < std::min(y1, image.height()); ++y)
+    for (int x = std::max(0, x0); x < std::min(x1, image.width()); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x);
+        box.bottom = std::max(box.bottom, y);
+      }
+  return box;
+}
+}  // namespace
+
+TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
+  const std::string stream = quizstream();
+  const auto pages = escppages(stream);
+  ASSERT_EQ(pages.size(), 2u);
+
+  std::string error;
+  ASSERT_TRUE(print(stream, "Quiz", error)) << error;
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(platform->pdfprintouts.size(), 1u);
+  const fs::path pdf = platform->pdfprintouts[0].toStdString();
+  EXPECT_EQ(pdf.parent_path(), dir / "Printouts");
+  EXPECT_TRUE(QString::fromStdString(pdf.filename().string())
+                  .contains(QRegularExpression(R"(^Quiz \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.pdf$)")))
+      << pdf;
+
+  const std::string info = run("pdfinfo " + quoted(pdf));
+  EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression("\nPages: +2\n"))) << info;
+  EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression("Title: +Quiz\n"))) << info;
+
+  // The text as a reader copies it: every question's number at the left, its text in one
+  // column after it, on both pages.
+  const QString text = QString::fromStdString(run("pdftotext -layout " + quoted(pdf) + " -"));
+  const QStringList lines = text.split('\n');
+  QRegularExpression question(R"(^(\s*)(\d+)\.(\s+)(\S.*)$)");
+  int found = 0;
+  std::optional<qsizetype> textcolumn, numbercolumn;
+  for (QString line : lines) {
+    if (line.startsWith('\f')) line.remove(0, 1);  // a page's first line
+    auto m = question.match(line);
+    if (!m.hasMatch()) continue;
+    ++found;
+    EXPECT_EQ(m.captured(2).toInt(), found) << line.toStdString();
+    const qsizetype at = m.capturedStart(4);
+    if (!textcolumn) textcolumn = at, numbercolumn = m.capturedStart(2);
+    EXPECT_EQ(at, *textcolumn) << line.toStdString();
+    EXPECT_EQ(m.capturedStart(2), *numbercolumn) << line.toStdString();
+    EXPECT_TRUE(m.captured(4).startsWith(found <= 12 ? "sodium sulfate" : "Al"))
+        << line.toStdString();
+  }
+  EXPECT_EQ(found, 24) << text.toStdString();
+  EXPECT_TRUE(text.contains("Write formulas for the following compounds:"));
+  EXPECT_TRUE(text.contains("Write names for the following compounds:"));
+  EXPECT_EQ(text.count('\f'), 2) << "one form feed after each page";
+
+  // The picture: a subscript digit's ink is smaller and lower than the letter beside it and
+  // than a plain digit of the heading.
+  const fs::path png = dir / "page";
+  run("pdftoppm -png -r 100 -f 2 -l 2 " + quoted(pdf) + " " + quoted(png));
+  QImage image(QString::fromStdString((dir / "page-2.png").string()));
+  ASSERT_FALSE(image.isNull());
+  // The grid in the page's printable part, centred, made smaller only to fit.
+  const double r = 100, margin = pdflayout().margins(QPageLayout::Inch).left() * r;
+  const double width = image.width() - 2 * margin, height = image.height() - 2 * margin;
+  const double scale = std::min({1.0, width / (8 * r), height / (11 * r)});
+  const double cellw = r / 10 * scale, cellh = r / 6 * scale;
+  const double left = margin + (width - 8 * r * scale) / 2;
+  const double top = margin + (height - 11 * r * scale) / 2;
+  auto cell = [&](const TPrintedChar& c) {
+    const int x0 = static_cast<int>(left + c.column * cellw),
+              y0 = static_cast<int>(top + c.line * cellh);
+    return ink(image, x0, y0, static_cast<int>(x0 + cellw), static_cast<int>(y0 + cellh * 1.2));
+  };
+  const auto& chars = pages[1].chars;
+  auto l = std::find_if(chars.begin(), chars.end(), [](auto& c) { return c.ch == U'l'; });
+  ASSERT_NE(l, chars.end());
+  ASSERT_EQ(std::next(l)->script, TScript::subscript);
+  const TBox letter = cell(*l), digit = cell(*std::next(l));
+  ASSERT_FALSE(letter.empty());
+  ASSERT_FALSE(digit.empty());
+  EXPECT_GT(digit.bottom, letter.bottom + 1);
+  EXPECT_GT(digit.top, letter.top + 3);
+  // The same digit printed plainly on the first page: the heading's 3.
+  run("pdftoppm -png -r 100 -f 1 -l 1 " + quoted(pdf) + " " + quoted(png));
+  QImage first(QString::fromStdString((dir / "page-1.png").string()));
+  const auto& heading = pages[0].chars;
+  auto three = std::find_if(heading.begin(), heading.end(), [](auto& c) { return c.ch == U'3'; });
+  ASSERT_NE(three, heading.end());
+  ASSERT_EQ(three->script, TScript::normal);
+  image = first;
+  const TBox plain = cell(*three);
+  ASSERT_FALSE(plain.empty());
+  auto subthree = std::find_if(chars.begin(), chars.end(), [](auto& c) { return c.ch == U'3'; });
+  image.load(QString::fromStdString((dir / "page-2.png").string()));
+  const TBox lowered = cell(*subthree);
+  EXPECT_LT(lowered.height(), plain.height() * 0.8);
+  EXPECT_GT(lowered.bottom - static_cast<int>(top + subthree->line * cellh),
+            plain.bottom - static_cast<int>(top + three->line * cellh));
+}
+
+TEST_F(PdfPrintout, EachPrintoutGetsAFileOfItsOwnAndEmptyOnesNone) {
+  std::string error;
+  ASSERT_TRUE(print("Cations:\r\n\f\r\n", "Ion lists", error)) << error;
+  ASSERT_TRUE(print("Number tried:1 out of 2\r\n\r\n\r\n", "Practice results", error)) << error;
+  ASSERT_TRUE(print("Number tried:0 out of 0\r\n", "Practice results", error)) << error;
+  ASSERT_TRUE(print("\f\r\n", "Quiz", error)) << error;
+  ASSERT_EQ(platform->pdfprintouts.size(), 3u);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir / "Printouts"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0].rfind("Ion lists ", 0), 0u) << names[0];
+  EXPECT_EQ(names[1].rfind("Practice results ", 0), 0u) << names[1];
+  EXPECT_EQ(names[2].rfind("Practice results ", 0), 0u) << names[2];
+  EXPECT_NE(names[1], names[2]);
+}
+
+TEST_F(PdfPrintout, APdfThatCannotBeWrittenIsAFailureOfTheDevice) {
+  std::ofstream(dir / "Printouts") << "a file where the folder should be";
+  std::string error;
+  EXPECT_FALSE(print("Cations:\r\n\f\r\n", "Ion lists", error));
+  EXPECT_EQ(error, "Could not make the folder " + (dir / "Printouts").string());
+  EXPECT_TRUE(platform->pdfprintouts.empty());
+}
+
+TEST_F(PdfPrintout, TheSettingStillGetsTheRawBytes) {
+  const fs::path out = dir / "lpt1.prn";
+  setenv("KELVORA_LPT1", out.c_str(), 1);
+  const std::string stream = quizstream();
+  std::string error;
+  ASSERT_TRUE(print(stream, "Quiz", error)) << error;
+  std::ifstream in(out, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stream);
+  EXPECT_FALSE(fs::exists(dir / "Printouts"));
+  unsetenv("KELVORA_LPT1");
+}
