@@ -1,6 +1,8 @@
 #pragma once
 // A canvas for tests: fixed-pitch metrics (8 x 13 pixels per character unless told
-// otherwise) and a record of every text drawn, with its position, colour and font.
+// otherwise) and a record of every text drawn, with its position, colour and font. It paints
+// the whole page unless a test sets `area`; texts outside the area are recorded all the same,
+// so that a test sees what a paint should have skipped.
 
 #include <vector>
 
@@ -30,9 +32,11 @@ class TRecordingCanvas : public TCanvas {
     font = f;
     return old;
   }
+  TPageRect paintrect() const override { return area; }
 
   int charwidth, charheight;
   TColor color{};
   TFont font = TFont::defaultfont;
+  TPageRect area = wholepage;
   std::vector<Text> drawn;
 };

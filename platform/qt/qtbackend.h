@@ -30,18 +30,25 @@ QString toqt(std::string_view cp1252);
 // The Windows-1252 form, or nothing when a character has none.
 std::optional<std::string> fromqt(const QString& text);
 
-// Draws a window's paint() on a QPainter.
+// Draws a window's paint() on a QPainter. `area`: the part of the page being painted, in
+// page coordinates.
 class TQtCanvas : public TCanvas {
  public:
-  explicit TQtCanvas(QPainter& painter);
+  explicit TQtCanvas(QPainter& painter, TPageRect area = wholepage);
+  ~TQtCanvas() override;
   void textout(int x, int y, std::string_view text) override;
   TExtent textextent(std::string_view text) override;
   void settextcolor(TColor color) override;
   TFont selectfont(TFont font) override;
+  TPageRect paintrect() const override { return Area; }
 
  private:
+  struct Face;  // a font's metrics and glyphs, measured once per canvas
+  Face& face();
   QPainter& Painter;
+  TPageRect Area;
   TFont Current = TFont::defaultfont;
+  std::map<TFont, std::unique_ptr<Face>> Faces;
 };
 
 class TQtPlatform : public TPlatform {

@@ -278,14 +278,20 @@ class TQtWindowPeer : public TWindowPeer {
     Menu = nullptr;
   }
 
-  void paintclient(QWidget* surface) {
+  // `update`: the part of the surface being repainted; paint() learns it in page coordinates.
+  void paintclient(QWidget* surface, const QRect& update) {
     QPainter painter(surface);
     painter.fillRect(surface->rect(), Qt::white);
     painter.save();
-    if (Window.Scroller)
-      painter.translate(-Window.Scroller->XPos * Window.Scroller->XUnit,
-                        -Window.Scroller->YPos * Window.Scroller->YUnit);
-    TQtCanvas canvas(painter);
+    int dx = 0, dy = 0;
+    if (Window.Scroller) {
+      dx = -Window.Scroller->XPos * Window.Scroller->XUnit;
+      dy = -Window.Scroller->YPos * Window.Scroller->YUnit;
+      painter.translate(dx, dy);
+    }
+    QRect page = update.translated(-dx, -dy);
+    TQtCanvas canvas(
+        painter, {page.left(), page.top(), page.left() + page.width(), page.top() + page.height()});
     Window.paint(canvas);
     painter.restore();
     if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
@@ -309,12 +315,12 @@ ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(paren
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
-  Peer.paintclient(this);
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  Peer.paintclient(this, event->rect());
 }
 
-void HostWidget::paintEvent(QPaintEvent*) {
-  if (Peer && Peer->Editor) Peer->paintclient(this);
+void HostWidget::paintEvent(QPaintEvent* event) {
+  if (Peer && Peer->Editor) Peer->paintclient(this, event->rect());
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {

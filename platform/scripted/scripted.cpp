@@ -241,13 +241,17 @@ const TScriptedWindow& TScriptedPlatform::state(const TWindow& window) const {
   return it->second;
 }
 
-TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics) {
+TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics,
+                                         std::optional<TPageRect> update) {
   TScriptedCanvas canvas;
   canvas.metrics = std::move(metrics);
   if (window.Scroller) {
     canvas.originx = -window.Scroller->XPos * window.Scroller->XUnit;
     canvas.originy = -window.Scroller->YPos * window.Scroller->YUnit;
   }
+  if (update)
+    canvas.area = {update->left - canvas.originx, update->top - canvas.originy,
+                   update->right - canvas.originx, update->bottom - canvas.originy};
   window.paint(canvas);
   return canvas;
 }
