@@ -361,6 +361,34 @@ TEST(QtWindow, PaintPutsTextWhereTheLayoutSays) {
   EXPECT_EQ(scrolled.left(), box.left());
 }
 
+// A repaint tells paint() what it covers, in page coordinates: the scroller's origin is
+// taken off the update rectangle.
+TEST(QtWindow, PaintLearnsTheUpdatedPartOfThePage) {
+  struct TAsked : TWindow {
+    TAsked() : TWindow(nullptr, "asked") {
+      Attr.Style |= ws_vscroll;
+      Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+    }
+    void paint(TCanvas& dc) override { seen.push_back(dc.paintrect()); }
+    std::vector<TPageRect> seen;
+  } w;
+  w.create();
+  w.show(sw_shownormal);
+  ASSERT_TRUE(qttesting::resizeclient(w, 300, 200));
+  settle();
+  w.seen.clear();
+  ASSERT_TRUE(qttesting::paintclient(w));
+  ASSERT_EQ(w.seen.size(), 1u);
+  EXPECT_EQ(w.seen.back(), (TPageRect{0, 0, 300, 200}));
+
+  w.Scroller->scrollto(2, 10);  // the page moves 16 left and 150 up
+  settle();
+  w.seen.clear();
+  ASSERT_TRUE(qttesting::paintclient(w, TPageRect{10, 20, 110, 70}));
+  ASSERT_EQ(w.seen.size(), 1u);
+  EXPECT_EQ(w.seen.back(), (TPageRect{26, 170, 126, 220}));
+}
+
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
   QImage image(10, 10, QImage::Format_RGB32);
   QPainter painter(&image);
