@@ -88,9 +88,9 @@ bool paintclient(const TWindow& window, std::optional<TPageRect> part) {
   if (!area) return false;
   static QImage image;
   if (image.size() != area->size()) image = QImage(area->size(), QImage::Format_RGB32);
-  QRegion region = part ? QRegion(part->left, part->top, part->right - part->left,
-                                  part->bottom - part->top)
-                        : QRegion(area->rect());
+  QRegion region =
+      part ? QRegion(part->left, part->top, part->right - part->left, part->bottom - part->top)
+           : QRegion(area->rect());
   area->render(&image, region.boundingRect().topLeft(), region);
   return true;
 }
