@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -555,8 +556,9 @@ TEST(QtWindow, TheEditorRefusesForeignTextThatBypassesTheKeys) {
 }
 
 TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
-  fs::path dir = fs::temp_directory_path() / "kelvora-qt-filedialog";
-  fs::remove_all(dir);
+  std::string pattern = (fs::temp_directory_path() / "kelvora-qt-filedialog-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::path dir = pattern;
   fs::create_directories(dir / "old");
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";
