@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Start-up, memory and paint of the program against a bare Qt 6 main window built with the
-# same flags. Builds both in folders of their own, runs each several times offscreen and
-# prints medians, one line each. Not run by CI.
+# same flags. Builds both in folders of their own, runs each several times offscreen (or
+# with QT_QPA_PLATFORM=xcb on an Xvfb server of their own) and prints medians, one line
+# each. Not run by CI.
 #   bench.sh [RUNS]   (default 7, at least 5)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
 [ "$runs" -ge 5 ] || runs=5
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${KELVORA_BENCH_DISPLAY:-}" ]; then
+  exec bash "$top/platform/qt/tests/xvfb.sh" env KELVORA_BENCH_DISPLAY=1 bash "$0" "$@"
+fi
 
 bash "$top/scripts/build.sh" "$top/build-bench" -DKELVORA_BENCH=ON
 log=$(mktemp)
