@@ -412,6 +412,37 @@ TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
   deletefont(big);
 }
 
+// The canvas learns each font's advances once: going back and forth between fonts on one
+// canvas measures as the fonts themselves do, and a text is drawn where its extent says.
+TEST(QtWindow, OneCanvasMeasuresEachFontAsTheFontDoes) {
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  const std::string text = "Wil\xe9";  // W i l e-acute
+  auto qtwidth = [&](TFont font) {
+    QFontMetrics m(platform->font(font));
+    int width = 0;
+    for (QChar c : QString::fromUtf8("Wil\xc3\xa9")) width += m.horizontalAdvance(c);
+    return width;
+  };
+  for (TFont font : {TFont::defaultfont, TFont::ansifixed, TFont::defaultfont, TFont::ansifixed}) {
+    canvas.selectfont(font);
+    TExtent e = canvas.textextent(text);
+    EXPECT_EQ(e.width, qtwidth(font)) << static_cast<int>(font);
+    EXPECT_EQ(e.height, QFontMetrics(platform->font(font)).height());
+  }
+  canvas.selectfont(TFont::ansifixed);
+  canvas.textout(10, 5, text);
+  painter.end();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+  EXPECT_GT(right, 10 + qtwidth(TFont::ansifixed) * 3 / 4) << "the accented letter is missing";
+  EXPECT_LT(right, 10 + qtwidth(TFont::ansifixed) + 2);
+}
+
 TEST(QtWindow, CharactersArriveAsWindows1252CodesAndOthersBeep) {
   TRecorder w(nullptr, "typing");
   w.create();
