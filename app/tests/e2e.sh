@@ -55,7 +55,7 @@ patience=30
 # waitwindow NAME: the id of the visible window with that title, once there is one.
 waitwindow() {
   local id deadline=$((SECONDS + patience))
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  while [ "$SECONDS" -le "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
@@ -66,7 +66,7 @@ waitwindow() {
 # waitgone NAME: until no visible window has that title.
 waitgone() {
   local deadline=$((SECONDS + patience))
-  while [ "$SECONDS" -lt "$deadline" ]; do
+  while [ "$SECONDS" -le "$deadline" ]; do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -118,7 +118,7 @@ waitgone "Information"
 keys "$main" alt+x
 status=0
 deadline=$((SECONDS + patience))
-while [ "$SECONDS" -lt "$deadline" ]; do
+while [ "$SECONDS" -le "$deadline" ]; do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

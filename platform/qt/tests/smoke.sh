@@ -15,7 +15,7 @@ xdotool windowfocus --sync "$wid"
 sleep 0.3
 xdotool key k
 deadline=$((SECONDS + 30))
-until grep -q '^char 107$' "$out" || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
+until grep -q '^char 107$' "$out" || [ "$SECONDS" -gt "$deadline" ]; do sleep 0.1; done
 grep -q '^char 107$' "$out" || { echo "smoke: the key did not arrive"; cat "$out"; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$wid"
 xdotool key alt+x

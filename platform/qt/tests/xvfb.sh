@@ -15,7 +15,7 @@ xvfb=$!
 deadline=$((SECONDS + 30))
 until grep -q '^[0-9][0-9]*$' "$ready" 2>/dev/null; do
   kill -0 "$xvfb" 2>/dev/null || { echo "xvfb.sh: Xvfb did not start" >&2; exit 1; }
-  [ "$SECONDS" -lt "$deadline" ] || { echo "xvfb.sh: no display after 30 s" >&2; exit 1; }
+  [ "$SECONDS" -le "$deadline" ] || { echo "xvfb.sh: no display after 30 s" >&2; exit 1; }
   sleep 0.1
 done
 export DISPLAY=":$(head -n 1 "$ready")"
