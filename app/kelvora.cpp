@@ -20,6 +20,10 @@ void registertypes() {
 }
 
 void showtheintro(TRect& r) {
+  showtheintro(r, systemclock());
+}
+
+void showtheintro(TRect& r, TClock& clock) {
   r = {};
   if (auto size = bitmapsize("Bitmap_1")) {
     TExtent screen = screensize();
@@ -29,15 +33,21 @@ void showtheintro(TRect& r) {
     r = {static_cast<int16_t>(left), static_cast<int16_t>(top),
          static_cast<int16_t>(left + size->width), static_cast<int16_t>(top + size->height)};
   }
-  introwait(systemclock());
+  introwait(clock);
 }
 
 int kelvoramain(const std::filesystem::path& folder) {
+  return kelvoramain(folder, systemclock(), [](const std::filesystem::path& home) {
+    return std::make_unique<TMyApplication>(kelvoratitle, home);
+  });
+}
+
+int kelvoramain(const std::filesystem::path& folder, TClock& introclock, const TAppMaker& makeapp) {
   registertypes();
   TRect R;
-  showtheintro(R);
-  TMyApplication MyApp(kelvoratitle, folder);
-  MyApp.start();
+  showtheintro(R, introclock);
+  std::unique_ptr<TMyApplication> MyApp = makeapp(folder);
+  MyApp->start();
   invalidatescreenrect(R);
-  return MyApp.run();  // the main window reports its load problems first
+  return MyApp->run();  // the main window reports its load problems first
 }

@@ -3,6 +3,8 @@
 // application object with its main window, and the message loop.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/application.h"
@@ -26,7 +28,12 @@ void registertypes();
 // Shows the title picture centred on the screen, holds it for three clock seconds and
 // gives the picture's screen rectangle in r.
 void showtheintro(TRect& r);
+void showtheintro(TRect& r, TClock& clock);
 
 // The main block on the current platform: registrations, title picture, main window, the
 // picture erased, start-up warnings, the message loop. Gives the loop's exit code.
 int kelvoramain(const std::filesystem::path& folder);
+// The same with the title picture held on `introclock` and the application `makeapp`
+// gives for the folder: for measuring start-up without the wait.
+using TAppMaker = std::function<std::unique_ptr<TMyApplication>(const std::filesystem::path&)>;
+int kelvoramain(const std::filesystem::path& folder, TClock& introclock, const TAppMaker& makeapp);

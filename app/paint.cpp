@@ -12,26 +12,41 @@ constexpr int namex = 25;
 struct TListPainter {
   TCanvas& dc;
   int W, H;
-  int count = 1;
+  TPageRect area;
   bool positive = true;
   int yposition = 0;
+  int ink = 0;  // the bottom of the lowest text a whole paint draws
 
-  void printit(const Tion& ion) {
+  void printit(int count, int y, const Tion& ion) {
     std::string number = std::to_string(count);
-    dc.textout(0, yposition, number);
+    dc.textout(0, y, number);
     // A number too wide for the number column (1000 and on) pushes its row's name right
     // rather than being cut: a cut number would name another ion.
     int numberwidth = dc.textextent(number).width;
-    dc.textout(std::max(namex, numberwidth + 1), yposition, ion.name);
-    drawsubscripted(dc, W, yposition, ion.symbol, listdigits, listlowering);
+    dc.textout(std::max(namex, numberwidth + 1), y, ion.name);
+    drawsubscripted(dc, W, y, ion.symbol, listdigits, listlowering);
     std::string charge = std::to_string(ion.charge) + (positive ? "+" : "-");
-    dc.textout(2 * W, yposition, charge);
-    yposition += H + 4;
-    ++count;
+    dc.textout(2 * W, y, charge);
   }
 
+  // Every row keeps its place on the page; only the rows that meet the painted area are
+  // drawn, so a full list paints as fast as a short one. A row reaches down to the next
+  // (its lowered digits stand 4 below the text).
   void printall(const TCollection& list) {
-    list.ForEach([this](const TObject* o) { printit(*static_cast<const Tion*>(o)); });
+    const int pitch = H + 4;
+    TRowSpan rows = rowsmeeting(area, yposition, pitch, list.Count());
+    for (int i = rows.first; i <= rows.last; ++i)
+      printit(i + 1, yposition + i * pitch, *static_cast<const Tion*>(list.At(i)));
+    if (list.Count() > 0) {
+      const Tion& last = *static_cast<const Tion*>(list.At(list.Count() - 1));
+      const bool lowered = last.symbol.find_first_of(listdigits) != std::string::npos;
+      ink = std::max(ink, yposition + (list.Count() - 1) * pitch + H + (lowered ? listlowering : 0));
+    }
+    yposition += list.Count() * pitch;
+  }
+  void heading(int x, int y, std::string_view text) {
+    dc.textout(x, y, text);
+    ink = std::max(ink, y + H);
   }
 };
 }  // namespace
@@ -39,21 +54,21 @@ struct TListPainter {
 int paintionlists(TCanvas& dc, const TCollection& cations, const TCollection& anions) {
   TFont old = dc.selectfont(TFont::ansifixed);
   TExtent total = dc.textextent(measuretext);
-  TListPainter p{dc, total.width, total.height};
+  TListPainter p{dc, total.width, total.height, dc.paintrect()};
   p.positive = true;
-  p.count = 1;
-  dc.textout(20, 5, "Cations:");
-  dc.textout(15, 20, columntitles);
+  p.heading(20, 5, "Cations:");
+  p.heading(15, 20, columntitles);
   p.yposition = 35;
   p.printall(cations);
   p.yposition += 2 * p.H;
-  p.count = 1;
-  dc.textout(20, p.yposition, "Anions:");
+  p.heading(20, p.yposition, "Anions:");
   p.yposition += 15;
-  dc.textout(15, p.yposition, columntitles);
+  p.heading(15, p.yposition, columntitles);
   p.yposition += 15;
   p.positive = false;
   p.printall(anions);
+  // The page ends where a whole paint would end it, however little of it this paint drew.
+  dc.pageend(p.ink);
   dc.selectfont(old);
   return p.yposition;
 }

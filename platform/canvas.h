@@ -1,8 +1,10 @@
 #pragma once
 // The drawing surface a window's paint() gets: text at a top-left position, text extent,
-// text colour and fonts. Text is Windows-1252 bytes.
+// text colour and fonts, and the part of the page being painted. Text is Windows-1252 bytes.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,35 @@ struct TLogFont {
   std::string facename;
 };
 
+// A rectangle of the page, in page coordinates (the scroller's origin already taken off);
+// right and bottom lie just outside it.
+struct TPageRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const TPageRect&, const TPageRect&) = default;
+};
+
+// The whole page: what a canvas reports when nothing is clipped.
+inline constexpr TPageRect wholepage{
+    std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+    std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+// Rows as lists draw them: `count` rows, the first at `top`, each `pitch` high (pitch > 0)
+// and as wide as the page. first..last (from 0) are the rows that meet `area`; first > last
+// when none does. A paint draws only those and leaves every row at top + index * pitch.
+struct TRowSpan {
+  int first = 0, last = -1;
+};
+inline TRowSpan rowsmeeting(const TPageRect& area, int top, int pitch, int count) {
+  if (count <= 0 || pitch <= 0 || area.left >= area.right || area.top >= area.bottom) return {};
+  auto floordiv = [](long long a, long long b) { return a / b - (a % b != 0 && a < 0); };
+  // Row i meets the area when top + i * pitch < area.bottom and top + (i + 1) * pitch > area.top.
+  long long first = std::max(0LL, floordiv(static_cast<long long>(area.top) - top, pitch));
+  long long last = std::min<long long>(
+      count - 1, -floordiv(-(static_cast<long long>(area.bottom) - top), pitch) - 1);
+  if (first > last) return {};
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
 class TCanvas {
  public:
   virtual ~TCanvas() = default;
@@ -36,4 +67,10 @@ class TCanvas {
   virtual void settextcolor(TColor color) = 0;
   // Selects a font and gives back the one that was selected.
   virtual TFont selectfont(TFont font) = 0;
+  // The part of the page this paint covers: what is drawn outside it is never seen, so a
+  // paint may skip whatever lies wholly outside.
+  virtual TPageRect paintrect() const = 0;
+  // The page reaches down to y, also where this paint drew less: a window's scroller sizes
+  // its range from the page, not from the part painted.
+  virtual void pageend(int y) { (void)y; }
 };

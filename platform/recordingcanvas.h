@@ -1,7 +1,10 @@
 #pragma once
 // A canvas for tests: fixed-pitch metrics (8 x 13 pixels per character unless told
-// otherwise) and a record of every text drawn, with its position, colour and font.
+// otherwise) and a record of every text drawn, with its position, colour and font. It paints
+// the whole page unless a test sets `area`; texts outside the area are recorded all the same,
+// so that a test sees what a paint should have skipped.
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -30,9 +33,13 @@ class TRecordingCanvas : public TCanvas {
     font = f;
     return old;
   }
+  TPageRect paintrect() const override { return area; }
+  void pageend(int y) override { pagebottom = std::max(pagebottom, y); }
 
   int charwidth, charheight;
   TColor color{};
   TFont font = TFont::defaultfont;
+  TPageRect area = wholepage;
+  int pagebottom = 0;  // where the painter said its page ends
   std::vector<Text> drawn;
 };

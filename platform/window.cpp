@@ -227,7 +227,8 @@ void TWindow::paint(TCanvas&) {}
 void TWindow::firstshown() {}
 
 namespace {
-// Passes every call on and keeps the bottom of the lowest text drawn.
+// Passes every call on and keeps the page's bottom: the lowest text drawn, or lower where
+// the window says its page goes on past what this paint drew.
 class TPageCanvas : public TCanvas {
  public:
   explicit TPageCanvas(TCanvas& dc) : dc(dc) {}
@@ -238,6 +239,11 @@ class TPageCanvas : public TCanvas {
   TExtent textextent(std::string_view text) override { return dc.textextent(text); }
   void settextcolor(TColor color) override { dc.settextcolor(color); }
   TFont selectfont(TFont font) override { return dc.selectfont(font); }
+  TPageRect paintrect() const override { return dc.paintrect(); }
+  void pageend(int y) override {
+    bottom = std::max(bottom, y);
+    dc.pageend(y);
+  }
   TCanvas& dc;
   int bottom = 0;
 };

@@ -1,5 +1,7 @@
 #include "quiz/paintquiz.h"
 
+#include <limits>
+
 #include "chem/render.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
@@ -7,10 +9,18 @@
 int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   const TFont previous = canvas.selectfont(TFont::ansifixed);
   const int lineheight = canvas.textextent("X").height;
-  int ylocation = quizmargin;
+  // Only the lines that meet the painted area are drawn, each at its place on the page; a
+  // question's lowered digits reach into the line below, so one line more above is drawn.
+  TPageRect area = canvas.paintrect();
+  if (area.top >= std::numeric_limits<int>::min() + quizlowering) area.top -= quizlowering;
+  const TRowSpan rows = rowsmeeting(area, quizmargin, lineheight, thequiz.Count());
+  auto lineat = [&](int i) -> const TQuiz& { return static_cast<const TQuiz&>(*thequiz.At(i)); };
   int currentquestion = 1;
-  thequiz.ForEach([&](const TObject* item) {
-    const auto& line = static_cast<const TQuiz&>(*item);
+  for (int i = 0; i < rows.first; ++i)
+    if (lineat(i).sub) ++currentquestion;
+  for (int i = rows.first; i <= rows.last; ++i) {
+    const TQuiz& line = lineat(i);
+    const int ylocation = quizmargin + i * lineheight;
     int xlocation = quizmargin;
     if (line.sub) {
       const std::string blah = questionnumber(currentquestion++);
@@ -20,8 +30,16 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
     } else {
       canvas.textout(xlocation, ylocation, line.letters);
     }
-    ylocation += lineheight;
-  });
+  }
+  // The page ends at the lowest text a whole paint draws, however little this paint drew.
+  for (int i = thequiz.Count() - 1; i >= 0; --i) {
+    const TQuiz& line = lineat(i);
+    if (!line.sub && line.letters.empty()) continue;
+    const bool lowered =
+        line.sub && line.letters.find_first_of(quizdigits) != std::string::npos;
+    canvas.pageend(quizmargin + i * lineheight + lineheight + (lowered ? quizlowering : 0));
+    break;
+  }
   canvas.selectfont(previous);
-  return ylocation;
+  return quizmargin + thequiz.Count() * lineheight;
 }

@@ -6,7 +6,8 @@
 set -euo pipefail
 
 if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+  here=$(cd "$(dirname "$0")" && pwd)
+  exec bash "$here/../../platform/qt/tests/xvfb.sh" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1
@@ -48,10 +49,13 @@ ionlist() {
   done
 }
 
+# Every wait polls for up to this many seconds: a busy machine can be slow to show a window.
+patience=30
+
 # waitwindow NAME: the id of the visible window with that title, once there is one.
 waitwindow() {
-  local id
-  for _ in $(seq 1 100); do
+  local id deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
@@ -61,7 +65,8 @@ waitwindow() {
 }
 # waitgone NAME: until no visible window has that title.
 waitgone() {
-  for _ in $(seq 1 100); do
+  local deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -112,7 +117,8 @@ waitgone "Information"
 
 keys "$main" alt+x
 status=0
-for _ in $(seq 1 100); do
+deadline=$((SECONDS + patience))
+while [ "$SECONDS" -le "$deadline" ]; do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

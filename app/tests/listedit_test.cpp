@@ -86,6 +86,10 @@ struct BadEntry {
   std::string name, symbol, charge;
   const std::string* message;
 };
+// GoogleTest names a failing case by this; its own byte dump would read the padding.
+void PrintTo(const BadEntry& e, std::ostream* os) {
+  *os << e.label;
+}
 
 class AddRetries : public MainWindowTest, public ::testing::WithParamInterface<BadEntry> {};
 
@@ -263,6 +267,9 @@ struct BadNumber {
   std::string number;
   bool anion;
 };
+void PrintTo(const BadNumber& b, std::ostream* os) {
+  *os << b.label;
+}
 
 class NumberRetries : public MainWindowTest, public ::testing::WithParamInterface<BadNumber> {};
 

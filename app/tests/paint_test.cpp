@@ -151,4 +151,72 @@ TEST(IonListPaint, LongRowNumbersAreShownWhole) {
             (std::vector<Drawn>{{0, 35 + 9999 * 17, "10000"}, {41, 35 + 9999 * 17, "ion"}}));
 }
 
+// Rows 10 apart from y 35: which of three meet an area (edges just outside count as apart).
+TEST(RowsMeeting, GivesTheRowsAnAreaTouches) {
+  struct Case {
+    const char* what;
+    TPageRect area;
+    int first, last;
+  };
+  const Case cases[] = {
+      {"the whole page", wholepage, 0, 2},
+      {"above the rows", {0, 0, 100, 35}, 0, -1},
+      {"the first pixel row", {0, 35, 100, 36}, 0, 0},
+      {"the last pixel row of row 0", {0, 44, 100, 45}, 0, 0},
+      {"across rows 0 and 1", {0, 44, 100, 46}, 0, 1},
+      {"from inside row 1 down", {0, 50, 100, 1000}, 1, 2},
+      {"just below the rows", {0, 65, 100, 80}, 0, -1},
+      {"an empty area", {0, 40, 100, 40}, 0, -1},
+      {"no width", {50, 0, 50, 100}, 0, -1},
+      {"scrolled above the page", {0, -500, 100, 36}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TRowSpan rows = rowsmeeting(c.area, 35, 10, 3);
+    if (c.first > c.last) {
+      EXPECT_GT(rows.first, rows.last) << c.what;
+    } else {
+      EXPECT_EQ(rows.first, c.first) << c.what;
+      EXPECT_EQ(rows.last, c.last) << c.what;
+    }
+  }
+  EXPECT_GT(rowsmeeting(wholepage, 35, 10, 0).first, rowsmeeting(wholepage, 35, 10, 0).last);
+}
+
+// A paint of part of the page draws exactly what a whole paint draws there, at the same
+// places, and gives the same bottom; nothing far outside is drawn.
+TEST(IonListPaint, APartialPaintDrawsTheRowsThatMeetItWhereTheWholePaintDoes) {
+  TCollection cations(10, 5), anions(10, 5);
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_TRUE(cations.Insert(std::make_unique<Tion>("c" + std::to_string(i), "Na", 1)));
+    ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("a" + std::to_string(i), "SO4", 2)));
+  }
+  TRecordingCanvas whole;
+  const int bottom = paintionlists(whole, cations, anions);
+  EXPECT_EQ(bottom, 35 + 2000 * 17 + 26 + 15 + 15 + 2000 * 17);
+
+  const TPageRect parts[] = {{0, 0, 640, 480},
+                             {0, 17000, 640, 17480},
+                             {100, 34000, 300, 34200},  // across the anion heading
+                             {0, bottom - 100, 640, bottom + 400}};
+  for (const TPageRect& part : parts) {
+    TRecordingCanvas dc;
+    dc.area = part;
+    EXPECT_EQ(paintionlists(dc, cations, anions), bottom);
+    EXPECT_LT(dc.drawn.size(), 200u) << "rows far from the area were drawn";
+    // Every row text that reaches into the area is there, at its whole-paint place.
+    std::vector<Drawn> expected;
+    for (const auto& t : whole.drawn)
+      if (t.y + 13 > part.top && t.y < part.bottom && t.y >= 35 && t.text != "Anions:" &&
+          t.text != titles)
+        expected.emplace_back(t.x, t.y, t.text);
+    std::vector<Drawn> got;
+    for (const auto& t : dc.drawn)
+      if (t.y + 13 > part.top && t.y < part.bottom && t.y >= 35 && t.text != "Anions:" &&
+          t.text != titles)
+        got.emplace_back(t.x, t.y, t.text);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(got, expected) << "area from y " << part.top;
+  }
+}
+
 }  // namespace

@@ -27,18 +27,25 @@ class QApplication;
 class QLabel;
 class QTextBrowser;
 
-// Draws a window's paint() on a QPainter.
+// Draws a window's paint() on a QPainter. `area`: the part of the page being painted, in
+// page coordinates.
 class TQtCanvas : public TCanvas {
  public:
-  explicit TQtCanvas(QPainter& painter);
+  explicit TQtCanvas(QPainter& painter, TPageRect area = wholepage);
+  ~TQtCanvas() override;
   void textout(int x, int y, std::string_view text) override;
   TExtent textextent(std::string_view text) override;
   void settextcolor(TColor color) override;
   TFont selectfont(TFont font) override;
+  TPageRect paintrect() const override { return Area; }
 
  private:
+  struct Face;  // a font's metrics and glyphs, measured once per canvas
+  Face& face();
   QPainter& Painter;
+  TPageRect Area;
   TFont Current = TFont::defaultfont;
+  std::map<TFont, std::unique_ptr<Face>> Faces;
 };
 
 class TQtPlatform : public TPlatform {

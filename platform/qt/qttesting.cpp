@@ -83,6 +83,18 @@ TPixels grabclient(const TWindow& window) {
   return out;
 }
 
+bool paintclient(const TWindow& window, std::optional<TPageRect> part) {
+  QWidget* area = surface(window);
+  if (!area) return false;
+  static QImage image;
+  if (image.size() != area->size()) image = QImage(area->size(), QImage::Format_RGB32);
+  QRegion region =
+      part ? QRegion(part->left, part->top, part->right - part->left, part->bottom - part->top)
+           : QRegion(area->rect());
+  area->render(&image, region.boundingRect().topLeft(), region);
+  return true;
+}
+
 bool resizeclient(const TWindow& window, int width, int height) {
   QWidget* area = surface(window);
   if (!area) return false;

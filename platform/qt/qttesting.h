@@ -31,6 +31,10 @@ struct TPixels {
 };
 // What the window's client area shows now, painted afresh (empty when it has none).
 TPixels grabclient(const TWindow& window);
+// Paints the client area afresh into a picture that is thrown away, as a repaint of `part`
+// (client coordinates; the whole area without it) would: for timing and for what a paint
+// learns of its area. False when the window has no client area.
+bool paintclient(const TWindow& window, std::optional<TPageRect> part = {});
 // Gives the client area this size in pixels (the window grows around it). False when the
 // window has no client area.
 bool resizeclient(const TWindow& window, int width, int height);

@@ -284,14 +284,20 @@ class TQtWindowPeer : public TWindowPeer {
     Menu = nullptr;
   }
 
-  void paintclient(QWidget* surface) {
+  // `update`: the part of the surface being repainted; paint() learns it in page coordinates.
+  void paintclient(QWidget* surface, const QRect& update) {
     QPainter painter(surface);
     painter.fillRect(surface->rect(), Qt::white);
     painter.save();
-    if (Window.Scroller)
-      painter.translate(-Window.Scroller->XPos * Window.Scroller->XUnit,
-                        -Window.Scroller->YPos * Window.Scroller->YUnit);
-    TQtCanvas canvas(painter);
+    int dx = 0, dy = 0;
+    if (Window.Scroller) {
+      dx = -Window.Scroller->XPos * Window.Scroller->XUnit;
+      dy = -Window.Scroller->YPos * Window.Scroller->YUnit;
+      painter.translate(dx, dy);
+    }
+    QRect page = update.translated(-dx, -dy);
+    TQtCanvas canvas(
+        painter, {page.left(), page.top(), page.left() + page.width(), page.top() + page.height()});
     Window.paintpage(canvas);
     painter.restore();
     if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
@@ -315,12 +321,12 @@ ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(paren
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
-  Peer.paintclient(this);
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  Peer.paintclient(this, event->rect());
 }
 
-void HostWidget::paintEvent(QPaintEvent*) {
-  if (Peer && Peer->Editor) Peer->paintclient(this);
+void HostWidget::paintEvent(QPaintEvent* event) {
+  if (Peer && Peer->Editor) Peer->paintclient(this, event->rect());
 }
 
 // The virtual key of a key that moves a page, 0 for others.

@@ -113,15 +113,22 @@ const TScriptedWindow& TScriptedPlatform::state(const TWindow& window) const {
   return it->second;
 }
 
-TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics) {
+TScriptedCanvas TScriptedPlatform::paint(TWindow& window, std::map<TFont, TExtent> metrics,
+                                         std::optional<TPageRect> update) {
   TScriptedCanvas canvas;
   canvas.metrics = std::move(metrics);
-  window.paintpage(canvas);
-  // The origin the painting ends with: a page that shrank may have moved the position.
-  if (window.Scroller) {
+  auto takeorigin = [&] {
+    if (!window.Scroller) return;
     canvas.originx = -window.Scroller->XPos * window.Scroller->XUnit;
     canvas.originy = -window.Scroller->YPos * window.Scroller->YUnit;
-  }
+  };
+  takeorigin();
+  if (update)
+    canvas.area = {update->left - canvas.originx, update->top - canvas.originy,
+                   update->right - canvas.originx, update->bottom - canvas.originy};
+  window.paintpage(canvas);
+  // The origin the painting ends with: a page that shrank may have moved the position.
+  takeorigin();
   return canvas;
 }
 

@@ -125,8 +125,10 @@ class TScriptedPlatform : public TPlatform {
   const TScriptedWindow& state(const TWindow& window) const;
   TWindowsObject* focus() const { return Focus; }
   // Paints the window as a repaint would, with its scroller's origin, on a fresh canvas
-  // (8 x 13 pixels per character unless `metrics` says otherwise).
-  TScriptedCanvas paint(TWindow& window, std::map<TFont, TExtent> metrics = {});
+  // (8 x 13 pixels per character unless `metrics` says otherwise). `update` is the part of
+  // the client area being repainted, in client coordinates; without it the whole page is.
+  TScriptedCanvas paint(TWindow& window, std::map<TFont, TExtent> metrics = {},
+                        std::optional<TPageRect> update = {});
 
   // Input, as the user gives it. Keys go through the application's accelerators first
   // (when there is an application); Alt combinations never become characters.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,15 +17,10 @@ namespace {
 class FileWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Random, so that two runs of the suite at once never share a folder.
-    std::string name =
-        "kelvora-filewindow-" +
-        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-        std::to_string(std::random_device{}());
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir = fs::temp_directory_path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A folder of this run's own: two runs of the suite at once never share one.
+    std::string pattern = (fs::temp_directory_path() / "kelvora-filewindow-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
     file = (dir / "KELVORA.HED").string();
   }
   void TearDown() override { fs::remove_all(dir); }

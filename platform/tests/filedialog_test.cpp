@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,10 @@ namespace {
 class FileDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() /
-        ("kelvora-filedialog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    // A folder of this run's own: two runs of the suite at once never share one.
+    std::string pattern = (fs::temp_directory_path() / "kelvora-filedialog-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
     fs::create_directories(dir / "sub");
     fs::create_directories(dir / ".hidden");
     for (const char* name : {"b.quz", "A.QUZ", "notes.txt", "sub/inner.quz"}) touch(dir / name);

@@ -355,6 +355,10 @@ struct AccelCase {
   std::vector<std::string> log;  // what the main window saw
   std::vector<std::string> childlog;
 };
+// GoogleTest names a failing case by this; its own byte dump would read the padding.
+void PrintTo(const AccelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Accelerators : public ::testing::TestWithParam<AccelCase> {};
 

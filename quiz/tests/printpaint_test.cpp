@@ -172,4 +172,34 @@ TEST(PaintedQuiz, FollowsTheFontsMetrics) {
   EXPECT_EQ(drawn(canvas), expected);
 }
 
+// A paint of part of the page draws the lines that meet it exactly as the whole paint draws
+// them, numbers counted from the quiz's top, with the line above when its lowered digits
+// reach in; and the page still ends below the last line's digits.
+TEST(PaintedQuiz, APartOfThePageIsDrawnAsTheWholePaintDrawsIt) {
+  std::vector<std::pair<std::string, bool>> lines = {{"Heading", false}, {" ", false}};
+  for (int i = 0; i < 40; ++i) lines.push_back({"Na2SO4", true});
+  PCollection quiz = quizof(lines);
+  TRecordingCanvas whole;
+  paintquiz(whole, *quiz);
+  const int pagebottom = 5 + 41 * 13 + 13 + 4;
+  ASSERT_EQ(whole.pagebottom, pagebottom);
+  struct Case {
+    int top, bottom;
+  };
+  const int line12 = 5 + 12 * 13;
+  for (Case c : {Case{0, 20}, {200, 260}, {line12 + 2, line12 + 3}, {5 + 41 * 13, 2000},
+                 {-50, -1}, {3000, 4000}}) {
+    TRecordingCanvas part;
+    part.area = {0, c.top, 640, c.bottom};
+    paintquiz(part, *quiz);
+    std::vector<TDrawn> expected;
+    for (const auto& t : whole.drawn) {
+      const int linetop = (t.y - 5) / 13 * 13 + 5;  // a lowered digit belongs to its line
+      if (linetop < c.bottom && linetop + 13 + 4 > c.top) expected.push_back({t.x, t.y, t.text});
+    }
+    EXPECT_EQ(drawn(part), expected) << c.top;
+    EXPECT_EQ(part.pagebottom, pagebottom) << c.top;
+  }
+}
+
 }  // namespace

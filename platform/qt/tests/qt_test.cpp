@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -363,6 +364,37 @@ TEST(QtWindow, PaintPutsTextWhereTheLayoutSays) {
   EXPECT_EQ(scrolled.left(), box.left());
 }
 
+// A repaint tells paint() what it covers, in page coordinates: the scroller's origin is
+// taken off the update rectangle.
+TEST(QtWindow, PaintLearnsTheUpdatedPartOfThePage) {
+  struct TAsked : TWindow {
+    TAsked() : TWindow(nullptr, "asked") {
+      Attr.Style |= ws_vscroll;
+      Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+    }
+    void paint(TCanvas& dc) override {
+      seen.push_back(dc.paintrect());
+      dc.pageend(1000);  // a page long enough to scroll
+    }
+    std::vector<TPageRect> seen;
+  } w;
+  w.create();
+  w.show(sw_shownormal);
+  ASSERT_TRUE(qttesting::resizeclient(w, 300, 200));
+  settle();
+  w.seen.clear();
+  ASSERT_TRUE(qttesting::paintclient(w));
+  ASSERT_EQ(w.seen.size(), 1u);
+  EXPECT_EQ(w.seen.back(), (TPageRect{0, 0, 300, 200}));
+
+  w.Scroller->scrollto(2, 10);  // the page moves 16 left and 150 up
+  settle();
+  w.seen.clear();
+  ASSERT_TRUE(qttesting::paintclient(w, TPageRect{10, 20, 110, 70}));
+  ASSERT_EQ(w.seen.size(), 1u);
+  EXPECT_EQ(w.seen.back(), (TPageRect{26, 170, 126, 220}));
+}
+
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
   QImage image(10, 10, QImage::Format_RGB32);
   QPainter painter(&image);
@@ -383,6 +415,37 @@ TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
   canvas.selectfont(big);
   EXPECT_NE(canvas.textextent("il").width, canvas.textextent("WW").width);  // variable pitch
   deletefont(big);
+}
+
+// The canvas learns each font's advances once: going back and forth between fonts on one
+// canvas measures as the fonts themselves do, and a text is drawn where its extent says.
+TEST(QtWindow, OneCanvasMeasuresEachFontAsTheFontDoes) {
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  const std::string text = "Wil\xe9";  // W i l e-acute
+  auto qtwidth = [&](TFont font) {
+    QFontMetrics m(platform->font(font));
+    int width = 0;
+    for (QChar c : QString::fromUtf8("Wil\xc3\xa9")) width += m.horizontalAdvance(c);
+    return width;
+  };
+  for (TFont font : {TFont::defaultfont, TFont::ansifixed, TFont::defaultfont, TFont::ansifixed}) {
+    canvas.selectfont(font);
+    TExtent e = canvas.textextent(text);
+    EXPECT_EQ(e.width, qtwidth(font)) << static_cast<int>(font);
+    EXPECT_EQ(e.height, QFontMetrics(platform->font(font)).height());
+  }
+  canvas.selectfont(TFont::ansifixed);
+  canvas.textout(10, 5, text);
+  painter.end();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+  EXPECT_GT(right, 10 + qtwidth(TFont::ansifixed) * 3 / 4) << "the accented letter is missing";
+  EXPECT_LT(right, 10 + qtwidth(TFont::ansifixed) + 2);
 }
 
 TEST(QtWindow, CharactersArriveAsWindows1252CodesAndOthersBeep) {
@@ -529,8 +592,9 @@ TEST(QtWindow, TheEditorRefusesForeignTextThatBypassesTheKeys) {
 }
 
 TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
-  fs::path dir = fs::temp_directory_path() / "kelvora-qt-filedialog";
-  fs::remove_all(dir);
+  std::string pattern = (fs::temp_directory_path() / "kelvora-qt-filedialog-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::path dir = pattern;
   fs::create_directories(dir / "old");
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";

@@ -8,17 +8,19 @@ trap 'rm -f "$out"' EXIT
 
 QT_QPA_PLATFORM=xcb "$host" >"$out" 2>/dev/null &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^kelvora smoke$' | head -n 1)
+# Every wait polls for up to 30 seconds: a busy machine can be slow.
+wid=$(timeout 30 xdotool search --sync --name '^kelvora smoke$' | head -n 1 || true)
 [ -n "$wid" ] || { echo "smoke: no window"; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$wid"
 sleep 0.3
 xdotool key k
-for _ in $(seq 50); do grep -q '^char 107$' "$out" && break; sleep 0.1; done
+deadline=$((SECONDS + 30))
+until grep -q '^char 107$' "$out" || [ "$SECONDS" -gt "$deadline" ]; do sleep 0.1; done
 grep -q '^char 107$' "$out" || { echo "smoke: the key did not arrive"; cat "$out"; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$wid"
 xdotool key alt+x
 code=0
-timeout 20 tail --pid="$pid" -f /dev/null || { echo "smoke: did not exit"; kill "$pid"; exit 1; }
+timeout 30 tail --pid="$pid" -f /dev/null || { echo "smoke: did not exit"; kill "$pid"; exit 1; }
 wait "$pid" || code=$?
 grep -q '^destroyed$' "$out" || { echo "smoke: no wm_destroy"; cat "$out"; exit 1; }
 [ "$code" -eq 0 ] || { echo "smoke: exit code $code"; exit 1; }

@@ -1,0 +1,65 @@
+// The program as it starts, with a clock that lets the title picture's three seconds pass
+// at once, ending at the main window's first paint. It prints the steady clock's reading at
+// that paint (nanoseconds) on a line of its own, for kelvora-launch to set against the
+// moment it started the process. Runs in the current folder, as the program does.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/kelvora.h"
+#include "app/symbolwindow.h"
+#include "platform/qt/qtplatform.h"
+
+namespace {
+
+// Every reading is a second after the one before; nothing waits.
+class TQuickClock : public TClock {
+ public:
+  TClockTime gettime() override {
+    ++seconds;
+    return {static_cast<uint16_t>(seconds / 3600 % 24), static_cast<uint16_t>(seconds / 60 % 60),
+            static_cast<uint16_t>(seconds % 60), 0};
+  }
+  void pause(int) override {}
+
+ private:
+  long seconds = 12 * 3600;
+};
+
+class TTimedWindow : public TSymbolWindow {
+ public:
+  using TSymbolWindow::TSymbolWindow;
+  void paint(TCanvas& dc) override {
+    TSymbolWindow::paint(dc);
+    if (painted) return;
+    painted = true;
+    auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(stdout);
+    postquitmessage(0);
+  }
+  bool painted = false;
+};
+
+class TTimedApplication : public TMyApplication {
+ public:
+  TTimedApplication(const std::filesystem::path& folder)
+      : TMyApplication(kelvoratitle, folder), home(folder) {}
+  void InitMainWindow() override {
+    MainWindow = std::make_unique<TTimedWindow>(nullptr, kelvoratitle, home);
+  }
+  std::filesystem::path home;
+};
+
+}  // namespace
+
+int main(int, char** argv) {
+  int argc = 1;
+  char* args[] = {argv[0], nullptr};
+  auto platform = makeqtplatform(argc, args);
+  TQuickClock clock;
+  return kelvoramain(std::filesystem::current_path(), clock, [](const std::filesystem::path& f) {
+    return std::make_unique<TTimedApplication>(f);
+  });
+}

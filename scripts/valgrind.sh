@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every GoogleTest binary of the suite under valgrind's memcheck, each whole in its
+# tests' working folder; a binary passes when its tests pass and valgrind found no error.
+# Not run by CI (it takes minutes).   valgrind.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir=$(cd "${1:-$top/build}" && pwd)
+[ -f "$dir/CTestTestfile.cmake" ] || bash "$top/scripts/build.sh" "$dir"
+export QT_QPA_PLATFORM=offscreen
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+# BINARY<TAB>FOLDER, once per binary that CTest runs with a --gtest_filter.
+(cd "$dir" && ctest --show-only=json-v1) | python3 -c '
+import json, sys
+seen = {}
+for t in json.load(sys.stdin)["tests"]:
+    cmd = t.get("command") or []
+    if len(cmd) > 1 and any(a.startswith("--gtest_filter") for a in cmd):
+        wd = next((p["value"] for p in t.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
+        seen.setdefault(cmd[0], wd)
+for binary, wd in sorted(seen.items()):
+    print(f"{binary}\t{wd}")
+' >"$logs/binaries"
+
+run() {
+  local binary=$1 wd=$2 log
+  log="$logs/$(basename "$binary").log"
+  if (cd "$wd" && valgrind --error-exitcode=1 --leak-check=no --quiet "$binary") >"$log" 2>&1; then
+    echo "pass $(basename "$binary") $(grep -Eo '\[  PASSED  \] [0-9]+' "$log" | grep -Eo '[0-9]+$')"
+  else
+    echo "FAIL $(basename "$binary")"
+    tail -n 40 "$log" >&2
+  fi
+}
+export -f run
+export logs
+jobs=$(( $(nproc 2>/dev/null || echo 2) < 6 ? $(nproc 2>/dev/null || echo 2) : 6 ))
+tr '\t' '\n' <"$logs/binaries" | xargs -d '\n' -n 2 -P "$jobs" bash -c 'run "$0" "$1"' | tee "$logs/results"
+binaries=$(wc -l <"$logs/binaries")
+passed=$(grep -c '^pass' "$logs/results" || true)
+tests=$(awk '/^pass/ { n += $3 } END { print n + 0 }' "$logs/results")
+echo "valgrind: $passed of $binaries binaries passed ($tests tests)"
+[ "$passed" -eq "$binaries" ]
