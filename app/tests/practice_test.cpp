@@ -392,7 +392,9 @@ TEST_F(PracticeWindow, QuitAfterAnAnswerOffersToPrintTheResults) {
     EXPECT_EQ(question.flags, 36u);
     EXPECT_EQ(question.owner, &p);
     EXPECT_EQ(screen.printouts.size(), yes ? 1u : 0u);
-    if (yes) EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
+    if (yes) {
+      EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
+    }
     EXPECT_EQ(run().numbertried, yes ? 0 : 1) << "Quit itself resets nothing";
     EXPECT_FALSE(screen.state(p).visible);
     EXPECT_FALSE(screen.state(p).caret.exists);
