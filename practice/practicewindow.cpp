@@ -84,6 +84,9 @@ void TPracticeWindow::stop(TMessage& msg) {
 
 void TPracticeWindow::show() {
   TWindow::show(sw_shownormal);
+  // A run started again while the window shows: showing alone would leave the last run's
+  // verdict, score and caret on the screen until the next key.
+  invalidate(true);
 }
 
 void TPracticeWindow::focus() {

@@ -392,7 +392,9 @@ TEST_F(PracticeWindow, QuitAfterAnAnswerOffersToPrintTheResults) {
     EXPECT_EQ(question.flags, 36u);
     EXPECT_EQ(question.owner, &p);
     EXPECT_EQ(screen.printouts.size(), yes ? 1u : 0u);
-    if (yes) EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
+    if (yes) {
+      EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
+    }
     EXPECT_EQ(run().numbertried, yes ? 0 : 1) << "Quit itself resets nothing";
     EXPECT_FALSE(screen.state(p).visible);
     EXPECT_FALSE(screen.state(p).caret.exists);
@@ -404,7 +406,12 @@ TEST_F(PracticeWindow, PracticeAgainStartsAfreshWithoutAsking) {
   start("3", "2");
   answer(1, 2);
   screen.type(pw(), "ab");
+  const std::size_t repaints = screen.state(pw()).invalidations.size();
   start("2", "2");
+  // The window was showing already: it is drawn again, so the last run's verdict and score
+  // do not stay on the screen.
+  ASSERT_GT(screen.state(pw()).invalidations.size(), repaints);
+  EXPECT_TRUE(screen.state(pw()).invalidations.back()) << "with the background erased";
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_EQ(run().numbertried, 0);
   EXPECT_EQ(run().numbercorrect, 0);
