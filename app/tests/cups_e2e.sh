@@ -20,7 +20,8 @@ for need in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat /usr/lib/cups/back
 done
 
 if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+  here=$(cd "$(dirname "$0")" && pwd)
+  exec bash "$here/../../platform/qt/tests/xvfb.sh" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1

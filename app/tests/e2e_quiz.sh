@@ -7,7 +7,8 @@
 set -euo pipefail
 
 if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+  here=$(cd "$(dirname "$0")" && pwd)
+  exec bash "$here/../../platform/qt/tests/xvfb.sh" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1
