@@ -62,6 +62,10 @@ void TSymbolWindow::doneheading(TMessage&) {
     warn(made.message);
     return;
   }
+  // A quiz opened while the heading was being edited named its file: the new quiz has none,
+  // so that it is offered for saving and not taken for that file.
+  filename = untitled;
+  quizwindow->setcaption(filename);
   preview();
 }
 

@@ -299,6 +299,29 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
   EXPECT_EQ(screen.focus(), &w);
 }
 
+// Quiz Open between Quiz New and Done: the quiz made from the heading is a new one, not the
+// opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
+TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
+  TSymbolWindow& w = start();
+  ASSERT_EQ(savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}})), "");
+  const std::string oldbytes = readbytes(dir / "old.quz");
+  newquiz("3", "2");
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
+  screen.choosemenu(w, cmopen);
+  ASSERT_EQ(w.filename, (dir / "old.quz").string());
+  screen.seteditor(*w.headingwindow, "New quiz");
+  done();
+  EXPECT_EQ(linesof(*w.thequiz).at(0), std::pair(std::string("New quiz"), false));
+  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(quizstate().caption, "Untitled");
+  screen.answermessagebox(id_ok);
+  screen.answermessagebox(id_no);
+  print();
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].text, "Do you want to save the quiz?");
+  EXPECT_EQ(readbytes(dir / "old.quz"), oldbytes);
+}
+
 // --- printing and dismissing ---
 
 TEST_F(QuizRoad, PrintWithOkPrintsTheQuizAsksToSaveANewOneAndHides) {
