@@ -232,6 +232,8 @@ TEST_F(QuizRoad, DoneMakesTheQuizFromTheEditorsLinesAndSavesThem) {
     TSymbolWindow& w = start();
     ASSERT_EQ(screen.state(*w.headingwindow).editortext, "") << "no heading file yet";
     makequiz(c.text);
+    // Made on the first Done, an empty heading too.
+    EXPECT_TRUE(std::filesystem::is_regular_file(heading()));
     EXPECT_EQ(readbytes(heading()), c.text);
     const Lines lines = linesof(*w.thequiz);
     const std::size_t n = c.heading.size();
