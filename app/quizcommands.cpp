@@ -71,6 +71,8 @@ void TSymbolWindow::doneheading(TMessage&) {
 
 void TSymbolWindow::preview() {
   if (quizwindow->Scroller) quizwindow->Scroller->scrollto(0, 0);
+  // It may be showing already, with the lines of the quiz this one replaced.
+  quizwindow->invalidate(true);
   quizwindow->show(sw_showmaximized);
   quizwindow->setfocus();
 }

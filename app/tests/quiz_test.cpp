@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -777,6 +778,30 @@ TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
                              {text + 48, 0, "C"},
                              {text + 56, 0, "a"},
                              {text + 64, 4, "0"}}));
+}
+
+// The quiz window may still show a quiz when the teacher opens or makes another from the
+// main window: it is repainted with the new lines, also when it is already at its top.
+TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
+  const struct {
+    const char* how;
+    std::function<void()> replace;
+  } cases[] = {
+      {"Open", [this] { openfile(dir / "unit2.quz"); }},
+      {"NewAndDone", [this] { makequiz("Another"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+    TSymbolWindow& w = start();
+    makequiz("Shown");
+    ASSERT_TRUE(quizstate().visible);
+    ASSERT_EQ(quizwindow().Scroller->YPos, 0);
+    const std::size_t before = quizstate().invalidations.size();
+    c.replace();
+    EXPECT_NE(linesof(*w.thequiz).at(0).first, "Shown");
+    EXPECT_GT(quizstate().invalidations.size(), before);
+  }
 }
 
 // Sixty questions are 187 lines, 2436 pixels of page: the window scrolls exactly to the last
