@@ -62,11 +62,17 @@ void TSymbolWindow::doneheading(TMessage&) {
     warn(made.message);
     return;
   }
+  // A quiz opened while the heading was being edited named its file: the new quiz has none,
+  // so that it is offered for saving and not taken for that file.
+  filename = untitled;
+  quizwindow->setcaption(filename);
   preview();
 }
 
 void TSymbolWindow::preview() {
   if (quizwindow->Scroller) quizwindow->Scroller->scrollto(0, 0);
+  // It may be showing already, with the lines of the quiz this one replaced.
+  quizwindow->invalidate(true);
   quizwindow->show(sw_showmaximized);
   quizwindow->setfocus();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -232,6 +233,8 @@ TEST_F(QuizRoad, DoneMakesTheQuizFromTheEditorsLinesAndSavesThem) {
     TSymbolWindow& w = start();
     ASSERT_EQ(screen.state(*w.headingwindow).editortext, "") << "no heading file yet";
     makequiz(c.text);
+    // Made on the first Done, an empty heading too.
+    EXPECT_TRUE(std::filesystem::is_regular_file(heading()));
     EXPECT_EQ(readbytes(heading()), c.text);
     const Lines lines = linesof(*w.thequiz);
     const std::size_t n = c.heading.size();
@@ -297,6 +300,29 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
   EXPECT_EQ(w.thequiz->Count(), 0);
   EXPECT_FALSE(quizstate().visible);
   EXPECT_EQ(screen.focus(), &w);
+}
+
+// Quiz Open between Quiz New and Done: the quiz made from the heading is a new one, not the
+// opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
+TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
+  TSymbolWindow& w = start();
+  ASSERT_EQ(savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}})), "");
+  const std::string oldbytes = readbytes(dir / "old.quz");
+  newquiz("3", "2");
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
+  screen.choosemenu(w, cmopen);
+  ASSERT_EQ(w.filename, (dir / "old.quz").string());
+  screen.seteditor(*w.headingwindow, "New quiz");
+  done();
+  EXPECT_EQ(linesof(*w.thequiz).at(0), std::pair(std::string("New quiz"), false));
+  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(quizstate().caption, "Untitled");
+  screen.answermessagebox(id_ok);
+  screen.answermessagebox(id_no);
+  print();
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].text, "Do you want to save the quiz?");
+  EXPECT_EQ(readbytes(dir / "old.quz"), oldbytes);
 }
 
 // --- printing and dismissing ---
@@ -752,6 +778,30 @@ TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
                              {text + 48, 0, "C"},
                              {text + 56, 0, "a"},
                              {text + 64, 4, "0"}}));
+}
+
+// The quiz window may still show a quiz when the teacher opens or makes another from the
+// main window: it is repainted with the new lines, also when it is already at its top.
+TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
+  const struct {
+    const char* how;
+    std::function<void()> replace;
+  } cases[] = {
+      {"Open", [this] { openfile(dir / "unit2.quz"); }},
+      {"NewAndDone", [this] { makequiz("Another"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+    TSymbolWindow& w = start();
+    makequiz("Shown");
+    ASSERT_TRUE(quizstate().visible);
+    ASSERT_EQ(quizwindow().Scroller->YPos, 0);
+    const std::size_t before = quizstate().invalidations.size();
+    c.replace();
+    EXPECT_NE(linesof(*w.thequiz).at(0).first, "Shown");
+    EXPECT_GT(quizstate().invalidations.size(), before);
+  }
 }
 
 // Sixty questions are 187 lines, 2436 pixels of page: the window scrolls exactly to the last
