@@ -240,7 +240,7 @@ int TQtPlatform::execdialog(TDialog& dialog) {
   int result = widget->exec();
   widgets.erase(&dialog);
   attach(dialog, nullptr);
-  leavemodal();
+  endmodalrun();
   return result;
 }
 
@@ -291,7 +291,7 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
   box.setDefaultButton(standard(shown.buttons().front()));
   entermodal();
   box.exec();
-  leavemodal();
+  endmodalrun();
   QAbstractButton* clicked = box.clickedButton();
   for (int answer : shown.buttons())
     if (clicked && box.button(standard(answer)) == clicked) return answer;
