@@ -13,6 +13,7 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 
@@ -214,5 +215,76 @@ TEST_F(QtMainWindow, ExitFromTheMenuEndsTheProgram) {
   EXPECT_TRUE(chosen);
   EXPECT_EQ(app.MainWindow, nullptr);
 }
+
+// F1 in every kind of window and dialog of the program opens the one help viewer on the
+// program's contents, wholly on the screen; in a dialog or message box the viewer can be
+// used (its Close button clicked) while the dialog waits.
+struct HelpCase {
+  const char* name;
+  int command;  // a command that opens a dialog or message box; 0: press F1 in a window
+  int window;   // 0 the main window, 1 an owned window, 2 an owned file window
+};
+
+class QtHelpFromEverywhere : public QtMainWindow, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(QtHelpFromEverywhere, F1OpensTheContentsOnceAndOnTheScreen) {
+  const HelpCase& c = GetParam();
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  TWindow& main = *app.MainWindow;
+  TWindow* target = &main;
+  if (c.window == 1) target = new TWindow(&main, "Symbols and Charges Practice");
+  if (c.window == 2) target = new TFileWindow(&main, "Quiz Heading", "KELVORA.HED");
+  if (target != &main) {
+    ASSERT_TRUE(target->create());
+    target->show(sw_shownormal);
+    target->setfocus();
+  }
+  processevents();
+  const TKeyStroke f1{.virtualkey = true, .code = vk_f1};
+  std::optional<THelpView> seen;
+  std::size_t viewers = 0;
+  bool usable = false;
+  if (c.command == 0) {
+    ASSERT_TRUE(sendkey(*target, f1));
+    processevents();
+    ASSERT_TRUE(sendkey(*target, f1));  // again: the same viewer comes forward
+    processevents();
+    seen = helpview("kelvora.HLP");
+    viewers = helpviews().size();
+    usable = closehelp("kelvora.HLP");
+  } else {
+    bool sent = false;
+    later([&] {
+      sent = sendkeytomodal(f1);
+      processevents();
+      sendkeytomodal(f1);
+      processevents();
+      seen = helpview("kelvora.HLP");
+      viewers = helpviews().size();
+      usable = closehelp("kelvora.HLP");
+      cancelmodal();
+    });
+    main.command(c.command);
+    processevents();
+    EXPECT_TRUE(sent) << "no dialog or message box was open";
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(seen->visible);
+  EXPECT_TRUE(seen->onscreen);
+  EXPECT_NE(seen->text.find("The List menu"), std::string::npos);
+  EXPECT_EQ(viewers, 1u);
+  EXPECT_TRUE(usable) << "the viewer could not be closed with its button";
+  EXPECT_FALSE(app.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QtHelpFromEverywhere,
+                         ::testing::Values(HelpCase{"MainWindow", 0, 0},
+                                           HelpCase{"OwnedWindow", 0, 1},
+                                           HelpCase{"FileWindow", 0, 2},
+                                           HelpCase{"AddsFirstDialog", cmadd, 0},
+                                           HelpCase{"ChangesNumberDialog", cmchange, 0},
+                                           HelpCase{"PrintersMessageBox", cmprint, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

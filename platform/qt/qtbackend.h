@@ -88,6 +88,8 @@ class TQtPlatform : public TPlatform {
   // Where a help file is found: the current directory, beside the program, the build's
   // resources folder. Empty when nowhere.
   static QString findhelpfile(std::string_view file);
+  // Gives a new help viewer its place (platform/qt/qthelp.cpp).
+  void placeviewer(QWidget* viewer, const TWindowsObject* owner) const;
 
   std::map<const TWindowsObject*, QPointer<QWidget>> widgets;  // live windows and dialogs
 

@@ -31,7 +31,8 @@ class CloseRequestFilter : public QAbstractNativeEventFilter {
  public:
   explicit CloseRequestFilter(TQtPlatform& platform) : Platform(platform) {
 #ifdef KELVORA_XCB
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == "xcb" && x11 && x11->connection()) {
       Connection = x11->connection();
       Protocols = atom("WM_PROTOCOLS");
       Delete = atom("WM_DELETE_WINDOW");
@@ -151,9 +152,12 @@ TWindow* TQtPlatform::windowof(const QWidget* widget) const {
 
 bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
   TApplication* app = TApplication::current();
-  if (!app || !app->MainWindow || modaldepth() > 0) return false;
+  if (!app || !app->MainWindow) return false;
   auto* widget = qobject_cast<QWidget*>(receiver);
-  if (!widget || !windowof(widget)) return false;
+  if (!widget) return false;
+  // A program window, or while a modal run is open its dialog or message box.
+  if (modaldepth() > 0 ? widget->window() != QApplication::activeModalWidget() : !windowof(widget))
+    return false;
   TKeyStroke stroke;
   Qt::KeyboardModifiers mods = event->modifiers();
   stroke.alt = mods & Qt::AltModifier;
