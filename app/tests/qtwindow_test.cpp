@@ -16,6 +16,7 @@
 #include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/resource.h"
 
 namespace {
 using namespace qttesting;
@@ -286,5 +287,37 @@ INSTANTIATE_TEST_SUITE_P(, QtHelpFromEverywhere,
                                            HelpCase{"ChangesNumberDialog", cmchange, 0},
                                            HelpCase{"PrintersMessageBox", cmprint, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The help describes the program as it is: every item of every menu of its windows by name,
+// and the files and settings it uses.
+TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  ASSERT_TRUE(sendkey(*app.MainWindow, {.virtualkey = true, .code = vk_f1}));
+  processevents();
+  auto help = helpview("kelvora.HLP");
+  ASSERT_TRUE(help);
+  auto plain = [](std::string_view view) {
+    std::string text(view);
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    if (auto dots = text.find("..."); dots != std::string::npos) text.erase(dots);
+    return text;
+  };
+  std::vector<std::string> names;
+  for (const char* menu : {"Menu_1", "Menu_2", "Menu_3", "Menu_4"}) {
+    const TMenuResource* resource = findmenu(menu);
+    ASSERT_NE(resource, nullptr) << menu;
+    for (const TMenuEntry& entry : resource->bar) {
+      if (!entry.popup()) names.push_back(plain(entry.text));
+      for (const TMenuEntry& item : entry.items)
+        if (!item.separator()) names.push_back(plain(item.text));
+    }
+  }
+  for (const char* more : {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani",
+                           "KELVORA.HED", "Printouts", "KELVORA_LPT1", "highest cation number"})
+    names.push_back(more);
+  for (const std::string& name : names)
+    EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;
+}
 
 }  // namespace
