@@ -41,7 +41,7 @@ export DISPLAY=":$display"
 
 # start N: starts one program in a folder of its own; sets pid and id (its main window).
 start() {
-  local n=$1 folder="$work/run$1"
+  local n=$1 folder="$work/run$1" tries=0
   mkdir "$folder"
   cp "$work/kelvora.cat" "$work/kelvora.ani" "$folder/"
   (cd "$folder" && exec "$program" >stdout 2>stderr) &
@@ -50,7 +50,18 @@ start() {
   for _ in $(seq 300); do
     id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && return 0
-    kill -0 "$pid" 2>/dev/null || { echo "run $n: ended before its window showed: $(head -c 500 "$folder/stderr")"; return 1; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      # Many clients connecting at once on a busy machine: the display itself refused one.
+      # That is no part of what is tested here, so that start is tried again.
+      if grep -q 'could not connect to display' "$folder/stderr" && [ $((tries += 1)) -le 3 ]; then
+        sleep 1
+        (cd "$folder" && exec "$program" >stdout 2>stderr) &
+        pid=$!
+        continue
+      fi
+      echo "run $n: ended before its window showed: $(head -c 500 "$folder/stderr")"
+      return 1
+    fi
     sleep 0.1
   done
   kill "$pid"
