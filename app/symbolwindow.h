@@ -108,6 +108,11 @@ class TSymbolWindow : public TWindow {
   PCollection anions;
   PCollection thechoices;
 
+ public:
+  // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
+  // ions that exist; false for Cancel, with nothing changed.
+  bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
+
  private:
   // Rewrites both list files and repaints; a failed save is reported.
   void listchanged();
@@ -116,9 +121,6 @@ class TSymbolWindow : public TWindow {
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
   void warn(std::string_view text);
-  // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
-  // ions that exist; false for Cancel, with nothing changed.
-  bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
   std::filesystem::path home;
   TIonFiles ionfiles;

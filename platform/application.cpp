@@ -57,7 +57,8 @@ void TApplication::loadaccelerators(std::string_view name) {
 }
 
 int TApplication::translateaccelerator(const TKeyStroke& key) const {
-  if (TPlatform::current().modaldepth() > 0) return 0;
+  const bool help = key.virtualkey && key.code == vk_f1;
+  if (TPlatform::current().modaldepth() > 0 && !help) return 0;
   const TAccelResource* table = findaccelerators(Accelerators);
   if (!table) return 0;
   for (const TAccelEntry& e : table->entries) {

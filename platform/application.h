@@ -41,9 +41,10 @@ class TApplication : public TMainWindowOwner {
 
   // Installs an accelerator table from the resources ("Accelerators_1"). Keystrokes in any
   // of the program's windows are translated against it and sent to the main window as
-  // commands, except while a modal dialog or message box is open.
+  // commands (in a modal dialog or message box, F1 only).
   void loadaccelerators(std::string_view name);
-  // The command a keystroke stands for, 0 for none (also while a modal run is open).
+  // The command a keystroke stands for, 0 for none. While a modal dialog or message box is
+  // open only F1's entry stays live: help is wanted most where the user is asked something.
   int translateaccelerator(const TKeyStroke& key) const;
   // Translates and, for a match, sends the command to the main window. True when it did.
   bool processaccels(const TKeyStroke& key);

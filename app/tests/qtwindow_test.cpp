@@ -13,8 +13,10 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/resource.h"
 #include "quiz/generate.h"
 
 namespace {
@@ -298,6 +300,109 @@ TEST_F(QtMainWindow, ExitFromTheMenuEndsTheProgram) {
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(chosen);
   EXPECT_EQ(app.MainWindow, nullptr);
+}
+
+// F1 in every kind of window and dialog of the program opens the one help viewer on the
+// program's contents, wholly on the screen; in a dialog or message box the viewer can be
+// used (its Close button clicked) while the dialog waits.
+struct HelpCase {
+  const char* name;
+  int command;  // a command that opens a dialog or message box; 0: press F1 in a window
+  int window;   // 0 the main window, 1 an owned window, 2 an owned file window
+};
+
+class QtHelpFromEverywhere : public QtMainWindow, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(QtHelpFromEverywhere, F1OpensTheContentsOnceAndOnTheScreen) {
+  const HelpCase& c = GetParam();
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  TWindow& main = *app.MainWindow;
+  TWindow* target = &main;
+  if (c.window == 1) target = new TWindow(&main, "Symbols and Charges Practice");
+  if (c.window == 2) target = new TFileWindow(&main, "Quiz Heading", "KELVORA.HED");
+  if (target != &main) {
+    ASSERT_TRUE(target->create());
+    target->show(sw_shownormal);
+    target->setfocus();
+  }
+  processevents();
+  const TKeyStroke f1{.virtualkey = true, .code = vk_f1};
+  std::optional<THelpView> seen;
+  std::size_t viewers = 0;
+  bool usable = false;
+  if (c.command == 0) {
+    ASSERT_TRUE(sendkey(*target, f1));
+    processevents();
+    ASSERT_TRUE(sendkey(*target, f1));  // again: the same viewer comes forward
+    processevents();
+    seen = helpview("kelvora.HLP");
+    viewers = helpviews().size();
+    usable = closehelp("kelvora.HLP");
+  } else {
+    bool sent = false;
+    later([&] {
+      sent = sendkeytomodal(f1);
+      processevents();
+      sendkeytomodal(f1);
+      processevents();
+      seen = helpview("kelvora.HLP");
+      viewers = helpviews().size();
+      usable = closehelp("kelvora.HLP");
+      cancelmodal();
+    });
+    main.command(c.command);
+    processevents();
+    EXPECT_TRUE(sent) << "no dialog or message box was open";
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(seen->visible);
+  EXPECT_TRUE(seen->onscreen);
+  EXPECT_NE(seen->text.find("The List menu"), std::string::npos);
+  EXPECT_EQ(viewers, 1u);
+  EXPECT_TRUE(usable) << "the viewer could not be closed with its button";
+  EXPECT_FALSE(app.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QtHelpFromEverywhere,
+                         ::testing::Values(HelpCase{"MainWindow", 0, 0},
+                                           HelpCase{"OwnedWindow", 0, 1},
+                                           HelpCase{"FileWindow", 0, 2},
+                                           HelpCase{"AddsFirstDialog", cmadd, 0},
+                                           HelpCase{"ChangesNumberDialog", cmchange, 0},
+                                           HelpCase{"PrintersMessageBox", cmprint, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The help describes the program as it is: every item of every menu of its windows by name,
+// and the files and settings it uses.
+TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  ASSERT_TRUE(sendkey(*app.MainWindow, {.virtualkey = true, .code = vk_f1}));
+  processevents();
+  auto help = helpview("kelvora.HLP");
+  ASSERT_TRUE(help);
+  auto plain = [](std::string_view view) {
+    std::string text(view);
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    if (auto dots = text.find("..."); dots != std::string::npos) text.erase(dots);
+    return text;
+  };
+  std::vector<std::string> names;
+  for (const char* menu : {"Menu_1", "Menu_2", "Menu_3", "Menu_4"}) {
+    const TMenuResource* resource = findmenu(menu);
+    ASSERT_NE(resource, nullptr) << menu;
+    for (const TMenuEntry& entry : resource->bar) {
+      if (!entry.popup()) names.push_back(plain(entry.text));
+      for (const TMenuEntry& item : entry.items)
+        if (!item.separator()) names.push_back(plain(item.text));
+    }
+  }
+  for (const char* more : {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani",
+                           "KELVORA.HED", "Printouts", "KELVORA_LPT1", "highest cation number"})
+    names.push_back(more);
+  for (const std::string& name : names)
+    EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;
 }
 
 }  // namespace

@@ -91,15 +91,26 @@ class TQtPlatform : public TPlatform {
   // The keystroke filter: accelerators of the program's windows.
   bool filterkey(QObject* receiver, class QKeyEvent* event);
 
+  // A close request for `window` while a modal run is open: the run's window comes forward,
+  // and the window is closed once the last modal run has ended.
+  void closerequested(TWindow& window);
+  // Ends a modal run (leavemodal) and carries out a close request that waited for it.
+  void endmodalrun();
+  void windowgone(const TWindow& window);  // its system window is destroyed
+
   // Where a help file is found: the current directory, beside the program, the build's
   // resources folder. Empty when nowhere.
   static QString findhelpfile(std::string_view file);
+  // Gives a new help viewer its place (platform/qt/qthelp.cpp).
+  void placeviewer(QWidget* viewer, const TWindowsObject* owner) const;
 
   std::map<const TWindowsObject*, QPointer<QWidget>> widgets;  // live windows and dialogs
 
  private:
   std::unique_ptr<QApplication> App;
   std::unique_ptr<QObject> KeyFilter;
+  std::unique_ptr<class CloseRequestFilter> CloseFilter;
+  TWindow* PendingClose = nullptr;
   std::unique_ptr<TQtFonts> Fonts;
   std::vector<QPointer<QLabel>> Pictures;
   struct Help {

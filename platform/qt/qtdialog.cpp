@@ -19,23 +19,52 @@
 #include "platform/resource.h"
 
 namespace {
-// Refuses characters without a Windows-1252 form, and for the edits that do not scroll,
-// text wider than the edit can show.
+// Refuses characters without a Windows-1252 form, characters past the edit's limit and,
+// for the edits that do not scroll, text wider than the edit can show. Typed or pasted, what
+// can be kept is kept and the rest is refused with the beep (a whole paste is not lost for
+// one foreign character).
 class EditValidator : public QValidator {
  public:
   EditValidator(QLineEdit* edit, bool scrolls) : QValidator(edit), Edit(edit), Scrolls(scrolls) {}
-  State validate(QString& input, int&) const override {
-    if (!fromqt(input)) return Invalid;
-    if (!Scrolls) {
-      QFontMetrics metrics(Edit->font());
-      QMargins m = Edit->textMargins();
-      int room = Edit->contentsRect().width() - m.left() - m.right() - 4;
-      if (metrics.horizontalAdvance(input) > room) return Invalid;
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    int at = pos;
+    bool refused = false;
+    for (int i = 0; i < input.size();) {
+      const int n = input[i].isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
+      QString c = input.mid(i, n);
+      if (fromqt(c)) {
+        kept += c;
+      } else {
+        refused = true;
+        if (i < pos) at -= std::min(n, pos - i);
+      }
+      i += n;
+    }
+    // The newest characters stand just before the cursor: they go first.
+    while (toolong(kept) && at > 0) {
+      kept.remove(--at, 1);
+      refused = true;
+    }
+    if (toolong(kept)) return Invalid;
+    if (refused) {
+      messagebeep();
+      input = kept;
+      pos = at;
     }
     return Acceptable;
   }
+  bool toolong(const QString& text) const {
+    if (Limit >= 0 && text.size() > Limit) return true;
+    if (Scrolls) return false;
+    QFontMetrics metrics(Edit->font());
+    QMargins m = Edit->textMargins();
+    int room = Edit->contentsRect().width() - m.left() - m.right() - 4;
+    return metrics.horizontalAdvance(text) > room;
+  }
   QLineEdit* Edit;
   bool Scrolls;
+  int Limit = -1;  // characters; the edit's own maxLength would cut a paste silently
 };
 
 class TQtDialogPeer;
@@ -92,7 +121,9 @@ class TQtDialogPeer : public TDialogPeer {
       switch (c.kind) {
         case TControlKind::edit: {
           auto* edit = new QLineEdit(Widget);
-          edit->setValidator(new EditValidator(edit, c.scrolls));
+          auto* validator = new EditValidator(edit, c.scrolls);
+          edit->setValidator(validator);
+          Validators[c.id] = validator;
           edit->setGeometry(r);
           Edits[c.id] = edit;
           w = edit;
@@ -211,7 +242,10 @@ class TQtDialogPeer : public TDialogPeer {
     if (auto* r = find(Radios, id)) r->setChecked(state != 0);
   }
   void setlimit(int id, int maxchars) override {
-    if (auto* e = find(Edits, id)) e->setMaxLength(std::max(maxchars, 0));
+    if (auto* v = find(Validators, id)) {
+      v->Limit = std::max(maxchars, 0);
+      v->Edit->setProperty("limit", v->Limit);  // for tests
+    }
   }
   void setlist(int id, const std::vector<std::string>& items) override {
     auto* list = find(Lists, id);
@@ -231,6 +265,7 @@ class TQtDialogPeer : public TDialogPeer {
   DialogWidget* Widget;
   QWidget* First = nullptr;
   std::map<int, QLineEdit*> Edits;
+  std::map<int, EditValidator*> Validators;
   std::map<int, QLabel*> Labels;
   std::map<int, QRadioButton*> Radios;
   std::map<int, QListWidget*> Lists;
@@ -251,6 +286,9 @@ int TQtPlatform::execdialog(TDialog& dialog) {
   if (!tmpl) return id_cancel;
   TQtDialogPeer peer(dialog, *tmpl, ownerwidget(dialog.Parent));
   std::unique_ptr<DialogWidget> widget(peer.Widget);
+  // Modal to the windows it belongs to only, so that a help viewer opened from it (F1) can
+  // be read while it is open.
+  if (widget->parentWidget()) widget->setWindowModality(Qt::WindowModal);
   entermodal();
   attach(dialog, &peer);
   widgets[&dialog] = widget.get();
@@ -259,7 +297,7 @@ int TQtPlatform::execdialog(TDialog& dialog) {
   int result = widget->exec();
   widgets.erase(&dialog);
   attach(dialog, nullptr);
-  leavemodal();
+  endmodalrun();
   return result;
 }
 
@@ -308,9 +346,10 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
   for (int answer : shown.buttons()) all |= standard(answer);
   box.setStandardButtons(all);
   box.setDefaultButton(standard(shown.buttons().front()));
+  if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
   entermodal();
   box.exec();
-  leavemodal();
+  endmodalrun();
   QAbstractButton* clicked = box.clickedButton();
   for (int answer : shown.buttons())
     if (clicked && box.button(standard(answer)) == clicked) return answer;

@@ -2,8 +2,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -51,12 +53,31 @@ std::vector<std::pair<QString, QWidget*>> TQtPlatform::helpwindows() const {
   return out;
 }
 
+namespace {
+// The frame a window manager puts around a window, allowed for before it is known.
+constexpr int framemargin = 32;
+}  // namespace
+
+// Beside the window that asked (centred on it), and wholly on that window's screen.
+void TQtPlatform::placeviewer(QWidget* viewer, const TWindowsObject* owner) const {
+  QWidget* near = nullptr;
+  for (const TWindowsObject* o = owner; o && !near; o = o->Parent) near = widgetof(o);
+  QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
+  QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  room.adjust(0, framemargin, 0, 0);  // the title bar above the client area
+  QSize size(std::min(560, room.width() - framemargin), std::min(480, room.height() - framemargin));
+  QRect place(QPoint(0, 0), size.expandedTo(QSize(200, 150)).boundedTo(room.size()));
+  place.moveCenter(near && near->isVisible() ? near->frameGeometry().center() : room.center());
+  place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+  place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+  viewer->setGeometry(place);
+}
+
 bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                           uint32_t data) {
   QString name = QString::fromStdString(std::string(file));
-  auto same = [&](const Help& h) {
-    return h.owner == owner && h.file.compare(name, Qt::CaseInsensitive) == 0;
-  };
+  // One viewer per file, whichever window asked: a second request brings it forward.
+  auto same = [&](const Help& h) { return h.file.compare(name, Qt::CaseInsensitive) == 0; };
   Helps.erase(std::remove_if(Helps.begin(), Helps.end(), [](const Help& h) { return !h.viewer; }),
               Helps.end());
   if (command == help_Quit) {
@@ -72,11 +93,11 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
   for (Help& h : Helps)
     if (same(h)) viewer = h.viewer;
   if (!viewer) {
-    QWidget* parent = nullptr;
-    for (const TWindowsObject* o = owner; o && !parent; o = o->Parent) parent = widgetof(o);
-    viewer = new QWidget(parent, Qt::Window);
+    // A window of its own, as the help system's was: no program window or dialog blocks it,
+    // so help can be read while a dialog asks something.
+    viewer = new QWidget(nullptr, Qt::Window);
     viewer->setObjectName("helpviewer");
-    viewer->resize(560, 480);
+    placeviewer(viewer, owner);
     auto* column = new QVBoxLayout(viewer);
     auto* row = new QHBoxLayout;
     auto* contents = new QPushButton("&Contents", viewer);
@@ -120,7 +141,10 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
   viewer->setWindowTitle(
       found ? browser->documentTitle().isEmpty() ? name : browser->documentTitle() : "Help");
   if (found && command == help_Context) browser->scrollToAnchor(QString::number(data));
-  viewer->show();
+  if (viewer->isMinimized())
+    viewer->showNormal();
+  else
+    viewer->show();
   viewer->raise();
   viewer->activateWindow();
   return found;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -13,6 +14,66 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
 #include "platform/resource.h"
+
+#ifdef KELVORA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QGuiApplication>
+#endif
+
+// Qt drops a window system's close request for a window that a modal dialog blocks before
+// any handler sees it; on X11 this filter notices such a request (WM_DELETE_WINDOW) so that
+// it is carried out once the dialog has ended instead of being lost.
+class CloseRequestFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit CloseRequestFilter(TQtPlatform& platform) : Platform(platform) {
+#ifdef KELVORA_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == "xcb" && x11 && x11->connection()) {
+      Connection = x11->connection();
+      Protocols = atom("WM_PROTOCOLS");
+      Delete = atom("WM_DELETE_WINDOW");
+    }
+#endif
+  }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#ifdef KELVORA_XCB
+    if (!Connection || type != "xcb_generic_event_t" || Platform.modaldepth() == 0) return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
+    auto* client = static_cast<xcb_client_message_event_t*>(message);
+    if (client->format != 32 || client->type != Protocols || client->data.data32[0] != Delete)
+      return false;
+    for (const auto& [object, widget] : Platform.widgets) {
+      auto* window = dynamic_cast<TWindow*>(const_cast<TWindowsObject*>(object));
+      if (window && widget && widget->internalWinId() == client->window &&
+          (window->Attr.Style & ws_sysmenu))
+        Platform.closerequested(*window);
+    }
+#else
+    (void)type;
+    (void)message;
+#endif
+    return false;
+  }
+
+ private:
+#ifdef KELVORA_XCB
+  xcb_atom_t atom(const char* name) {
+    auto cookie = xcb_intern_atom(Connection, 0, static_cast<uint16_t>(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(Connection, cookie, nullptr);
+    xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+  }
+  xcb_connection_t* Connection = nullptr;
+  xcb_atom_t Protocols = XCB_ATOM_NONE, Delete = XCB_ATOM_NONE;
+#endif
+  TQtPlatform& Platform;
+};
 
 namespace {
 class KeyFilter : public QObject {
@@ -54,11 +115,14 @@ TQtPlatform::TQtPlatform(int& argc, char** argv) {
   QApplication::setFont(dialogfont());
   KeyFilter = std::make_unique<::KeyFilter>(*this);
   qApp->installEventFilter(KeyFilter.get());
+  CloseFilter = std::make_unique<CloseRequestFilter>(*this);
+  qApp->installNativeEventFilter(CloseFilter.get());
   Clock = std::make_unique<TQtClock>();
 }
 
 TQtPlatform::~TQtPlatform() {
   qApp->removeEventFilter(KeyFilter.get());
+  qApp->removeNativeEventFilter(CloseFilter.get());
   for (auto& picture : Pictures) delete picture.data();
   for (auto& help : Helps) delete help.viewer.data();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,9 +152,12 @@ TWindow* TQtPlatform::windowof(const QWidget* widget) const {
 
 bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
   TApplication* app = TApplication::current();
-  if (!app || !app->MainWindow || modaldepth() > 0) return false;
+  if (!app || !app->MainWindow) return false;
   auto* widget = qobject_cast<QWidget*>(receiver);
-  if (!widget || !windowof(widget)) return false;
+  if (!widget) return false;
+  // A program window, or while a modal run is open its dialog or message box.
+  if (modaldepth() > 0 ? widget->window() != QApplication::activeModalWidget() : !windowof(widget))
+    return false;
   TKeyStroke stroke;
   Qt::KeyboardModifiers mods = event->modifiers();
   stroke.alt = mods & Qt::AltModifier;
@@ -120,6 +187,30 @@ bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
     if (a && a->MainWindow && a->MainWindow->created()) a->MainWindow->command(command);
   });
   return true;
+}
+
+void TQtPlatform::closerequested(TWindow& window) {
+  TMainWindowOwner* owner = TMainWindowOwner::current();
+  if (!PendingClose || (owner && owner->ismainwindow(&window))) PendingClose = &window;
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
+}
+
+void TQtPlatform::endmodalrun() {
+  leavemodal();
+  if (modaldepth() > 0 || !PendingClose) return;
+  QTimer::singleShot(0, qApp, [this] {
+    TWindow* window = PendingClose;
+    if (!window || modaldepth() > 0) return;  // a new modal run keeps it waiting
+    PendingClose = nullptr;
+    window->closewindow();
+  });
+}
+
+void TQtPlatform::windowgone(const TWindow& window) {
+  if (PendingClose == &window) PendingClose = nullptr;
 }
 
 void TQtPlatform::messagebeep() {

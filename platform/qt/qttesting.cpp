@@ -6,9 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/qtbackend.h"
 
@@ -56,6 +59,8 @@ THelpView view(const QString& file, QWidget* viewer) {
   if (auto* browser = viewer->findChild<QTextBrowser*>())
     out.text = text1252(browser->toPlainText());
   out.visible = viewer->isVisible();
+  QScreen* screen = viewer->screen();
+  out.onscreen = screen && screen->availableGeometry().contains(viewer->frameGeometry());
   return out;
 }
 }  // namespace
@@ -137,8 +142,43 @@ bool choosemenu(const TWindow& window, int entry, int index) {
   return true;
 }
 
+namespace {
+bool sendkeyto(QWidget* target, const TKeyStroke& stroke);
+}  // namespace
+
 bool sendkey(const TWindow& window, const TKeyStroke& stroke) {
-  QWidget* target = surface(window);
+  return sendkeyto(surface(window), stroke);
+}
+
+bool sendkeytomodal(const TKeyStroke& stroke) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  QWidget* focus = modal->focusWidget();
+  return sendkeyto(focus && focus->window() == modal ? focus : modal, stroke);
+}
+
+bool cancelmodal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  QTest::keyClick(modal, Qt::Key_Escape);
+  return true;
+}
+
+bool closehelp(std::string_view file) {
+  QWidget* viewer = TQtPlatform::qt().helpviewer(file);
+  if (!viewer) return false;
+  // Through the viewer's system window, as the window system delivers a click: a window
+  // that a modal dialog blocks does not get it.
+  QWindow* window = viewer->windowHandle();
+  for (auto* button : viewer->findChildren<QPushButton*>())
+    if (window && button->text() == "Close")
+      QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(viewer, button->rect().center()));
+  processevents();
+  return !TQtPlatform::qt().helpviewer(file);
+}
+
+namespace {
+bool sendkeyto(QWidget* target, const TKeyStroke& stroke) {
   if (!target) return false;
   Qt::KeyboardModifiers mods;
   if (stroke.alt) mods |= Qt::AltModifier;
@@ -191,6 +231,7 @@ bool sendkey(const TWindow& window, const TKeyStroke& stroke) {
   QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key), text, mods);
   return true;
 }
+}  // namespace
 
 bool closebox(const TWindow& window) {
   QWidget* h = host(window);

@@ -68,15 +68,24 @@ bool sendkey(const TWindow& window, const TKeyStroke& key);
 // Closes the window as its title bar's close box does.
 bool closebox(const TWindow& window);
 
+// The dialog or message box open now (call from later()): a key pressed in its focused
+// control, as sendkey does in a window; or Escape. False when none is open.
+bool sendkeytomodal(const TKeyStroke& key);
+bool cancelmodal();
+
 // An open help viewer.
 struct THelpView {
   std::string file;   // as winhelp named it
   std::string title;  // the viewer's caption
   std::string text;   // the page it shows, as plain text
   bool visible = false;
+  bool onscreen = false;  // its whole frame lies within its screen's available area
 };
 std::vector<THelpView> helpviews();
 // The viewer that shows `file` (names compared without regard to case).
 std::optional<THelpView> helpview(std::string_view file);
+// Clicks the viewer's Close button as the mouse does (a viewer that a dialog blocked would
+// stay). True when the viewer is gone.
+bool closehelp(std::string_view file);
 
 }  // namespace qttesting

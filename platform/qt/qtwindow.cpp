@@ -82,6 +82,12 @@ class HostWidget : public QWidget {
     event->ignore();
     TWindow* w = Window;
     if (!w || !(w->Attr.Style & ws_sysmenu)) return;  // no close box
+    // Closing under a running dialog would pull the window from under it: the request
+    // waits for the modal run to end.
+    if (TQtPlatform::qt().modaldepth() > 0) {
+      TQtPlatform::qt().closerequested(*w);
+      return;
+    }
     QPointer<HostWidget> self(this);
     later(this, [self, w] {
       if (self && self->Window) w->closewindow();
@@ -272,6 +278,7 @@ class TQtWindowPeer : public TWindowPeer {
   void destroy() override {
     if (!Host) return;
     TQtPlatform::qt().widgets.erase(&Window);
+    TQtPlatform::qt().windowgone(Window);
     Host->Window = nullptr;
     Host->Peer = nullptr;
     Host->hide();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/codepage.h"
+#include "platform/application.h"
 #include "platform/backend.h"
 
 // The controls of one running dialog, built from its template.
@@ -81,11 +83,60 @@ int TDialogRun::type(int id, std::string_view chars) {
     throw TScriptError("control " + std::to_string(id) + " is not an edit");
   int accepted = 0;
   for (char ch : chars) {
-    if (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit) continue;
+    if (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit) {
+      messagebeep();
+      continue;
+    }
     c.text += ch;
     ++accepted;
   }
   return accepted;
+}
+
+namespace {
+// UTF-8 text split into its characters (a stray byte is a character of its own).
+std::vector<std::string_view> characters(std::string_view utf8) {
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    n = std::min(n, utf8.size() - i);
+    out.push_back(utf8.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+}  // namespace
+
+int TDialogRun::typeutf8(int id, std::string_view utf8) {
+  int accepted = 0;
+  for (std::string_view ch : characters(utf8)) {
+    if (auto cp = utf8tocp1252(ch))
+      accepted += type(id, *cp);
+    else
+      messagebeep();
+  }
+  return accepted;
+}
+
+int TDialogRun::paste(int id, std::string_view utf8) {
+  if (closed()) throw TScriptError("pasting into a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::edit)
+    throw TScriptError("control " + std::to_string(id) + " is not an edit");
+  bool refused = false;
+  int kept = 0;
+  for (std::string_view ch : characters(utf8)) {
+    auto cp = utf8tocp1252(ch);
+    if (!cp || (c.limit >= 0 && static_cast<int>(c.text.size()) >= c.limit)) {
+      refused = true;
+      continue;
+    }
+    c.text += *cp;
+    ++kept;
+  }
+  if (refused) messagebeep();
+  return kept;
 }
 
 int TDialogRun::settext(int id, std::string_view chars) {
@@ -122,6 +173,11 @@ void TDialogRun::select(int id, std::string_view item) {
 void TDialogRun::doubleclick(int id, std::string_view item) {
   select(id, item);
   if (!closed()) Dialog.command(id, lbn_dblclk);
+}
+
+void TDialogRun::key(const TKeyStroke& stroke) {
+  if (closed()) throw TScriptError("a key in a closed dialog");
+  if (TApplication* app = TApplication::current()) app->processaccels(stroke);
 }
 
 TDialogPeer& TDialogRun::peer() {

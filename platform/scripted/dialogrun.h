@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/platform.h"
 #include "platform/resource.h"
 
 class TDialogPeer;
@@ -36,8 +37,15 @@ class TDialogRun {
   int limit(int id) const;  // an edit's length limit in characters (-1: none)
 
   // Types into an edit character by character, as a user would: characters past the limit
-  // are refused. Returns how many were accepted.
+  // are refused, each with the beep. Returns how many were accepted.
   int type(int id, std::string_view chars);
+  // The same for UTF-8 text, as a keyboard gives it: a character without a Windows-1252
+  // form is refused with the beep as well.
+  int typeutf8(int id, std::string_view utf8);
+  // Pastes UTF-8 text at the end of an edit: the characters with a Windows-1252 form are
+  // kept as far as the limit allows; one beep when anything was left out. Returns how many
+  // were kept.
+  int paste(int id, std::string_view utf8);
   // Clears an edit, then types.
   int settext(int id, std::string_view chars);
   // A radio button: checks it and unchecks the others of its group. A button: presses it
@@ -48,6 +56,9 @@ class TDialogRun {
   void doubleclick(int id, std::string_view item);
   // A key pressed while a list box has the focus (vk_delete ...), as the dialog sees it.
   void key(int id, int virtualkey);
+
+  // A keystroke in the dialog: the application's accelerators see it (F1 gives help).
+  void key(const TKeyStroke& stroke);
 
   bool closed() const { return Result.has_value(); }
   int result() const { return Result.value_or(0); }

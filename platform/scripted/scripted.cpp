@@ -85,7 +85,10 @@ void TScriptedPlatform::answerdialog(TDialogScript script) {
   Dialogs.push_back(std::move(script));
 }
 void TScriptedPlatform::answermessagebox(int answer) {
-  Answers.push_back(answer);
+  Answers.push_back({answer, {}});
+}
+void TScriptedPlatform::answermessagebox(int answer, std::vector<TKeyStroke> keys) {
+  Answers.push_back({answer, std::move(keys)});
 }
 
 TDialogScript TScriptedPlatform::ok(std::map<int, std::string> texts, std::vector<int> clicks) {
@@ -252,8 +255,15 @@ int TScriptedPlatform::messagebox(TWindowsObject* owner, std::string_view text,
   if (Answers.empty())
     throw TScriptError("message box \"" + std::string(caption) + ": " + std::string(text) +
                        "\" was not answered by the script");
-  int answer = Answers.front();
+  TBoxAnswer given = std::move(Answers.front());
   Answers.pop_front();
+  int answer = given.answer;
+  if (!given.keys.empty()) {
+    entermodal();
+    for (const TKeyStroke& stroke : given.keys)
+      if (TApplication* app = TApplication::current()) app->processaccels(stroke);
+    leavemodal();
+  }
   if (!messageboxbuttons(flags).gives(answer))
     throw TScriptError("message box \"" + std::string(text) + "\" (flags " + std::to_string(flags) +
                        ") has no button " + std::to_string(answer));

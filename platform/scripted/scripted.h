@@ -94,6 +94,8 @@ class TScriptedPlatform : public TPlatform {
   // Scripts, used in order.
   void answerdialog(TDialogScript script);
   void answermessagebox(int answer);
+  // The same, after the user pressed these keys in the open box (only accelerators act).
+  void answermessagebox(int answer, std::vector<TKeyStroke> keys);
   // Common dialog answers: type these texts (replacing what is there), click these ids
   // (radio buttons), then press OK; or press Cancel.
   static TDialogScript ok(std::map<int, std::string> texts = {}, std::vector<int> clicks = {});
@@ -174,7 +176,11 @@ class TScriptedPlatform : public TPlatform {
   friend class WindowPeer;
   std::map<const TWindow*, TScriptedWindow> Windows;
   std::deque<TDialogScript> Dialogs;
-  std::deque<int> Answers;
+  struct TBoxAnswer {
+    int answer;
+    std::vector<TKeyStroke> keys;
+  };
+  std::deque<TBoxAnswer> Answers;
   std::deque<std::function<void()>> Queue;
   std::optional<int> Quit;
   TWindowsObject* Focus = nullptr;

@@ -389,18 +389,25 @@ INSTANTIATE_TEST_SUITE_P(
                       AccelCase{"Enter", {.virtualkey = true, .code = vk_return}, {}, {"char 13"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Accelerators, WaitWhileADialogIsOpen) {
+// In a dialog or a message box F1 still gives help; Alt+x waits until it is answered.
+TEST(Accelerators, OnlyF1WorksWhileADialogOrMessageBoxIsOpen) {
   TScriptedPlatform screen;
   std::vector<std::string> log;
   TApp app(log);
   app.start();
+  const TKeyStroke f1{.virtualkey = true, .code = vk_f1}, altx{.code = 'x', .alt = true};
   screen.answerdialog([&](TDialogRun& run) {
-    screen.key(app.main(), {.virtualkey = true, .code = vk_f1});
+    run.key(altx);
+    run.key(f1);
     run.click(id_cancel);
   });
   TDialog dialog(&app.main(), "FirstDialog");
   EXPECT_EQ(dialog.execute(), id_cancel);
-  EXPECT_TRUE(log.empty());
-  screen.key(app.main(), {.virtualkey = true, .code = vk_f1});
   EXPECT_EQ(log, (std::vector<std::string>{"help"}));
+  screen.answermessagebox(id_ok, {altx, f1});
+  messagebox(&app.main(), "Make sure your printer is ready.", "Information", 33);
+  EXPECT_EQ(log, (std::vector<std::string>{"help", "help"}));
+  EXPECT_FALSE(app.closed);
+  screen.key(app.main(), altx);
+  EXPECT_TRUE(app.closed);
 }

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "platform/filedialog.h"
+#include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 #include "platform/scripted/scripted.h"
@@ -227,6 +231,128 @@ TEST(Backends, CheckAndUncheckTheSameRadioButtons) {
     SCOPED_TRACE(testing::Message() << "case " << i);
     EXPECT_EQ(scripted[i], radiocases[i].checks);
     EXPECT_EQ(qt[i], radiocases[i].checks);
+  }
+}
+
+// What a user types or pastes into the dialogs' edits, on both backends: a character without
+// a Windows-1252 form, or one past the edit's limit, is refused with the beep where it is
+// typed; a paste keeps what can be kept and beeps once.
+struct EditCase {
+  const char* label;
+  const char* dialog;  // template
+  int id;              // the edit
+  bool paste;
+  const char* utf8;  // what is typed or pasted
+  const char* kept;  // what the edit then holds (Windows-1252)
+  int beeps;
+};
+
+const EditCase editcases[] = {
+    {"NameWithAcuteAndSharpS", "Addcat", 101, false, "Zo\xc3\xab \xc3\x9f", "Zo\xeb \xdf", 0},
+    {"TypedAlpha", "Addcat", 101, false, "\xce\xb1on", "on", 1},
+    {"TypedEmoji", "Addan", 102, false, "S\xf0\x9f\x98\x80O4", "SO4", 1},
+    {"TypedTwentyFirst", "Changecat", 101, false, "abcdefghijklmnopqrstu", "abcdefghijklmnopqrst",
+     1},
+    {"PastedTwentyFirst", "Changean", 101, true, "ammonium hydrogen sulfate",
+     "ammonium hydrogen su", 1},
+    {"ChargeHexAndSign", "Addcat", 103, false, "-$1F", "-$1F", 0},
+    {"NumberAlphaThenDigit", "numberdlg", 101, false,
+     "\xce\xb1"
+     "2",
+     "2", 1},
+    {"HighestUmlaut", "highest", 101, false, "\xc3\xbc", "\xfc", 0},
+    {"StudentName", "NameDlg", 102, false, "L\xc3\xa9vy\xce\xb1", "L\xe9vy", 1},
+    {"FileName", "Mydialog", id_fname, false,
+     "\xce\xb1"
+     "b.quz",
+     "b.quz", 1},
+    {"PasteKeepsTheRest", "Addcat", 101, true, "Na \xce\xb1 ion \xf0\x9f\x98\x80", "Na  ion ", 1},
+    {"PastePastTheLimit", "numberdlg", 101, true, "1234567", "12345", 1},
+    {"PasteClean", "NameDlg", 101, true, "Ann", "Ann", 0},
+    {"PasteOnlyForeign", "Changecat", 102, true, "\xce\xb1\xce\xb2", "", 1},
+    {"PasteSaveName", "FileSave", id_fname, true, "qu\xc3\xafz\xe2\x86\x92.quz", "qu\xefz.quz", 1},
+};
+
+std::unique_ptr<TDialog> editdialog(const char* name, std::string& path) {
+  std::string_view n(name);
+  if (n == "Mydialog" || n == "FileSave") return std::make_unique<TFileDialog>(nullptr, name, path);
+  if (n == "numberdlg") return std::make_unique<TChangeDialog>(nullptr, name);
+  if (n == "highest" || n == "NameDlg") return std::make_unique<TNameDialog>(nullptr, name);
+  return std::make_unique<TCationDialog>(nullptr, name);
+}
+
+// Each character as its own key press, with the text a keyboard gives (emoji included).
+void typeinto(QWidget* widget, const QString& text) {
+  for (int i = 0; i < text.size();) {
+    const int n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QString c = text.mid(i, n);
+    char16_t u = c[0].unicode();
+    Qt::Key key = u < 128 && QChar(u).isLetterOrNumber()
+                      ? static_cast<Qt::Key>(QChar(u).toUpper().unicode())
+                      : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, widget, key, c, Qt::NoModifier);
+    i += n;
+  }
+}
+
+TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
+  struct Seen {
+    std::string kept;
+    int beeps;
+  };
+  std::vector<Seen> scripted, qt;
+  {
+    TScriptedPlatform screen;
+    for (const EditCase& c : editcases) {
+      std::string path = "*.quz";
+      auto dialog = editdialog(c.dialog, path);
+      Seen seen{};
+      screen.answerdialog([&](TDialogRun& run) {
+        run.settext(c.id, "");
+        int before = screen.beeps;
+        if (c.paste)
+          run.paste(c.id, c.utf8);
+        else
+          run.typeutf8(c.id, c.utf8);
+        seen = {run.text(c.id), screen.beeps - before};
+        run.click(id_cancel);
+      });
+      dialog->execute();
+      scripted.push_back(seen);
+    }
+  }
+  {
+    auto platform = makeqt();
+    for (const EditCase& c : editcases) {
+      std::string path = "*.quz";
+      auto dialog = editdialog(c.dialog, path);
+      Seen seen{};
+      whenmodal([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>(QString("id%1").arg(c.id));
+        ASSERT_NE(edit, nullptr) << c.label;
+        edit->clear();
+        edit->setFocus();
+        int before = TQtPlatform::qt().beeps;
+        QString text = QString::fromUtf8(c.utf8);
+        if (c.paste) {
+          QApplication::clipboard()->setText(text);
+          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          typeinto(edit, text);
+        }
+        seen = {fromqt(edit->text()).value_or("?"), TQtPlatform::qt().beeps - before};
+        QTest::keyClick(w, Qt::Key_Escape);
+      });
+      dialog->execute();
+      qt.push_back(seen);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(editcases); ++i) {
+    const EditCase& c = editcases[i];
+    EXPECT_EQ(scripted[i].kept, c.kept) << c.label << " (scripted)";
+    EXPECT_EQ(scripted[i].beeps, c.beeps) << c.label << " (scripted)";
+    EXPECT_EQ(qt[i].kept, c.kept) << c.label << " (Qt)";
+    EXPECT_EQ(qt[i].beeps, c.beeps) << c.label << " (Qt)";
   }
 }
 

@@ -171,7 +171,7 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           auto* edit = qobject_cast<QLineEdit*>(widget);
           ASSERT_NE(edit, nullptr) << c.id;
           if (auto* attached = dynamic_cast<TEdit*>(dialog->control(c.id))) {
-            EXPECT_EQ(edit->maxLength(), attached->TextLen - 1) << c.id;
+            EXPECT_EQ(edit->property("limit").toInt(), attached->TextLen - 1) << c.id;
           }
           focusable.push_back(edit);
           break;
@@ -500,19 +500,29 @@ TEST(QtWindow, F1ReachesTheMainWindowFromTheHeadingEditor) {
   EXPECT_EQ(heading->Editor->gettext(), "");
 }
 
-TEST(QtWindow, AcceleratorsWaitWhileADialogIsOpen) {
+// F1 gives help from a dialog's edit and from a message box; Alt+x waits for them.
+TEST(QtWindow, OnlyF1WorksWhileADialogOrMessageBoxIsOpen) {
   TApp app;
   app.start();
-  TDialog dialog(&app.main(), "FirstDialog");
+  TDialog dialog(&app.main(), "Addcat");
   whenmodal([](QWidget* w) {
-    QTest::keyClick(w, Qt::Key_F1);
-    QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(control<QLineEdit>(w, 101), Qt::Key_F1);
+    QTest::keyClick(control<QLineEdit>(w, 101), Qt::Key_X, Qt::AltModifier);
     settle();
     control<QPushButton>(w, 2)->click();
   });
   dialog.execute();
   settle();
-  EXPECT_EQ(app.main().helps, 0);
+  EXPECT_EQ(app.main().helps, 1);
+  whenmodal([](QWidget* w) {
+    QTest::keyClick(w, Qt::Key_F1);
+    QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+    settle();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  messagebox(&app.main(), "Make sure your printer is ready.", "Information", 33);
+  settle();
+  EXPECT_EQ(app.main().helps, 2);
   EXPECT_FALSE(app.closed);
 }
 
