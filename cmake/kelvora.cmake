@@ -23,7 +23,9 @@ endfunction()
 function(kelvora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KELVORA_WARNINGS})
+  # Test code itself is built unoptimised with line tables only: it compiles in half the
+  # time, and the code under test keeps the build's own optimisation.
+  target_compile_options(${name} PRIVATE ${KELVORA_WARNINGS} -O0 -g1)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KELVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              KELVORA_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -38,7 +38,9 @@ runsuite() {
 bash scripts/build.sh build
 runsuite "suite" build
 
-bash scripts/build.sh build-asan -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF
+# -O1 and line tables: the sanitizers' own advice, and a quicker build than -O2 -g.
+bash scripts/build.sh build-asan -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" runsuite "sanitizers" build-asan
 
 # Fuzzing: about 60 seconds in all, shared between the targets.
