@@ -10,6 +10,10 @@ namespace {
 const TQtFonts* Current = nullptr;
 
 void loadfonts() {
+  // Where the system already knows both families (fontconfig finds the same packaged files),
+  // loading them again costs start-up time and changes nothing.
+  if (QFontDatabase::hasFamily("Liberation Mono") && QFontDatabase::hasFamily("Liberation Sans"))
+    return;
   const char* folders[] = {"/usr/share/fonts/truetype/liberation2",
                            "/usr/share/fonts/truetype/liberation"};
   for (const char* folder : folders) {
