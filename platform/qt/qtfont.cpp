@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -62,9 +63,20 @@ TFont TQtFonts::create(const TLogFont& lf) {
     f.setPixelSize(-lf.height);
   } else if (lf.height > 0) {
     // A positive height is the whole cell: find the largest pixel size whose line fits.
+    // A line grows in step with the size, so one measurement gives the size to start from,
+    // and each size tried costs the loading of a font.
+    auto lineat = [&](int size) {
+      f.setPixelSize(size);
+      return QFontMetrics(f).height();
+    };
     int size = lf.height;
+    const int full = lineat(size);
+    if (full > lf.height) {
+      size = std::max(1, lf.height * lf.height / full);
+      while (size < lf.height && lineat(size + 1) <= lf.height) ++size;
+      while (size > 1 && lineat(size) > lf.height) --size;
+    }
     f.setPixelSize(size);
-    while (size > 1 && QFontMetrics(f).height() > lf.height) f.setPixelSize(--size);
   } else {
     f.setPixelSize(16);
   }
