@@ -40,7 +40,8 @@ struct TListPainter {
     if (list.Count() > 0) {
       const Tion& last = *static_cast<const Tion*>(list.At(list.Count() - 1));
       const bool lowered = last.symbol.find_first_of(listdigits) != std::string::npos;
-      ink = std::max(ink, yposition + (list.Count() - 1) * pitch + H + (lowered ? listlowering : 0));
+      ink =
+          std::max(ink, yposition + (list.Count() - 1) * pitch + H + (lowered ? listlowering : 0));
     }
     yposition += list.Count() * pitch;
   }

@@ -44,7 +44,6 @@ inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 inline constexpr std::string_view columntitles =
     "Name:                 Symbol:               Charge";
 
-
 class TSymbolWindow : public TWindow {
  public:
   // Reads both ion lists from `folder` (the folder the program started in) through `files`.

@@ -35,8 +35,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   for (int i = thequiz.Count() - 1; i >= 0; --i) {
     const TQuiz& line = lineat(i);
     if (!line.sub && line.letters.empty()) continue;
-    const bool lowered =
-        line.sub && line.letters.find_first_of(quizdigits) != std::string::npos;
+    const bool lowered = line.sub && line.letters.find_first_of(quizdigits) != std::string::npos;
     canvas.pageend(quizmargin + i * lineheight + lineheight + (lowered ? quizlowering : 0));
     break;
   }

@@ -157,7 +157,8 @@ void TScriptedPlatform::choosemenu(TWindow& window, int command) {
 
 void TScriptedPlatform::key(TWindow& window, const TKeyStroke& stroke) {
   if (TApplication* app = TApplication::current(); app && app->processaccels(stroke)) return;
-  if (stroke.virtualkey && !stroke.alt && window.Scroller && window.Scroller->scrollkey(stroke.code))
+  if (stroke.virtualkey && !stroke.alt && window.Scroller &&
+      window.Scroller->scrollkey(stroke.code))
     return;
   if (auto code = wmcharof(stroke)) window.sendmessage(wm_char, *code);
 }

@@ -187,8 +187,12 @@ TEST(PaintedQuiz, APartOfThePageIsDrawnAsTheWholePaintDrawsIt) {
     int top, bottom;
   };
   const int line12 = 5 + 12 * 13;
-  for (Case c : {Case{0, 20}, {200, 260}, {line12 + 2, line12 + 3}, {5 + 41 * 13, 2000},
-                 {-50, -1}, {3000, 4000}}) {
+  for (Case c : {Case{0, 20},
+                 {200, 260},
+                 {line12 + 2, line12 + 3},
+                 {5 + 41 * 13, 2000},
+                 {-50, -1},
+                 {3000, 4000}}) {
     TRecordingCanvas part;
     part.area = {0, c.top, 640, c.bottom};
     paintquiz(part, *quiz);
