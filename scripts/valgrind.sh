@@ -7,6 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(cd "${1:-$top/build}" && pwd)
 [ -f "$dir/CTestTestfile.cmake" ] || bash "$top/scripts/build.sh" "$dir"
 export QT_QPA_PLATFORM=offscreen
+# The regular-expression JIT runs code that valgrind cannot see into and reports falsely.
+export QT_ENABLE_REGEXP_JIT=0
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 

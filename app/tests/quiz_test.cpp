@@ -96,6 +96,8 @@ struct LimitCase {
   std::string cation, anion;
   bool accepted;
   int16_t cationlimit = 0, anionlimit = 0;
+  // GoogleTest's fallback would print the raw bytes, padding included.
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Limits : public QuizRoad, public ::testing::WithParamInterface<LimitCase> {};

@@ -162,7 +162,7 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->setInterval(530);
       QObject::connect(Blink, &QTimer::timeout, Host, [this] {
         CaretOn = !CaretOn;
-        Client->update();
+        if (Client) Client->update();
       });
     }
     setmenu(window.Attr.Menu);
@@ -281,6 +281,11 @@ class TQtWindowPeer : public TWindowPeer {
     TQtPlatform::qt().windowgone(Window);
     Host->Window = nullptr;
     Host->Peer = nullptr;
+    // The host goes later; its caret timer must not tick into this peer once it is freed.
+    if (Blink) {
+      Blink->stop();
+      QObject::disconnect(Blink, nullptr, nullptr, nullptr);
+    }
     Host->hide();
     Host->deleteLater();
     Host = nullptr;
