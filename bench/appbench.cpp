@@ -14,6 +14,7 @@
 #include "data/random.h"
 #include "platform/scripted/scripted.h"
 #include "practice/practice.h"
+#include "practice/tests/quietsteps.h"
 
 namespace {
 
@@ -114,12 +115,8 @@ void addrefused(benchmark::State& state) {
 BENCHMARK(addrefused)->Unit(benchmark::kMicrosecond);
 
 void practicequestions(benchmark::State& state) {
-  struct TSteps : TPracticeSteps {
-    void show() override {}
-    void focus() override {}
-    void startcaret() override {}
-    void repaint(bool) override {}
-    void beep() override {}
+  // A run that ends would leave nothing to time.
+  struct TSteps : TQuietSteps {
     void runended() override { std::abort(); }
   } steps;
   TScreen s(folderof(1));

@@ -9,15 +9,6 @@
 
 namespace {
 
-const std::string emptyentry = "You must put an entry in the name and symbol box!!";
-const std::string badcharge = "You must put an reasonable oxidation state in the charge box!!";
-const std::string negative = "Do not use negative numbers!!";
-const std::string badnumber =
-    "You must put an number that exists!! Use the value to the left of the ion you want to "
-    "change";
-const std::string outofrange =
-    "Make sure your values are within the range of cations and anions listed!!";
-
 constexpr int numberfield = 1, highestcation = 2, highestanion = 3;
 
 struct BadInput {

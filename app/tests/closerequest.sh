@@ -13,28 +13,12 @@ runs=${5:-50}
 parallel=${CLOSE_PARALLEL:-10}
 title='Names and Formulas Practice'
 
-work=$(mktemp -d)
-xvfb=
+testname=closerequest
+source "$(dirname "$0")/e2elib.sh"
 pids=()
-cleanup() {
+teardown() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
 }
-trap cleanup EXIT
-fail() {
-  echo "closerequest: $*" >&2
-  exit 1
-}
-
-# Xvfb picks a free display itself and names it: no number that two runs could share.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb=$!
-display=
-read -r -t 30 display <"$work/displayfd" || true
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
 
 "$tool" ions build "$ions/cations.tsv" "$work/kelvora.cat" >/dev/null
 "$tool" ions build "$ions/anions.tsv" "$work/kelvora.ani" >/dev/null

@@ -19,33 +19,21 @@ for need in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat /usr/lib/cups/back
   [ -e "$need" ] || skip "$need is missing (apt-get install cups printer-driver-cups-pdf)"
 done
 
-if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
-  here=$(cd "$(dirname "$0")" && pwd)
-  exec bash "$here/../../platform/qt/tests/xvfb.sh" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
-fi
-
 program=$1
-work=$(mktemp -d)
+testname="cups e2e"
+source "$(dirname "$0")/e2elib.sh"
 chmod 755 "$work"
 cupspid=
-pid=
 made=()
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+teardown() {
   if [ -n "$cupspid" ]; then
     kill "$cupspid" 2>/dev/null || true
     wait "$cupspid" 2>/dev/null || true
   fi
   for f in "${made[@]}"; do rm -f "$f"; done
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "cups e2e: $*" >&2
-  [ -s "$work/stderr" ] && sed 's/^/kelvora: /' "$work/stderr" >&2
-  [ -s "$work/cups/log/error_log" ] && grep -E '^[EW] ' "$work/cups/log/error_log" | tail -n 20 >&2
-  exit 1
+faildetails() {
+  [ -s "$work/cups/log/error_log" ] && grep -E '^[EW] ' "$work/cups/log/error_log" | tail -n 20
 }
 
 # The scheduler: everything under $work/cups, reached only through its own socket.
@@ -98,59 +86,13 @@ lpadmin -d PDF || fail "lpadmin could not make PDF the default destination"
 out=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
 before=$(ls "$out" 2>/dev/null || true)
 
-# The helpers of the program's Xvfb test.
-waitwindow() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
-    sleep 0.1
-  done
-  fail "no window \"$1\""
-}
-waitgone() {
-  for _ in $(seq 1 300); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" stayed open"
-}
-keys() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id"
-  xdotool key --delay 80 "$@"
-}
-
 mkdir "$work/home"
 cd "$work/home"
 unset KELVORA_LPT1
-# Two short lists (one page), written as the program's ion list files: collection 50 with
-# its count, limit and delta, then each ion as type 201, name and symbol in 21 bytes, charge.
-word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
-field() {
-  printf '%s' "$1"
-  head -c $((21 - ${#1})) /dev/zero
-}
-ionlist() {
-  word 50
-  word $(($# / 3))
-  word 10
-  word 5
-  while [ $# -gt 0 ]; do
-    word 201
-    field "$1"
-    field "$2"
-    word "$3"
-    shift 3
-  done
-}
+# Two short lists (one page).
 ionlist sodium Na 1 ammonium NH4 1 >kelvora.cat
 ionlist sulfate SO4 2 chloride Cl 1 >kelvora.ani
-"$program" >"$work/stdout" 2>"$work/stderr" &
-pid=$!
-main=$(waitwindow "Names and Formulas Practice")
+startprogram
 keys "$main" alt+q p
 prompt=$(waitwindow "Information")
 keys "$prompt" Return
@@ -205,13 +147,5 @@ keys "$warning" Return
 waitgone "Warning"
 
 keys "$main" alt+x
-for _ in $(seq 1 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+waitexit
 echo "cups e2e: passed ($(basename "$pdf"))"

@@ -6,97 +6,9 @@
 # With KELVORA_E2E_SHOT set, a screenshot of the opened quiz is kept there (PNG).
 set -euo pipefail
 
-if [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
-  here=$(cd "$(dirname "$0")" && pwd)
-  exec bash "$here/../../platform/qt/tests/xvfb.sh" env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
-fi
-
 program=$1
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "e2e_quiz: $*" >&2
-  [ -s "$work/stderr" ] && sed 's/^/kelvora: /' "$work/stderr" >&2
-  exit 1
-}
-
-# word N: a little-endian 16-bit number; field TEXT: TEXT in 21 bytes.
-word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
-field() {
-  printf '%s' "$1"
-  head -c $((21 - ${#1})) /dev/zero
-}
-# ionlist [NAME SYMBOL CHARGE]...: an ion list file.
-ionlist() {
-  word 50
-  word $(($# / 3))
-  word 10
-  word 5
-  while [ $# -gt 0 ]; do
-    word 201
-    field "$1"
-    field "$2"
-    word "$3"
-    shift 3
-  done
-}
-
-# Every wait polls for at least 30 seconds: the suite runs on busy machines.
-# waitwindow REGEX: the id of a visible window whose title matches, once there is one.
-waitwindow() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
-    sleep 0.1
-  done
-  fail "no window \"$1\""
-}
-# waitother REGEX ID: a visible window whose title matches, other than window ID.
-waitother() {
-  local id
-  for _ in $(seq 1 300); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
-    sleep 0.1
-  done
-  fail "no other window \"$1\""
-}
-# waitgone REGEX: until no visible window's title matches.
-waitgone() {
-  for _ in $(seq 1 300); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" stayed open"
-}
-# waitfile FILE: until it exists and is not empty.
-waitfile() {
-  for _ in $(seq 1 300); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
-# keys WINDOW KEY...: focuses the window, then sends the keys.
-keys() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id"
-  xdotool key --delay 80 "$@"
-}
-typein() {
-  xdotool windowfocus --sync "$1"
-  xdotool type --delay 40 "$2"
-}
+testname=e2e_quiz
+source "$(dirname "$0")/e2elib.sh"
 
 # printed QUIZFILE: the quiz's printed form, made from the file's bytes alone: each line
 # with CR LF; a question after its number padded to five and a space, its digits between
@@ -147,42 +59,39 @@ ionlist sodium Na 1 calcium Ca 2 >kelvora.cat
 ionlist sulfate SO4 2 chloride Cl 1 >kelvora.ani
 export KELVORA_LPT1="$work/printer.out"
 
-"$program" >"$work/stdout" 2>"$work/stderr" &
-pid=$!
-
-main=$(waitwindow "^Names and Formulas Practice\$")
+startprogram
 
 # Quiz -> New: the limits.
 keys "$main" alt+q n
-dialog=$(waitwindow "^Highest Cation and Anion\$")
+dialog=$(waitwindow "Highest Cation and Anion")
 typein "$dialog" "2"
 xdotool key Tab
 xdotool type --delay 40 "2"
 xdotool key Return
-waitgone "^Highest Cation and Anion\$"
+waitgone "Highest Cation and Anion"
 
 # The heading, two lines, then Done Editing Heading.
-heading=$(waitwindow "^Quiz Heading - KELVORA\\.HED\$")
+heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 typein "$heading" "Unit 1 Quiz"
 xdotool key Return
 xdotool type --delay 40 "Name:"
 keys "$heading" alt+d
-quiz=$(waitwindow "^Untitled\$")
+quiz=$(waitwindow "Untitled")
 waitfile KELVORA.HED
 [ "$(cat KELVORA.HED)" = $'Unit 1 Quiz\r\nName:' ] || fail "KELVORA.HED: $(od -c KELVORA.HED)"
 
 # Print: OK at the printer prompt, Yes to saving, the name in Save As.
 keys "$quiz" alt+p
-prompt=$(waitwindow "^Information\$")
+prompt=$(waitwindow "Information")
 keys "$prompt" Return
 # The save question follows at once, under the same caption.
-question=$(waitother "^Information\$" "$prompt")
+question=$(waitwindow "Information" "$prompt")
 keys "$question" Return
-save=$(waitwindow "^File Save As\$")
+save=$(waitwindow "File Save As")
 typein "$save" "unit1"
 xdotool key Return
-waitgone "^File Save As\$"
-waitgone "^Untitled\$"
+waitgone "File Save As"
+waitgone "Untitled"
 waitfile unit1.quz
 
 lines unit1.quz >lines.txt
@@ -196,29 +105,21 @@ cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out 
 
 # Quiz -> Open of the saved file, then Don't Print: no save question for it.
 keys "$main" alt+q o
-open=$(waitwindow "^File Open\$")
+open=$(waitwindow "File Open")
 keys "$open" ctrl+a
 xdotool type --delay 40 "unit1.quz"
 xdotool key Return
-waitgone "^File Open\$"
-opened=$(waitwindow "^$work/unit1\\.quz\$")
+waitgone "File Open"
+opened=$(waitwindow "$work/unit1\\.quz")
 if [ -n "${KELVORA_E2E_SHOT:-}" ]; then
   sleep 0.5
   import -window root "$KELVORA_E2E_SHOT"
 fi
 keys "$opened" alt+d
-waitgone "unit1\\.quz\$"
+waitgone ".*unit1\\.quz"
 xdotool search --onlyvisible --name "^Information\$" >/dev/null 2>&1 && fail "a save question"
 
 keys "$main" alt+x
-status=0
-for _ in $(seq 1 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+waitexit
 lines unit1.quz | cmp - lines.txt || fail "the quiz file changed"
 echo "e2e_quiz: passed"

@@ -60,6 +60,24 @@ inline void writebytes(const std::filesystem::path& file, const std::string& byt
   out << bytes;
 }
 
+// A new empty folder under the system's temporary one, its name starting with `prefix`
+// (empty when none could be made).
+inline std::filesystem::path makefolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+// The warnings of the list commands and of the limit prompt, as the user reads them.
+const std::string emptyentry = "You must put an entry in the name and symbol box!!";
+const std::string badcharge = "You must put an reasonable oxidation state in the charge box!!";
+const std::string negative = "Do not use negative numbers!!";
+const std::string badnumber =
+    "You must put an number that exists!! Use the value to the left of the ion you want to "
+    "change";
+const std::string outofrange =
+    "Make sure your values are within the range of cations and anions listed!!";
+
 // The file's identity: a save goes through a new file renamed over the old, so a file that
 // was written has a new inode even when its bytes are the same.
 inline ino_t inode(const std::filesystem::path& file) {
@@ -76,9 +94,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerdatatypes();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-app-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = makefolder("kelvora-app-");
+    ASSERT_FALSE(dir.empty());
   }
   void TearDown() override {
     window.reset();

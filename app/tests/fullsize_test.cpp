@@ -5,6 +5,7 @@
 #include "app/tests/fixture.h"
 #include "data/random.h"
 #include "practice/practice.h"
+#include "practice/tests/quietsteps.h"
 #include "quiz/generate.h"
 
 namespace {
@@ -155,15 +156,7 @@ TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
 }
 
 TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {
-  struct TSteps : TPracticeSteps {
-    void show() override {}
-    void focus() override {}
-    void startcaret() override {}
-    void repaint(bool) override {}
-    void beep() override {}
-    void runended() override { ended = true; }
-    bool ended = false;
-  } steps;
+  TQuietSteps steps;
   TSymbolWindow& w = openfull();
   TSeededRandom random(3);
   TPractice practice(w.cations, w.anions, random, steps);

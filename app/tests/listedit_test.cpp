@@ -7,13 +7,6 @@
 
 namespace {
 
-const std::string emptyentry = "You must put an entry in the name and symbol box!!";
-const std::string badcharge = "You must put an reasonable oxidation state in the charge box!!";
-const std::string negative = "Do not use negative numbers!!";
-const std::string badnumber =
-    "You must put an number that exists!! Use the value to the left of the ion you want to "
-    "change";
-
 using ListEdit = MainWindowTest;
 
 // --- Add ---

@@ -2,7 +2,6 @@
 // reach the answer, and the window paints in its large bold font and its colours.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,34 +11,27 @@
 #include "app/tests/fixture.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/qt/tests/qtenvironment.h"
 #include "practice/practicewindow.h"
 
 namespace {
 using namespace qttesting;
 
 std::unique_ptr<TPlatform> platform;
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "kelvora_practice_qt_tests";
-    static char* argv[] = {name, nullptr};
-    platform = makeqtplatform(argc, argv);
-    registerdatatypes();
-  }
-  void TearDown() override { platform.reset(); }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* environment =
+    addqtenvironment(platform, "kelvora_practice_qt_tests", [](int& argc, char** argv) {
+      auto made = makeqtplatform(argc, argv);
+      registerdatatypes();
+      return made;
+    });
 
 // The main window on calcium and chloride alone, and a practice run under limits 1 and 1:
 // every question is about calcium chloride, CaCl2.
 class QtPractice : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-qt-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = makefolder("kelvora-qt-");
+    ASSERT_FALSE(dir.empty());
     writebytes(dir / "kelvora.cat", listbytes({{"calcium", "Ca", 2}}));
     writebytes(dir / "kelvora.ani", listbytes({{"chloride", "Cl", 1}}));
     main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir);

@@ -121,8 +121,7 @@ TEST_F(PracticeWindow, LimitsBeyondAListGiveTheWarningAndTheDialogAgain) {
   });
   screen.choosemenu(w, cmpractice);
   ASSERT_EQ(screen.messageboxes.size(), 1u);
-  EXPECT_EQ(screen.messageboxes[0].text,
-            "Make sure your values are within the range of cations and anions listed!!");
+  EXPECT_EQ(screen.messageboxes[0].text, outofrange);
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_TRUE(screen.state(*w.practicewindow).visible);

@@ -2,7 +2,6 @@
 // and the two ways of ending the program, seen through the backend's testing interface.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/qt/tests/qtenvironment.h"
 #include "platform/resource.h"
 #include "quiz/generate.h"
 
@@ -23,26 +23,18 @@ namespace {
 using namespace qttesting;
 
 std::unique_ptr<TPlatform> platform;
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "kelvora_app_qt_tests";
-    static char* argv[] = {name, nullptr};
-    platform = makeqtplatform(argc, argv);
-    registerdatatypes();
-  }
-  void TearDown() override { platform.reset(); }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* environment =
+    addqtenvironment(platform, "kelvora_app_qt_tests", [](int& argc, char** argv) {
+      auto made = makeqtplatform(argc, argv);
+      registerdatatypes();
+      return made;
+    });
 
 class QtMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-qt-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = makefolder("kelvora-qt-");
+    ASSERT_FALSE(dir.empty());
     writebytes(dir / "kelvora.cat", listbytes({{"sodium", "Na", 1}, {"ammonium", "NH4", 1}}));
     writebytes(dir / "kelvora.ani", listbytes({{"sulfate", "SO4", 2}}));
   }

@@ -49,9 +49,6 @@ std::vector<TIonRow> ions(int n) {
   return out;
 }
 
-const std::string limitwarning =
-    "Make sure your values are within the range of cations and anions listed!!";
-
 class QuizRoad : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -123,7 +120,7 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
     return;
   }
   ASSERT_EQ(screen.messageboxes.size(), 1u);
-  EXPECT_EQ(screen.messageboxes[0].text, limitwarning);
+  EXPECT_EQ(screen.messageboxes[0].text, outofrange);
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_EQ(screen.messageboxes[0].owner, &w);

@@ -324,9 +324,8 @@ TEST(ProgramStart, TheLoadWarningComesAfterTheTitlePictureIsErased) {
     std::size_t repaintsbefore = 0;
     bool ownershown = false;
   } screen;
-  std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-app-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  std::filesystem::path dir = pattern;  // no list files at all
+  const std::filesystem::path dir = makefolder("kelvora-app-");  // no list files at all
+  ASSERT_FALSE(dir.empty());
   screen.answermessagebox(id_ok);
   screen.post([] { TApplication::current()->MainWindow->closewindow(); });
   EXPECT_EQ(kelvoramain(dir), 0);

@@ -5,17 +5,9 @@
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "install: $*" >&2
-  exit 1
-}
+testname=install
+offscreen=1
+source "$(dirname "$0")/../../app/tests/e2elib.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
@@ -60,7 +52,7 @@ start() {
       running=1
       break
     fi
-    kill -0 "$pid" 2>/dev/null || fail "the menu's command ended: $(cat "$work/stderr")"
+    kill -0 "$pid" 2>/dev/null || fail "the menu's command ended"
     sleep 0.1
   done
   [ -n "$running" ] || fail "the program did not start"

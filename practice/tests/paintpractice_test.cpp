@@ -11,6 +11,7 @@
 
 #include "data/tests/watchedrandom.h"
 #include "platform/recordingcanvas.h"
+#include "practice/tests/quietsteps.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ std::string dump(const std::vector<TDrawn>& texts) {
         << int(t.color.green) << "," << int(t.color.blue) << "\n";
   return out.str();
 }
-
-class NullSteps : public TPracticeSteps {
-  void show() override {}
-  void focus() override {}
-  void startcaret() override {}
-  void repaint(bool) override {}
-  void beep() override {}
-  void runended() override {}
-};
 
 PCollection listof(const Tion& ion) {
   auto list = std::make_unique<TCollection>(10, 5);
@@ -93,7 +85,7 @@ class PaintPractice : public ::testing::Test {
   PCollection cations = listof({"Calcium", "Ca", 2});
   PCollection anions = listof({"Chloride", "Cl", 1});
   TWatchedRandom random{3};
-  NullSteps steps;
+  TQuietSteps steps;
   TPractice practice{cations, anions, random, steps};
   TCaretPlace caret;
 };

@@ -15,33 +15,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtprinter.h"
+#include "platform/qt/tests/qtenvironment.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-TQtPlatform* platform = nullptr;
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "platform_qt_print_test";
-    static char* argv[] = {name, nullptr};
-    platform = new TQtPlatform(argc, argv);
-    platform->viewprintouts = false;
-  }
-  void TearDown() override {
-    delete platform;
-    platform = nullptr;
-  }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+std::unique_ptr<TQtPlatform> platform;
+const auto* environment =
+    qttesting::addqtenvironment(platform, "platform_qt_print_test", [](int& argc, char** argv) {
+      auto made = std::make_unique<TQtPlatform>(argc, argv);
+      made->viewprintouts = false;
+      return made;
+    });
 
 std::string run(const std::string& command) {
   std::string out;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "dialogs/dialogs.h"
 #include "platform/application.h"
@@ -28,27 +29,16 @@
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qttesting.h"
+#include "platform/qt/tests/qtenvironment.h"
 #include "platform/resource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-TQtPlatform* platform = nullptr;
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "platform_qt_test";
-    static char* argv[] = {name, nullptr};
-    platform = new TQtPlatform(argc, argv);
-  }
-  void TearDown() override {
-    delete platform;
-    platform = nullptr;
-  }
-};
-const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+std::unique_ptr<TQtPlatform> platform;
+const auto* environment = qttesting::addqtenvironment(
+    platform, "platform_qt_test",
+    [](int& argc, char** argv) { return std::make_unique<TQtPlatform>(argc, argv); });
 
 // Runs `inside` once the next modal dialog or message box is up.
 void whenmodal(std::function<void(QWidget*)> inside) {

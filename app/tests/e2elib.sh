@@ -1,0 +1,117 @@
+# shellcheck shell=bash
+# What the tests of the real program share, sourced with `testname` set (it starts every
+# failure message). The test first runs again on an Xvfb server of its own (xvfb.sh),
+# unless it sets offscreen=1. Then $work is a new folder, removed at exit, and the program
+# in $pid is killed at exit; a test with more to undo defines teardown, and one with more to
+# show on a failure defines faildetails (each is called where it is defined).
+
+if [ -z "${offscreen:-}" ] && [ -z "${KELVORA_E2E_DISPLAY:-}" ]; then
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/../../platform/qt/tests/xvfb.sh" \
+    env KELVORA_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if declare -F teardown >/dev/null; then teardown || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$testname: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/kelvora: /' "$work/stderr" >&2
+  if declare -F faildetails >/dev/null; then faildetails >&2 || true; fi
+  exit 1
+}
+
+# Bytes written with printf alone, so that the check does not lean on the program's own
+# writer. word N: a little-endian 16-bit number; field TEXT: TEXT in 21 bytes.
+word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
+field() {
+  printf '%s' "$1"
+  head -c $((21 - ${#1})) /dev/zero
+}
+# ionlist [NAME SYMBOL CHARGE]...: an ion list file: collection 50 with its count, limit 10
+# and delta 5, then each ion as type 201, name, symbol and charge.
+ionlist() {
+  word 50
+  word $(($# / 3))
+  word 10
+  word 5
+  while [ $# -gt 0 ]; do
+    word 201
+    field "$1"
+    field "$2"
+    word "$3"
+    shift 3
+  done
+}
+
+# Every wait polls for this many whole seconds at least: a busy machine can be slow to show
+# a window.
+patience=30
+
+# waitwindow NAME [NOTID]: the id of a visible window with that title (a regular
+# expression, matched whole), other than window NOTID, once there is one.
+waitwindow() {
+  local id deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-}" | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
+    sleep 0.1
+  done
+  fail "no window \"$1\"${2:+ other than $2}"
+}
+# startprogram: starts $program in this folder, its output in $work/stdout and
+# $work/stderr, and waits for its main window; sets pid and main.
+startprogram() {
+  "$program" >"$work/stdout" 2>"$work/stderr" &
+  pid=$!
+  main=$(waitwindow "Names and Formulas Practice")
+}
+# waitgone NAME: until no visible window has that title.
+waitgone() {
+  local deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" stayed open"
+}
+# waitfile FILE [WHY]: until it exists and is not empty; WHY is the failure otherwise.
+waitfile() {
+  local deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "${2:-no file $1}"
+}
+# waitexit: once Alt+x or the like was sent, until the program ends; it must end with 0.
+waitexit() {
+  local status=0 deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "the program ended with $status"
+}
+
+# keys WINDOW KEY...: focuses the window, then sends the keys.
+keys() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --delay 80 "$@"
+}
+# typein WINDOW TEXT: focuses the window, then types the text.
+typein() {
+  xdotool windowfocus --sync "$1"
+  xdotool type --delay "${typedelay:-40}" "$2"
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One Qt backend for a whole test program: QApplication may be made only once in a process,
+// so it is made before the first test and ended after the last. No Qt header here, so that
+// the program's tests outside platform/qt/ use it too.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace qttesting {
+
+// Sets `platform` to make(argc, argv) before the first test, where argv names the test
+// program `name`, and resets it after the last. argc and argv outlive the backend, as
+// QApplication wants.
+template <typename TBackend, typename TMake>
+class TQtEnvironment : public ::testing::Environment {
+ public:
+  TQtEnvironment(std::unique_ptr<TBackend>& platform, std::string name, TMake make)
+      : platform(platform), name(std::move(name)), make(std::move(make)) {}
+  void SetUp() override {
+    argv[0] = name.data();
+    platform = make(argc, argv);
+  }
+  void TearDown() override { platform.reset(); }
+
+ private:
+  std::unique_ptr<TBackend>& platform;
+  std::string name;
+  TMake make;
+  int argc = 1;
+  char* argv[2] = {nullptr, nullptr};
+};
+
+template <typename TBackend, typename TMake>
+const ::testing::Environment* addqtenvironment(std::unique_ptr<TBackend>& platform,
+                                               std::string name, TMake make) {
+  return ::testing::AddGlobalTestEnvironment(
+      new TQtEnvironment<TBackend, TMake>(platform, std::move(name), std::move(make)));
+}
+
+}  // namespace qttesting

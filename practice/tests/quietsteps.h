@@ -1,0 +1,17 @@
+#pragma once
+// A practice run's window that shows nothing, for tests and benchmarks of the run alone;
+// it only notes that the run ended.
+
+#include "practice/practice.h"
+
+class TQuietSteps : public TPracticeSteps {
+ public:
+  void show() override {}
+  void focus() override {}
+  void startcaret() override {}
+  void repaint(bool) override {}
+  void beep() override {}
+  void runended() override { ended = true; }
+
+  bool ended = false;
+};
