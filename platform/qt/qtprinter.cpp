@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/qt/qtbackend.h"
 
@@ -133,9 +135,44 @@ bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QStr
 }
 
 #ifdef KELVORA_CUPS
+// libcups, with the libraries it brings (TLS, Kerberos, service discovery), is loaded with
+// the first printout rather than at every start. Without it, printouts go through Qt.
+struct TCups {
+  decltype(&cupsCreateJob) createjob = nullptr;
+  decltype(&cupsStartDocument) startdocument = nullptr;
+  decltype(&cupsWriteRequestData) writerequestdata = nullptr;
+  decltype(&cupsFinishDocument) finishdocument = nullptr;
+  decltype(&cupsCancelJob2) canceljob = nullptr;
+  decltype(&cupsLastErrorString) lasterror = nullptr;
+  bool loaded() const {
+    return createjob && startdocument && writerequestdata && finishdocument && canceljob &&
+           lasterror;
+  }
+};
+
+const TCups& cups() {
+  static const TCups found = [] {
+    TCups c;
+    QLibrary library("cups", 2);  // stays loaded: QLibrary unloads only when asked to
+    if (!library.load()) return c;
+    auto take = [&](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+    };
+    take(c.createjob, "cupsCreateJob");
+    take(c.startdocument, "cupsStartDocument");
+    take(c.writerequestdata, "cupsWriteRequestData");
+    take(c.finishdocument, "cupsFinishDocument");
+    take(c.canceljob, "cupsCancelJob2");
+    take(c.lasterror, "cupsLastErrorString");
+    return c;
+  }();
+  return found;
+}
+
 // CUPS's own words, without the full stop that the program's message adds.
-QString cupserror() {
-  QString why = QString::fromUtf8(cupsLastErrorString());
+QString cupserror(const TCups& c) {
+  QString why = QString::fromUtf8(c.lasterror());
   while (why.endsWith('.')) why.chop(1);
   return why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
 }
@@ -146,34 +183,36 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
                 const QString& document, QString& error) {
   const QString name = info.printerName();
 #ifdef KELVORA_CUPS
-  // Through CUPS itself, which says whether it took the job (Qt's engine does not).
-  // The printer's paper and the margins it cannot print in, as its driver gives them.
-  const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  if (!writepdf(buffer, pages, document, layout)) {
-    error = "Could not print on the printer " + name + ": the pages could not be drawn";
-    return false;
-  }
-  const QByteArray queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8();
-  const QByteArray& pdf = buffer.data();
-  const int job =
-      cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
-  if (job == 0) {
-    error = "Could not print on the printer " + name + ": " + cupserror();
-    return false;
-  }
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
+  if (const TCups& c = cups(); c.loaded()) {
+    // Through CUPS itself, which says whether it took the job (Qt's engine does not).
+    // The printer's paper and the margins it cannot print in, as its driver gives them.
+    const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writepdf(buffer, pages, document, layout)) {
+      error = "Could not print on the printer " + name + ": the pages could not be drawn";
+      return false;
+    }
+    const QByteArray queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8();
+    const QByteArray& pdf = buffer.data();
+    const int job =
+        c.createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+    if (job == 0) {
+      error = "Could not print on the printer " + name + ": " + cupserror(c);
+      return false;
+    }
+    if (c.startdocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
                         CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
-      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
-          HTTP_STATUS_CONTINUE ||
-      cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
-    error = "Could not print on the printer " + name + ": " + cupserror();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
-    return false;
+        c.writerequestdata(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
+            HTTP_STATUS_CONTINUE ||
+        c.finishdocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
+      error = "Could not print on the printer " + name + ": " + cupserror(c);
+      c.canceljob(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+      return false;
+    }
+    return true;
   }
-  return true;
-#else
+#endif
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(document);
   printer.setCreator("kelvora");
@@ -199,7 +238,6 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
     return false;
   }
   return true;
-#endif
 }
 
 QPageLayout pdflayout() {
