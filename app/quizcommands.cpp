@@ -123,9 +123,7 @@ void TSymbolWindow::openquiz(TMessage&) {
 }
 
 TQuizLoad TSymbolWindow::loadfile(const std::string& path) {
-  TQuizLoad loaded = loadquizfile(path, thequiz);
-  quizwindow->thequiz = thequiz.get();
-  return loaded;
+  return loadquizfile(path, thequiz);
 }
 
 std::string TSymbolWindow::filesave() {

@@ -22,7 +22,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // The child windows, in this order: practice window, heading editor, quiz window.
   practicewindow = new TPracticeWindow(this, practicetitle, cations, anions, generator);
   headingwindow = new THeadingWindow(this, home);
-  quizwindow = new TQuizWindow(thequiz.get(), this, filename);
+  quizwindow = new TQuizWindow(thequiz, this, filename);
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -43,7 +43,6 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
 }
 
 TSymbolWindow::~TSymbolWindow() {
-  if (quizwindow) quizwindow->thequiz = nullptr;  // the window outlives the collection
   cations.reset();
   anions.reset();
   thequiz.reset();

@@ -81,7 +81,7 @@ class TSymbolWindow : public TWindow {
   void quiznotok(TMessage& msg);
 
   // Quiz files. loadfile reads `path` into thequiz (kept as it was when the file gives no
-  // quiz) and points the quiz window at thequiz; filesave writes thequiz to `filename` and
+  // quiz), which the quiz window follows; filesave writes thequiz to `filename` and
   // gives "" or what failed; saveas asks for a name until the quiz is saved or the teacher
   // cancels (then filename is "Untitled") and says whether it was saved; preview shows the
   // quiz window maximized from the quiz's top, with the focus.
@@ -89,6 +89,9 @@ class TSymbolWindow : public TWindow {
   std::string filesave();
   bool saveas();
   void preview();
+  // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
+  // ions that exist; false for Cancel, with nothing changed.
+  bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
   TProgramRandom generator;  // the program's one generator, seeded from the clock
   // What quiz generation draws from: the program's generator, unless a test points it at a
@@ -106,11 +109,6 @@ class TSymbolWindow : public TWindow {
   PCollection cations;
   PCollection anions;
   PCollection thechoices;
-
- public:
-  // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
-  // ions that exist; false for Cancel, with nothing changed.
-  bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
  private:
   // Rewrites both list files and repaints; a failed save is reported.

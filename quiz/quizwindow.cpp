@@ -4,7 +4,8 @@
 
 #include "quiz/paintquiz.h"
 
-TQuizWindow::TQuizWindow(TCollection* athequiz, TWindowsObject* AParent, std::string_view ATitle)
+TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
+                         std::string_view ATitle)
     : TWindow(AParent, ATitle), thequiz(athequiz) {
   loadmenu("Menu_4");
   Attr.Style |= ws_vscroll;

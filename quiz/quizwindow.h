@@ -14,11 +14,11 @@ inline constexpr uint16_t wm_quiznotok = 313;
 
 class TQuizWindow : public TWindow {
  public:
-  // `athequiz` is the parent's collection, not owned here; the parent points thequiz at
-  // the new one whenever it replaces it.
-  TQuizWindow(TCollection* athequiz, TWindowsObject* AParent, std::string_view ATitle);
+  // `athequiz` is the parent's, only read, through the parent's own pointer: a quiz the
+  // parent replaces (a file opened) is followed without telling the window.
+  TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent, std::string_view ATitle);
 
-  TCollection* thequiz;
+  const PCollection& thequiz;
 
   void paint(TCanvas& dc) override;
   void ok(TMessage& msg);      // "&Print": wm_quizok to the parent

@@ -158,7 +158,7 @@ TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
   EXPECT_EQ(q.Attr.Style, ws_overlapped | ws_vscroll);
   EXPECT_EQ(screen.state(q).menu, "Menu_4");
   EXPECT_EQ(screen.state(q).caption, "Untitled");
-  EXPECT_EQ(q.thequiz, w.thequiz.get());
+  EXPECT_EQ(q.thequiz.get(), w.thequiz.get());
   ASSERT_NE(q.Scroller, nullptr);
   EXPECT_EQ(q.Scroller->XUnit, 8);
   EXPECT_EQ(q.Scroller->YUnit, 15);
@@ -567,7 +567,7 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   openfile(dir / "unit2.quz");
   EXPECT_EQ(screen.dialogs.back().found, "MYDIALOG");
   EXPECT_EQ(linesof(*w.thequiz), saved);
-  EXPECT_EQ(quizwindow().thequiz, w.thequiz.get());
+  EXPECT_EQ(quizwindow().thequiz.get(), w.thequiz.get());
   EXPECT_EQ(w.filename, (dir / "unit2.quz").string());
   EXPECT_EQ(quizstate().caption, w.filename);
   EXPECT_TRUE(quizstate().visible);
