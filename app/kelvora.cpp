@@ -19,10 +19,6 @@ void registertypes() {
   registerstreamtypes();
 }
 
-void showtheintro(TRect& r) {
-  showtheintro(r, systemclock());
-}
-
 void showtheintro(TRect& r, TClock& clock) {
   r = {};
   if (auto size = bitmapsize("Bitmap_1")) {

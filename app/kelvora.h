@@ -25,9 +25,8 @@ class TMyApplication : public TApplication {
 // read.
 void registertypes();
 
-// Shows the title picture centred on the screen, holds it for three clock seconds and
+// Shows the title picture centred on the screen, holds it for three seconds of `clock` and
 // gives the picture's screen rectangle in r.
-void showtheintro(TRect& r);
 void showtheintro(TRect& r, TClock& clock);
 
 // The main block on the current platform: registrations, title picture, main window, the

@@ -1,7 +1,5 @@
 #include "app/symbolwindow.h"
 
-#include <algorithm>
-
 #include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"

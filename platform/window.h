@@ -183,8 +183,6 @@ class TScroller {
   void setpageheight(int height);
   // The backend tells the client area's size whenever it changes.
   void setclientsize(int width, int height);
-  int pageheight() const { return PageHeight; }
-  int clientheight() const { return ClientHeight; }
   // Units a page step moves: the client area's height in whole units, at least 1.
   int pageunits() const;
 

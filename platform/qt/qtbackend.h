@@ -114,7 +114,6 @@ class TQtPlatform : public TPlatform {
   std::unique_ptr<TQtFonts> Fonts;
   std::vector<QPointer<QLabel>> Pictures;
   struct Help {
-    const TWindowsObject* owner;
     QString file;
     QPointer<QWidget> viewer;
   };

@@ -1,4 +1,4 @@
-// The help viewer: winhelp's files shown in a window of their own per owner and file.
+// The help viewer: winhelp's files, each shown in one window of its own whichever window asks.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -119,7 +119,7 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
     QObject::connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
     QObject::connect(close, &QPushButton::clicked, viewer, &QWidget::close);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    Helps.push_back({owner, name, viewer});
+    Helps.push_back({name, viewer});
   } else {
     browser = viewer->findChild<QTextBrowser*>();
   }

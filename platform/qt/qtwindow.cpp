@@ -38,7 +38,9 @@ class ClientWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  TQtWindowPeer& Peer;
+  // Null once the window is destroyed: the widget itself goes later, and a handler may
+  // destroy the window in the middle of an event.
+  TQtWindowPeer* Peer;
 };
 
 // The edit control of an edit window: no wrapping; characters without a Windows-1252 form
@@ -238,7 +240,7 @@ class TQtWindowPeer : public TWindowPeer {
     if (!VBar || !Window.Scroller) return;
     Quiet = true;
     VBar->setRange(0, Window.Scroller->YRange);
-    VBar->setPageStep(std::max(1, Client->height() / std::max(1, Window.Scroller->YUnit)));
+    VBar->setPageStep(Window.Scroller->pageunits());
     VBar->setValue(Window.Scroller->YPos);
     Quiet = false;
   }
@@ -286,6 +288,7 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->stop();
       QObject::disconnect(Blink, nullptr, nullptr, nullptr);
     }
+    if (Client) Client->Peer = nullptr;
     Host->hide();
     Host->deleteLater();
     Host = nullptr;
@@ -327,14 +330,14 @@ class TQtWindowPeer : public TWindowPeer {
   bool Quiet = false;
 };
 
-ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(parent), Peer(peer) {
+ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(parent), Peer(&peer) {
   setObjectName("client");
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
-  Peer.paintclient(this, event->rect());
+  if (Peer) Peer->paintclient(this, event->rect());
 }
 
 void HostWidget::paintEvent(QPaintEvent* event) {
@@ -366,7 +369,8 @@ int scrollvirtualkey(int key) {
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-  TScroller* scroller = Peer.Window.Scroller.get();
+  if (!Peer) return;
+  TScroller* scroller = Peer->Window.Scroller.get();
   if (int vk = scrollvirtualkey(event->key());
       vk && scroller && !(event->modifiers() & Qt::AltModifier) && scroller->scrollkey(vk))
     return;
@@ -419,24 +423,26 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  TWindow& w = Peer.Window;
+  TWindow& w = Peer->Window;
   for (uint8_t c : codes) {
-    if (!Peer.Host) break;
+    if (!Peer) break;
     w.sendmessage(wm_char, c);
   }
 }
 
 void ClientWidget::wheelEvent(QWheelEvent* event) {
-  TWindow& w = Peer.Window;
+  if (!Peer) return;
+  TWindow& w = Peer->Window;
   if (!w.Scroller || !w.Scroller->hasvbar()) return;
   w.Scroller->wheel(event->angleDelta().y());
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (TScroller* scroller = Peer.Window.Scroller.get()) {
+  if (!Peer) return;
+  if (TScroller* scroller = Peer->Window.Scroller.get()) {
     scroller->setclientsize(width(), height());
-    Peer.scrollerchanged();
+    Peer->scrollerchanged();
   }
 }
 }  // namespace
