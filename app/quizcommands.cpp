@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/symbolwindow.h"
@@ -123,11 +122,11 @@ void TSymbolWindow::openquiz(TMessage&) {
 }
 
 TQuizLoad TSymbolWindow::loadfile(const std::string& path) {
-  return loadquizfile(path, thequiz);
+  return loadquizfile(path, thequiz, Files);
 }
 
 std::string TSymbolWindow::filesave() {
-  return savequizfile(filename, *thequiz);
+  return savequizfile(filename, *thequiz, Files);
 }
 
 bool TSymbolWindow::saveas() {
@@ -148,8 +147,7 @@ bool TSymbolWindow::saveas() {
       continue;
     }
     std::string target = parts.dir + name + ".quz";
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec)) {
+    if (Files.exists(target)) {
       reply = static_cast<int16_t>(messagebox(this, "File Already Exists.  Overwrite?",
                                               "Information", mb_yesno | mb_iconquestion));
       if (reply == id_no) continue;

@@ -6,7 +6,7 @@
 
 TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
                              std::filesystem::path folder, TFileSystem& files)
-    : TWindow(AParent, ATitle), home(std::move(folder)), ionfiles(home, files) {
+    : TWindow(AParent, ATitle), Files(files), home(std::move(folder)), ionfiles(home, files) {
   loadmenu("Menu_1");
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;
@@ -19,7 +19,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   choice.choice[1] = 0;
   // The child windows, in this order: practice window, heading editor, quiz window.
   practicewindow = new TPracticeWindow(this, practicetitle, cations, anions, generator);
-  headingwindow = new THeadingWindow(this, home);
+  headingwindow = new THeadingWindow(this, home, Files);
   quizwindow = new TQuizWindow(thequiz, this, filename);
 
   oncommand(cmprint, &TSymbolWindow::print);

@@ -119,6 +119,7 @@ class TSymbolWindow : public TWindow {
   bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
   void warn(std::string_view text);
 
+  TFileSystem& Files;  // every file the window reads or writes goes through it
   std::filesystem::path home;
   TIonFiles ionfiles;
   TIonFiles::Report loaded;

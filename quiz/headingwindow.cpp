@@ -4,8 +4,9 @@
 
 #include "platform/platform.h"
 
-THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string()) {
+THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
+                               TFileSystem& files)
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   loadmenu("Menu_3");

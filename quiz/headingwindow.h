@@ -16,8 +16,10 @@ inline constexpr const char* headingtitle = "Quiz Heading";
 class THeadingWindow : public TFileWindow {
  public:
   // The heading file is KELVORA.HED in `folder` (the folder the program started in, where
-  // the ion lists are too); it is read once, when the window is created.
-  explicit THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder = {});
+  // the ion lists are too), read once, when the window is created, and written through
+  // `files`.
+  explicit THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder = {},
+                          TFileSystem& files = defaultfilesystem());
 
   // Reads the heading; the caption names the file as the teacher knows it, without its
   // folder.

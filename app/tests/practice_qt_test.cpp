@@ -119,7 +119,8 @@ TEST_F(QtPractice, PaintsInTheLargeBoldFontPromptInBlueCompoundInRed) {
   const TExtent bold = textextent(p->bigfont, prompt);
   EXPECT_LE(bold.height, 30);
   EXPECT_GE(bold.height, 26) << "a font of about 30 pixels' line height";
-  const TFont regular = createfont({.height = 30, .weight = 400, .pitchandfamily = 0x22, .facename = ""});
+  const TFont regular =
+      createfont({.height = 30, .weight = 400, .pitchandfamily = 0x22, .facename = ""});
   const int regularwidth = textextent(regular, prompt).width;
   deletefont(regular);
   ASSERT_GT(bold.width - regularwidth, 10) << "the bold face is wider than the regular one";

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -518,6 +519,37 @@ TEST_F(QuizRoad, ASaveThatFailsIsReportedAndTheTeacherCanTryAgain) {
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test.quz") << "back with the path tried";
   EXPECT_EQ(w.filename, (dir / "other.quz").string());
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "other.quz"));
+}
+
+// Quiz files and the heading go through the main window's file system, as the ion lists do,
+// so a disk that fills up reaches them too and is reported for the file it hit.
+TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
+  TFaultyFileSystem files;
+  writelists(somecations, someanions);
+  TSymbolWindow& w = openfolder(files);
+  w.random = &seeded;
+  makequiz("Quiz");
+  files.failwrite = ENOSPC;
+  screen.answermessagebox(id_yes);  // save the quiz?
+  saveasname("test");
+  screen.answermessagebox(id_ok);  // the failure
+  screen.answerdialog(TScriptedPlatform::cancel());
+  dontprint();
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].text.rfind("The quiz was not saved.", 0), 0u);
+  EXPECT_NE(screen.messageboxes[1].text.find("test.quz"), std::string::npos);
+  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_FALSE(std::filesystem::exists(dir / "test.quz"));
+
+  const std::string before = readbytes(heading());
+  screen.answermessagebox(id_ok);  // the heading's failure
+  makequiz("Another heading");
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
+  EXPECT_EQ(screen.messageboxes[2].caption, "Warning");
+  EXPECT_NE(screen.messageboxes[2].text.find("KELVORA.HED"), std::string::npos);
+  EXPECT_EQ(readbytes(heading()), before) << "the old heading stays whole";
+  EXPECT_TRUE(quizstate().visible) << "the quiz is made all the same";
 }
 
 // The dialogs never move the program's folder: the heading and the ion lists stay there.
