@@ -45,8 +45,8 @@ std::string printionlist(const TCollection& cations, const TCollection& anions) 
 }
 
 void TSymbolWindow::print(TMessage&) {
-  reply = static_cast<int16_t>(messagebox(this, "Make sure your printer is ready.", "Information",
-                                          mb_okcancel | mb_iconquestion));
+  reply = static_cast<int16_t>(
+      messagebox(this, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
   sendtoprinter(this, printionlist(*cations, *anions), "The ion list could not be printed.",
                 "Ion lists");

@@ -25,11 +25,7 @@ struct TSplitPath {
   std::string dir, name;
 };
 TSplitPath splitpath(const std::string& path) {
-#ifdef _WIN32
-  std::size_t sep = path.find_last_of("/\\:");
-#else
-  std::size_t sep = path.find_last_of('/');
-#endif
+  std::size_t sep = lastseparator(path);
   TSplitPath out;
   out.dir = sep == std::string::npos ? "" : path.substr(0, sep + 1);
   std::string rest = sep == std::string::npos ? path : path.substr(sep + 1);
@@ -77,8 +73,8 @@ void TSymbolWindow::preview() {
 }
 
 void TSymbolWindow::quizok(TMessage&) {
-  reply = static_cast<int16_t>(messagebox(this, "Make sure your printer is ready.", "Information",
-                                          mb_okcancel | mb_iconquestion));
+  reply = static_cast<int16_t>(
+      messagebox(this, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
   // A printout that failed is reported there; the quiz is still offered for saving.
   sendtoprinter(this, printquiz(*thequiz), "The quiz could not be printed.", "Quiz");

@@ -39,6 +39,8 @@ inline constexpr int cmusinghelp = 902;
 inline constexpr uint32_t kelvora_index = 403;
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
+// The printer prompt before the ion lists and a quiz are printed.
+inline constexpr std::string_view printerready = "Make sure your printer is ready.";
 // The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
 // "Symbol:", 15 blanks, "Charge".
 inline constexpr std::string_view columntitles =

@@ -1,7 +1,9 @@
 #include "platform/escp.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/codepage.h"
 

@@ -20,10 +20,6 @@ fs::path& lastdirectory() {
   return dir;
 }
 
-bool haswildcard(std::string_view s) {
-  return s.find_first_of("*?") != std::string_view::npos;
-}
-
 char lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
@@ -54,14 +50,6 @@ bool lessnocase(const std::string& a, const std::string& b) {
                                       [](char x, char y) { return lower(x) < lower(y); });
 }
 
-std::size_t lastseparator(std::string_view s) {
-#ifdef _WIN32
-  return s.find_last_of("/\\:");
-#else
-  return s.find_last_of('/');
-#endif
-}
-
 // "[..]" -> "..", "[name]" -> "name", "[-c-]" -> "c:/".
 std::string direntryname(const std::string& entry) {
   if (entry.size() >= 5 && entry.rfind("[-", 0) == 0 && entry.substr(entry.size() - 2) == "-]")
@@ -83,6 +71,18 @@ bool isopentemplate(std::string_view name) {
   return t ? t->control(id_flist) != nullptr : true;
 }
 }  // namespace
+
+bool haswildcard(std::string_view s) {
+  return s.find_first_of("*?") != std::string_view::npos;
+}
+
+std::size_t lastseparator(std::string_view s) {
+#ifdef _WIN32
+  return s.find_last_of("/\\:");
+#else
+  return s.find_last_of('/');
+#endif
+}
 
 TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath)
     : TDialog(AParent, AName), FilePath(AFilePath), Open(isopentemplate(AName)) {

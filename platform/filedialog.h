@@ -23,6 +23,11 @@ inline constexpr int id_fpath = 101;  // directory text
 inline constexpr int id_flist = 102;  // file list
 inline constexpr int id_dlist = 103;  // directory list
 
+// A name with * or ?: a pattern, not a file.
+bool haswildcard(std::string_view s);
+// Where a path's folder part ends (its last separator), or npos.
+std::size_t lastseparator(std::string_view s);
+
 class TFileDialog : public TDialog {
  public:
   // AFilePath: for open, the file pattern ("*.quz") when the dialog opens; for save, the

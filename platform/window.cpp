@@ -167,6 +167,7 @@ bool TScroller::scrollkey(int virtualkey) {
 }
 
 void TScroller::wheel(int delta) {
+  if (!hasvbar()) return;  // a page without a vertical bar does not scroll by the wheel
   WheelRest += delta * 3;
   int units = WheelRest / wheel_delta;
   WheelRest -= units * wheel_delta;

@@ -191,7 +191,8 @@ class TScroller {
   // horizontal bar. True when the key is one of these (it may find the page already there).
   bool scrollkey(int virtualkey);
   // A wheel turned by `delta` eighths of a degree (positive: away from the user, up the
-  // page): three units a notch; finer wheels add up until they make a unit.
+  // page): three units a notch; finer wheels add up until they make a unit. Nothing without
+  // a vertical bar.
   void wheel(int delta);
 
  private:

@@ -34,7 +34,7 @@ std::string unfit(const std::filesystem::path& file) {
 
 void TMyfiledialog::Deletefile(TMessage& msg) {
   // The pattern alone, or a folder clicked with the pattern after it: no file was picked.
-  if (PathName.find_first_of("*?") != std::string::npos) return;
+  if (haswildcard(PathName)) return;
   // The whole name, however long: a cut one could name another file.
   std::string allofit = "Delete " + PathName + " ?";
   if (messagebox(this, allofit, "Delete File", mb_yesno | mb_iconquestion) != id_yes) return;

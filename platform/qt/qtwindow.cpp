@@ -433,7 +433,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 void ClientWidget::wheelEvent(QWheelEvent* event) {
   if (!Peer) return;
   TWindow& w = Peer->Window;
-  if (!w.Scroller || !w.Scroller->hasvbar()) return;
+  if (!w.Scroller) return;
   w.Scroller->wheel(event->angleDelta().y());
 }
 

@@ -193,7 +193,7 @@ void TScriptedPlatform::close(TWindow& window) {
 
 void TScriptedPlatform::wheel(TWindow& window, int delta) {
   if (!state(window).visible) throw TScriptError("the wheel turned over a hidden window");
-  if (window.Scroller && window.Scroller->hasvbar()) window.Scroller->wheel(delta);
+  if (window.Scroller) window.Scroller->wheel(delta);
 }
 
 void TScriptedPlatform::resizeclient(TWindow& window, int width, int height) {
