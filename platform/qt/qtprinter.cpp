@@ -73,11 +73,20 @@ class TEmulatedPrinter : public TDeviceFile {
     TQtPlatform& platform = TQtPlatform::qt();
     platform.pdfprintouts.push_back(path);
     if (platform.viewprintouts) {
+      bool shown = false;
 #if defined(Q_OS_LINUX)
-      // Without a launcher Qt would only complain on the terminal: the file stays there.
-      if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return true;
+      // Without a launcher Qt would only complain on the terminal.
+      if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
 #endif
-      QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        shown = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+      // With no viewer to show it, the teacher is told where the printout went.
+      if (!shown) {
+        const QString where = QDir::toNativeSeparators(path);
+        ::messagebox(nullptr,
+                     "The printout was saved as " +
+                         fromqt(where).value_or(where.toLatin1().toStdString()) + ".",
+                     "Information", mb_ok);
+      }
     }
     return true;
   }
