@@ -1,0 +1,33 @@
+#pragma once
+// What a lower layer reports upward: success, or a failure with the sentence a user reads
+// (it names the file or the thing and what went wrong) and the system's error code when one
+// caused it. The layer above decides how to show it; nothing here shows anything.
+
+#include <string>
+#include <utility>
+
+class [[nodiscard]] TStatus {
+ public:
+  TStatus() = default;  // success
+  static TStatus success() { return {}; }
+  // REQUIRES: `message` is not empty.
+  static TStatus failure(std::string message, int code = 0) {
+    TStatus s;
+    s.Message = std::move(message);
+    s.Code = code;
+    s.Failed = true;
+    return s;
+  }
+
+  bool ok() const { return !Failed; }
+  explicit operator bool() const { return !Failed; }
+  // "" on success.
+  const std::string& message() const { return Message; }
+  // The errno value behind a failure; 0 when none (or on success).
+  int code() const { return Code; }
+
+ private:
+  std::string Message;
+  int Code = 0;
+  bool Failed = false;
+};
