@@ -1,0 +1,142 @@
+#include "chem/compounds.h"
+
+#include <algorithm>
+
+#include "chem/formula.h"
+#include "data/ion.h"
+
+namespace {
+
+const Tion& ionat(const TCollection& list, int i) {
+  return static_cast<const Tion&>(*list.At(i));
+}
+
+int covered(const TCollection& list, int count) {
+  const int size = static_cast<int>(list.Count());
+  return count < 0 ? size : std::min(count, size);
+}
+
+unsigned char lower1252(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x8A:  // S caron
+    case 0x8C:  // OE
+    case 0x8E:  // Z caron
+      return static_cast<unsigned char>(c + 16);
+    case 0x9F:  // Y diaeresis
+      return 0xFF;
+    default:
+      return c;
+  }
+}
+
+bool isblank1252(char c) {
+  return c == ' ' || c == '\t' || c == '\xA0';
+}
+
+template <class T>
+void addonce(std::vector<T>& out, T value) {
+  if (std::find(out.begin(), out.end(), value) == out.end()) out.push_back(std::move(value));
+}
+
+}  // namespace
+
+std::string foldname(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  bool blank = false;
+  for (char c : name) {
+    if (c == '\0') break;
+    if (isblank1252(c)) {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += static_cast<char>(lower1252(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+TCompoundIndex::TCompoundIndex(const TCollection& cations, const TCollection& anions,
+                               int cationcount, int anioncount)
+    : Cations(cations),
+      Anions(anions),
+      CationCount(covered(cations, cationcount)),
+      AnionCount(covered(anions, anioncount)) {
+  for (int j = 0; j < AnionCount; ++j) {
+    const Tion& anion = ionat(Anions, j);
+    BySymbol.emplace(anion.symbol.substr(0, anion.symbol.find('\0')), j);
+    ByName.emplace(foldname(anion.name), j);
+  }
+}
+
+std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
+  std::vector<TPair> out;
+  for (int i = 0; i < CationCount; ++i) {
+    const Tion& cation = ionat(Cations, i);
+    // The cation's part of the formula, for each count a charge of 1 to 6 can give it; what
+    // follows is an anion's symbol, maybe with parentheses and a count.
+    for (int count = 1; count <= maxcharge; ++count) {
+      const std::string part = makeformula(cation.symbol, 1, "", count);
+      if (part.empty() || !formula.starts_with(part)) continue;
+      std::string_view rest = formula.substr(part.size());
+      std::vector<std::string_view> symbols{rest};
+      std::string_view bare = rest;
+      while (!bare.empty() && bare.back() >= '0' && bare.back() <= '9') bare.remove_suffix(1);
+      if (bare.size() != rest.size()) {
+        symbols.push_back(bare);
+        if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
+          symbols.push_back(bare.substr(1, bare.size() - 2));
+      }
+      for (std::string_view symbol : symbols) {
+        auto [from, to] = BySymbol.equal_range(std::string(symbol));
+        for (auto it = from; it != to; ++it)
+          if (makeformula(cation, ionat(Anions, it->second)) == formula)
+            addonce(out, TPair{i, it->second});
+      }
+    }
+  }
+  std::sort(out.begin(), out.end(), [](TPair a, TPair b) {
+    return a.cation != b.cation ? a.cation < b.cation : a.anion < b.anion;
+  });
+  return out;
+}
+
+std::vector<TPair> TCompoundIndex::withname(std::string_view name) const {
+  const std::string folded = foldname(name);
+  std::vector<TPair> out;
+  for (int i = 0; i < CationCount; ++i) {
+    const std::string cation = foldname(ionat(Cations, i).name);
+    if (cation.empty() || folded.size() <= cation.size() + 1 || !folded.starts_with(cation) ||
+        folded[cation.size()] != ' ')
+      continue;
+    auto [from, to] = ByName.equal_range(folded.substr(cation.size() + 1));
+    for (auto it = from; it != to; ++it) out.push_back(TPair{i, it->second});
+  }
+  std::sort(out.begin(), out.end(), [](TPair a, TPair b) {
+    return a.cation != b.cation ? a.cation < b.cation : a.anion < b.anion;
+  });
+  return out;
+}
+
+std::vector<std::string> TCompoundIndex::namesof(std::string_view formula) const {
+  std::vector<std::string> out;
+  for (TPair pair : withformula(formula)) addonce(out, name(pair));
+  return out;
+}
+
+std::vector<std::string> TCompoundIndex::formulasof(std::string_view name) const {
+  std::vector<std::string> out;
+  for (TPair pair : withname(name)) addonce(out, formula(pair));
+  return out;
+}
+
+std::string TCompoundIndex::name(TPair pair) const {
+  return compoundname(ionat(Cations, pair.cation), ionat(Anions, pair.anion));
+}
+
+std::string TCompoundIndex::formula(TPair pair) const {
+  return makeformula(ionat(Cations, pair.cation), ionat(Anions, pair.anion));
+}
