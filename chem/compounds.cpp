@@ -82,10 +82,12 @@ std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
       const std::string part = makeformula(cation.symbol, 1, "", count);
       if (part.empty() || !formula.starts_with(part)) continue;
       std::string_view rest = formula.substr(part.size());
+      // A count may follow the symbol, and a symbol may itself end in digits ("C7" twice
+      // is C72), so every cut of the trailing digits is a candidate.
       std::vector<std::string_view> symbols{rest};
       std::string_view bare = rest;
-      while (!bare.empty() && bare.back() >= '0' && bare.back() <= '9') bare.remove_suffix(1);
-      if (bare.size() != rest.size()) {
+      while (!bare.empty() && bare.back() >= '0' && bare.back() <= '9') {
+        bare.remove_suffix(1);
         symbols.push_back(bare);
         if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
           symbols.push_back(bare.substr(1, bare.size() - 2));

@@ -19,12 +19,14 @@ class CompoundIndex : public ::testing::Test {
                               {"Lead(II)", "Pb", 2},
                               {"Calcium", "Ca", 2},
                               {"Ammonium", "NH4", 1},
-                              {"Cobalt(II)", "Co", 2}});
+                              {"Cobalt(II)", "Co", 2},
+                              {"Cation one", "C1", 3}});
   PCollection anions = list({{"Oxide", "O", 2},
                              {"Peroxide", "O2", 2},
                              {"Chloride", "Cl", 1},
                              {"Sulfate", "SO4", 2},
-                             {"Phosphate", "PO4", 3}});
+                             {"Phosphate", "PO4", 3},
+                             {"Anion seven", "A7", 2}});
   TCompoundIndex index{*cations, *anions};
 };
 
@@ -39,8 +41,8 @@ TEST_F(CompoundIndex, FormulasWithCountsAndParenthesesAreFound) {
     const char* formula;
     TPair pair;
   } cases[] = {
-      {"CaCl2", {2, 2}},     {"(NH4)2SO4", {3, 3}}, {"Ca3(PO4)2", {2, 4}},
-      {"(NH4)3PO4", {3, 4}}, {"Pb(SO4)2", {0, 3}},  {"Pb3(PO4)4", {0, 4}},
+      {"CaCl2", {2, 2}},    {"(NH4)2SO4", {3, 3}}, {"Ca3(PO4)2", {2, 4}}, {"(NH4)3PO4", {3, 4}},
+      {"Pb(SO4)2", {0, 3}}, {"Pb3(PO4)4", {0, 4}}, {"C12A73", {5, 5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
