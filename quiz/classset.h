@@ -34,17 +34,19 @@ struct TClassSet {
 
 // How many quizzes with different sets of questions the limits allow, counting no further
 // than `atmost` (questions compared by their text, so two pairs giving one formula are one
-// question). Lists so repetitive that counting would take too long are taken to allow
-// `atmost`.
-// REQUIRES: the lists hold only Tion items; the limits are at most their lengths.
+// question). Limits above a list's length are taken as its length. Lists so repetitive that
+// counting would take too long are taken to allow `atmost`.
+// REQUIRES: the lists hold only Tion items.
 int differentquizzes(const TCollection& cations, const TCollection& anions, int cationlimit,
                      int anionlimit, int atmost);
 
 // Makes `count` versions (fewestversions .. mostversions) under `heading` and the limits, as
 // generatequiz makes one, drawing from `random` after seeding it once. No two versions hold
-// the same set of questions. Refused, with nothing made: a count out of range (count), limits
-// that allow fewer different quizzes than `count` (toofew, with `allowed` and the warning
-// text), or whatever generatequiz refuses (refused, with its message).
+// the same set of questions; where the limits allow it, no question stands at the same
+// number in two versions (ownnumbers says whether that was reached). Refused, with nothing
+// made: a count out of range (count), limits that allow fewer different quizzes than
+// `count` (toofew, with `allowed` and the warning text), or whatever generatequiz refuses
+// (refused, with its message).
 // REQUIRES: cations and anions hold only Tion items.
 TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
                        const TCollection& anions, int cationlimit, int anionlimit, int count,
