@@ -66,9 +66,9 @@ std::vector<std::string> headinglines(std::string_view text) {
 std::vector<std::string> wrapheading(const std::vector<std::string>& heading) {
   std::vector<std::string> lines;
   for (std::string_view rest : heading) {
-    while (rest.size() > maxletters) {
-      std::size_t space = rest.substr(0, maxletters).rfind(' ');
-      std::size_t cut = space == std::string_view::npos ? maxletters : space + 1;
+    while (rest.size() > headingwidth) {
+      std::size_t space = rest.substr(0, headingwidth).rfind(' ');
+      std::size_t cut = space == std::string_view::npos ? headingwidth : space + 1;
       lines.emplace_back(rest.substr(0, cut));
       rest.remove_prefix(cut);
     }

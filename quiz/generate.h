@@ -18,9 +18,12 @@ inline constexpr std::string_view nametitle = "Write names for the following com
 // break; an empty text is one empty line.
 std::vector<std::string> headinglines(std::string_view text);
 
-// Each heading line longer than a quiz line can hold becomes several lines of at most
-// maxletters characters, broken after a space where there is one, so that the pieces
-// joined give the line back.
+// The paper's width: a heading line wider than this would be cut by the printer mid-word.
+inline constexpr std::size_t headingwidth = 80;
+
+// Each heading line wider than the paper becomes several lines of at most headingwidth
+// characters, broken after a space where there is one (a longer word is cut), so that the
+// pieces joined give the line back.
 std::vector<std::string> wrapheading(const std::vector<std::string>& heading);
 
 // Lines a quiz of `questions` questions has under the wrapped heading.

@@ -10,6 +10,9 @@ const char* const toolusage =
     "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
     "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
     " [--seed N] OUT\n"
+    "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A --heading FILE"
+    " --versions N [--seed N] NAME\n"
+    "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n";
 

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/codepage.h"
@@ -14,6 +17,8 @@
 #include "data/ionfiles.h"
 #include "data/number.h"
 #include "data/random.h"
+#include "quiz/answerkey.h"
+#include "quiz/classset.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
@@ -63,10 +68,18 @@ std::optional<uint32_t> seedfield(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
-int make(const std::vector<std::string>& args) {
-  std::string cationfile, anionfile, headingfile, out, cationtext, aniontext;
+// The options of make, set and key, each given at most once, and the one word that is not
+// an option.
+struct TOptions {
+  std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
   std::optional<uint32_t> seed;
   bool limits = false;
+};
+
+// False on wrong usage: an option not in `accepted`, one given twice or without its value,
+// or a second word.
+bool readoptions(const std::vector<std::string>& args,
+                 std::initializer_list<std::string_view> accepted, TOptions& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& into) {
@@ -74,53 +87,116 @@ int make(const std::vector<std::string>& args) {
       into = args[++i];
       return !into.empty();
     };
+    if (a.rfind("--", 0) == 0 && std::find(accepted.begin(), accepted.end(), a) == accepted.end())
+      return false;
     if (a == "--cations") {
-      if (!value(cationfile)) return usage();
+      if (!value(o.cationfile)) return false;
     } else if (a == "--anions") {
-      if (!value(anionfile)) return usage();
+      if (!value(o.anionfile)) return false;
     } else if (a == "--heading") {
-      if (!value(headingfile)) return usage();
+      if (!value(o.headingfile)) return false;
+    } else if (a == "--versions") {
+      if (!value(o.versionstext)) return false;
     } else if (a == "--limits") {
-      if (limits || i + 2 >= args.size()) return usage();
-      cationtext = args[++i];
-      aniontext = args[++i];
-      limits = true;
+      if (o.limits || i + 2 >= args.size()) return false;
+      o.cationtext = args[++i];
+      o.aniontext = args[++i];
+      o.limits = true;
     } else if (a == "--seed") {
-      if (seed || i + 1 >= args.size() || !(seed = seedfield(args[++i]))) return usage();
-    } else if (a.rfind("--", 0) == 0 || !out.empty()) {
-      return usage();
+      if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
+    } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {
+      return false;
     } else {
-      out = a;
+      o.out = a;
     }
   }
-  if (cationfile.empty() || anionfile.empty() || headingfile.empty() || !limits || out.empty())
-    return usage();
+  return true;
+}
 
+// The lists, the heading and the limits a quiz is drawn from, checked as make checks them.
+struct TQuizInputs {
   PCollection cations, anions;
-  if (auto problem = readlist(cationfile, cations)) return fail(*problem);
-  if (auto problem = readlist(anionfile, anions)) return fail(*problem);
   std::vector<std::string> heading;
-  if (auto problem = readheading(headingfile, heading)) return fail(*problem);
+  int cationlimit = 0, anionlimit = 0;
+};
 
-  auto cationlimit = limitfield(cationtext, cations->Count());
-  auto anionlimit = limitfield(aniontext, anions->Count());
+std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in) {
+  if (auto problem = readlist(o.cationfile, in.cations)) return problem;
+  if (auto problem = readlist(o.anionfile, in.anions)) return problem;
+  if (auto problem = readheading(o.headingfile, in.heading)) return problem;
+  auto cationlimit = limitfield(o.cationtext, in.cations->Count());
+  auto anionlimit = limitfield(o.aniontext, in.anions->Count());
   if (!cationlimit || !anionlimit)
-    return fail(
-        "Make sure your values are within the range of cations and anions listed!! (cations 1 "
-        "to " +
-        std::to_string(cations->Count()) + ", anions 1 to " + std::to_string(anions->Count()) +
-        "; nothing written)");
+    return "Make sure your values are within the range of cations and anions listed!! (cations "
+           "1 to " +
+           std::to_string(in.cations->Count()) + ", anions 1 to " +
+           std::to_string(in.anions->Count()) + "; nothing written)";
+  in.cationlimit = *cationlimit;
+  in.anionlimit = *anionlimit;
+  return std::nullopt;
+}
 
-  TCollection thequiz(10, 5), thechoices(10, 5);
+// The seed given, else the program's clock-seeded generator.
+class TToolRandom {
+ public:
+  explicit TToolRandom(std::optional<uint32_t> seed) {
+    if (seed) seeded.emplace(*seed);
+  }
+  TRandom& get() { return seeded ? static_cast<TRandom&>(*seeded) : clockrandom; }
+
+ private:
   TProgramRandom clockrandom;
   std::optional<TSeededRandom> seeded;
-  if (seed) seeded.emplace(*seed);
-  TRandom& random = seeded ? static_cast<TRandom&>(*seeded) : clockrandom;
-  TGenerated result = generatequiz(heading, *cations, *anions, *cationlimit, *anionlimit, random,
-                                   thequiz, thechoices);
+};
+
+int make(const std::vector<std::string>& args) {
+  TOptions o;
+  if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--seed"}, o) ||
+      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
+      o.out.empty())
+    return usage();
+  TQuizInputs in;
+  if (auto problem = readinputs(o, in)) return fail(*problem);
+
+  TCollection thequiz(10, 5), thechoices(10, 5);
+  TToolRandom random(o.seed);
+  TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.cationlimit,
+                                   in.anionlimit, random.get(), thequiz, thechoices);
   if (!result) return fail(result.message + " Nothing written.");
-  std::string problem = savequizfile(out, thequiz);
+  std::string problem = savequizfile(o.out, thequiz);
   if (!problem.empty()) return fail(problem);
+  return 0;
+}
+
+// Writes NAME-a.quz ... and lists the files written on stdout.
+int set(const std::vector<std::string>& args) {
+  TOptions o;
+  if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed"},
+                   o) ||
+      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
+      o.versionstext.empty() || o.out.empty())
+    return usage();
+  TQuizInputs in;
+  if (auto problem = readinputs(o, in)) return fail(*problem);
+  const std::optional<int16_t> versions = readnumber(o.versionstext);
+  if (!versions || *versions < fewestversions || *versions > mostversions)
+    return fail("A class set has " + std::to_string(fewestversions) + " to " +
+                std::to_string(mostversions) + " versions; nothing written.");
+  const std::vector<std::string> files = classsetfiles(o.out, *versions);
+  if (files.empty()) return fail(o.out + " names no file; nothing written.");
+  const std::size_t sep = files[0].find_last_of('/');
+  if (files[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
+    return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
+
+  TToolRandom random(o.seed);
+  const TClassSet made = makeclassset(in.heading, *in.cations, *in.anions, in.cationlimit,
+                                      in.anionlimit, *versions, random.get());
+  if (made.error == TSetError::refused) return fail(made.message + " Nothing written.");
+  if (!made) return fail(made.message);
+  if (TStatus saved = saveclassset(made, files); !saved) return fail(saved.message());
+  std::string written;
+  for (const std::string& file : files) written += file + "\n";
+  writeout(written);
   return 0;
 }
 
@@ -147,6 +223,20 @@ int dump(const std::string& file) {
   });
 }
 
+// The key against the lists as they are now: number, question, answer, tab-separated.
+int key(const std::vector<std::string>& args) {
+  TOptions o;
+  if (!readoptions(args, {"--cations", "--anions"}, o) || o.cationfile.empty() ||
+      o.anionfile.empty() || o.out.empty())
+    return usage();
+  PCollection cations, anions;
+  if (auto problem = readlist(o.cationfile, cations)) return fail(*problem);
+  if (auto problem = readlist(o.anionfile, anions)) return fail(*problem);
+  return withquiz(o.out, [&](const TCollection& thequiz) {
+    writeout(cp1252toutf8(answerkeytext(answerkey(thequiz, *cations, *anions))));
+  });
+}
+
 int print(const std::string& file) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the printer's CR LF are bytes like any other
@@ -159,6 +249,8 @@ int print(const std::string& file) {
 int quizcommand(const std::vector<std::string>& args) {
   registerstreamtypes();
   if (!args.empty() && args[0] == "make") return make({args.begin() + 1, args.end()});
+  if (!args.empty() && args[0] == "set") return set({args.begin() + 1, args.end()});
+  if (!args.empty() && args[0] == "key") return key({args.begin() + 1, args.end()});
   if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
   if (args.size() == 2 && args[0] == "print") return print(args[1]);
   return usage();

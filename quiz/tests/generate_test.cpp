@@ -212,10 +212,11 @@ TEST(WrapHeading, LongLinesBecomeSeveralThatJoinToTheOriginal) {
     std::vector<std::size_t> sizes;
   };
   const Case cases[] = {
-      {std::string(110, 'a'), {110}},
-      {std::string(111, 'a'), {110, 1}},
-      {solid, {110, 110, 30}},
-      {std::string(109, 'a') + " b" + std::string(50, 'c'), {110, 51}},
+      {std::string(80, 'a'), {80}},
+      {std::string(81, 'a'), {80, 1}},
+      {solid, {80, 80, 80, 10}},
+      {std::string(79, 'a') + " b" + std::string(50, 'c'), {80, 51}},
+      {std::string(60, 'a') + " " + std::string(45, 'b'), {61, 45}},
       {words, {}},
   };
   for (const Case& c : cases) {
@@ -227,7 +228,7 @@ TEST(WrapHeading, LongLinesBecomeSeveralThatJoinToTheOriginal) {
     std::string joined;
     std::vector<std::size_t> sizes;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-      EXPECT_LE(lines[i].size(), maxletters);
+      EXPECT_LE(lines[i].size(), headingwidth) << "the paper's width";
       joined += lines[i];
       sizes.push_back(lines[i].size());
     }
@@ -238,17 +239,18 @@ TEST(WrapHeading, LongLinesBecomeSeveralThatJoinToTheOriginal) {
   }
   // Text with spaces breaks after a space, never inside a word.
   const std::vector<std::string> pieces = wrapheading({words});
-  ASSERT_EQ(pieces.size(), 3u);
+  ASSERT_EQ(pieces.size(), 4u);
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].back(), ' ');
 }
 
 TEST_F(Generation, LongHeadingLineIsWrappedIntoTheQuiz) {
-  const std::string line = std::string(100, 'a') + " " + std::string(100, 'b');
+  // A line a quiz line could hold whole, but wider than the paper.
+  const std::string line = std::string(70, 'a') + " " + std::string(30, 'b');
   TSeededRandom random(1);
   ASSERT_TRUE(generatequiz({line}, *cations, *anions, 2, 2, random, thequiz, thechoices));
   ASSERT_EQ(thequiz.Count(), 2 + 6 + 6);
-  EXPECT_EQ(lineat(thequiz, 0).letters, std::string(100, 'a') + " ");
-  EXPECT_EQ(lineat(thequiz, 1).letters, std::string(100, 'b'));
+  EXPECT_EQ(lineat(thequiz, 0).letters, std::string(70, 'a') + " ");
+  EXPECT_EQ(lineat(thequiz, 1).letters, std::string(30, 'b'));
   EXPECT_FALSE(lineat(thequiz, 1).sub);
   EXPECT_EQ(lineat(thequiz, 3).letters, formulatitle);
 }

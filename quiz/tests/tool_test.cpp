@@ -8,6 +8,8 @@
 #include "data/datafile.h"
 #include "data/ionfiles.h"
 #include "data/random.h"
+#include "quiz/answerkey.h"
+#include "quiz/classset.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
 #include "quiz/quizfile.h"
@@ -222,6 +224,125 @@ TEST_F(QuizTool, DumpAndPrintReportMissingAndDamagedFiles) {
   EXPECT_NE(err.find("cut.quz"), std::string::npos) << err;
   EXPECT_EQ(run({"quiz", "print", path("cut.quz")}), 1);
   EXPECT_EQ(out, "First\r\n\x0C\r\n");
+}
+
+// Real ions, so that every formula reads back to its pairs.
+TEST_F(QuizTool, KeyWritesEachQuestionWithEveryAnswerOfTodaysLists) {
+  PCollection leads = quizof({});
+  for (const Tion& ion : {Tion("Lead(IV)", "Pb", 4), Tion("Lead(II)", "Pb", 2),
+                          Tion("C\xE9rium", "Ce", 3), Tion("Sodium", "Na", 1)})
+    ASSERT_TRUE(leads->Insert(std::make_unique<Tion>(ion)));
+  PCollection oxides = quizof({});
+  for (const Tion& ion :
+       {Tion("Oxide", "O", 2), Tion("Peroxide", "O2", 2), Tion("Chloride", "Cl", 1)})
+    ASSERT_TRUE(oxides->Insert(std::make_unique<Tion>(ion)));
+  ASSERT_EQ(writeobjectfile(path("c.cat"), leads.get()), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), oxides.get()), "");
+  PCollection quiz = quizof({{"Quiz 1", false},
+                             {std::string(formulatitle), false},
+                             {"C\xE9rium Chloride", true},
+                             {" ", false},
+                             {std::string(nametitle), false},
+                             {"PbO2", true},
+                             {"Na2O", true},
+                             {"KBr", true}});
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  ASSERT_EQ(
+      run({"quiz", "key", "--cations", path("c.cat"), "--anions", path("a.ani"), path("q.quz")}), 0)
+      << err;
+  EXPECT_EQ(out,
+            "1\tC\xC3\xA9rium Chloride\tCeCl3\n"
+            "2\tPbO2\tLead(IV) Oxide or Lead(II) Peroxide\n"
+            "3\tNa2O\tSodium Oxide\n"
+            "4\tKBr\t?\n");
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(QuizTool, KeyReportsMissingFilesAndWrongUsage) {
+  ASSERT_EQ(run(make("3", "3")), 0) << err;
+  const std::vector<std::string> key = {"quiz",        "key",      "--cations",
+                                        path("c.cat"), "--anions", path("a.ani")};
+  auto with = [&](std::vector<std::string> words, const std::vector<std::string>& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+  };
+  const struct {
+    std::vector<std::string> words;
+    int status;
+    std::string named;
+  } cases[] = {
+      {with(key, {path("none.quz")}), 1, "none.quz"},
+      {{"quiz", "key", "--cations", path("none.cat"), "--anions", path("a.ani"), path("out.quz")},
+       1,
+       "none.cat"},
+      {key, 2, "usage:"},
+      {with(key, {"--limits", "3", "3", path("out.quz")}), 2, "usage:"},
+      {with(key, {path("out.quz"), path("out.quz")}), 2, "usage:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    EXPECT_EQ(run(c.words), c.status);
+    EXPECT_NE(err.find(c.named), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+  }
+}
+
+// The same seed gives the same versions as the library, under the name cut to 8 characters.
+TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
+  std::vector<std::string> words = make("5", "6", "Classroom.quz");
+  words[1] = "set";
+  words.insert(words.end() - 1, {"--versions", "3"});
+  ASSERT_EQ(run(words), 0) << err;
+  const std::vector<std::string> files = classsetfiles(path("Classroom.quz"), 3);
+  ASSERT_EQ(files.back(), path("Classr-c.quz"));
+  EXPECT_EQ(out, files[0] + "\n" + files[1] + "\n" + files[2] + "\n");
+
+  TSeededRandom random(5);
+  const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
+  ASSERT_TRUE(expected) << expected.message;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ASSERT_EQ(savequizfile(scratch / "expected.quz", *expected.versions[i]), "");
+    EXPECT_EQ(readbytes(files[i]), readbytes(scratch / "expected.quz")) << files[i];
+  }
+  PCollection second;
+  ASSERT_TRUE(loadquizfile(files[1], second).replaced);
+  EXPECT_EQ(lineat(*second, 1).letters, "Version B");
+}
+
+TEST_F(QuizTool, SetThatCannotBeMadeWritesNothing) {
+  auto set = [&](const std::string& c, const std::string& a, const std::string& versions,
+                 const std::string& name) {
+    std::vector<std::string> words = make(c, a, name);
+    words[1] = "set";
+    words.insert(words.end() - 1, {"--versions", versions});
+    return words;
+  };
+  std::vector<std::string> noversions = make("5", "6", "set");
+  noversions[1] = "set";
+  const struct {
+    std::vector<std::string> words;
+    int status;
+    std::string said;
+  } cases[] = {
+      {set("1", "1", "2", "set"), 1,
+       "These highest cation and anion numbers allow only 1 different version, not 2."},
+      {set("5", "6", "27", "set"), 1, "A class set has 2 to 26 versions"},
+      {set("5", "6", "1", "set"), 1, "A class set has 2 to 26 versions"},
+      {set("5", "6", "three", "set"), 1, "A class set has 2 to 26 versions"},
+      {set("5", "6", "3", "two words"), 1, "You may not use a space in a file name!!"},
+      {set("5", "6", "3", ".quz"), 1, "names no file"},
+      {set("9", "6", "3", "set"), 1, "Make sure your values are within the range"},
+      {noversions, 2, "usage:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    EXPECT_EQ(run(c.words), c.status);
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    int quizzes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.dir))
+      quizzes += entry.path().extension() == ".quz";
+    EXPECT_EQ(quizzes, 0);
+  }
 }
 
 #ifdef KELVORA_DEFAULT_IONS

@@ -1,0 +1,238 @@
+#include "quiz/classset.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_set>
+
+#include "chem/formula.h"
+#include "data/ion.h"
+#include "quiz/quiz.h"
+#include "quiz/quizfile.h"
+
+namespace {
+
+// Draws of one version in a pass that needs its questions at numbers of their own; passes
+// of that kind before a last one that settles, where it must, for a new set of questions.
+constexpr int strictdraws = 500;
+constexpr int strictpasses = 8;
+constexpr int drawsperversion = 2000;
+// Quizzes looked at by differentquizzes before it gives up counting.
+constexpr long countingbudget = 200000;
+
+// The generator reseeds its random source for every quiz; the versions of one set share
+// one seeding, so that each is drawn anew and a seeded test sees one fixed set.
+class TOneSeeding : public TRandom {
+ public:
+  explicit TOneSeeding(TRandom& source) : source(source) {}
+  int next(int n) override { return source.next(n); }
+  void seedfromclock() override {}
+
+ private:
+  TRandom& source;
+};
+
+// The next `pick.size()` of 0 .. n-1 in increasing order, in lexicographic order.
+bool nextcombination(std::vector<int>& pick, int n) {
+  const int m = static_cast<int>(pick.size());
+  for (int i = m - 1; i >= 0; --i) {
+    if (pick[static_cast<std::size_t>(i)] < n - m + i) {
+      ++pick[static_cast<std::size_t>(i)];
+      for (int j = i + 1; j < m; ++j)
+        pick[static_cast<std::size_t>(j)] = pick[static_cast<std::size_t>(j - 1)] + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A quiz's questions as a set: their texts, sorted, one a line.
+std::string questionset(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  std::string out;
+  for (const std::string& text : texts) out += text + "\n";
+  return out;
+}
+
+std::vector<std::string> questiontexts(const TCollection& thequiz) {
+  std::vector<std::string> texts;
+  thequiz.ForEach([&](const TObject* item) {
+    const auto& line = static_cast<const TQuiz&>(*item);
+    if (line.sub) texts.push_back(line.letters);
+  });
+  return texts;
+}
+
+const Tion& ionat(const TCollection& list, int i) {
+  return static_cast<const Tion&>(*list.At(i));
+}
+
+std::string toofewmessage(int allowed, int count) {
+  return "These highest cation and anion numbers allow only " + std::to_string(allowed) +
+         " different " + (allowed == 1 ? "version" : "versions") + ", not " +
+         std::to_string(count) + ". Choose larger numbers or fewer versions; nothing was made.";
+}
+
+TClassSet refusedset(TSetError error, std::string message, int allowed = 0) {
+  TClassSet set;
+  set.error = error;
+  set.message = std::move(message);
+  set.allowed = allowed;
+  return set;
+}
+
+enum class TDraw { made, stuck, refused };
+
+// Draws the versions in turn into `set`. A version is drawn up to `strict` times for one
+// whose questions stand at numbers no earlier version used, then up to `loose` times for
+// one whose set of questions is only new. Stuck: some version found neither (set then
+// says so as toofew).
+TDraw drawset(const std::vector<std::string>& heading, const TCollection& cations,
+              const TCollection& anions, int cationlimit, int anionlimit, int count, TRandom& draws,
+              int strict, int loose, TClassSet& set) {
+  set.ownnumbers = true;
+  std::unordered_set<std::string> sets;
+  std::vector<std::unordered_set<std::string>> atnumber;  // texts asked at each number
+  for (int version = 0; version < count; ++version) {
+    std::vector<std::string> lines = heading;
+    if (lines.empty()) lines.emplace_back();  // as the generator makes an empty heading
+    lines.push_back(versionline(version));
+    bool found = false;
+    for (int attempt = 0; attempt < strict + loose && !found; ++attempt) {
+      auto thequiz = std::make_unique<TCollection>(10, 5);
+      TCollection thechoices(10, 5);
+      TGenerated made = generatequiz(lines, cations, anions, cationlimit, anionlimit, draws,
+                                     *thequiz, thechoices);
+      if (!made) {
+        set = refusedset(TSetError::refused, made.message);
+        return TDraw::refused;
+      }
+      const std::vector<std::string> texts = questiontexts(*thequiz);
+      if (atnumber.empty()) atnumber.resize(texts.size());
+      if (sets.count(questionset(texts))) continue;
+      bool shared = false;
+      for (std::size_t k = 0; k < texts.size(); ++k) shared = shared || atnumber[k].count(texts[k]);
+      if (shared && attempt < strict) continue;
+      set.ownnumbers = set.ownnumbers && !shared;
+      sets.insert(questionset(texts));
+      for (std::size_t k = 0; k < texts.size(); ++k) atnumber[k].insert(texts[k]);
+      set.versions.push_back(std::move(thequiz));
+      set.made.push_back(made);
+      found = true;
+    }
+    if (!found) {
+      // Without the loose draws: the caller tries again. With them: only when counting
+      // gave up on lists that repeat themselves beyond reason.
+      set = refusedset(TSetError::toofew, toofewmessage(version, count), version);
+      return TDraw::stuck;
+    }
+  }
+  return TDraw::made;
+}
+
+}  // namespace
+
+std::string versionline(int version) {
+  return "Version " + std::string(1, static_cast<char>('A' + version));
+}
+
+int differentquizzes(const TCollection& cations, const TCollection& anions, int cationlimit,
+                     int anionlimit, int atmost) {
+  const int c = std::min(cationlimit, static_cast<int>(cations.Count()));
+  const int a = std::min(anionlimit, static_cast<int>(anions.Count()));
+  if (c < 1 || a < 1 || atmost < 1) return 0;
+  const int m = std::min(c, a);
+  const int formulas = m / 2;
+  const auto size = static_cast<std::size_t>(m);
+  std::unordered_set<std::string> seen;
+  long budget = countingbudget;
+  // Every choice of cations, of anions, of their pairing and of which pairs ask for a
+  // formula, each once: what a quiz can be, before texts that coincide are merged.
+  std::vector<int> cationpick(size), anionpick(size);
+  std::iota(cationpick.begin(), cationpick.end(), 0);
+  do {
+    std::iota(anionpick.begin(), anionpick.end(), 0);
+    do {
+      std::vector<int> pairing = anionpick;
+      do {
+        std::vector<char> asksformula(size, 0);
+        std::fill_n(asksformula.begin(), formulas, 1);
+        do {
+          std::vector<std::string> texts;
+          texts.reserve(size);
+          for (std::size_t j = 0; j < size; ++j) {
+            const Tion& cation = ionat(cations, cationpick[j]);
+            const Tion& anion = ionat(anions, pairing[j]);
+            texts.push_back(asksformula[j] ? compoundname(cation, anion)
+                                           : makeformula(cation, anion));
+          }
+          seen.insert(questionset(std::move(texts)));
+          if (static_cast<int>(seen.size()) >= atmost || --budget == 0) return atmost;
+        } while (std::prev_permutation(asksformula.begin(), asksformula.end()));
+      } while (std::next_permutation(pairing.begin(), pairing.end()));
+    } while (nextcombination(anionpick, a));
+  } while (nextcombination(cationpick, c));
+  return static_cast<int>(seen.size());
+}
+
+TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
+                       const TCollection& anions, int cationlimit, int anionlimit, int count,
+                       TRandom& random) {
+  if (count < fewestversions || count > mostversions)
+    return refusedset(TSetError::count, "A class set has " + std::to_string(fewestversions) +
+                                            " to " + std::to_string(mostversions) + " versions.");
+  const int c = std::min(cationlimit, static_cast<int>(cations.Count()));
+  const int a = std::min(anionlimit, static_cast<int>(anions.Count()));
+  if (c >= 1 && a >= 1) {
+    const int allowed = differentquizzes(cations, anions, c, a, count);
+    if (allowed < count)
+      return refusedset(TSetError::toofew, toofewmessage(allowed, count), allowed);
+  }
+
+  random.seedfromclock();
+  TOneSeeding draws(random);
+  // A whole set drawn again can succeed where one version could not, after the earlier
+  // versions took the texts it needed at some number.
+  for (int pass = 0; pass < strictpasses; ++pass) {
+    TClassSet set;
+    const TDraw drawn = drawset(heading, cations, anions, cationlimit, anionlimit, count, draws,
+                                strictdraws, 0, set);
+    if (drawn != TDraw::stuck) return set;
+  }
+  TClassSet set;
+  drawset(heading, cations, anions, cationlimit, anionlimit, count, draws, drawsperversion,
+          drawsperversion, set);
+  return set;
+}
+
+std::vector<std::string> classsetfiles(std::string_view path, int count) {
+#ifdef _WIN32
+  const std::size_t sep = path.find_last_of("/\\:");
+#else
+  const std::size_t sep = path.find_last_of('/');
+#endif
+  const std::string_view dir = sep == std::string_view::npos ? "" : path.substr(0, sep + 1);
+  std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
+  name = name.substr(0, name.rfind('.'));
+  // Six characters and "-a" make the eight; a character of a UTF-8 name is not split.
+  std::size_t end = 0;
+  for (int characters = 0; end < name.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(name[end]);
+    if ((byte & 0xC0) != 0x80 && ++characters > 6) break;
+  }
+  name = name.substr(0, end);
+  std::vector<std::string> files;
+  if (name.empty()) return files;
+  for (int version = 0; version < count; ++version)
+    files.push_back(std::string(dir) + std::string(name) + "-" + static_cast<char>('a' + version) +
+                    ".quz");
+  return files;
+}
+
+TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files,
+                     TFileSystem& filesystem) {
+  for (std::size_t i = 0; i < set.versions.size() && i < files.size(); ++i) {
+    std::string problem = savequizfile(files[i], *set.versions[i], filesystem);
+    if (!problem.empty()) return TStatus::failure(std::move(problem));
+  }
+  return TStatus::success();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A class set: several versions of one quiz, so that neighbours cannot copy. Each version is
+// a quiz as the generator makes it, under the heading and one line naming the version.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/collection.h"
+#include "data/filesystem.h"
+#include "data/random.h"
+#include "data/status.h"
+#include "quiz/generate.h"
+
+inline constexpr int fewestversions = 2;
+inline constexpr int mostversions = 26;  // Version A to Version Z
+
+// "Version A" for version 0, "Version B" for 1 ...
+std::string versionline(int version);
+
+enum class TSetError { none, count, toofew, refused };
+
+struct TClassSet {
+  TSetError error = TSetError::none;
+  std::string message;  // why nothing was made, in words for the teacher
+  int allowed = 0;      // toofew: how many different versions the limits allow
+  // No question stands at the same number in two versions (false when the limits leave
+  // too few pairs for that; the versions still differ as wholes).
+  bool ownnumbers = false;
+  std::vector<PCollection> versions;  // each a quiz, as generatequiz's thequiz
+  std::vector<TGenerated> made;       // what generatequiz said of each
+  explicit operator bool() const { return error == TSetError::none; }
+};
+
+// How many quizzes with different sets of questions the limits allow, counting no further
+// than `atmost` (questions compared by their text, so two pairs giving one formula are one
+// question). Limits above a list's length are taken as its length. Lists so repetitive that
+// counting would take too long are taken to allow `atmost`.
+// REQUIRES: the lists hold only Tion items.
+int differentquizzes(const TCollection& cations, const TCollection& anions, int cationlimit,
+                     int anionlimit, int atmost);
+
+// Makes `count` versions (fewestversions .. mostversions) under `heading` and the limits, as
+// generatequiz makes one, drawing from `random` after seeding it once. No two versions hold
+// the same set of questions; where the limits allow it, no question stands at the same
+// number in two versions (ownnumbers says whether that was reached). Refused, with nothing
+// made: a count out of range (count), limits that allow fewer different quizzes than
+// `count` (toofew, with `allowed` and the warning text), or whatever generatequiz refuses
+// (refused, with its message).
+// REQUIRES: cations and anions hold only Tion items.
+TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
+                       const TCollection& anions, int cationlimit, int anionlimit, int count,
+                       TRandom& random);
+
+// The files of a class set saved under `path`: its folder, its name cut so that the name
+// with "-a" keeps to 8 characters, then "-a.quz", "-b.quz" ... (any extension typed is
+// replaced). Empty when the path names no file (no name before the extension).
+std::vector<std::string> classsetfiles(std::string_view path, int count);
+
+// Writes each version to its file, in order; stops at the first that fails, naming it (the
+// versions written before it stay written).
+// REQUIRES: files.size() == set.versions.size().
+TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files,
+                     TFileSystem& filesystem = defaultfilesystem());
