@@ -11,7 +11,9 @@ const char* const toolusage =
     "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
     " [--seed N] OUT\n"
     "       kelvora-tool quiz dump FILE\n"
-    "       kelvora-tool quiz print FILE\n";
+    "       kelvora-tool quiz print FILE\n"
+    "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
+    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n";
 
 int usage() {
   std::fputs(toolusage, stderr);
@@ -40,5 +42,6 @@ int main(int argc, char** argv) {
   if (group == "ions") return ionscommand(args);
   if (group == "formula") return formulacommand(args);
   if (group == "quiz") return quizcommand(args);
+  if (group == "judge") return judgecommand(args);
   return usage();
 }
