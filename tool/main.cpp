@@ -13,7 +13,8 @@ const char* const toolusage =
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
     "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
-    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n";
+    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
+    "       kelvora-tool results [FILE]\n";
 
 int usage() {
   std::fputs(toolusage, stderr);
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
   if (group == "formula") return formulacommand(args);
   if (group == "quiz") return quizcommand(args);
   if (group == "judge") return judgecommand(args);
+  if (group == "results") return resultscommand(args);
   return usage();
 }
