@@ -102,7 +102,7 @@ std::optional<std::string> knownsymbol(std::string_view text,
   return std::nullopt;
 }
 
-// A name with its Roman numeral (or the letters or digits in its parentheses) taken off;
+// A name with its Roman numeral (or the letters, digits or "+" in its parentheses) taken off;
 // "" for the numeral when the name has none.
 struct TNumbered {
   std::string base;
@@ -114,7 +114,7 @@ TNumbered splitnumeral(const std::string& name) {
     return {name, ""};
   std::string numeral = name.substr(open + 1, name.size() - open - 2);
   if (numeral.empty() || !std::all_of(numeral.begin(), numeral.end(), [](char c) {
-        return islower(c) || isupper(c) || (c >= '0' && c <= '9');
+        return islower(c) || isupper(c) || (c >= '0' && c <= '9') || c == '+';
       }))
     return {name, ""};
   std::string base = name.substr(0, open);

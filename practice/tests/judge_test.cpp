@@ -230,6 +230,9 @@ TEST_F(Judge, AMissingOrWrongRomanNumeralSaysTheCharge) {
                   {name, "FeCl3", "iron(3) chloride", THint::roman,
                    "The Roman numeral is the charge: with Chloride (1-), Iron is 3+ here, so "
                    "Iron(III)."},
+                  {name, "FeCl3", "Iron (3+) Chloride", THint::roman,
+                   "The Roman numeral is the charge: with Chloride (1-), Iron is 3+ here, so "
+                   "Iron(III)."},
                   {name, "NaCl", "Sodium(I) Chloride", THint::roman,
                    "Sodium has only one charge, 1+, so its name takes no Roman numeral."},
                   // Hg2 is 2+ as one ion: its numeral is not its charge, so none is claimed.
