@@ -48,6 +48,7 @@ bool sysnamed(int, const fs::path&) {
 }
 constexpr int readflags = _O_RDONLY;
 constexpr int createflags = _O_WRONLY | _O_CREAT | _O_EXCL;
+constexpr int appendflags = _O_RDWR | _O_APPEND | _O_CREAT;
 #else
 int sysopen(const fs::path& p, int flags) {
   int fd;
@@ -84,6 +85,7 @@ bool sysnamed(int fd, const fs::path& p) {
 }
 constexpr int readflags = O_RDONLY;
 constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
+constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT;
 #endif
 
 class TSystemFile : public TFile {
@@ -153,6 +155,9 @@ class TSystemFileSystem : public TFileSystem {
   }
   std::unique_ptr<TFile> createnew(const fs::path& p, int& err) override {
     return open(p, createflags, err);
+  }
+  std::unique_ptr<TFile> openappend(const fs::path& p, int& err) override {
+    return open(p, appendflags, err);
   }
 
   int rename(const fs::path& from, const fs::path& to) override {
@@ -348,6 +353,15 @@ std::unique_ptr<TFile> TFaultyFileSystem::createnew(const fs::path& p, int& err)
     return nullptr;
   }
   auto f = base.createnew(p, err);
+  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+}
+
+std::unique_ptr<TFile> TFaultyFileSystem::openappend(const fs::path& p, int& err) {
+  if (failopen) {
+    err = failopen;
+    return nullptr;
+  }
+  auto f = base.openappend(p, err);
   return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
 }
 

@@ -34,6 +34,9 @@ class TFileSystem {
   virtual std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) = 0;
   // Creates a file that must not exist yet (EEXIST when it does).
   virtual std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) = 0;
+  // Opens a file to add to its end, creating it when missing: reads start at its beginning,
+  // and every write goes to its end, also after another process's writes.
+  virtual std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) = 0;
   // Puts `from` in the place of `to`, replacing it in one step.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int remove(const std::filesystem::path& p) = 0;
@@ -81,6 +84,8 @@ class TFaultyFileSystem : public TFileSystem {
 
   std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
   std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
+  // Fails with `failopen`.
+  std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int remove(const std::filesystem::path& p) override;
   int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) override;

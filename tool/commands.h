@@ -8,6 +8,8 @@
 int ionscommand(const std::vector<std::string>& args);     // ions dump | ions build
 int formulacommand(const std::vector<std::string>& args);  // formula (stdin to stdout)
 int quizcommand(const std::vector<std::string>& args);     // quiz make | set | key | dump | print
+int judgecommand(const std::vector<std::string>& args);    // judge (stdin to stdout)
+int resultscommand(const std::vector<std::string>& args);  // results [FILE]
 
 // The usage text, printed to stderr on wrong usage.
 extern const char* const toolusage;

@@ -14,7 +14,10 @@ const char* const toolusage =
     " --versions N [--seed N] NAME\n"
     "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
-    "       kelvora-tool quiz print FILE\n";
+    "       kelvora-tool quiz print FILE\n"
+    "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
+    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
+    "       kelvora-tool results [FILE]\n";
 
 int usage() {
   std::fputs(toolusage, stderr);
@@ -43,5 +46,7 @@ int main(int argc, char** argv) {
   if (group == "ions") return ionscommand(args);
   if (group == "formula") return formulacommand(args);
   if (group == "quiz") return quizcommand(args);
+  if (group == "judge") return judgecommand(args);
+  if (group == "results") return resultscommand(args);
   return usage();
 }

@@ -354,6 +354,10 @@ class CountingFileSystem : public TFileSystem {
     auto f = base.createnew(p, err);
     return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
   }
+  std::unique_ptr<TFile> openappend(const fs::path& p, int& err) override {
+    auto f = base.openappend(p, err);
+    return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  }
   int rename(const fs::path& from, const fs::path& to) override { return base.rename(from, to); }
   int remove(const fs::path& p) override { return base.remove(p); }
   int keepcopy(const fs::path& from, const fs::path& to) override {

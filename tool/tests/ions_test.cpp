@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,47 +7,11 @@
 #include "chem/formula.h"
 #include "data/ionfiles.h"
 #include "data/tests/bytes.h"
+#include "tool/tests/toolrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const std::string& word) {
-  return "'" + word + "'";
-}
-
-std::string text(const Bytes& b) {
-  return std::string(b.begin(), b.end());
-}
-
-class ToolTest : public ScratchFolder {
- protected:
-  void SetUp() override {
-    ScratchFolder::SetUp();
-    registerdatatypes();
-  }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-
-  void writetext(const std::string& name, const std::string& content) {
-    writebytes(folder / name, Bytes(content.begin(), content.end()));
-  }
-
-  // Runs kelvora-tool with the words given, stdin from `input`, keeping what it prints.
-  int run(const std::vector<std::string>& words, const std::string& input = "") {
-    writetext("stdin", input);
-    std::string command = quoted(TOOL_PROGRAM);
-    for (const std::string& w : words) command += " " + quoted(w);
-    command += " <" + quoted(path("stdin")) + " >" + quoted(path("stdout")) + " 2>" +
-               quoted(path("stderr"));
-    const int raw = std::system(command.c_str());
-    out = text(readbytes(folder / "stdout"));
-    err = text(readbytes(folder / "stderr"));
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-
-  std::string out, err;
-};
 
 TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   // A spreadsheet's export: byte order mark, CR LF ends, comments and blank lines.

@@ -1,0 +1,67 @@
+#pragma once
+// The results log, results.tsv: one line per practice score a student printed or left
+// unprinted, tab-separated UTF-8 under a header line, for a teacher's spreadsheet. A class
+// may share one log: each append holds a lock on the file, so lines from many programs
+// neither interleave nor get lost. A file whose first line is not the header is someone
+// else's and is never written to.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/filesystem.h"
+#include "data/status.h"
+
+inline constexpr const char* resultsfilename = "results.tsv";
+inline constexpr std::string_view resultsheader =
+    "time\tfirst name\tlast name\tright\ttried\tmissed";
+inline constexpr std::string_view missedseparator = "; ";
+
+struct TDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// ISO 8601 local date and time: 2026-12-24T06:30:05.
+std::string isotime(const TDateTime& time);
+// The system's local date and time now.
+TDateTime localnow();
+
+struct TResultsEntry {
+  TDateTime time;
+  std::string firstname;  // Windows-1252, as the name dialog holds them; empty when not given
+  std::string lastname;
+  int right = 0;
+  int tried = 0;
+  std::vector<std::string> missed;  // compound names, Windows-1252, in the order missed
+};
+
+// The entry's line: UTF-8, tab-separated, ending in "\n". A tab or line end inside a name
+// becomes a space, so every line keeps its six fields.
+std::string resultsline(const TResultsEntry& entry);
+
+// Adds the entry's line at the end of `file`, after the header when the file is new or
+// empty. Waits a while for another program's append to finish. The lines already there are
+// never touched: a failure (a full disk, a folder of that name, a file that is not a
+// results log) leaves them as they were, and a line that a failed append left cut short is
+// closed before the next one is added.
+TStatus appendresults(const std::filesystem::path& file, const TResultsEntry& entry,
+                      TFileSystem& files = defaultfilesystem());
+
+// One line of the log as read back: its texts UTF-8 as written.
+struct TResultsRow {
+  std::string time, firstname, lastname;
+  int right = 0;
+  int tried = 0;
+  std::vector<std::string> missed;
+};
+
+struct TResultsLog {
+  std::vector<TResultsRow> rows;
+  std::vector<int> badlines;  // numbers (from 1, the header's) of lines that are no entry
+};
+
+// Reads a whole log. Fails for a missing or unreadable file and for one whose first line is
+// not the header; a line that is no entry is skipped and its number kept.
+TStatus readresults(const std::filesystem::path& file, TResultsLog& log,
+                    TFileSystem& files = defaultfilesystem());

@@ -1,0 +1,109 @@
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/codepage.h"
+#include "data/ionfiles.h"
+#include "data/number.h"
+#include "practice/judge.h"
+#include "tool/commands.h"
+
+namespace {
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::optional<std::string> readlist(const std::string& file, PCollection& list) {
+  TLoadReport report = readionfile(file, list);
+  if (report.state == TFileState::clean) return std::nullopt;
+  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
+  return report.problem;
+}
+
+// One answer line judged, as the output line without its end.
+std::string judgeline(const TJudge& judge, TAsked asked, const std::string& shown,
+                      const std::string& answer) {
+  // A text with a character the lists cannot hold is no pair's, and no pair's answer.
+  auto shown1252 = utf8tocp1252(shown);
+  if (!shown1252) return "unknown";
+  auto answer1252 = utf8tocp1252(answer);
+  TJudgement result = judge.judge(asked, *shown1252, answer1252 ? *answer1252 : "");
+  if (result.verdict == TVerdict::unknown) return "unknown";
+  if (result.verdict == TVerdict::right && answer1252) return "right";
+  if (!answer1252) result.hint = THint::other, result.sentence.clear();
+  return "wrong\t" + std::string(hintcode(result.hint)) + "\t" + cp1252toutf8(result.sentence);
+}
+
+}  // namespace
+
+int judgecommand(const std::vector<std::string>& args) {
+  std::string cationfile, anionfile, cationtext, aniontext;
+  bool limits = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || !into.empty()) return false;
+      into = args[++i];
+      return !into.empty();
+    };
+    if (a == "--cations") {
+      if (!value(cationfile)) return usage();
+    } else if (a == "--anions") {
+      if (!value(anionfile)) return usage();
+    } else if (a == "--limits") {
+      if (limits || i + 2 >= args.size()) return usage();
+      cationtext = args[++i];
+      aniontext = args[++i];
+      limits = true;
+    } else {
+      return usage();
+    }
+  }
+  if (cationfile.empty() || anionfile.empty()) return usage();
+
+  registerdatatypes();
+  PCollection cations, anions;
+  if (auto problem = readlist(cationfile, cations)) return fail(*problem);
+  if (auto problem = readlist(anionfile, anions)) return fail(*problem);
+  int cationlimit = -1, anionlimit = -1;
+  if (limits) {
+    auto c = readnumber(cationtext);
+    auto a = readnumber(aniontext);
+    if (!c || !a || *c < 1 || *c > cations->Count() || *a < 1 || *a > anions->Count())
+      return fail(
+          "Make sure your values are within the range of cations and anions listed!! "
+          "(cations 1 to " +
+          std::to_string(cations->Count()) + ", anions 1 to " + std::to_string(anions->Count()) +
+          ")");
+    cationlimit = *c;
+    anionlimit = *a;
+  }
+
+  const TJudge judge(*cations, *anions, cationlimit, anionlimit);
+  std::string out, text;
+  for (int number = 1; std::getline(std::cin, text); ++number) {
+    if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#') continue;
+    const std::vector<std::string> fields = splittabs(text);
+    if (fields.size() != 3 || (fields[0] != "formula" && fields[0] != "name")) {
+      writeout(out);
+      return fail("stdin:" + std::to_string(number) +
+                  ": expected formula<TAB>SHOWN NAME<TAB>ANSWER or name<TAB>SHOWN "
+                  "FORMULA<TAB>ANSWER");
+    }
+    const TAsked asked = fields[0] == "formula" ? TAsked::formula : TAsked::name;
+    out += judgeline(judge, asked, fields[1], fields[2]) + "\n";
+  }
+  writeout(out);
+  return 0;
+}
