@@ -50,8 +50,8 @@ void TSymbolWindow::doneheading(TMessage&) {
   std::vector<std::string> heading;
   const int lines = headingwindow->Editor->getnumlines();
   for (int i = 0; i < lines; ++i) heading.push_back(headingwindow->Editor->getline(i));
-  TGenerated made = generatequiz(heading, *cations, *anions, cationlimit, anionlimit, *random,
-                                 *thequiz, *thechoices);
+  TGenerated made = generatequiz(heading, lists.cations(), lists.anions(), cationlimit, anionlimit,
+                                 *random, *thequiz, *thechoices);
   setfocus();
   if (!made) {
     warn(made.message);

@@ -8,7 +8,7 @@ namespace {
 // A label drawn as one string, then a text with lowered digits right after it.
 void labelled(TCanvas& dc, int x, int y, std::string_view label, std::string_view text) {
   dc.textout(x, y, label);
-  drawsubscripted(dc, x + dc.textextent(label).width, y, text, practicedigits, practicelowering);
+  drawsubscripted(dc, x + dc.textextent(label).width, y, text, subscriptdigits, practicelowering);
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont)
   if (practice.name) {
     dc.textout(20, 150, "Name the following compound:");
     dc.settextcolor(compoundcolor);
-    drawsubscripted(dc, 20, 180, practice.formula, practicedigits, practicelowering);
+    drawsubscripted(dc, 20, 180, practice.formula, subscriptdigits, practicelowering);
   } else {
     dc.textout(20, 150, "What is the formula for the following compound:");
     dc.settextcolor(compoundcolor);
@@ -45,7 +45,8 @@ TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont)
   if (practice.name)
     dc.textout(answerx, answery, practice.studentanswer);
   else
-    drawsubscripted(dc, answerx, answery, practice.studentanswer, practicedigits, practicelowering);
+    drawsubscripted(dc, answerx, answery, practice.studentanswer, subscriptdigits,
+                    practicelowering);
   const TCaretPlace caret{answerx + dc.textextent(practice.studentanswer).width,
                           answery + dc.textextent("X").height};
 

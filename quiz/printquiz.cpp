@@ -17,7 +17,7 @@ std::string printquiz(const TCollection& thequiz) {
     if (line.sub) {
       out += questionnumber(currentquestion++);
       out += ' ';
-      printsubscripted(out, line.letters, quizdigits);
+      printsubscripted(out, line.letters, subscriptdigits);
     } else {
       out += line.letters;
     }

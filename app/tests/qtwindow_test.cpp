@@ -176,8 +176,8 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
   writebytes(dir / "kelvora.ani", listbytes(sixty));
   TSymbolWindow w(nullptr, kelvoratitle, dir);
   ASSERT_TRUE(w.create());
-  ASSERT_TRUE(generatequiz({"Long quiz"}, *w.cations, *w.anions, 60, 60, *w.random, *w.thequiz,
-                           *w.thechoices));
+  ASSERT_TRUE(generatequiz({"Long quiz"}, w.ionlists().cations(), w.ionlists().anions(), 60, 60,
+                           *w.random, *w.thequiz, *w.thechoices));
   ASSERT_EQ(w.thequiz->Count(), 187);
   w.preview();
   processevents();
