@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/printprompt.h"
 
 void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(

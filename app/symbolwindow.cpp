@@ -6,21 +6,20 @@
 
 TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
                              std::filesystem::path folder, TFileSystem& files)
-    : TWindow(AParent, ATitle), Files(files), home(std::move(folder)), lists(home, files) {
+    : TWindow(AParent, ATitle),
+      home(std::move(folder)),
+      lists(home, files),
+      desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
   loadmenu("Menu_1");
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;
   Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
-  filename = "Untitled";
-  thequiz = std::make_unique<TCollection>(10, 5);
-  thechoices = std::make_unique<TCollection>(5, 2);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
   // The child windows, in this order: practice window, heading editor, quiz window.
   practicewindow =
       new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(), generator);
-  headingwindow = new THeadingWindow(this, home, Files);
-  quizwindow = new TQuizWindow(thequiz, this, filename);
+  desk.makewindows();
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -35,15 +34,9 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);
-  onmessage(wm_doneheading, &TSymbolWindow::doneheading);
-  onmessage(wm_quizok, &TSymbolWindow::quizok);
-  onmessage(wm_quiznotok, &TSymbolWindow::quiznotok);
 }
 
-TSymbolWindow::~TSymbolWindow() {
-  thequiz.reset();
-  thechoices.reset();
-}
+TSymbolWindow::~TSymbolWindow() = default;
 
 void TSymbolWindow::setupwindow() {
   TWindow::setupwindow();

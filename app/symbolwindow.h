@@ -18,9 +18,7 @@
 #include "ions/ionlists.h"
 #include "platform/window.h"
 #include "practice/practicewindow.h"
-#include "quiz/headingwindow.h"
-#include "quiz/quizfile.h"
-#include "quiz/quizwindow.h"
+#include "quiz/quizdesk.h"
 
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
@@ -34,14 +32,11 @@ inline constexpr int cmpractice = 301;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
-// wm_okdokey (310) is the practice window's, wm_doneheading (311) the heading editor's,
-// wm_quizok and wm_quiznotok (312, 313) the quiz window's.
+// wm_okdokey (310) is the practice window's.
 
 inline constexpr uint32_t kelvora_index = 403;
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
-// The printer prompt before the ion lists and a quiz are printed.
-inline constexpr std::string_view printerready = "Make sure your printer is ready.";
 
 class TSymbolWindow : public TWindow {
  public:
@@ -75,39 +70,17 @@ class TSymbolWindow : public TWindow {
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
-  void doneheading(TMessage& msg);
-  void quizok(TMessage& msg);
-  void quiznotok(TMessage& msg);
 
-  // Quiz files. loadfile reads `path` into thequiz (kept as it was when the file gives no
-  // quiz), which the quiz window follows; filesave writes thequiz to `filename` and
-  // gives "" or what failed; saveas asks for a name until the quiz is saved or the teacher
-  // cancels (then filename is "Untitled") and says whether it was saved; preview shows the
-  // quiz window maximized from the quiz's top, with the focus.
-  TQuizLoad loadfile(const std::string& path);
-  std::string filesave();
-  bool saveas();
-  void preview();
   // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
   // ions that exist; false for Cancel, with nothing changed.
   bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
-  TProgramRandom generator;  // the program's one generator, seeded from the clock
-  // What quiz generation draws from: the program's generator, unless a test points it at a
-  // seeded one.
-  TRandom* random = &generator;
-  int16_t reply = 0;
-  int16_t cationlimit = 0;
-  int16_t anionlimit = 0;
-  ionchoice choice{};
+  int16_t reply = 0;   // the answer to the ion lists' printer prompt
+  ionchoice choice{};  // the Add command's first dialog, as last confirmed
   TPracticeWindow* practicewindow = nullptr;
-  THeadingWindow* headingwindow = nullptr;
-  TQuizWindow* quizwindow = nullptr;
-  PCollection thequiz;
-  std::string filename;
-  PCollection thechoices;
 
   TIonLists& ionlists() { return lists; }
+  TQuizDesk& quizdesk() { return desk; }
 
  private:
   // Repaints after a list command that changed a list; shows its warning, if any.
@@ -118,7 +91,8 @@ class TSymbolWindow : public TWindow {
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
 
-  TFileSystem& Files;  // every file the window reads or writes goes through it
+  TProgramRandom generator;  // the program's one generator, seeded from the clock
   std::filesystem::path home;
   TIonLists lists;
+  TQuizDesk desk;
 };

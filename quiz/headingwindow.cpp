@@ -4,9 +4,9 @@
 
 #include "platform/platform.h"
 
-THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
-                               TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
+THeadingWindow::THeadingWindow(TWindowsObject* AParent, TQuizDeskEvents& desk,
+                               const std::filesystem::path& folder, TFileSystem& files)
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files), desk(desk) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   loadmenu("Menu_3");
@@ -32,5 +32,21 @@ void THeadingWindow::doneheading(TMessage&) {
         "The heading could not be saved; the quiz is made from it all the same.\n\n" + error + ".",
         "Warning", mb_ok | mb_iconexclamation);
   if (canclear()) show(sw_hide);
-  if (Parent) Parent->sendmessage(wm_doneheading);
+  desk.headingdone();
+}
+
+void THeadingWindow::open() {
+  show(sw_shownormal);
+  setfocus();
+}
+
+void THeadingWindow::close() {
+  show(sw_hide);
+}
+
+std::vector<std::string> THeadingWindow::lines() const {
+  std::vector<std::string> out;
+  const int count = Editor->getnumlines();
+  for (int i = 0; i < count; ++i) out.push_back(Editor->getline(i));
+  return out;
 }

@@ -5,8 +5,8 @@
 #include "quiz/paintquiz.h"
 
 TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
-                         std::string_view ATitle)
-    : TWindow(AParent, ATitle), thequiz(athequiz) {
+                         TQuizDeskEvents& desk, std::string_view ATitle)
+    : TWindow(AParent, ATitle), thequiz(athequiz), desk(desk) {
   loadmenu("Menu_4");
   Attr.Style |= ws_vscroll;
   // The range is a start: it follows the quiz's length once the window paints.
@@ -20,9 +20,25 @@ void TQuizWindow::paint(TCanvas& dc) {
 }
 
 void TQuizWindow::ok(TMessage&) {
-  if (Parent) Parent->sendmessage(wm_quizok);
+  desk.printchosen();
 }
 
 void TQuizWindow::cancel(TMessage&) {
-  if (Parent) Parent->sendmessage(wm_quiznotok);
+  desk.dontprintchosen();
+}
+
+void TQuizWindow::setname(std::string_view filename) {
+  setcaption(filename);
+}
+
+void TQuizWindow::showfromtop() {
+  if (Scroller) Scroller->scrollto(0, 0);
+  // It may be showing already, with the lines of the quiz this one replaced.
+  invalidate(true);
+  show(sw_showmaximized);
+  setfocus();
+}
+
+void TQuizWindow::close() {
+  show(sw_hide);
 }

@@ -144,15 +144,13 @@ TEST_F(FullLists, AddToAFullListIsRefusedWithTheFullListMessage) {
 TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(7);
-  TGenerated made = generatequiz({"Heading"}, w.ionlists().cations(), w.ionlists().anions(), 5457,
-                                 5457, random, *w.thequiz, *w.thechoices);
+  TGenerated made = w.quizdesk().generate({"Heading"}, 5457, 5457, random);
   ASSERT_TRUE(made) << made.message;
-  EXPECT_EQ(w.thequiz->Count(), 16378);
-  EXPECT_EQ(w.thechoices->Count(), 5457);
-  TGenerated refused = generatequiz({"Heading"}, w.ionlists().cations(), w.ionlists().anions(),
-                                    5458, 5458, random, *w.thequiz, *w.thechoices);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 16378);
+  EXPECT_EQ(w.quizdesk().choices().Count(), 5457);
+  TGenerated refused = w.quizdesk().generate({"Heading"}, 5458, 5458, random);
   EXPECT_EQ(refused.error, TQuizError::toolong);
-  EXPECT_EQ(w.thequiz->Count(), 16378) << "a refused quiz changed the one before";
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 16378) << "a refused quiz changed the one before";
 }
 
 TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {

@@ -90,8 +90,8 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
   EXPECT_EQ(run().highestcation, 3);
   EXPECT_EQ(run().highestanion, 2);
-  EXPECT_EQ(window->cationlimit, 0) << "the quiz limits are not touched";
-  EXPECT_EQ(window->anionlimit, 0);
+  EXPECT_EQ(window->quizdesk().cationlimit(), 0) << "the quiz limits are not touched";
+  EXPECT_EQ(window->quizdesk().anionlimit(), 0);
   const TScriptedWindow& s = screen.state(p);
   EXPECT_TRUE(s.visible);
   EXPECT_TRUE(s.maximized);

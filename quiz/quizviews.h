@@ -1,0 +1,39 @@
+#pragma once
+// What the quiz desk and its two windows know of each other: the desk drives each window
+// through the window's own small interface, and the windows tell the desk what the teacher
+// chose. Neither side reaches into the other's controls.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The heading editor as the desk sees it.
+class THeadingEditor {
+ public:
+  virtual ~THeadingEditor() = default;
+  // Shows the editor normally, with the focus.
+  virtual void open() = 0;
+  virtual void close() = 0;
+  // The heading as the editor holds it, one string a line (at least one line).
+  virtual std::vector<std::string> lines() const = 0;
+};
+
+// The quiz window as the desk sees it.
+class TQuizView {
+ public:
+  virtual ~TQuizView() = default;
+  virtual void setname(std::string_view filename) = 0;  // the caption
+  // Shows the quiz maximized from its first line, with the focus; a window already showing
+  // is drawn again with the quiz it shows now.
+  virtual void showfromtop() = 0;
+  virtual void close() = 0;
+};
+
+// What the windows tell the desk.
+class TQuizDeskEvents {
+ public:
+  virtual ~TQuizDeskEvents() = default;
+  virtual void headingdone() = 0;      // "&Done Editing Heading", the heading saved or not
+  virtual void printchosen() = 0;      // the quiz window's "&Print"
+  virtual void dontprintchosen() = 0;  // its "&Don't Print"
+};
