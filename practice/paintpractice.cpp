@@ -15,18 +15,17 @@ void labelled(TCanvas& dc, int x, int y, std::string_view label, std::string_vie
 TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont) {
   const TFont previous = dc.selectfont(bigfont);
   dc.settextcolor(verdictcolor);
-  if (!practice.firstone) {
-    if (practice.correct == 0) {
+  if (const std::optional<TVerdict>& verdict = practice.verdict()) {
+    if (verdict->right) {
       dc.textout(20, 10, "You are correct!!");
-    } else if (practice.name) {
-      // The answer just judged was to a formula question.
-      dc.textout(20, 10, "You are incorrect!!  " + practice.lastname);
-      labelled(dc, 20, 40, "Your answer: ", practice.laststudent);
-      labelled(dc, 20, 70, "Correct answer: ", practice.lastcorrect);
+    } else if (verdict->asked == TAsked::formula) {
+      dc.textout(20, 10, "You are incorrect!!  " + verdict->shown);
+      labelled(dc, 20, 40, "Your answer: ", verdict->answer);
+      labelled(dc, 20, 70, "Correct answer: ", verdict->rightanswer);
     } else {
-      labelled(dc, 20, 10, "You are incorrect!! ", practice.lastformula);
-      dc.textout(10, 40, "Your answer: " + practice.laststudent);
-      dc.textout(10, 70, "Correct answer: " + practice.lastcorrect);
+      labelled(dc, 20, 10, "You are incorrect!! ", verdict->shown);
+      dc.textout(10, 40, "Your answer: " + verdict->answer);
+      dc.textout(10, 70, "Correct answer: " + verdict->rightanswer);
     }
   }
 

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "practice/practice.h"
+#include "practice/practicesteps.h"
 
 // The window's menu (Menu_2).
 inline constexpr int cmprintresults = 401;
