@@ -35,16 +35,16 @@ void THeadingWindow::doneheading(TMessage&) {
   desk.headingdone();
 }
 
-void THeadingWindow::open() {
+void THeadingWindow::edit() {
   show(sw_shownormal);
   setfocus();
 }
 
-void THeadingWindow::close() {
+void THeadingWindow::putaway() {
   show(sw_hide);
 }
 
-std::vector<std::string> THeadingWindow::lines() const {
+std::vector<std::string> THeadingWindow::headinglines() const {
   std::vector<std::string> out;
   const int count = Editor->getnumlines();
   for (int i = 0; i < count; ++i) out.push_back(Editor->getline(i));

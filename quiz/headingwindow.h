@@ -33,9 +33,9 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
   void doneheading(TMessage& msg);
 
   // THeadingEditor
-  void open() override;
-  void close() override;
-  std::vector<std::string> lines() const override;
+  void edit() override;
+  void putaway() override;
+  std::vector<std::string> headinglines() const override;
 
  private:
   TQuizDeskEvents& desk;

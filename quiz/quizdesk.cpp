@@ -55,14 +55,14 @@ void TQuizDesk::warn(std::string_view text) {
 
 void TQuizDesk::setfilename(std::string name) {
   Filename = std::move(name);
-  View->setname(Filename);
+  View->showname(Filename);
 }
 
 void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
   Cationlimit = cationlimit;
   Anionlimit = anionlimit;
   setfilename(std::string(untitled));
-  Heading->open();
+  Heading->edit();
 }
 
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
@@ -72,8 +72,8 @@ TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cati
 }
 
 void TQuizDesk::headingdone() {
-  Heading->close();
-  TGenerated made = generate(Heading->lines(), Cationlimit, Anionlimit, *Random);
+  Heading->putaway();
+  TGenerated made = generate(Heading->headinglines(), Cationlimit, Anionlimit, *Random);
   owner.setfocus();
   if (!made) {
     warn(made.message);
@@ -103,13 +103,13 @@ void TQuizDesk::printchosen() {
   // A printout that failed is reported there; the quiz is still offered for saving.
   sendtoprinter(&owner, printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
   offersave();
-  View->close();
+  View->putaway();
   owner.setfocus();
 }
 
 void TQuizDesk::dontprintchosen() {
   offersave();
-  View->close();
+  View->putaway();
   thequiz->FreeAll();
   owner.setfocus();
 }

@@ -56,7 +56,7 @@ class TQuizDesk : private TQuizDeskEvents {
   const PCollection& quizlist() const { return thequiz; }
   const TCollection& choices() const { return *thechoices; }
   // The heading as the heading editor holds it now.
-  std::vector<std::string> heading() const { return Heading->lines(); }
+  std::vector<std::string> heading() const { return Heading->headinglines(); }
   const std::string& filename() const { return Filename; }
   int16_t cationlimit() const { return Cationlimit; }
   int16_t anionlimit() const { return Anionlimit; }

@@ -12,21 +12,21 @@ class THeadingEditor {
  public:
   virtual ~THeadingEditor() = default;
   // Shows the editor normally, with the focus.
-  virtual void open() = 0;
-  virtual void close() = 0;
+  virtual void edit() = 0;
+  virtual void putaway() = 0;
   // The heading as the editor holds it, one string a line (at least one line).
-  virtual std::vector<std::string> lines() const = 0;
+  virtual std::vector<std::string> headinglines() const = 0;
 };
 
 // The quiz window as the desk sees it.
 class TQuizView {
  public:
   virtual ~TQuizView() = default;
-  virtual void setname(std::string_view filename) = 0;  // the caption
+  virtual void showname(std::string_view filename) = 0;  // the caption
   // Shows the quiz maximized from its first line, with the focus; a window already showing
   // is drawn again with the quiz it shows now.
   virtual void showfromtop() = 0;
-  virtual void close() = 0;
+  virtual void putaway() = 0;
 };
 
 // What the windows tell the desk.

@@ -27,7 +27,7 @@ void TQuizWindow::cancel(TMessage&) {
   desk.dontprintchosen();
 }
 
-void TQuizWindow::setname(std::string_view filename) {
+void TQuizWindow::showname(std::string_view filename) {
   setcaption(filename);
 }
 
@@ -39,6 +39,6 @@ void TQuizWindow::showfromtop() {
   setfocus();
 }
 
-void TQuizWindow::close() {
+void TQuizWindow::putaway() {
   show(sw_hide);
 }

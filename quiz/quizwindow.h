@@ -24,9 +24,9 @@ class TQuizWindow : public TWindow, public TQuizView {
   void cancel(TMessage& msg);  // "&Don't Print"
 
   // TQuizView
-  void setname(std::string_view filename) override;
+  void showname(std::string_view filename) override;
   void showfromtop() override;
-  void close() override;
+  void putaway() override;
 
  private:
   TQuizDeskEvents& desk;
