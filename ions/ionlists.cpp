@@ -23,10 +23,6 @@ std::string_view kindname(TIonSide side) {
   return side == TIonSide::cation ? "cation" : "anion";
 }
 
-const Tion& ionof(const TObject* obj) {
-  return *static_cast<const Tion*>(obj);
-}
-
 // Unsigned byte codes, so that letters with accents (codes above 127) sort after z.
 bool namebefore(const Tion& a, const Tion& b) {
   return std::lexicographical_compare(
@@ -64,7 +60,7 @@ std::vector<int> sortions(TCollection& list) {
   std::vector<int> order(list.items.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return namebefore(ionof(list.At(a)), ionof(list.At(b))); });
+                   [&](int a, int b) { return namebefore(*list.at<Tion>(a), *list.at<Tion>(b)); });
   std::vector<PObject> sorted;
   sorted.reserve(order.size());
   for (int from : order) sorted.push_back(std::move(list.items[static_cast<std::size_t>(from)]));
@@ -102,7 +98,7 @@ TCollection& TIonLists::edit(TIonSide side) {
 }
 
 const Tion& TIonLists::ion(TIonSide side, int index) const {
-  return ionof(list(side).At(index));
+  return *list(side).at<Tion>(index);
 }
 
 TStatus TIonLists::checkentry(const TIonEntry& entry) {
@@ -165,7 +161,7 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry) {
 
 TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry) {
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
-  Tion& ion = *static_cast<Tion*>(edit(side).At(index));
+  Tion& ion = *edit(side).at<Tion>(index);
   TIonEdit done;
   done.kind = TIonEdit::TKind::changed;
   done.side = side;

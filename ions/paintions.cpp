@@ -37,9 +37,9 @@ struct TListPainter {
     const int pitch = H + 4;
     TRowSpan rows = rowsmeeting(area, yposition, pitch, list.Count());
     for (int i = rows.first; i <= rows.last; ++i)
-      printit(i + 1, yposition + i * pitch, *static_cast<const Tion*>(list.At(i)));
+      printit(i + 1, yposition + i * pitch, *list.at<Tion>(i));
     if (list.Count() > 0) {
-      const Tion& last = *static_cast<const Tion*>(list.At(list.Count() - 1));
+      const Tion& last = *list.at<Tion>(list.Count() - 1);
       const bool lowered = last.symbol.find_first_of(subscriptdigits) != std::string::npos;
       ink =
           std::max(ink, yposition + (list.Count() - 1) * pitch + H + (lowered ? listlowering : 0));

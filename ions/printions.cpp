@@ -27,7 +27,7 @@ void printlist(std::string& out, std::string_view heading, const TCollection& li
   out += columntitles;
   out += lineend;
   out += lineend;
-  list.ForEach([&](const TObject* o) { printit(out, *static_cast<const Tion*>(o), positive); });
+  for (int i = 0; i < list.Count(); ++i) printit(out, *list.at<Tion>(i), positive);
 }
 }  // namespace
 

@@ -14,7 +14,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   TPageRect area = canvas.paintrect();
   if (area.top >= std::numeric_limits<int>::min() + quizlowering) area.top -= quizlowering;
   const TRowSpan rows = rowsmeeting(area, quizmargin, lineheight, thequiz.Count());
-  auto lineat = [&](int i) -> const TQuiz& { return static_cast<const TQuiz&>(*thequiz.At(i)); };
+  auto lineat = [&](int i) -> const TQuiz& { return *thequiz.at<TQuiz>(i); };
   int currentquestion = 1;
   for (int i = 0; i < rows.first; ++i)
     if (lineat(i).sub) ++currentquestion;

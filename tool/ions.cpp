@@ -84,13 +84,12 @@ std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
 
 int dump(const std::string& file) {
   PCollection list;
-  auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
-  TLoadReport report = readcollectionfile(file, IonTypeId, list, check);
+  TLoadReport report = readcollectionfile(file, IonTypeId, list, ionfileflaw);
   if (list) {
     std::string out =
         "# limit " + std::to_string(list->Limit) + " delta " + std::to_string(list->Delta) + "\n";
     for (int i = 0; i < list->Count(); ++i) {
-      const auto& ion = static_cast<const Tion&>(*list->At(i));
+      const Tion& ion = *list->at<Tion>(i);
       out += std::to_string(i + 1) + "\t" + cp1252toutf8(ion.name) + "\t" +
              cp1252toutf8(ion.symbol) + "\t" + std::to_string(ion.charge) + "\n";
     }
