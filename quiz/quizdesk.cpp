@@ -67,8 +67,13 @@ void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
 
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
                                int anionlimit, TRandom& random) {
-  return generatequiz(heading, *cations, *anions, cationlimit, anionlimit, random, *thequiz,
-                      *thechoices);
+  return generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+}
+
+TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
+                                   int anionlimit, TRandom& random, TCollection& quiz,
+                                   TCollection& choices) const {
+  return generatequiz(heading, *cations, *anions, cationlimit, anionlimit, random, quiz, choices);
 }
 
 void TQuizDesk::headingdone() {

@@ -47,6 +47,10 @@ class TQuizDesk : private TQuizDeskEvents {
   // and its pairs (both left as they were when it is refused); nothing is shown.
   TGenerated generate(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
                       TRandom& random);
+  // The same into collections of the caller's (a class set's quizzes, say), the current
+  // quiz left alone.
+  TGenerated generateinto(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
+                          TRandom& random, TCollection& quiz, TCollection& choices) const;
   // What Quiz New's quizzes are drawn from from now on (tests point it at a seeded one).
   void userandom(TRandom& random) { Random = &random; }
 
@@ -74,6 +78,13 @@ class TQuizDesk : private TQuizDeskEvents {
   void preview();
   // Names the quiz's file without reading or writing it.
   void setfilename(std::string name);
+
+  // What a command of the desk's works with: the window its questions belong to, the lists
+  // quizzes are drawn from, and the file system every file goes through.
+  TWindow& ownerwindow() const { return owner; }
+  const TCollection& cationlist() const { return *cations; }
+  const TCollection& anionlist() const { return *anions; }
+  TFileSystem& filesystem() const { return files; }
 
   // The windows themselves, for the owner's tests.
   THeadingWindow& headingwindow() const { return *Headingwindow; }

@@ -867,3 +867,26 @@ TEST_F(QuizRoad, TheQuizWindowScrollsToTheEndOfASixtyQuestionQuiz) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quiz made for elsewhere (a class set's, say) is drawn from the same lists and limits
+// rule, and the quiz on the desk stays as it was.
+TEST_F(QuizRoad, AQuizGeneratedIntoOtherCollectionsLeavesTheDesksQuizAlone) {
+  TSymbolWindow& w = start();
+  makequiz("Shown");
+  const Lines shown = linesof(w.quizdesk().quiz());
+  const int pairs = w.quizdesk().choices().Count();
+  TCollection other(10, 5), otherpairs(5, 2);
+  TSeededRandom random(5);
+  ASSERT_TRUE(w.quizdesk().generateinto({"Other"}, 3, 2, random, other, otherpairs));
+  EXPECT_EQ(linesof(other).at(0), std::pair(std::string("Other"), false));
+  EXPECT_EQ(other.Count(), quizlinecount({"Other"}, 2));
+  EXPECT_EQ(otherpairs.Count(), 2);
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), shown);
+  EXPECT_EQ(w.quizdesk().choices().Count(), pairs);
+  screen.answermessagebox(id_no);
+  dontprint();
+}
+
+}  // namespace
