@@ -38,6 +38,12 @@ void TPracticeWindow::initialize() {
   practice.initialize();
 }
 
+void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
+  practice.highestcation = highestcation;
+  practice.highestanion = highestanion;
+  practice.initialize();
+}
+
 void TPracticeWindow::enter(TMessage&) {
   practice.ok();
 }

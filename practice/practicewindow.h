@@ -37,6 +37,8 @@ class TPracticeWindow : public TWindow {
 
   // Starts a run with the limits in practice.highestcation and practice.highestanion.
   void initialize();
+  // Starts a run under these limits.
+  void start(int16_t highestcation, int16_t highestanion);
   // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402).
   void enter(TMessage& msg);
   void addtoanswer(TMessage& msg);
