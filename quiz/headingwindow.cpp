@@ -4,9 +4,10 @@
 
 #include "platform/platform.h"
 
-THeadingWindow::THeadingWindow(TWindowsObject* AParent, TQuizDeskEvents& desk,
+THeadingWindow::THeadingWindow(TWindowsObject* AParent, std::function<void()> done,
                                const std::filesystem::path& folder, TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files), desk(desk) {
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
+      done(std::move(done)) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   loadmenu("Menu_3");
@@ -32,7 +33,7 @@ void THeadingWindow::doneheading(TMessage&) {
         "The heading could not be saved; the quiz is made from it all the same.\n\n" + error + ".",
         "Warning", mb_ok | mb_iconexclamation);
   if (canclear()) show(sw_hide);
-  desk.headingdone();
+  if (done) done();
 }
 
 void THeadingWindow::edit() {

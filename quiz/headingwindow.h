@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
  public:
   // The heading file is KELVORA.HED in `folder` (the folder the program started in, where
   // the ion lists are too), read once, when the window is created, and written through
-  // `files`. `desk` hears of the finished heading.
-  THeadingWindow(TWindowsObject* AParent, TQuizDeskEvents& desk,
+  // `files`. `done` is called once the heading was saved (or failed to be).
+  THeadingWindow(TWindowsObject* AParent, std::function<void()> done,
                  const std::filesystem::path& folder, TFileSystem& files);
 
   // Reads the heading; the caption names the file as the teacher knows it, without its
@@ -38,5 +39,5 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
   std::vector<std::string> headinglines() const override;
 
  private:
-  TQuizDeskEvents& desk;
+  std::function<void()> done;
 };

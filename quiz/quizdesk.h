@@ -23,7 +23,7 @@ class TWindow;
 // The name of a quiz that has no file.
 inline constexpr std::string_view untitled = "Untitled";
 
-class TQuizDesk : private TQuizDeskEvents {
+class TQuizDesk {
  public:
   // `owner` is the main window: it owns the desk's windows and every question the desk
   // asks, and gets the focus back when a quiz is done with. The lists are the owner's, only
@@ -61,7 +61,7 @@ class TQuizDesk : private TQuizDeskEvents {
   const TCollection& choices() const { return *thechoices; }
   // The heading as the heading editor holds it now.
   std::vector<std::string> heading() const { return Heading->headinglines(); }
-  const std::string& filename() const { return Filename; }
+  const std::string& quizfilename() const { return Filename; }
   int16_t cationlimit() const { return Cationlimit; }
   int16_t anionlimit() const { return Anionlimit; }
   // The teacher's last answer to one of the desk's message boxes.
@@ -91,10 +91,11 @@ class TQuizDesk : private TQuizDeskEvents {
   TQuizWindow& quizwindow() const { return *Quizwindow; }
 
  private:
-  // TQuizDeskEvents
-  void headingdone() override;
-  void printchosen() override;
-  void dontprintchosen() override;
+  // What the windows report: the heading finished, the quiz window's "&Print" and its
+  // "&Don't Print".
+  void headingdone();
+  void printchosen();
+  void dontprintchosen();
 
   // "Do you want to save the quiz?" for a quiz without a file.
   void offersave();

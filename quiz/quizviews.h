@@ -1,7 +1,7 @@
 #pragma once
-// What the quiz desk and its two windows know of each other: the desk drives each window
-// through the window's own small interface, and the windows tell the desk what the teacher
-// chose. Neither side reaches into the other's controls.
+// The quiz desk's view of its two windows: it drives each through the window's own small
+// interface and never reaches into their controls. The windows tell the desk what the
+// teacher chose through the callbacks it hands them, and know nothing else of it.
 
 #include <string>
 #include <string_view>
@@ -27,13 +27,4 @@ class TQuizView {
   // is drawn again with the quiz it shows now.
   virtual void showfromtop() = 0;
   virtual void putaway() = 0;
-};
-
-// What the windows tell the desk.
-class TQuizDeskEvents {
- public:
-  virtual ~TQuizDeskEvents() = default;
-  virtual void headingdone() = 0;      // "&Done Editing Heading", the heading saved or not
-  virtual void printchosen() = 0;      // the quiz window's "&Print"
-  virtual void dontprintchosen() = 0;  // its "&Don't Print"
 };

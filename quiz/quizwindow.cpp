@@ -5,8 +5,12 @@
 #include "quiz/paintquiz.h"
 
 TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
-                         TQuizDeskEvents& desk, std::string_view ATitle)
-    : TWindow(AParent, ATitle), thequiz(athequiz), desk(desk) {
+                         std::function<void()> print, std::function<void()> dontprint,
+                         std::string_view ATitle)
+    : TWindow(AParent, ATitle),
+      thequiz(athequiz),
+      print(std::move(print)),
+      dontprint(std::move(dontprint)) {
   loadmenu("Menu_4");
   Attr.Style |= ws_vscroll;
   // The range is a start: it follows the quiz's length once the window paints.
@@ -20,11 +24,11 @@ void TQuizWindow::paint(TCanvas& dc) {
 }
 
 void TQuizWindow::ok(TMessage&) {
-  desk.printchosen();
+  if (print) print();
 }
 
 void TQuizWindow::cancel(TMessage&) {
-  desk.dontprintchosen();
+  if (dontprint) dontprint();
 }
 
 void TQuizWindow::showname(std::string_view filename) {

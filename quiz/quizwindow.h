@@ -4,6 +4,7 @@
 // hiding are the desk's.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "data/collection.h"
@@ -14,8 +15,9 @@ class TQuizWindow : public TWindow, public TQuizView {
  public:
   // `athequiz` is the desk's, only read, through the desk's own pointer: a quiz the desk
   // replaces (a file opened) is followed without telling the window.
-  TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent, TQuizDeskEvents& desk,
-              std::string_view ATitle);
+  // `print` and `dontprint` are what the two menu commands call.
+  TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent, std::function<void()> print,
+              std::function<void()> dontprint, std::string_view ATitle);
 
   const PCollection& thequiz;
 
@@ -29,5 +31,6 @@ class TQuizWindow : public TWindow, public TQuizView {
   void putaway() override;
 
  private:
-  TQuizDeskEvents& desk;
+  std::function<void()> print;
+  std::function<void()> dontprint;
 };

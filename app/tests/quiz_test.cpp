@@ -183,7 +183,7 @@ TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   newquiz("2", "1");
   EXPECT_EQ(w.quizdesk().cationlimit(), 2);
   EXPECT_EQ(w.quizdesk().anionlimit(), 1);
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
   const TScriptedWindow& h = screen.state(w.quizdesk().headingwindow());
   EXPECT_TRUE(h.visible);
@@ -210,7 +210,7 @@ TEST_F(QuizRoad, CancelAfterWarningsLeavesLimitsFileAndQuizAlone) {
   EXPECT_EQ(screen.dialogs[3].opentexts.at(101), "x");
   EXPECT_EQ(w.quizdesk().cationlimit(), 3);
   EXPECT_EQ(w.quizdesk().anionlimit(), 2);
-  EXPECT_EQ(w.quizdesk().filename(), "kept.quz");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "kept.quz");
   EXPECT_EQ(linesof(w.quizdesk().quiz()), before);
   EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
 }
@@ -311,11 +311,11 @@ TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
-  ASSERT_EQ(w.quizdesk().filename(), (dir / "old.quz").string());
+  ASSERT_EQ(w.quizdesk().quizfilename(), (dir / "old.quz").string());
   screen.seteditor(w.quizdesk().headingwindow(), "New quiz");
   done();
   EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("New quiz"), false));
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
   screen.answermessagebox(id_ok);
   screen.answermessagebox(id_no);
@@ -387,7 +387,7 @@ TEST_F(QuizRoad, DontPrintAsksBeforeTheLinesAreFreedSoYesSavesTheWholeQuiz) {
   saveasname("kept");
   dontprint();
   EXPECT_EQ(screen.messageboxes.at(0).text, "Do you want to save the quiz?");
-  EXPECT_EQ(w.quizdesk().filename(), (dir / "kept.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "kept.quz").string());
   PCollection saved;
   ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved).replaced);
   EXPECT_EQ(linesof(*saved), shown);
@@ -418,7 +418,7 @@ TEST_F(QuizRoad, SaveAsForcesQuzAndCutsTheNameToEight) {
     dontprint();
     EXPECT_EQ(screen.dialogs.back().found, "FILESAVE");
     EXPECT_EQ(screen.dialogs.back().opentexts.at(100), "") << "a new quiz has no name yet";
-    EXPECT_EQ(w.quizdesk().filename(), (dir / c.file).string());
+    EXPECT_EQ(w.quizdesk().quizfilename(), (dir / c.file).string());
     EXPECT_TRUE(std::filesystem::exists(dir / c.file));
     EXPECT_FALSE(std::filesystem::exists(dir / c.typed) && c.typed != c.file);
     EXPECT_EQ(quizstate().caption, "Untitled") << "saving leaves the caption";
@@ -443,7 +443,7 @@ TEST_F(QuizRoad, OverwriteIsAskedBeforeTheSpaceTest) {
   EXPECT_EQ(screen.messageboxes[2].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[2].flags, 48u);
   EXPECT_EQ(readbytes(dir / "two word.quz"), "old");
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled") << "Cancel after the warning";
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled") << "Cancel after the warning";
 }
 
 TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
@@ -458,7 +458,7 @@ TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
   ASSERT_EQ(screen.dialogs.size(), 3u);  // limits, then Save As twice
   EXPECT_EQ(screen.dialogs[2].opentexts.at(100), "two words") << "the name chosen last";
   EXPECT_FALSE(std::filesystem::exists(dir / "two word.quz"));
-  EXPECT_EQ(w.quizdesk().filename(), (dir / "two.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "two.quz").string());
 }
 
 TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
@@ -470,7 +470,7 @@ TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
   dontprint();
   EXPECT_EQ(screen.beeps, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / ".quz"));
-  EXPECT_EQ(w.quizdesk().filename(), (dir / "real.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "real.quz").string());
 }
 
 TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
@@ -497,7 +497,7 @@ TEST_F(QuizRoad, CancelInSaveAsLeavesUntitledAndWritesNothing) {
   screen.answermessagebox(id_yes);
   screen.answerdialog(TScriptedPlatform::cancel());
   dontprint();
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_NE(entry.path().extension(), ".quz") << entry.path();
 }
@@ -517,7 +517,7 @@ TEST_F(QuizRoad, ASaveThatFailsIsReportedAndTheTeacherCanTryAgain) {
   EXPECT_EQ(screen.messageboxes[2].text.rfind("The quiz was not saved.", 0), 0u);
   EXPECT_NE(screen.messageboxes[2].text.find("test.quz"), std::string::npos);
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test.quz") << "back with the path tried";
-  EXPECT_EQ(w.quizdesk().filename(), (dir / "other.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "other.quz").string());
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "other.quz"));
 }
 
@@ -539,7 +539,7 @@ TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
   EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[1].text.rfind("The quiz was not saved.", 0), 0u);
   EXPECT_NE(screen.messageboxes[1].text.find("test.quz"), std::string::npos);
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_FALSE(std::filesystem::exists(dir / "test.quz"));
 
   const std::string before = readbytes(heading());
@@ -560,7 +560,7 @@ TEST_F(QuizRoad, AQuizSavedInAnotherFolderLeavesTheHeadingAndTheListsWhereTheyWe
   screen.answermessagebox(id_yes);
   saveasname("sub/one");
   dontprint();
-  ASSERT_EQ(w.quizdesk().filename(), (dir / "sub" / "one.quz").string());
+  ASSERT_EQ(w.quizdesk().quizfilename(), (dir / "sub" / "one.quz").string());
   makequiz("Second");
   EXPECT_EQ(readbytes(heading()), "Second");
   EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "KELVORA.HED"));
@@ -575,7 +575,7 @@ TEST_F(QuizRoad, AnEmptyQuizIsNotSaved) {
   TSymbolWindow& w = start();
   EXPECT_FALSE(w.quizdesk().saveas());
   EXPECT_TRUE(screen.dialogs.empty());
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
 }
 
 // --- Quiz Open ---
@@ -600,8 +600,8 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   EXPECT_EQ(screen.dialogs.back().found, "MYDIALOG");
   EXPECT_EQ(linesof(w.quizdesk().quiz()), saved);
   EXPECT_EQ(quizwindow().thequiz.get(), &w.quizdesk().quiz());
-  EXPECT_EQ(w.quizdesk().filename(), (dir / "unit2.quz").string());
-  EXPECT_EQ(quizstate().caption, w.quizdesk().filename());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "unit2.quz").string());
+  EXPECT_EQ(quizstate().caption, w.quizdesk().quizfilename());
   EXPECT_TRUE(quizstate().visible);
   EXPECT_TRUE(quizstate().maximized);
   EXPECT_EQ(screen.focus(), &quizwindow());
@@ -632,7 +632,7 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
     EXPECT_EQ(box.flags, 48u);
     EXPECT_NE(box.text.find((dir / name).string()), std::string::npos) << box.text;
     EXPECT_EQ(linesof(w.quizdesk().quiz()), saved);
-    EXPECT_EQ(w.quizdesk().filename(), (dir / "unit2.quz").string());
+    EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "unit2.quz").string());
     EXPECT_EQ(quizstate().caption, caption);
   }
 }
@@ -724,7 +724,7 @@ TEST_P(OpenDelete, YesDeletesThePickedFileAndClosesWithoutOpening) {
   EXPECT_EQ(screen.dialogs.at(0).result, id_cancel);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.quz"));
   EXPECT_TRUE(std::filesystem::exists(dir / "b.quz"));
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_FALSE(quizstate().visible);
 }
 

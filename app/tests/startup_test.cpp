@@ -20,7 +20,7 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
   EXPECT_EQ(w.Scroller->YRange, 400);
   EXPECT_TRUE(w.Scroller->hasvbar());
   EXPECT_FALSE(w.Scroller->hashbar());
-  EXPECT_EQ(w.quizdesk().filename(), "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(w.choice.choice[0], 1);
   EXPECT_EQ(w.choice.choice[1], 0);
   ASSERT_NE(w.quizdesk().quizlist(), nullptr);
