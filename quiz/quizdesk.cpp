@@ -34,8 +34,8 @@ TSplitPath splitpath(const std::string& path) {
 TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions,
                      TRandom& random, std::filesystem::path folder, TFileSystem& files)
     : owner(owner),
-      cations(cations),
-      anions(anions),
+      Cations(cations),
+      Anions(anions),
       Random(&random),
       folder(std::move(folder)),
       files(files),
@@ -75,7 +75,7 @@ TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cati
 TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
                                    int anionlimit, TRandom& random, TCollection& quiz,
                                    TCollection& choices) const {
-  return generatequiz(heading, *cations, *anions, cationlimit, anionlimit, random, quiz, choices);
+  return generatequiz(heading, *Cations, *Anions, cationlimit, anionlimit, random, quiz, choices);
 }
 
 void TQuizDesk::headingdone() {

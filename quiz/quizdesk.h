@@ -82,8 +82,8 @@ class TQuizDesk {
   // What a command of the desk's works with: the window its questions belong to, the lists
   // quizzes are drawn from, and the file system every file goes through.
   TWindow& ownerwindow() const { return owner; }
-  const TCollection& cationlist() const { return *cations; }
-  const TCollection& anionlist() const { return *anions; }
+  const TCollection& cations() const { return *Cations; }
+  const TCollection& anions() const { return *Anions; }
   TFileSystem& filesystem() const { return files; }
 
   // The windows themselves, for the owner's tests.
@@ -102,8 +102,8 @@ class TQuizDesk {
   void warn(std::string_view text);
 
   TWindow& owner;
-  const PCollection& cations;
-  const PCollection& anions;
+  const PCollection& Cations;
+  const PCollection& Anions;
   TRandom* Random;
   std::filesystem::path folder;
   TFileSystem& files;
