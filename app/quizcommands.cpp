@@ -1,4 +1,5 @@
-// The quiz commands: the limit prompt is the main window's, the rest is the quiz desk's.
+// The quiz commands and the quiz windows' messages: the limit prompt is the main window's,
+// the rest is the quiz desk's.
 
 #include "app/symbolwindow.h"
 
@@ -10,4 +11,16 @@ void TSymbolWindow::newquiz(TMessage&) {
 
 void TSymbolWindow::openquiz(TMessage&) {
   desk.openquiz();
+}
+
+void TSymbolWindow::doneheading(TMessage&) {
+  desk.headingdone();
+}
+
+void TSymbolWindow::quizok(TMessage&) {
+  desk.printchosen();
+}
+
+void TSymbolWindow::quiznotok(TMessage&) {
+  desk.dontprintchosen();
 }

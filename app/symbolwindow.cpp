@@ -34,6 +34,9 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);
+  onmessage(wm_doneheading, &TSymbolWindow::doneheading);
+  onmessage(wm_quizok, &TSymbolWindow::quizok);
+  onmessage(wm_quiznotok, &TSymbolWindow::quiznotok);
 }
 
 TSymbolWindow::~TSymbolWindow() = default;

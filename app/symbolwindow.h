@@ -32,7 +32,8 @@ inline constexpr int cmpractice = 301;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
-// wm_okdokey (310) is the practice window's.
+// wm_okdokey (310) is the practice window's, wm_doneheading (311) the heading editor's,
+// wm_quizok and wm_quiznotok (312, 313) the quiz window's.
 
 inline constexpr uint32_t kelvora_index = 403;
 
@@ -70,6 +71,9 @@ class TSymbolWindow : public TWindow {
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
+  void doneheading(TMessage& msg);
+  void quizok(TMessage& msg);
+  void quiznotok(TMessage& msg);
 
   // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
   // ions that exist; false for Cancel, with nothing changed.

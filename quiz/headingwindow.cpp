@@ -4,10 +4,9 @@
 
 #include "platform/platform.h"
 
-THeadingWindow::THeadingWindow(TWindowsObject* AParent, std::function<void()> done,
-                               const std::filesystem::path& folder, TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
-      done(std::move(done)) {
+THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
+                               TFileSystem& files)
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   loadmenu("Menu_3");
@@ -33,7 +32,7 @@ void THeadingWindow::doneheading(TMessage&) {
         "The heading could not be saved; the quiz is made from it all the same.\n\n" + error + ".",
         "Warning", mb_ok | mb_iconexclamation);
   if (canclear()) show(sw_hide);
-  if (done) done();
+  if (Parent) Parent->sendmessage(wm_doneheading);
 }
 
 void THeadingWindow::edit() {

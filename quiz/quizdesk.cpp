@@ -43,10 +43,8 @@ TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollecti
       thechoices(std::make_unique<TCollection>(5, 2)) {}
 
 void TQuizDesk::makewindows() {
-  Headingwindow = new THeadingWindow(
-      &owner, [this] { headingdone(); }, folder, files);
-  Quizwindow = new TQuizWindow(
-      thequiz, &owner, [this] { printchosen(); }, [this] { dontprintchosen(); }, Filename);
+  Headingwindow = new THeadingWindow(&owner, folder, files);
+  Quizwindow = new TQuizWindow(thequiz, &owner, Filename);
   Heading = Headingwindow;
   View = Quizwindow;
 }

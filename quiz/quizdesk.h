@@ -42,6 +42,11 @@ class TQuizDesk {
   void newquiz(int16_t cationlimit, int16_t anionlimit);
   // Quiz Open: the Open dialog, then the file shown in the quiz window.
   void openquiz();
+  // What the windows report through the owner: the heading finished (wm_doneheading), the
+  // quiz window's "&Print" (wm_quizok) and its "&Don't Print" (wm_quiznotok).
+  void headingdone();
+  void printchosen();
+  void dontprintchosen();
 
   // Generates a quiz from `heading` under the limits with `random` into the current quiz
   // and its pairs (both left as they were when it is refused); nothing is shown.
@@ -91,12 +96,6 @@ class TQuizDesk {
   TQuizWindow& quizwindow() const { return *Quizwindow; }
 
  private:
-  // What the windows report: the heading finished, the quiz window's "&Print" and its
-  // "&Don't Print".
-  void headingdone();
-  void printchosen();
-  void dontprintchosen();
-
   // "Do you want to save the quiz?" for a quiz without a file.
   void offersave();
   void warn(std::string_view text);

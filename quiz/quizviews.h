@@ -1,7 +1,8 @@
 #pragma once
 // The quiz desk's view of its two windows: it drives each through the window's own small
-// interface and never reaches into their controls. The windows tell the desk what the
-// teacher chose through the callbacks it hands them, and know nothing else of it.
+// interface and never reaches into their controls. The windows report what the teacher
+// chose to their parent (wm_doneheading, wm_quizok, wm_quiznotok), whose message table
+// hands it to the desk; they know nothing of the desk.
 
 #include <string>
 #include <string_view>

@@ -5,12 +5,8 @@
 #include "quiz/paintquiz.h"
 
 TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
-                         std::function<void()> print, std::function<void()> dontprint,
                          std::string_view ATitle)
-    : TWindow(AParent, ATitle),
-      thequiz(athequiz),
-      print(std::move(print)),
-      dontprint(std::move(dontprint)) {
+    : TWindow(AParent, ATitle), thequiz(athequiz) {
   loadmenu("Menu_4");
   Attr.Style |= ws_vscroll;
   // The range is a start: it follows the quiz's length once the window paints.
@@ -24,11 +20,11 @@ void TQuizWindow::paint(TCanvas& dc) {
 }
 
 void TQuizWindow::ok(TMessage&) {
-  if (print) print();
+  if (Parent) Parent->sendmessage(wm_quizok);
 }
 
 void TQuizWindow::cancel(TMessage&) {
-  if (dontprint) dontprint();
+  if (Parent) Parent->sendmessage(wm_quiznotok);
 }
 
 void TQuizWindow::showname(std::string_view filename) {
