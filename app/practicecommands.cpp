@@ -4,7 +4,5 @@ void TSymbolWindow::practice(TMessage&) {
   int16_t cationhigh = 0, anionhigh = 0;
   // Cancel leaves everything as it was, a run that is showing too.
   if (!askhighest(cationhigh, anionhigh)) return;
-  practicewindow->practice.highestcation = cationhigh;
-  practicewindow->practice.highestanion = anionhigh;
-  practicewindow->initialize();
+  practicewindow->start(cationhigh, anionhigh);
 }

@@ -1,53 +1,14 @@
-#include <string>
-
 #include "app/symbolwindow.h"
-#include "chem/render.h"
-#include "data/ion.h"
+#include "ions/paintions.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-
-namespace {
-constexpr std::string_view lineend = "\r\n";
-constexpr std::size_t symbolcolumn = 22;
-constexpr std::size_t chargecolumn = 44;
-
-void printit(std::string& out, const Tion& ion, bool positive) {
-  std::string hold = ion.name;
-  if (hold.size() < symbolcolumn) hold.resize(symbolcolumn, ' ');
-  hold += ion.symbol;
-  if (hold.size() < chargecolumn) hold.resize(chargecolumn, ' ');
-  printsubscripted(out, hold, listdigits);
-  out += std::to_string(ion.charge);
-  out += positive ? "+" : "-";
-  out += lineend;
-}
-
-void printlist(std::string& out, std::string_view heading, const TCollection& list, bool positive) {
-  out += heading;
-  out += lineend;
-  out += columntitles;
-  out += lineend;
-  out += lineend;
-  list.ForEach([&](const TObject* o) { printit(out, *static_cast<const Tion*>(o), positive); });
-}
-}  // namespace
-
-std::string printionlist(const TCollection& cations, const TCollection& anions) {
-  std::string out;
-  printlist(out, "Cations:", cations, true);
-  out += lineend;
-  out += lineend;
-  printlist(out, "Anions:", anions, false);
-  out += "\f";
-  out += lineend;
-  return out;
-}
+#include "platform/printprompt.h"
 
 void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(
       messagebox(this, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
-  sendtoprinter(this, printionlist(*cations, *anions), "The ion list could not be printed.",
-                "Ion lists");
+  sendtoprinter(this, printionlist(lists.cations(), lists.anions()),
+                "The ion list could not be printed.", "Ion lists");
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: owner of the two ion lists, the current quiz and the child windows for
-// the whole run. It draws the numbered lists, edits, sorts and prints them, and routes the
-// menu commands, the accelerators and the child windows' messages to its handlers.
+// The main window: owner of the ion lists, the current quiz and the child windows for the
+// whole run. It draws the lists, runs the dialogs of its commands and forwards them to the
+// ion lists, and routes the menu commands, the accelerators and the child windows' messages
+// to its handlers.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,14 +13,12 @@
 
 #include "data/collection.h"
 #include "data/filesystem.h"
-#include "data/ionfiles.h"
 #include "data/random.h"
 #include "dialogs/records.h"
+#include "ions/ionlists.h"
 #include "platform/window.h"
 #include "practice/practicewindow.h"
-#include "quiz/headingwindow.h"
-#include "quiz/quizfile.h"
-#include "quiz/quizwindow.h"
+#include "quiz/quizdesk.h"
 
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
@@ -39,19 +38,13 @@ inline constexpr int cmusinghelp = 902;
 inline constexpr uint32_t kelvora_index = 403;
 
 inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
-// The printer prompt before the ion lists and a quiz are printed.
-inline constexpr std::string_view printerready = "Make sure your printer is ready.";
-// The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
-// "Symbol:", 15 blanks, "Charge".
-inline constexpr std::string_view columntitles =
-    "Name:                 Symbol:               Charge";
 
 class TSymbolWindow : public TWindow {
  public:
   // Reads both ion lists from `folder` (the folder the program started in) through `files`.
   TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle, std::filesystem::path folder,
                 TFileSystem& files = defaultfilesystem());
-  // Disposes the four collections; writes nothing.
+  // Writes nothing.
   ~TSymbolWindow() override;
 
   void setupwindow() override;
@@ -82,61 +75,28 @@ class TSymbolWindow : public TWindow {
   void quizok(TMessage& msg);
   void quiznotok(TMessage& msg);
 
-  // Quiz files. loadfile reads `path` into thequiz (kept as it was when the file gives no
-  // quiz), which the quiz window follows; filesave writes thequiz to `filename` and
-  // gives "" or what failed; saveas asks for a name until the quiz is saved or the teacher
-  // cancels (then filename is "Untitled") and says whether it was saved; preview shows the
-  // quiz window maximized from the quiz's top, with the focus.
-  TQuizLoad loadfile(const std::string& path);
-  std::string filesave();
-  bool saveas();
-  void preview();
   // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
   // ions that exist; false for Cancel, with nothing changed.
   bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
 
-  TProgramRandom generator;  // the program's one generator, seeded from the clock
-  // What quiz generation draws from: the program's generator, unless a test points it at a
-  // seeded one.
-  TRandom* random = &generator;
-  int16_t reply = 0;
-  int16_t cationlimit = 0;
-  int16_t anionlimit = 0;
-  ionchoice choice{};
+  int16_t reply = 0;   // the answer to the ion lists' printer prompt
+  ionchoice choice{};  // the Add command's first dialog, as last confirmed
   TPracticeWindow* practicewindow = nullptr;
-  THeadingWindow* headingwindow = nullptr;
-  TQuizWindow* quizwindow = nullptr;
-  PCollection thequiz;
-  std::string filename;
-  PCollection cations;
-  PCollection anions;
-  PCollection thechoices;
+
+  TIonLists& ionlists() { return lists; }
+  TQuizDesk& quizdesk() { return desk; }
 
  private:
-  // Rewrites both list files and repaints; a failed save is reported.
-  void listchanged();
+  // Repaints after a list command that changed a list; shows its warning, if any.
+  void listchanged(const TListResult& result);
   // Runs NUMBERDLG until the user names an ion that exists; false for Cancel.
-  bool chooseion(TCollection*& list, int& index);
+  bool chooseion(TIonSide& side, int& index);
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
-  bool askion(std::string_view dialogname, ionrecord& ions, int16_t& charge);
+  bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
 
-  TFileSystem& Files;  // every file the window reads or writes goes through it
+  TProgramRandom generator;  // the program's one generator, seeded from the clock
   std::filesystem::path home;
-  TIonFiles ionfiles;
-  TIonFiles::Report loaded;
+  TIonLists lists;
+  TQuizDesk desk;
 };
-
-// The screen's lists: both headings, column titles and numbered rows as the main window
-// draws them, in page coordinates. Gives the y just below the last anion row.
-// REQUIRES: both lists hold only Tion items.
-int paintionlists(TCanvas& dc, const TCollection& cations, const TCollection& anions);
-
-// The printed ion list, byte for byte, ending with the form-feed line.
-// REQUIRES: both lists hold only Tion items.
-std::string printionlist(const TCollection& cations, const TCollection& anions);
-
-// Sorts a list by name (character codes as unsigned bytes; a name that begins another sorts
-// first); ions with equal names keep their order.
-// REQUIRES: the list holds only Tion items.
-void sortions(TCollection& list);

@@ -12,6 +12,7 @@
 #include "app/symbolwindow.h"
 #include "bench/lists.h"
 #include "data/random.h"
+#include "ions/paintions.h"
 #include "platform/scripted/scripted.h"
 #include "practice/practice.h"
 #include "practice/tests/quietsteps.h"
@@ -74,7 +75,8 @@ void scrolltolastrow(benchmark::State& state) {
   TScreen s(folderof(1));
   TRecordingCanvas measure;
   measure.area = {};  // nothing drawn: the bottom only
-  const int lastrow = paintionlists(measure, *s.window->cations, *s.window->anions) - 17;
+  const int lastrow =
+      paintionlists(measure, s.window->ionlists().cations(), s.window->ionlists().anions()) - 17;
   s.paint();
   for (auto _ : state) {
     s.window->Scroller->scrollto(0, 0);
@@ -95,7 +97,10 @@ void sortfull(benchmark::State& state) {
     benchmark::DoNotOptimize(list->items.data());
   }
 }
-BENCHMARK(sortfull<sortions>)->Name("sort/full")->Unit(benchmark::kMillisecond);
+void sortonce(TCollection& list) {
+  sortions(list);
+}
+BENCHMARK(sortfull<sortonce>)->Name("sort/full")->Unit(benchmark::kMillisecond);
 BENCHMARK(sortfull<exchangesort>)
     ->Name("exchangesort/full")
     ->Unit(benchmark::kMillisecond)
@@ -121,7 +126,8 @@ void practicequestions(benchmark::State& state) {
   } steps;
   TScreen s(folderof(1));
   TSeededRandom random(1);
-  TPractice practice(s.window->cations, s.window->anions, random, steps);
+  TPractice practice(s.window->ionlists().cationlist(), s.window->ionlists().anionlist(), random,
+                     steps);
   practice.highestcation = MaxCollectionSize;
   practice.highestanion = MaxCollectionSize;
   practice.initialize();

@@ -7,10 +7,6 @@
 
 namespace {
 
-const Tion& ionat(const TCollection& list, int i) {
-  return static_cast<const Tion&>(*list.At(i));
-}
-
 int covered(const TCollection& list, int count) {
   const int size = static_cast<int>(list.Count());
   return count < 0 ? size : std::min(count, size);
@@ -66,7 +62,7 @@ TCompoundIndex::TCompoundIndex(const TCollection& cations, const TCollection& an
       CationCount(covered(cations, cationcount)),
       AnionCount(covered(anions, anioncount)) {
   for (int j = 0; j < AnionCount; ++j) {
-    const Tion& anion = ionat(Anions, j);
+    const Tion& anion = *Anions.at<Tion>(j);
     BySymbol.emplace(anion.symbol.substr(0, anion.symbol.find('\0')), j);
     ByName.emplace(foldname(anion.name), j);
   }
@@ -75,7 +71,7 @@ TCompoundIndex::TCompoundIndex(const TCollection& cations, const TCollection& an
 std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
   std::vector<TPair> out;
   for (int i = 0; i < CationCount; ++i) {
-    const Tion& cation = ionat(Cations, i);
+    const Tion& cation = *Cations.at<Tion>(i);
     // The cation's part of the formula, for each count a charge of 1 to 6 can give it; what
     // follows is an anion's symbol, maybe with parentheses and a count.
     for (int count = 1; count <= maxcharge; ++count) {
@@ -95,7 +91,7 @@ std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
       for (std::string_view symbol : symbols) {
         auto [from, to] = BySymbol.equal_range(std::string(symbol));
         for (auto it = from; it != to; ++it)
-          if (makeformula(cation, ionat(Anions, it->second)) == formula)
+          if (makeformula(cation, *Anions.at<Tion>(it->second)) == formula)
             addonce(out, TPair{i, it->second});
       }
     }
@@ -110,7 +106,7 @@ std::vector<TPair> TCompoundIndex::withname(std::string_view name) const {
   const std::string folded = foldname(name);
   std::vector<TPair> out;
   for (int i = 0; i < CationCount; ++i) {
-    const std::string cation = foldname(ionat(Cations, i).name);
+    const std::string cation = foldname(Cations.at<Tion>(i)->name);
     if (cation.empty() || folded.size() <= cation.size() + 1 || !folded.starts_with(cation) ||
         folded[cation.size()] != ' ')
       continue;
@@ -136,9 +132,9 @@ std::vector<std::string> TCompoundIndex::formulasof(std::string_view name) const
 }
 
 std::string TCompoundIndex::name(TPair pair) const {
-  return compoundname(ionat(Cations, pair.cation), ionat(Anions, pair.anion));
+  return compoundname(*Cations.at<Tion>(pair.cation), *Anions.at<Tion>(pair.anion));
 }
 
 std::string TCompoundIndex::formula(TPair pair) const {
-  return makeformula(ionat(Cations, pair.cation), ionat(Anions, pair.anion));
+  return makeformula(*Cations.at<Tion>(pair.cation), *Anions.at<Tion>(pair.anion));
 }

@@ -6,11 +6,10 @@
 
 #include "platform/canvas.h"
 
-// Digit sets and lowerings of the five places that render formula text.
-// Every digit of a formula is a subscript: a 7, 8, 9 or 0 in a formula is no less a count.
-inline constexpr std::string_view listdigits = "0123456789";      // main window and printed list
-inline constexpr std::string_view quizdigits = "0123456789";      // quiz window and printed quiz
-inline constexpr std::string_view practicedigits = "0123456789";  // practice window
+// The digits set as subscripts wherever formula text is rendered: every digit of a formula
+// is a subscript, a 7, 8, 9 or 0 no less a count.
+inline constexpr std::string_view subscriptdigits = "0123456789";
+// How far each place lowers them on the screen.
 inline constexpr int listlowering = 4;
 inline constexpr int quizlowering = 4;
 inline constexpr int practicelowering = 8;
@@ -25,3 +24,11 @@ int drawsubscripted(TCanvas& canvas, int x, int y, std::string_view text, std::s
 
 // Appends the text to `out`, each digit of the set wrapped in subscript on/off. No line end.
 void printsubscripted(std::string& out, std::string_view text, std::string_view digits);
+
+// Rows as lists draw them: `count` rows, the first at `top`, each `pitch` high (pitch > 0)
+// and as wide as the page. first..last (from 0) are the rows that meet `area`; first > last
+// when none does. A paint draws only those and leaves every row at top + index * pitch.
+struct TRowSpan {
+  int first = 0, last = -1;
+};
+TRowSpan rowsmeeting(const TPageRect& area, int top, int pitch, int count);

@@ -2,6 +2,7 @@
 // The ordered, owning, growable list of objects behind the ion lists, the quiz's lines and
 // the used pairs, with the capacity rule that decides the Limit written to a file.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -20,9 +21,13 @@ class TCollection : public TObject {
 
   // REQUIRES: 0 <= index < Count().
   TObject* At(int index) const { return items[static_cast<std::size_t>(index)].get(); }
+  // The one typed access to an item: a collection holds items of one type (the ion lists
+  // Tion, a quiz TQuiz, the used pairs TChosen), which its loader checked.
+  // REQUIRES: 0 <= index < Count() and the item is a T.
   template <class T>
   T* at(int index) const {
-    return dynamic_cast<T*>(At(index));
+    assert(dynamic_cast<T*>(At(index)) != nullptr);
+    return static_cast<T*>(At(index));
   }
 
   // Appends. A full collection first grows to Count + Delta (a Delta below 1 counts as 1),

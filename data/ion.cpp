@@ -19,12 +19,29 @@ void Tion::store(const TObject& obj, TStream& s) {
   s.writeinteger(ion.charge);
 }
 
+TTextFault checkiontext(std::string_view text) {
+  if (text.empty()) return TTextFault::empty;
+  if (text.size() > namearraysize - 1) return TTextFault::toolong;
+  return TTextFault::none;
+}
+
+TChargeFault checkcharge(std::optional<int> charge) {
+  if (!charge || *charge > maxcharge) return TChargeFault::unreasonable;
+  if (*charge < mincharge) return TChargeFault::belowone;
+  return TChargeFault::none;
+}
+
+TIonCheck checkion(std::string_view name, std::string_view symbol, std::optional<int> charge) {
+  return {checkiontext(name), checkiontext(symbol), checkcharge(charge)};
+}
+
 std::string ionflaw(const Tion& ion) {
-  constexpr std::size_t most = namearraysize - 1;
-  if (ion.name.empty()) return "has no name";
-  if (ion.symbol.empty()) return "has no symbol";
-  if (ion.name.size() > most || ion.symbol.size() > most) return "has a text over 20 characters";
-  if (ion.charge < mincharge || ion.charge > maxcharge)
+  const TIonCheck check = checkion(ion.name, ion.symbol, ion.charge);
+  if (check.name == TTextFault::empty) return "has no name";
+  if (check.symbol == TTextFault::empty) return "has no symbol";
+  if (check.name == TTextFault::toolong || check.symbol == TTextFault::toolong)
+    return "has a text over 20 characters";
+  if (check.charge != TChargeFault::none)
     return "has the charge " + std::to_string(ion.charge) + ", not 1 to 6";
   return {};
 }

@@ -2,7 +2,9 @@
 // An ion and a used cation/anion pair.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/collection.h"
 
@@ -26,8 +28,26 @@ class Tion : public TObject {
 
 extern const TStreamRec RIon;
 
-// What makes an ion unfit for a list, as the Add command would judge it ("" when it is fit):
-// a name or symbol empty or over 20 characters, a charge outside 1 to 6.
+// The one rule of what a list takes: a name and a symbol of 1 to 20 characters and a charge
+// of 1 to 6. It judges each field; the dialogs, the files and the tool each word the
+// verdict in their own way.
+enum class TTextFault { none, empty, toolong };
+enum class TChargeFault { none, unreasonable, belowone };  // unreadable counts as unreasonable
+struct TIonCheck {
+  TTextFault name = TTextFault::none;
+  TTextFault symbol = TTextFault::none;
+  TChargeFault charge = TChargeFault::none;
+  bool fit() const {
+    return name == TTextFault::none && symbol == TTextFault::none && charge == TChargeFault::none;
+  }
+};
+TTextFault checkiontext(std::string_view text);
+// `charge` is empty when the typed text was no number.
+TChargeFault checkcharge(std::optional<int> charge);
+TIonCheck checkion(std::string_view name, std::string_view symbol, std::optional<int> charge);
+
+// What makes a stored ion unfit for a list, worded for a file's load report ("" when it
+// is fit).
 std::string ionflaw(const Tion& ion);
 
 // Registers RCollection and then RIon, each unless it is registered already. The program

@@ -1,8 +1,11 @@
 #include "data/ionfiles.h"
 
+std::string ionfileflaw(const TObject& item) {
+  return ionflaw(static_cast<const Tion&>(item));
+}
+
 TLoadReport readionfile(const std::filesystem::path& file, PCollection& out, TFileSystem& files) {
-  auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
-  TLoadReport report = readcollectionfile(file, IonTypeId, out, check, files);
+  TLoadReport report = readcollectionfile(file, IonTypeId, out, ionfileflaw, files);
   if (!out) out = std::make_unique<TCollection>(newlistlimit, newlistdelta);
   return report;
 }

@@ -17,6 +17,10 @@ inline constexpr const char* anionfilename = "kelvora.ani";
 TLoadReport readionfile(const std::filesystem::path& file, PCollection& out,
                         TFileSystem& files = defaultfilesystem());
 
+// The check every item of an ion list file gets as it is read (see ionflaw).
+// REQUIRES: the item is a Tion (the file layer checked its type id).
+std::string ionfileflaw(const TObject& item);
+
 inline constexpr int16_t newlistlimit = 10;
 inline constexpr int16_t newlistdelta = 5;
 

@@ -2,7 +2,6 @@
 // The drawing surface a window's paint() gets: text at a top-left position, text extent,
 // text colour and fonts, and the part of the page being painted. Text is Windows-1252 bytes.
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -41,23 +40,6 @@ struct TPageRect {
 inline constexpr TPageRect wholepage{
     std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
     std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-
-// Rows as lists draw them: `count` rows, the first at `top`, each `pitch` high (pitch > 0)
-// and as wide as the page. first..last (from 0) are the rows that meet `area`; first > last
-// when none does. A paint draws only those and leaves every row at top + index * pitch.
-struct TRowSpan {
-  int first = 0, last = -1;
-};
-inline TRowSpan rowsmeeting(const TPageRect& area, int top, int pitch, int count) {
-  if (count <= 0 || pitch <= 0 || area.left >= area.right || area.top >= area.bottom) return {};
-  auto floordiv = [](long long a, long long b) { return a / b - (a % b != 0 && a < 0); };
-  // Row i meets the area when top + i * pitch < area.bottom and top + (i + 1) * pitch > area.top.
-  long long first = std::max(0LL, floordiv(static_cast<long long>(area.top) - top, pitch));
-  long long last = std::min<long long>(
-      count - 1, -floordiv(-(static_cast<long long>(area.bottom) - top), pitch) - 1);
-  if (first > last) return {};
-  return {static_cast<int>(first), static_cast<int>(last)};
-}
 
 class TCanvas {
  public:

@@ -33,11 +33,10 @@ bool TPractice::drawquestion() {
 }
 
 void TPractice::initialize() {
-  correct = 2;
   numbercorrect = 0;
   numbertried = 0;
   studentanswer.clear();
-  firstone = true;
+  last.reset();
   name = true;
   live = drawquestion();
   if (!live) {
@@ -50,28 +49,30 @@ void TPractice::initialize() {
   steps.startcaret();
 }
 
-void TPractice::ok() {
-  if (!live) return;
-  correct = studentanswer == correctanswer ? 0 : 1;
+std::optional<TVerdict> TPractice::ok() {
+  if (!live) return std::nullopt;
+  TVerdict verdict;
+  verdict.asked = name ? TAsked::name : TAsked::formula;
+  verdict.shown = name ? formula : thename;
+  verdict.answer = studentanswer;
+  verdict.rightanswer = correctanswer;
+  verdict.right = studentanswer == correctanswer;
   // The score stops at the largest count it can hold rather than wrap round.
   if (numbertried < std::numeric_limits<int16_t>::max()) {
-    if (correct == 0) ++numbercorrect;
+    if (verdict.right) ++numbercorrect;
     ++numbertried;
   }
-  lastcorrect = correctanswer;
-  laststudent = studentanswer;
-  lastname = thename;
-  lastformula = formula;
+  last = verdict;
   studentanswer.clear();
-  firstone = false;
   live = drawquestion();
   if (!live) {
     steps.runended();
-    return;
+    return verdict;
   }
   name = !name;
   correctanswer = name ? thename : formula;
   steps.repaint(true);
+  return verdict;
 }
 
 void TPractice::addtoanswer(char key) {

@@ -4,12 +4,14 @@
 // through TPracticeSteps.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/collection.h"
 #include "data/ion.h"
 #include "data/random.h"
+#include "practice/practicesteps.h"
 
 // An answer holds at most as much as the longest text it can be judged against, so
 // every right answer can be typed.
@@ -19,18 +21,17 @@ inline constexpr std::size_t maxanswer = 46;
 // 9 and the letters A to Z and a to z.
 bool isgoodkey(char c);
 
-// The window's side of a practice run.
-class TPracticeSteps {
- public:
-  virtual ~TPracticeSteps() = default;
-  virtual void show() = 0;        // show the window normally
-  virtual void focus() = 0;       // give it the keyboard focus
-  virtual void startcaret() = 0;  // create the caret, place it under the answer, show it
-  virtual void repaint(bool erase) = 0;
-  virtual void beep() = 0;
-  // A list became empty, so there is no question to ask: the run is over. Answers judged
-  // before are still counted.
-  virtual void runended() = 0;
+// What a practice question asks for: the name (its formula is shown) or the formula (its
+// name is shown).
+enum class TAsked { name, formula };
+
+// The judgement of one answer, as the window shows it until the next one.
+struct TVerdict {
+  TAsked asked = TAsked::name;  // what the answered question asked for
+  std::string shown;            // what it showed: the formula, or the name
+  std::string answer;           // what the student typed
+  std::string rightanswer;      // what was expected
+  bool right = false;
 };
 
 class TPractice {
@@ -43,8 +44,9 @@ class TPractice {
 
   // Starts a run under highestcation and highestanion: score 0 of 0, a name question first.
   void initialize();
-  // Judges studentanswer, counts it and asks the next question of the other kind.
-  void ok();
+  // Judges studentanswer, counts it and asks the next question of the other kind. Gives
+  // the verdict, which verdict() keeps until the next; nothing when no run is going.
+  std::optional<TVerdict> ok();
   // One typed character: a refused key or a full answer beeps, Enter judges, Backspace
   // takes the last character back.
   void addtoanswer(char key);
@@ -53,24 +55,20 @@ class TPractice {
 
   // From initialize() until a list ran empty (runended).
   bool running() const { return live; }
+  // The last answer's verdict; nothing before the first answer of a run.
+  const std::optional<TVerdict>& verdict() const { return last; }
 
   int16_t highestcation = 1;
   int16_t highestanion = 1;
   int16_t cationnumber = 0;
   int16_t anionnumber = 0;
-  std::string lastcorrect;  // the question just answered: what was expected,
-  std::string laststudent;  // what was typed,
-  std::string lastname;     // its compound's name
-  std::string lastformula;  // and its formula
-  std::string thename;      // current compound's name, at most maxcompoundname
-  std::string formula;      // current compound's formula, at most maxformula
+  std::string thename;  // current compound's name, at most maxcompoundname
+  std::string formula;  // current compound's formula, at most maxformula
   std::string correctanswer;
   std::string studentanswer;      // at most maxanswer
   Tion currentcation{"", "", 0};  // copies, so a list changed meanwhile leaves them whole
   Tion currentanion{"", "", 0};
-  bool firstone = true;
-  bool name = true;     // the formula is shown and the name is asked for
-  int16_t correct = 2;  // 0: the last answer was right
+  bool name = true;  // the current question shows the formula and asks for the name
   int16_t numbercorrect = 0;
   int16_t numbertried = 0;
 
@@ -82,6 +80,7 @@ class TPractice {
   TRandom& random;
   TPracticeSteps& steps;
   bool live = false;
+  std::optional<TVerdict> last;
 };
 
 // The practice results as printed: the heading line with the student's name, the score,

@@ -8,22 +8,18 @@
 #include "platform/printer.h"
 #include "practice/paintpractice.h"
 
-namespace {
-constexpr int caretwidth = 20;
-constexpr int caretheight = 2;
-}  // namespace
-
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
                                  TRandom& random)
     : TWindow(AParent, ATitle),
-      practice(acations, aanions, random, *this),
+      steps(*this, [this] { runended(); }),
+      practice(acations, aanions, random, steps),
       cations(acations),
       anions(aanions) {
   Attr.Style = ws_maximize;
   loadmenu("Menu_2");
   bigfont = createfont({.height = 30, .weight = 700, .pitchandfamily = 0x22, .facename = "Helv"});
-  oncommand(id_ok, &TPracticeWindow::ok);
+  oncommand(id_ok, &TPracticeWindow::enter);
   onmessage(wm_char, &TPracticeWindow::addtoanswer);
   oncommand(cmprintresults, &TPracticeWindow::printresults);
   oncommand(cmquitpractice, &TPracticeWindow::stop);
@@ -42,7 +38,13 @@ void TPracticeWindow::initialize() {
   practice.initialize();
 }
 
-void TPracticeWindow::ok(TMessage&) {
+void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
+  practice.highestcation = highestcation;
+  practice.highestanion = highestanion;
+  practice.initialize();
+}
+
+void TPracticeWindow::enter(TMessage&) {
   practice.ok();
 }
 
@@ -78,33 +80,8 @@ void TPracticeWindow::stop(TMessage& msg) {
   if (practice.numbertried != 0 && messagebox(this, "Do you want to print out practice results?",
                                               "Information", mb_yesno | mb_iconquestion) == id_yes)
     printresults(msg);
-  TWindow::show(sw_hide);
+  show(sw_hide);
   if (Parent) Parent->sendmessage(wm_okdokey);
-}
-
-void TPracticeWindow::show() {
-  TWindow::show(sw_shownormal);
-  // A run started again while the window shows: showing alone would leave the last run's
-  // verdict, score and caret on the screen until the next key.
-  invalidate(true);
-}
-
-void TPracticeWindow::focus() {
-  setfocus();
-}
-
-void TPracticeWindow::startcaret() {
-  createcaret(caretwidth, caretheight);
-  setcaretpos(answerx, answery);
-  showcaret();
-}
-
-void TPracticeWindow::repaint(bool erase) {
-  invalidate(erase);
-}
-
-void TPracticeWindow::beep() {
-  messagebeep();
 }
 
 void TPracticeWindow::runended() {

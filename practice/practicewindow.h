@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "practice/practice.h"
+#include "practice/windowsteps.h"
 
 // The window's menu (Menu_2).
 inline constexpr int cmprintresults = 401;
@@ -21,7 +22,10 @@ inline constexpr uint16_t wm_okdokey = 310;
 
 inline constexpr std::string_view practicetitle = "Symbols and Charges Practice";
 
-class TPracticeWindow : public TWindow, private TPracticeSteps {
+class TPracticeWindow : public TWindow {
+  // Before the run, which is handed them.
+  TWindowSteps steps;
+
  public:
   // The lists are the main window's, read through its own pointers; `random` is the
   // program's generator, seeded here from the clock. Starts hidden.
@@ -29,14 +33,14 @@ class TPracticeWindow : public TWindow, private TPracticeSteps {
                   const PCollection& aanions, TRandom& random);
   ~TPracticeWindow() override;  // deletes bigfont
 
-  using TWindow::show;
-
   void paint(TCanvas& dc) override;
 
   // Starts a run with the limits in practice.highestcation and practice.highestanion.
   void initialize();
+  // Starts a run under these limits.
+  void start(int16_t highestcation, int16_t highestanion);
   // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402).
-  void ok(TMessage& msg);
+  void enter(TMessage& msg);
   void addtoanswer(TMessage& msg);
   void printresults(TMessage& msg);
   void stop(TMessage& msg);
@@ -45,13 +49,8 @@ class TPracticeWindow : public TWindow, private TPracticeSteps {
   TFont bigfont;
 
  private:
-  // TPracticeSteps
-  void show() override;
-  void focus() override;
-  void startcaret() override;
-  void repaint(bool erase) override;
-  void beep() override;
-  void runended() override;
+  // A list ran empty: says so, then stops as Quit does.
+  void runended();
 
   const PCollection& cations;
   const PCollection& anions;

@@ -44,6 +44,14 @@ void appendline(TCollection& thequiz, std::string_view letters, bool sub) {
   append(thequiz, std::make_unique<TQuiz>(letters, sub));
 }
 
+// The one rule of a quiz's length: the heading, six title lines (blank, title, blank for
+// each section) and three lines a question.
+constexpr int titlelines = 6;
+constexpr int linesperquestion = 3;
+int linecount(std::size_t headinglines, int questions) {
+  return static_cast<int>(headinglines) + titlelines + linesperquestion * questions;
+}
+
 TGenerated refused(TGenerated result, TQuizError error, std::string message) {
   result.error = error;
   result.message = std::move(message);
@@ -78,7 +86,7 @@ std::vector<std::string> wrapheading(const std::vector<std::string>& heading) {
 }
 
 int quizlinecount(const std::vector<std::string>& heading, int questions) {
-  return static_cast<int>(quizheading(heading).size()) + 6 + 3 * questions;
+  return linecount(quizheading(heading).size(), questions);
 }
 
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
@@ -98,10 +106,9 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
 
   const std::vector<std::string> lines = quizheading(heading);
   const int mostquestions = std::min(result.cationlimit, result.anionlimit);
-  const int fixedlines = static_cast<int>(lines.size()) + 6;
-  const int total = fixedlines + 3 * mostquestions;
+  const int total = linecount(lines.size(), mostquestions);
   if (total > MaxCollectionSize) {
-    const int fitting = (MaxCollectionSize - fixedlines) / 3;
+    const int fitting = (MaxCollectionSize - linecount(lines.size(), 0)) / linesperquestion;
     std::string message = "This quiz would have " + std::to_string(total) +
                           " lines, but a quiz holds at most " + std::to_string(MaxCollectionSize) +
                           ". ";
@@ -129,8 +136,8 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
     const int anionchoice = anionchoices.draw(random);
     append(thechoices, std::make_unique<TChosen>(static_cast<int16_t>(cationchoice),
                                                  static_cast<int16_t>(anionchoice)));
-    const auto& currentcation = static_cast<const Tion&>(*cations.At(cationchoice));
-    const auto& currentanion = static_cast<const Tion&>(*anions.At(anionchoice));
+    const auto& currentcation = *cations.at<Tion>(cationchoice);
+    const auto& currentanion = *anions.at<Tion>(anionchoice);
     appendline(thequiz,
                asksformula ? compoundname(currentcation, currentanion)
                            : makeformula(currentcation, currentanion),

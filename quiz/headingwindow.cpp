@@ -34,3 +34,19 @@ void THeadingWindow::doneheading(TMessage&) {
   if (canclear()) show(sw_hide);
   if (Parent) Parent->sendmessage(wm_doneheading);
 }
+
+void THeadingWindow::edit() {
+  show(sw_shownormal);
+  setfocus();
+}
+
+void THeadingWindow::putaway() {
+  show(sw_hide);
+}
+
+std::vector<std::string> THeadingWindow::headinglines() const {
+  std::vector<std::string> out;
+  const int count = Editor->getnumlines();
+  for (int i = 0; i < count; ++i) out.push_back(Editor->getline(i));
+  return out;
+}

@@ -14,7 +14,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   TPageRect area = canvas.paintrect();
   if (area.top >= std::numeric_limits<int>::min() + quizlowering) area.top -= quizlowering;
   const TRowSpan rows = rowsmeeting(area, quizmargin, lineheight, thequiz.Count());
-  auto lineat = [&](int i) -> const TQuiz& { return static_cast<const TQuiz&>(*thequiz.At(i)); };
+  auto lineat = [&](int i) -> const TQuiz& { return *thequiz.at<TQuiz>(i); };
   int currentquestion = 1;
   for (int i = 0; i < rows.first; ++i)
     if (lineat(i).sub) ++currentquestion;
@@ -26,7 +26,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
       const std::string blah = questionnumber(currentquestion++);
       canvas.textout(xlocation, ylocation, blah);
       xlocation += canvas.textextent(blah).width;
-      drawsubscripted(canvas, xlocation, ylocation, line.letters, quizdigits, quizlowering);
+      drawsubscripted(canvas, xlocation, ylocation, line.letters, subscriptdigits, quizlowering);
     } else {
       canvas.textout(xlocation, ylocation, line.letters);
     }
@@ -35,7 +35,8 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   for (int i = thequiz.Count() - 1; i >= 0; --i) {
     const TQuiz& line = lineat(i);
     if (!line.sub && line.letters.empty()) continue;
-    const bool lowered = line.sub && line.letters.find_first_of(quizdigits) != std::string::npos;
+    const bool lowered =
+        line.sub && line.letters.find_first_of(subscriptdigits) != std::string::npos;
     canvas.pageend(quizmargin + i * lineheight + lineheight + (lowered ? quizlowering : 0));
     break;
   }

@@ -12,17 +12,17 @@ std::string questionnumber(int question) {
 std::string printquiz(const TCollection& thequiz) {
   std::string out;
   int currentquestion = 1;
-  thequiz.ForEach([&](const TObject* item) {
-    const auto& line = static_cast<const TQuiz&>(*item);
+  for (int i = 0; i < thequiz.Count(); ++i) {
+    const TQuiz& line = *thequiz.at<TQuiz>(i);
     if (line.sub) {
       out += questionnumber(currentquestion++);
       out += ' ';
-      printsubscripted(out, line.letters, quizdigits);
+      printsubscripted(out, line.letters, subscriptdigits);
     } else {
       out += line.letters;
     }
     out += "\r\n";
-  });
+  }
   out += "\x0C\r\n";
   return out;
 }

@@ -26,3 +26,19 @@ void TQuizWindow::ok(TMessage&) {
 void TQuizWindow::cancel(TMessage&) {
   if (Parent) Parent->sendmessage(wm_quiznotok);
 }
+
+void TQuizWindow::showname(std::string_view filename) {
+  setcaption(filename);
+}
+
+void TQuizWindow::showfromtop() {
+  if (Scroller) Scroller->scrollto(0, 0);
+  // It may be showing already, with the lines of the quiz this one replaced.
+  invalidate(true);
+  show(sw_showmaximized);
+  setfocus();
+}
+
+void TQuizWindow::putaway() {
+  show(sw_hide);
+}

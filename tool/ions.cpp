@@ -53,40 +53,43 @@ std::optional<std::string> ionfield(const std::string& utf8, const char* what, s
     why = std::string("the ") + what + " holds \"" + bad + "\", which has no Windows-1252 form";
     return std::nullopt;
   }
-  if (text->empty()) {
-    why = std::string("the ") + what + " is missing";
-    return std::nullopt;
+  switch (checkiontext(*text)) {
+    case TTextFault::none:
+      return text;
+    case TTextFault::empty:
+      why = std::string("the ") + what + " is missing";
+      break;
+    case TTextFault::toolong:
+      why = std::string("the ") + what + " is longer than 20 characters";
+      break;
   }
-  if (text->size() > namearraysize - 1) {
-    why = std::string("the ") + what + " is longer than 20 characters";
-    return std::nullopt;
-  }
-  return text;
+  return std::nullopt;
 }
 
 // A charge as the Add command takes it: the program's number reading, then 1 to 6.
 std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
   auto value = readnumber(text);
-  if (!value || *value > maxcharge) {
-    why = "the charge \"" + text + "\" is not a reasonable oxidation state (1 to 6)";
-    return std::nullopt;
+  switch (checkcharge(value)) {
+    case TChargeFault::none:
+      return value;
+    case TChargeFault::unreasonable:
+      why = "the charge \"" + text + "\" is not a reasonable oxidation state (1 to 6)";
+      break;
+    case TChargeFault::belowone:
+      why = "the charge \"" + text + "\" is below 1 (the list gives the sign)";
+      break;
   }
-  if (*value < mincharge) {
-    why = "the charge \"" + text + "\" is below 1 (the list gives the sign)";
-    return std::nullopt;
-  }
-  return value;
+  return std::nullopt;
 }
 
 int dump(const std::string& file) {
   PCollection list;
-  auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
-  TLoadReport report = readcollectionfile(file, IonTypeId, list, check);
+  TLoadReport report = readcollectionfile(file, IonTypeId, list, ionfileflaw);
   if (list) {
     std::string out =
         "# limit " + std::to_string(list->Limit) + " delta " + std::to_string(list->Delta) + "\n";
     for (int i = 0; i < list->Count(); ++i) {
-      const auto& ion = static_cast<const Tion&>(*list->At(i));
+      const Tion& ion = *list->at<Tion>(i);
       out += std::to_string(i + 1) + "\t" + cp1252toutf8(ion.name) + "\t" +
              cp1252toutf8(ion.symbol) + "\t" + std::to_string(ion.charge) + "\n";
     }

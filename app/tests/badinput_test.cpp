@@ -166,8 +166,8 @@ TEST_P(BadInputTest, WarnsShowsWhatWasKeptAndStoresNothing) {
   EXPECT_EQ(inodes(), before) << "a list file was written";
   EXPECT_EQ(readbytes(catfile()), listbytes(somecations));
   EXPECT_EQ(readbytes(anifile()), listbytes(someanions));
-  EXPECT_EQ(w.cations->Count(), 3);
-  EXPECT_EQ(w.anions->Count(), 2);
+  EXPECT_EQ(w.ionlists().cations().Count(), 3);
+  EXPECT_EQ(w.ionlists().anions().Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadInputTest, ::testing::ValuesIn(badinputs),

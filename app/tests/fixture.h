@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/symbolwindow.h"
+#include "ions/paintions.h"
 #include "data/ion.h"
 #include "platform/scripted/scripted.h"
 

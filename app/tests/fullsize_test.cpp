@@ -50,8 +50,8 @@ class FullLists : public MainWindowTest {
 
 TEST_F(FullLists, StartReadsBothListsWholeAndWarnsOfNothing) {
   TSymbolWindow& w = openfull();
-  EXPECT_EQ(w.cations->Count(), full);
-  EXPECT_EQ(w.anions->Count(), full);
+  EXPECT_EQ(w.ionlists().cations().Count(), full);
+  EXPECT_EQ(w.ionlists().anions().Count(), full);
   w.tellloadproblems();
   EXPECT_TRUE(screen.messageboxes.empty());
 }
@@ -94,12 +94,12 @@ TEST_F(FullLists, ScrolledToTheEndTheLastRowIsDrawnAtItsPlaceAndNothingFarOff) {
 TEST_F(FullLists, SortTurnsBothListsRoundAndSavesThem) {
   TSymbolWindow& w = openfull();
   screen.choosemenu(w, cmsort);
-  for (TCollection* list : {w.cations.get(), w.anions.get()}) {
+  for (const TCollection* list : {&w.ionlists().cations(), &w.ionlists().anions()}) {
     ASSERT_EQ(list->Count(), full);
     for (int i = 1; i < full; ++i)
       ASSERT_LT(list->at<Tion>(i - 1)->name, list->at<Tion>(i)->name) << "at " << i;
   }
-  EXPECT_EQ(w.cations->at<Tion>(0)->name, "c" + std::to_string(200000 - full + 1));
+  EXPECT_EQ(w.ionlists().cations().at<Tion>(0)->name, "c" + std::to_string(200000 - full + 1));
   // The file holds the sorted list (its capacity fields are the collection's own).
   std::vector<TIonRow> sorted(cationrows().rbegin(), cationrows().rend());
   const std::string saved = readbytes(catfile()), expected = listbytes(sorted);
@@ -134,8 +134,8 @@ TEST_F(FullLists, AddToAFullListIsRefusedWithTheFullListMessage) {
     EXPECT_EQ(screen.messageboxes[0].text, c.message);
     EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   }
-  EXPECT_EQ(w.cations->Count(), full);
-  EXPECT_EQ(w.anions->Count(), full);
+  EXPECT_EQ(w.ionlists().cations().Count(), full);
+  EXPECT_EQ(w.ionlists().anions().Count(), full);
   EXPECT_EQ(inodes(), before) << "a refused Add wrote a list";
 }
 
@@ -144,22 +144,20 @@ TEST_F(FullLists, AddToAFullListIsRefusedWithTheFullListMessage) {
 TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(7);
-  TGenerated made = generatequiz({"Heading"}, *w.cations, *w.anions, 5457, 5457, random, *w.thequiz,
-                                 *w.thechoices);
+  TGenerated made = w.quizdesk().generate({"Heading"}, 5457, 5457, random);
   ASSERT_TRUE(made) << made.message;
-  EXPECT_EQ(w.thequiz->Count(), 16378);
-  EXPECT_EQ(w.thechoices->Count(), 5457);
-  TGenerated refused = generatequiz({"Heading"}, *w.cations, *w.anions, 5458, 5458, random,
-                                    *w.thequiz, *w.thechoices);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 16378);
+  EXPECT_EQ(w.quizdesk().choices().Count(), 5457);
+  TGenerated refused = w.quizdesk().generate({"Heading"}, 5458, 5458, random);
   EXPECT_EQ(refused.error, TQuizError::toolong);
-  EXPECT_EQ(w.thequiz->Count(), 16378) << "a refused quiz changed the one before";
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 16378) << "a refused quiz changed the one before";
 }
 
 TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {
   TQuietSteps steps;
   TSymbolWindow& w = openfull();
   TSeededRandom random(3);
-  TPractice practice(w.cations, w.anions, random, steps);
+  TPractice practice(w.ionlists().cationlist(), w.ionlists().anionlist(), random, steps);
   practice.highestcation = full;
   practice.highestanion = full;
   practice.initialize();
@@ -169,8 +167,10 @@ TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {
     ASSERT_GE(practice.cationnumber, 0);
     ASSERT_LT(practice.cationnumber, full);
     ASSERT_LT(practice.anionnumber, full);
-    EXPECT_EQ(practice.currentcation.name, w.cations->at<Tion>(practice.cationnumber)->name);
-    EXPECT_EQ(practice.currentanion.name, w.anions->at<Tion>(practice.anionnumber)->name);
+    EXPECT_EQ(practice.currentcation.name,
+              w.ionlists().cations().at<Tion>(practice.cationnumber)->name);
+    EXPECT_EQ(practice.currentanion.name,
+              w.ionlists().anions().at<Tion>(practice.anionnumber)->name);
     cationsdrawn.insert(practice.cationnumber);
     anionsdrawn.insert(practice.anionnumber);
     practice.ok();

@@ -109,7 +109,7 @@ TEST_P(AddRetries, WarnsAndShowsTheEntriesAgain) {
             (std::map<int, std::string>{{101, c.name}, {102, c.symbol}, {103, c.charge}}));
   EXPECT_EQ(inodes(), before);
   EXPECT_EQ(readbytes(catfile()), listbytes(somecations));
-  EXPECT_EQ(w.cations->Count(), 3);
+  EXPECT_EQ(w.ionlists().cations().Count(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +188,11 @@ TEST_F(ListEdit, CancelAtTheFirstDialogWritesNothing) {
 }
 
 TEST_F(ListEdit, AddToAFullListIsRefused) {
-  TSymbolWindow& w = open({}, someanions);
-  for (int i = 0; i < MaxCollectionSize; ++i)
-    ASSERT_TRUE(w.cations->Insert(std::make_unique<Tion>("ion", "X", 1)));
+  writebytes(catfile(), listbytes(std::vector<TIonRow>(MaxCollectionSize, {"ion", "X", 1}),
+                                  MaxCollectionSize));
+  writebytes(anifile(), listbytes(someanions));
+  TSymbolWindow& w = openfolder();
+  ASSERT_EQ(w.ionlists().cations().Count(), MaxCollectionSize);
   auto before = inodes();
   screen.answerdialog(TScriptedPlatform::ok());
   screen.answermessagebox(id_ok);
@@ -202,14 +204,14 @@ TEST_F(ListEdit, AddToAFullListIsRefused) {
             "The cation list is full: it holds 16380 ions, the most a list can hold. Delete an "
             "ion before you add another.");
   EXPECT_EQ(screen.dialogs.size(), 1u) << "no ion dialog for a full list";
-  EXPECT_EQ(w.cations->Count(), MaxCollectionSize);
+  EXPECT_EQ(w.ionlists().cations().Count(), MaxCollectionSize);
   EXPECT_EQ(inodes(), before);
 
   // The other list still takes ions.
   screen.answerdialog(TScriptedPlatform::ok({}, {102}));
   screen.answerdialog(TScriptedPlatform::ok({{101, "oxide"}, {102, "O"}, {103, "2"}}));
   screen.choosemenu(w, cmadd);
-  EXPECT_EQ(w.anions->Count(), 3);
+  EXPECT_EQ(w.ionlists().anions().Count(), 3);
 }
 
 // --- Change ---
@@ -293,8 +295,8 @@ TEST_P(NumberRetries, ChangeAndDeleteWarnAndAskAgain) {
               (std::map<int, uint16_t>{{105, c.anion ? 0 : 1}, {106, c.anion ? 1 : 0}}));
   }
   EXPECT_EQ(inodes(), before);
-  EXPECT_EQ(w.cations->Count(), 3);
-  EXPECT_EQ(w.anions->Count(), 2);
+  EXPECT_EQ(w.ionlists().cations().Count(), 3);
+  EXPECT_EQ(w.ionlists().anions().Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -384,7 +386,7 @@ TEST_F(ListEdit, DeleteAnsweredNoChangesNothing) {
   screen.choosemenu(w, cmdelete);
   EXPECT_EQ(screen.messageboxes.at(0).text, "Delete sulfate ?");
   EXPECT_EQ(inodes(), before);
-  EXPECT_EQ(w.anions->Count(), 2);
+  EXPECT_EQ(w.ionlists().anions().Count(), 2);
   EXPECT_TRUE(screen.state(w).invalidations.empty());
 }
 

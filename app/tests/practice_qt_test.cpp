@@ -71,7 +71,8 @@ TEST_F(QtPractice, KeysReachTheAnswerAsCharactersWithEnterAndBackspace) {
   press(vk_return);
   EXPECT_EQ(p->practice.numbertried, 1);
   EXPECT_EQ(p->practice.numbercorrect, 1);
-  EXPECT_EQ(p->practice.laststudent, "calcium chloride");
+  ASSERT_TRUE(p->practice.verdict());
+  EXPECT_EQ(p->practice.verdict()->answer, "calcium chloride");
   ASSERT_FALSE(p->practice.name);
 
   press("CaCl2");  // capitals come with Shift, as from a keyboard

@@ -90,8 +90,8 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
   EXPECT_EQ(run().highestcation, 3);
   EXPECT_EQ(run().highestanion, 2);
-  EXPECT_EQ(window->cationlimit, 0) << "the quiz limits are not touched";
-  EXPECT_EQ(window->anionlimit, 0);
+  EXPECT_EQ(window->quizdesk().cationlimit(), 0) << "the quiz limits are not touched";
+  EXPECT_EQ(window->quizdesk().anionlimit(), 0);
   const TScriptedWindow& s = screen.state(p);
   EXPECT_TRUE(s.visible);
   EXPECT_TRUE(s.maximized);
@@ -103,7 +103,7 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(s.caret.x, 20);
   EXPECT_EQ(s.caret.y, 220);
   EXPECT_TRUE(run().name) << "a name question first";
-  EXPECT_TRUE(run().firstone);
+  EXPECT_FALSE(run().verdict());
   EXPECT_EQ(run().correctanswer, run().thename);
   EXPECT_TRUE(verdict().empty());
   EXPECT_EQ(score(), "Number correct: 0  out of: 0");
@@ -415,7 +415,7 @@ TEST_F(PracticeWindow, PracticeAgainStartsAfreshWithoutAsking) {
   EXPECT_EQ(run().numbertried, 0);
   EXPECT_EQ(run().numbercorrect, 0);
   EXPECT_TRUE(run().name);
-  EXPECT_TRUE(run().firstone);
+  EXPECT_FALSE(run().verdict());
   EXPECT_EQ(run().studentanswer, "");
   EXPECT_TRUE(verdict().empty());
   EXPECT_EQ(screen.focus(), &pw());

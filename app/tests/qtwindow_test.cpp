@@ -144,7 +144,7 @@ std::vector<TBox> lines(const TPixels& image, int y0, int y1) {
 TEST_F(QtMainWindow, TheHeadingEditorKeepsLongLinesUnwrapped) {
   TSymbolWindow w(nullptr, kelvoratitle, dir);
   ASSERT_TRUE(w.create());
-  THeadingWindow& h = *w.headingwindow;
+  THeadingWindow& h = w.quizdesk().headingwindow();
   h.show(sw_shownormal);
   processevents();
   h.Editor->settext(std::string(300, 'X') + "\r\nsecond");
@@ -176,12 +176,12 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
   writebytes(dir / "kelvora.ani", listbytes(sixty));
   TSymbolWindow w(nullptr, kelvoratitle, dir);
   ASSERT_TRUE(w.create());
-  ASSERT_TRUE(generatequiz({"Long quiz"}, *w.cations, *w.anions, 60, 60, *w.random, *w.thequiz,
-                           *w.thechoices));
-  ASSERT_EQ(w.thequiz->Count(), 187);
-  w.preview();
+  TSeededRandom random(1);
+  ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, 60, 60, random));
+  ASSERT_EQ(w.quizdesk().quiz().Count(), 187);
+  w.quizdesk().preview();
   processevents();
-  TQuizWindow& q = *w.quizwindow;
+  TQuizWindow& q = w.quizdesk().quizwindow();
   const int height = grabclient(q).height;
   ASSERT_GT(height, 100);
   ASSERT_TRUE(sendkey(q, {.virtualkey = true, .code = vk_end}));

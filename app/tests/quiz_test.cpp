@@ -59,7 +59,7 @@ class QuizRoad : public MainWindowTest {
   TSymbolWindow& start(const std::vector<TIonRow>& cations = somecations,
                        const std::vector<TIonRow>& anions = someanions) {
     TSymbolWindow& w = open(cations, anions);
-    w.random = &seeded;
+    w.quizdesk().userandom(seeded);
     return w;
   }
   TSeededRandom seeded{7};
@@ -68,15 +68,15 @@ class QuizRoad : public MainWindowTest {
     screen.answerdialog(TScriptedPlatform::ok({{101, cation}, {102, anion}}));
     screen.choosemenu(*window, cmnew);
   }
-  void done() { screen.choosemenu(*window->headingwindow, cmdoneheading); }
+  void done() { screen.choosemenu(window->quizdesk().headingwindow(), cmdoneheading); }
   // A whole new quiz from this heading, shown in the quiz window.
   void makequiz(const std::string& heading, const std::string& cation = "3",
                 const std::string& anion = "2") {
     newquiz(cation, anion);
-    screen.seteditor(*window->headingwindow, heading);
+    screen.seteditor(window->quizdesk().headingwindow(), heading);
     done();
   }
-  TQuizWindow& quizwindow() { return *window->quizwindow; }
+  TQuizWindow& quizwindow() { return window->quizdesk().quizwindow(); }
   const TScriptedWindow& quizstate() { return screen.state(quizwindow()); }
   void print() { screen.choosemenu(quizwindow(), 1); }
   void dontprint() { screen.choosemenu(quizwindow(), 2); }
@@ -115,9 +115,9 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
   EXPECT_EQ(screen.dialogs.at(0).opentexts.at(102), "");
   if (c.accepted) {
     EXPECT_TRUE(screen.messageboxes.empty());
-    EXPECT_EQ(w.cationlimit, c.cationlimit);
-    EXPECT_EQ(w.anionlimit, c.anionlimit);
-    EXPECT_TRUE(screen.state(*w.headingwindow).visible);
+    EXPECT_EQ(w.quizdesk().cationlimit(), c.cationlimit);
+    EXPECT_EQ(w.quizdesk().anionlimit(), c.anionlimit);
+    EXPECT_TRUE(screen.state(w.quizdesk().headingwindow()).visible);
     return;
   }
   ASSERT_EQ(screen.messageboxes.size(), 1u);
@@ -129,7 +129,7 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
   ASSERT_EQ(screen.dialogs.size(), 2u);
   EXPECT_EQ(screen.dialogs[1].opentexts.at(101), c.cation);
   EXPECT_EQ(screen.dialogs[1].opentexts.at(102), c.anion);
-  EXPECT_FALSE(screen.state(*w.headingwindow).visible);
+  EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuizNew, Limits,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(QuizNew, Limits,
 
 TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
   TSymbolWindow& w = start();
-  THeadingWindow& h = *w.headingwindow;
+  THeadingWindow& h = w.quizdesk().headingwindow();
   EXPECT_EQ(h.Attr.Style, ws_maximize);
   EXPECT_EQ(screen.state(h).menu, "Menu_3");
   EXPECT_EQ(screen.state(h).caption, "Quiz Heading - KELVORA.HED");
@@ -159,7 +159,7 @@ TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
   EXPECT_EQ(q.Attr.Style, ws_overlapped | ws_vscroll);
   EXPECT_EQ(screen.state(q).menu, "Menu_4");
   EXPECT_EQ(screen.state(q).caption, "Untitled");
-  EXPECT_EQ(q.thequiz.get(), w.thequiz.get());
+  EXPECT_EQ(q.thequiz.get(), &w.quizdesk().quiz());
   ASSERT_NE(q.Scroller, nullptr);
   EXPECT_EQ(q.Scroller->XUnit, 8);
   EXPECT_EQ(q.Scroller->YUnit, 15);
@@ -181,24 +181,24 @@ TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
 
   newquiz("2", "1");
-  EXPECT_EQ(w.cationlimit, 2);
-  EXPECT_EQ(w.anionlimit, 1);
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().cationlimit(), 2);
+  EXPECT_EQ(w.quizdesk().anionlimit(), 1);
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
-  const TScriptedWindow& h = screen.state(*w.headingwindow);
+  const TScriptedWindow& h = screen.state(w.quizdesk().headingwindow());
   EXPECT_TRUE(h.visible);
   EXPECT_TRUE(h.maximized);
   EXPECT_EQ(h.editortext, "Chemistry 101\r\nName:");
-  EXPECT_EQ(screen.focus(), w.headingwindow);
+  EXPECT_EQ(screen.focus(), &w.quizdesk().headingwindow());
   // The quiz waits for the heading.
-  EXPECT_EQ(linesof(*w.thequiz), (Lines{{"Old", false}, {"NaCl", true}}));
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), (Lines{{"Old", false}, {"NaCl", true}}));
 }
 
 TEST_F(QuizRoad, CancelAfterWarningsLeavesLimitsFileAndQuizAlone) {
   TSymbolWindow& w = start();
   makequiz("First");
-  const Lines before = linesof(*w.thequiz);
-  w.filename = "kept.quz";
+  const Lines before = linesof(w.quizdesk().quiz());
+  w.quizdesk().setfilename("kept.quz");
   for (const char* bad : {"9", "x"}) {
     screen.answerdialog(TScriptedPlatform::ok({{101, bad}, {102, "1"}}));
     screen.answermessagebox(id_ok);
@@ -208,11 +208,11 @@ TEST_F(QuizRoad, CancelAfterWarningsLeavesLimitsFileAndQuizAlone) {
   EXPECT_EQ(screen.messageboxes.size(), 2u);
   ASSERT_EQ(screen.dialogs.size(), 4u);  // the first quiz's limits, then three rounds
   EXPECT_EQ(screen.dialogs[3].opentexts.at(101), "x");
-  EXPECT_EQ(w.cationlimit, 3);
-  EXPECT_EQ(w.anionlimit, 2);
-  EXPECT_EQ(w.filename, "kept.quz");
-  EXPECT_EQ(linesof(*w.thequiz), before);
-  EXPECT_FALSE(screen.state(*w.headingwindow).visible);
+  EXPECT_EQ(w.quizdesk().cationlimit(), 3);
+  EXPECT_EQ(w.quizdesk().anionlimit(), 2);
+  EXPECT_EQ(w.quizdesk().quizfilename(), "kept.quz");
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), before);
+  EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
 }
 
 // The editor's lines become the quiz's heading: an empty editor one empty line, a final line
@@ -231,20 +231,20 @@ TEST_F(QuizRoad, DoneMakesTheQuizFromTheEditorsLinesAndSavesThem) {
     SCOPED_TRACE(c.text);
     std::filesystem::remove(heading());
     TSymbolWindow& w = start();
-    ASSERT_EQ(screen.state(*w.headingwindow).editortext, "") << "no heading file yet";
+    ASSERT_EQ(screen.state(w.quizdesk().headingwindow()).editortext, "") << "no heading file yet";
     makequiz(c.text);
     // Made on the first Done, an empty heading too.
     EXPECT_TRUE(std::filesystem::is_regular_file(heading()));
     EXPECT_EQ(readbytes(heading()), c.text);
-    const Lines lines = linesof(*w.thequiz);
+    const Lines lines = linesof(w.quizdesk().quiz());
     const std::size_t n = c.heading.size();
     ASSERT_EQ(lines.size(), n + 6 + 3 * 2);
     for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(lines[i], std::pair(c.heading[i], false));
     EXPECT_EQ(lines[n], std::pair(std::string(" "), false));
     EXPECT_EQ(lines[n + 1].first, formulatitle);
     EXPECT_TRUE(lines[n + 3].second);
-    EXPECT_EQ(w.thechoices->Count(), 2);
-    EXPECT_FALSE(screen.state(*w.headingwindow).visible);
+    EXPECT_EQ(w.quizdesk().choices().Count(), 2);
+    EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
     EXPECT_TRUE(quizstate().visible);
     EXPECT_TRUE(quizstate().maximized);
     EXPECT_EQ(screen.focus(), &quizwindow());
@@ -258,21 +258,21 @@ TEST_F(QuizRoad, TheHeadingLastsFromQuizToQuizAndFromRunToRun) {
   screen.answermessagebox(id_no);
   dontprint();
   newquiz("1", "1");
-  EXPECT_EQ(screen.state(*first.headingwindow).editortext, "Unit 3 test\r\n");
+  EXPECT_EQ(screen.state(first.quizdesk().headingwindow()).editortext, "Unit 3 test\r\n");
   // Edits after the last Done are not asked about and not written when the program closes.
-  screen.typeeditor(*first.headingwindow, "unsaved");
+  screen.typeeditor(first.quizdesk().headingwindow(), "unsaved");
   EXPECT_TRUE(first.canclose());
   window.reset();
   EXPECT_EQ(readbytes(heading()), "Unit 3 test\r\n");
   TSymbolWindow& second = start();
-  EXPECT_EQ(screen.state(*second.headingwindow).editortext, "Unit 3 test\r\n");
+  EXPECT_EQ(screen.state(second.quizdesk().headingwindow()).editortext, "Unit 3 test\r\n");
 }
 
 TEST_F(QuizRoad, AHeadingThatCannotBeSavedIsReportedAndTheQuizIsMadeAllTheSame) {
   TSymbolWindow& w = start();
   std::filesystem::create_directory(heading());  // a folder where the file would go
   newquiz("3", "2");
-  screen.seteditor(*w.headingwindow, "Quiz 4");
+  screen.seteditor(w.quizdesk().headingwindow(), "Quiz 4");
   screen.answermessagebox(id_ok);
   done();
   ASSERT_EQ(screen.messageboxes.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(QuizRoad, AHeadingThatCannotBeSavedIsReportedAndTheQuizIsMadeAllTheSame) 
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_NE(screen.messageboxes[0].text.find("The heading could not be saved"), std::string::npos);
   EXPECT_NE(screen.messageboxes[0].text.find("KELVORA.HED"), std::string::npos);
-  EXPECT_EQ(linesof(*w.thequiz).at(0), std::pair(std::string("Quiz 4"), false));
+  EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("Quiz 4"), false));
   EXPECT_TRUE(quizstate().visible);
 }
 
@@ -289,7 +289,7 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
   newquiz("3", "2");
   std::string lines;
   for (int i = 0; i < MaxCollectionSize; ++i) lines += "\r\n";
-  screen.seteditor(*w.headingwindow, lines);
+  screen.seteditor(w.quizdesk().headingwindow(), lines);
   screen.answermessagebox(id_ok);
   done();
   ASSERT_EQ(screen.messageboxes.size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_EQ(screen.messageboxes[0].text.rfind("This quiz would have", 0), 0u)
       << screen.messageboxes[0].text;
-  EXPECT_EQ(w.thequiz->Count(), 0);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
   EXPECT_FALSE(quizstate().visible);
   EXPECT_EQ(screen.focus(), &w);
 }
@@ -311,11 +311,11 @@ TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
-  ASSERT_EQ(w.filename, (dir / "old.quz").string());
-  screen.seteditor(*w.headingwindow, "New quiz");
+  ASSERT_EQ(w.quizdesk().quizfilename(), (dir / "old.quz").string());
+  screen.seteditor(w.quizdesk().headingwindow(), "New quiz");
   done();
-  EXPECT_EQ(linesof(*w.thequiz).at(0), std::pair(std::string("New quiz"), false));
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("New quiz"), false));
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
   screen.answermessagebox(id_ok);
   screen.answermessagebox(id_no);
@@ -334,7 +334,7 @@ TEST_F(QuizRoad, PrintWithOkPrintsTheQuizAsksToSaveANewOneAndHides) {
   screen.answermessagebox(id_no);
   print();
   ASSERT_EQ(screen.printouts.size(), 1u);
-  EXPECT_EQ(screen.printouts[0], printquiz(*w.thequiz));
+  EXPECT_EQ(screen.printouts[0], printquiz(w.quizdesk().quiz()));
   EXPECT_EQ(screen.printouts[0].rfind("Quiz 1\r\n \r\n", 0), 0u);
   ASSERT_EQ(screen.messageboxes.size(), 2u);
   EXPECT_EQ(screen.messageboxes[0].text, "Make sure your printer is ready.");
@@ -344,10 +344,10 @@ TEST_F(QuizRoad, PrintWithOkPrintsTheQuizAsksToSaveANewOneAndHides) {
   EXPECT_EQ(screen.messageboxes[1].text, "Do you want to save the quiz?");
   EXPECT_EQ(screen.messageboxes[1].caption, "Information");
   EXPECT_EQ(screen.messageboxes[1].flags, 36u);
-  EXPECT_EQ(w.reply, id_no);
+  EXPECT_EQ(w.quizdesk().reply(), id_no);
   EXPECT_TRUE(screen.dialogs.size() == 1u) << "no Save As after No";
   EXPECT_FALSE(quizstate().visible);
-  EXPECT_EQ(w.thequiz->Count(), 1 + 6 + 3 * 2) << "the lines stay after printing";
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 1 + 6 + 3 * 2) << "the lines stay after printing";
   EXPECT_EQ(screen.focus(), &w);
 }
 
@@ -359,7 +359,7 @@ TEST_F(QuizRoad, PrintWithCancelPrintsNothingAndKeepsTheQuizShown) {
   EXPECT_TRUE(screen.printouts.empty());
   EXPECT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_TRUE(quizstate().visible);
-  EXPECT_EQ(w.thequiz->Count(), 13);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 13);
 }
 
 TEST_F(QuizRoad, APrintoutThatFailsIsReportedThenTheQuizIsOfferedAndHidden) {
@@ -376,22 +376,22 @@ TEST_F(QuizRoad, APrintoutThatFailsIsReportedThenTheQuizIsOfferedAndHidden) {
   EXPECT_NE(screen.messageboxes[1].text.find("LPT1"), std::string::npos);
   EXPECT_EQ(screen.messageboxes[2].text, "Do you want to save the quiz?");
   EXPECT_FALSE(quizstate().visible);
-  EXPECT_EQ(w.thequiz->Count(), 13);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 13);
 }
 
 TEST_F(QuizRoad, DontPrintAsksBeforeTheLinesAreFreedSoYesSavesTheWholeQuiz) {
   TSymbolWindow& w = start();
   makequiz("Quiz 2\r\nName:");
-  const Lines shown = linesof(*w.thequiz);
+  const Lines shown = linesof(w.quizdesk().quiz());
   screen.answermessagebox(id_yes);
   saveasname("kept");
   dontprint();
   EXPECT_EQ(screen.messageboxes.at(0).text, "Do you want to save the quiz?");
-  EXPECT_EQ(w.filename, (dir / "kept.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "kept.quz").string());
   PCollection saved;
   ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved).replaced);
   EXPECT_EQ(linesof(*saved), shown);
-  EXPECT_EQ(w.thequiz->Count(), 0);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
   EXPECT_FALSE(quizstate().visible);
   EXPECT_EQ(screen.focus(), &w);
   EXPECT_TRUE(screen.printouts.empty());
@@ -418,7 +418,7 @@ TEST_F(QuizRoad, SaveAsForcesQuzAndCutsTheNameToEight) {
     dontprint();
     EXPECT_EQ(screen.dialogs.back().found, "FILESAVE");
     EXPECT_EQ(screen.dialogs.back().opentexts.at(100), "") << "a new quiz has no name yet";
-    EXPECT_EQ(w.filename, (dir / c.file).string());
+    EXPECT_EQ(w.quizdesk().quizfilename(), (dir / c.file).string());
     EXPECT_TRUE(std::filesystem::exists(dir / c.file));
     EXPECT_FALSE(std::filesystem::exists(dir / c.typed) && c.typed != c.file);
     EXPECT_EQ(quizstate().caption, "Untitled") << "saving leaves the caption";
@@ -443,7 +443,7 @@ TEST_F(QuizRoad, OverwriteIsAskedBeforeTheSpaceTest) {
   EXPECT_EQ(screen.messageboxes[2].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[2].flags, 48u);
   EXPECT_EQ(readbytes(dir / "two word.quz"), "old");
-  EXPECT_EQ(w.filename, "Untitled") << "Cancel after the warning";
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled") << "Cancel after the warning";
 }
 
 TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
@@ -458,7 +458,7 @@ TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
   ASSERT_EQ(screen.dialogs.size(), 3u);  // limits, then Save As twice
   EXPECT_EQ(screen.dialogs[2].opentexts.at(100), "two words") << "the name chosen last";
   EXPECT_FALSE(std::filesystem::exists(dir / "two word.quz"));
-  EXPECT_EQ(w.filename, (dir / "two.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "two.quz").string());
 }
 
 TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
@@ -470,7 +470,7 @@ TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
   dontprint();
   EXPECT_EQ(screen.beeps, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / ".quz"));
-  EXPECT_EQ(w.filename, (dir / "real.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "real.quz").string());
 }
 
 TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
@@ -482,10 +482,10 @@ TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
   screen.answermessagebox(id_no);
   saveasname("test");
   screen.answermessagebox(id_yes);
-  const Lines shown = linesof(*w.thequiz);
+  const Lines shown = linesof(w.quizdesk().quiz());
   dontprint();
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test");
-  EXPECT_EQ(w.reply, id_yes);
+  EXPECT_EQ(w.quizdesk().reply(), id_yes);
   PCollection saved;
   ASSERT_TRUE(loadquizfile(dir / "test.quz", saved).replaced);
   EXPECT_EQ(linesof(*saved), shown);
@@ -497,7 +497,7 @@ TEST_F(QuizRoad, CancelInSaveAsLeavesUntitledAndWritesNothing) {
   screen.answermessagebox(id_yes);
   screen.answerdialog(TScriptedPlatform::cancel());
   dontprint();
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_NE(entry.path().extension(), ".quz") << entry.path();
 }
@@ -517,7 +517,7 @@ TEST_F(QuizRoad, ASaveThatFailsIsReportedAndTheTeacherCanTryAgain) {
   EXPECT_EQ(screen.messageboxes[2].text.rfind("The quiz was not saved.", 0), 0u);
   EXPECT_NE(screen.messageboxes[2].text.find("test.quz"), std::string::npos);
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test.quz") << "back with the path tried";
-  EXPECT_EQ(w.filename, (dir / "other.quz").string());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "other.quz").string());
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "other.quz"));
 }
 
@@ -527,7 +527,7 @@ TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
   TFaultyFileSystem files;
   writelists(somecations, someanions);
   TSymbolWindow& w = openfolder(files);
-  w.random = &seeded;
+  w.quizdesk().userandom(seeded);
   makequiz("Quiz");
   files.failwrite = ENOSPC;
   screen.answermessagebox(id_yes);  // save the quiz?
@@ -539,7 +539,7 @@ TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
   EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[1].text.rfind("The quiz was not saved.", 0), 0u);
   EXPECT_NE(screen.messageboxes[1].text.find("test.quz"), std::string::npos);
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_FALSE(std::filesystem::exists(dir / "test.quz"));
 
   const std::string before = readbytes(heading());
@@ -560,7 +560,7 @@ TEST_F(QuizRoad, AQuizSavedInAnotherFolderLeavesTheHeadingAndTheListsWhereTheyWe
   screen.answermessagebox(id_yes);
   saveasname("sub/one");
   dontprint();
-  ASSERT_EQ(w.filename, (dir / "sub" / "one.quz").string());
+  ASSERT_EQ(w.quizdesk().quizfilename(), (dir / "sub" / "one.quz").string());
   makequiz("Second");
   EXPECT_EQ(readbytes(heading()), "Second");
   EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "KELVORA.HED"));
@@ -573,9 +573,9 @@ TEST_F(QuizRoad, AQuizSavedInAnotherFolderLeavesTheHeadingAndTheListsWhereTheyWe
 
 TEST_F(QuizRoad, AnEmptyQuizIsNotSaved) {
   TSymbolWindow& w = start();
-  EXPECT_FALSE(w.saveas());
+  EXPECT_FALSE(w.quizdesk().saveas());
   EXPECT_TRUE(screen.dialogs.empty());
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
 }
 
 // --- Quiz Open ---
@@ -598,10 +598,10 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
 
   openfile(dir / "unit2.quz");
   EXPECT_EQ(screen.dialogs.back().found, "MYDIALOG");
-  EXPECT_EQ(linesof(*w.thequiz), saved);
-  EXPECT_EQ(quizwindow().thequiz.get(), w.thequiz.get());
-  EXPECT_EQ(w.filename, (dir / "unit2.quz").string());
-  EXPECT_EQ(quizstate().caption, w.filename);
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), saved);
+  EXPECT_EQ(quizwindow().thequiz.get(), &w.quizdesk().quiz());
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "unit2.quz").string());
+  EXPECT_EQ(quizstate().caption, w.quizdesk().quizfilename());
   EXPECT_TRUE(quizstate().visible);
   EXPECT_TRUE(quizstate().maximized);
   EXPECT_EQ(screen.focus(), &quizwindow());
@@ -631,8 +631,8 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
     EXPECT_EQ(box.caption, "Warning");
     EXPECT_EQ(box.flags, 48u);
     EXPECT_NE(box.text.find((dir / name).string()), std::string::npos) << box.text;
-    EXPECT_EQ(linesof(*w.thequiz), saved);
-    EXPECT_EQ(w.filename, (dir / "unit2.quz").string());
+    EXPECT_EQ(linesof(w.quizdesk().quiz()), saved);
+    EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "unit2.quz").string());
     EXPECT_EQ(quizstate().caption, caption);
   }
 }
@@ -643,7 +643,7 @@ TEST_F(QuizOpen, APartlyDamagedFileShowsWhatCouldBeReadAndSaysSo) {
   writebytes(dir / "unit2.quz", readbytes(dir / "unit2.quz") + "extra");
   screen.answermessagebox(id_ok);
   openfile(dir / "unit2.quz");
-  EXPECT_EQ(linesof(*w.thequiz), saved);
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), saved);
   EXPECT_TRUE(quizstate().visible);
   ASSERT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
@@ -724,7 +724,7 @@ TEST_P(OpenDelete, YesDeletesThePickedFileAndClosesWithoutOpening) {
   EXPECT_EQ(screen.dialogs.at(0).result, id_cancel);
   EXPECT_FALSE(std::filesystem::exists(dir / "a.quz"));
   EXPECT_TRUE(std::filesystem::exists(dir / "b.quz"));
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_FALSE(quizstate().visible);
 }
 
@@ -830,7 +830,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
     ASSERT_EQ(quizwindow().Scroller->YPos, 0);
     const std::size_t before = quizstate().invalidations.size();
     c.replace();
-    EXPECT_NE(linesof(*w.thequiz).at(0).first, "Shown");
+    EXPECT_NE(linesof(w.quizdesk().quiz()).at(0).first, "Shown");
     EXPECT_GT(quizstate().invalidations.size(), before);
   }
 }
@@ -840,7 +840,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
 TEST_F(QuizRoad, TheQuizWindowScrollsToTheEndOfASixtyQuestionQuiz) {
   TSymbolWindow& w = start(ions(60), ions(60));
   makequiz("Long quiz", "60", "60");
-  ASSERT_EQ(w.thequiz->Count(), 187);
+  ASSERT_EQ(w.quizdesk().quiz().Count(), 187);
   TQuizWindow& q = quizwindow();
   screen.paint(q);
   EXPECT_EQ(q.Scroller->YRange, (2436 - 400 + 14) / 15);
@@ -864,6 +864,29 @@ TEST_F(QuizRoad, TheQuizWindowScrollsToTheEndOfASixtyQuestionQuiz) {
   dontprint();
   makequiz("Again", "60", "60");
   EXPECT_EQ(q.Scroller->YPos, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A quiz made for elsewhere (a class set's, say) is drawn from the same lists and limits
+// rule, and the quiz on the desk stays as it was.
+TEST_F(QuizRoad, AQuizGeneratedIntoOtherCollectionsLeavesTheDesksQuizAlone) {
+  TSymbolWindow& w = start();
+  makequiz("Shown");
+  const Lines shown = linesof(w.quizdesk().quiz());
+  const int pairs = w.quizdesk().choices().Count();
+  TCollection other(10, 5), otherpairs(5, 2);
+  TSeededRandom random(5);
+  ASSERT_TRUE(w.quizdesk().generateinto({"Other"}, 3, 2, random, other, otherpairs));
+  EXPECT_EQ(linesof(other).at(0), std::pair(std::string("Other"), false));
+  EXPECT_EQ(other.Count(), quizlinecount({"Other"}, 2));
+  EXPECT_EQ(otherpairs.Count(), 2);
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), shown);
+  EXPECT_EQ(w.quizdesk().choices().Count(), pairs);
+  screen.answermessagebox(id_no);
+  dontprint();
 }
 
 }  // namespace

@@ -20,18 +20,17 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
   EXPECT_EQ(w.Scroller->YRange, 400);
   EXPECT_TRUE(w.Scroller->hasvbar());
   EXPECT_FALSE(w.Scroller->hashbar());
-  EXPECT_EQ(w.filename, "Untitled");
+  EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(w.choice.choice[0], 1);
   EXPECT_EQ(w.choice.choice[1], 0);
-  ASSERT_NE(w.thequiz, nullptr);
-  EXPECT_EQ(w.thequiz->Count(), 0);
-  EXPECT_EQ(w.thequiz->Limit, 10);
-  EXPECT_EQ(w.thequiz->Delta, 5);
-  ASSERT_NE(w.thechoices, nullptr);
-  EXPECT_EQ(w.thechoices->Limit, 5);
-  EXPECT_EQ(w.thechoices->Delta, 2);
-  EXPECT_EQ(w.cations->Count(), 3);
-  EXPECT_EQ(w.anions->Count(), 2);
+  ASSERT_NE(w.quizdesk().quizlist(), nullptr);
+  EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
+  EXPECT_EQ(w.quizdesk().quiz().Limit, 10);
+  EXPECT_EQ(w.quizdesk().quiz().Delta, 5);
+  EXPECT_EQ(w.quizdesk().choices().Limit, 5);
+  EXPECT_EQ(w.quizdesk().choices().Delta, 2);
+  EXPECT_EQ(w.ionlists().cations().Count(), 3);
+  EXPECT_EQ(w.ionlists().anions().Count(), 2);
   TWindowClass cls;
   w.getwindowclass(cls);
   EXPECT_EQ(cls.icon, "Icon_1");
@@ -64,8 +63,12 @@ TEST_F(MainWindow, TheScrollRangeFollowsTheListsAndTheClientArea) {
   screen.key(w, {.virtualkey = true, .code = vk_end});
   EXPECT_EQ(w.Scroller->YPos, 0);
 
-  for (int i = 0; i < 997; ++i)
-    ASSERT_TRUE(w.cations->Insert(std::make_unique<Tion>("ion", "X", 1)));
+  // The lists read again from files that now hold 1000 cations.
+  std::vector<TIonRow> many = somecations;
+  many.resize(1000, {"ion", "X", 1});
+  writebytes(catfile(), listbytes(many, 1000));
+  w.ionlists().load();
+  ASSERT_EQ(w.ionlists().cations().Count(), 1000);
   screen.paint(w);
   // 1000 rows of 17 pixels from y 35, "Anions:" at 17061 and its titles at 17076, 13 high:
   // the page is 17089 pixels, 16689 more than the 400 of the client area.
@@ -80,7 +83,8 @@ TEST_F(MainWindow, TheScrollRangeFollowsTheListsAndTheClientArea) {
   screen.resizeclient(w, 640, 200);
   EXPECT_EQ(w.Scroller->YRange, 1126);
 
-  w.cations->FreeAll();
+  writebytes(catfile(), listbytes({}));
+  w.ionlists().load();
   screen.paint(w);
   EXPECT_EQ(w.Scroller->YRange, 0);
   EXPECT_EQ(w.Scroller->YPos, 0);
@@ -131,8 +135,8 @@ class Program : public MainWindowTest {
       seen = {s.visible,
               s.caption,
               s.menu,
-              w->cations->Count(),
-              w->anions->Count(),
+              w->ionlists().cations().Count(),
+              w->ionlists().anions().Count(),
               screen.messageboxes.size(),
               w};
       during(*w);

@@ -195,6 +195,19 @@ TEST_F(PaintPractice, TheTypedAnswerIsPlainForANameAndLoweredForAFormula) {
   EXPECT_EQ(caret.x, 20 + 5 * 16);
 }
 
+// The verdict says which kind it judged: a run that ends on a wrong name answer asks no next
+// question, and the verdict is still drawn as a name question's.
+TEST_F(PaintPractice, TheVerdictIsDrawnByTheKindItJudgedAlsoWhenTheRunEnded) {
+  anions->FreeAll();
+  answer("calcium chloride");
+  ASSERT_FALSE(practice.running());
+  const std::vector<TDrawn> got = paint();
+  ASSERT_GE(got.size(), 8u);
+  EXPECT_EQ(got[0].text, "You are incorrect!! ");
+  EXPECT_EQ(got[6].text, "Your answer: calcium chloride");
+  EXPECT_EQ(got[6].x, 10);
+}
+
 TEST_F(PaintPractice, ScoresOfAnySizeAreShownWhole) {
   practice.numbercorrect = 1234;
   practice.numbertried = 32767;

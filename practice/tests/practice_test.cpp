@@ -71,9 +71,8 @@ TEST_F(Practice, ConstructionSeedsTheGeneratorAndSetsItsStartingValues) {
   EXPECT_EQ(random.asked, std::vector<int>{-1});
   EXPECT_EQ(practice.highestcation, 1);
   EXPECT_EQ(practice.highestanion, 1);
-  EXPECT_EQ(practice.correct, 2);
+  EXPECT_FALSE(practice.verdict());
   EXPECT_TRUE(practice.name);
-  EXPECT_TRUE(practice.firstone);
   EXPECT_EQ(practice.numbercorrect, 0);
   EXPECT_EQ(practice.numbertried, 0);
   EXPECT_EQ(practice.studentanswer, "");
@@ -89,8 +88,7 @@ TEST_F(Practice, InitializeAsksANameQuestionAndShowsTheWindow) {
   EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 4})) << "cation drawn first, then anion";
   EXPECT_TRUE(practice.running());
   EXPECT_TRUE(practice.name);
-  EXPECT_TRUE(practice.firstone);
-  EXPECT_EQ(practice.correct, 2);
+  EXPECT_FALSE(practice.verdict());
   EXPECT_EQ(practice.correctanswer, practice.thename);
   expectcurrentpair();
 }
@@ -104,7 +102,9 @@ TEST_F(Practice, KindsAlternateOnEveryAnswerRightOrWrong) {
     answer(i % 3 == 0 ? practice.correctanswer : "wrong");
     expectname = !expectname;
     EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});
-    EXPECT_FALSE(practice.firstone);
+    ASSERT_TRUE(practice.verdict());
+    EXPECT_EQ(practice.verdict()->asked, expectname ? TAsked::formula : TAsked::name)
+        << "the kind of the question just answered";
     EXPECT_EQ(practice.studentanswer, "");
     expectcurrentpair();
   }
@@ -139,15 +139,21 @@ TEST_F(Practice, AnswersAreJudgedExactly) {
     const int16_t tried = practice.numbertried, right = practice.numbercorrect;
     const std::string expected = practice.correctanswer, name = practice.thename,
                       formula = practice.formula;
+    const TAsked asked = practice.name ? TAsked::name : TAsked::formula;
     const std::string typed = c.typed(expected);
-    answer(typed);
-    EXPECT_EQ(practice.correct == 0, c.right);
+    practice.studentanswer = typed;
+    const std::optional<TVerdict> given = practice.ok();
+    ASSERT_TRUE(given);
+    ASSERT_TRUE(practice.verdict());
+    for (const TVerdict& v : {*given, *practice.verdict()}) {
+      EXPECT_EQ(v.right, c.right);
+      EXPECT_EQ(v.asked, asked);
+      EXPECT_EQ(v.rightanswer, expected);
+      EXPECT_EQ(v.answer, typed);
+      EXPECT_EQ(v.shown, asked == TAsked::name ? formula : name);
+    }
     EXPECT_EQ(practice.numbertried, tried + 1);
     EXPECT_EQ(practice.numbercorrect, right + (c.right ? 1 : 0));
-    EXPECT_EQ(practice.lastcorrect, expected);
-    EXPECT_EQ(practice.laststudent, typed);
-    EXPECT_EQ(practice.lastname, name);
-    EXPECT_EQ(practice.lastformula, formula);
   }
 }
 
@@ -181,9 +187,8 @@ TEST_F(Practice, InitializeStartsTheScoreAgainMidRun) {
   practice.initialize();
   EXPECT_EQ(practice.numbertried, 0);
   EXPECT_EQ(practice.numbercorrect, 0);
-  EXPECT_EQ(practice.correct, 2);
+  EXPECT_FALSE(practice.verdict());
   EXPECT_TRUE(practice.name);
-  EXPECT_TRUE(practice.firstone);
 }
 
 TEST_F(Practice, AfterResettingTheCountersTheScoreCountsFromZero) {
@@ -240,7 +245,9 @@ TEST_F(Practice, AListThatBecameEmptyEndsTheRunAfterCountingTheAnswer) {
   EXPECT_FALSE(practice.running());
   EXPECT_EQ(practice.numbertried, 1);
   EXPECT_EQ(practice.numbercorrect, 1);
-  EXPECT_EQ(practice.lastcorrect, expected);
+  ASSERT_TRUE(practice.verdict());
+  EXPECT_TRUE(practice.verdict()->right);
+  EXPECT_EQ(practice.verdict()->asked, TAsked::name) << "the kind of the last question asked";
 
   answer("more");
   practice.addtoanswer('a');
@@ -307,7 +314,8 @@ TEST_F(Practice, EnterJudgesTheTypedAnswer) {
   practice.addtoanswer(13);
   EXPECT_EQ(practice.numbertried, 1);
   EXPECT_EQ(practice.numbercorrect, 1);
-  EXPECT_EQ(practice.laststudent, expected);
+  ASSERT_TRUE(practice.verdict());
+  EXPECT_EQ(practice.verdict()->answer, expected);
   EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});
 }
 

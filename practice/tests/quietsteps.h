@@ -3,6 +3,7 @@
 // it only notes that the run ended.
 
 #include "practice/practice.h"
+#include "practice/practicesteps.h"
 
 class TQuietSteps : public TPracticeSteps {
  public:

@@ -335,4 +335,18 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   EXPECT_NE(noroom.message.find("heading"), std::string::npos) << noroom.message;
 }
 
+// The count the answer key and the class sets plan with is the count the generator makes,
+// wrapped headings and an empty heading included.
+TEST_F(Generation, TheLineCountIsTheGeneratedQuizsLength) {
+  const std::vector<std::vector<std::string>> headings = {
+      {}, {""}, {"Unit 3", "Name:"}, {std::string(250, 'a')}, {std::string(111, 'b') + " c"}};
+  TSeededRandom random(3);
+  for (const auto& heading : headings)
+    for (int limit : {1, 2, 7, 12}) {
+      ASSERT_TRUE(generatequiz(heading, *cations, *anions, limit, 12, random, thequiz, thechoices));
+      EXPECT_EQ(thequiz.Count(), quizlinecount(heading, limit))
+          << heading.size() << " heading lines, " << limit << " questions";
+    }
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ TEST(PrintedQuiz, GeneratedQuizIsNumberedThroughBothSections) {
       continue;
     }
     std::string text;
-    printsubscripted(text, lineat(thequiz, i).letters, quizdigits);
+    printsubscripted(text, lineat(thequiz, i).letters, subscriptdigits);
     EXPECT_EQ(lines[i], questionnumber(++number) + " " + text);
   }
   EXPECT_EQ(number, 5);

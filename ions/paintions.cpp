@@ -1,7 +1,8 @@
+#include "ions/paintions.h"
+
 #include <algorithm>
 #include <string>
 
-#include "app/symbolwindow.h"
 #include "chem/render.h"
 #include "data/ion.h"
 
@@ -24,7 +25,7 @@ struct TListPainter {
     // rather than being cut: a cut number would name another ion.
     int numberwidth = dc.textextent(number).width;
     dc.textout(std::max(namex, numberwidth + 1), y, ion.name);
-    drawsubscripted(dc, W, y, ion.symbol, listdigits, listlowering);
+    drawsubscripted(dc, W, y, ion.symbol, subscriptdigits, listlowering);
     std::string charge = std::to_string(ion.charge) + (positive ? "+" : "-");
     dc.textout(2 * W, y, charge);
   }
@@ -36,10 +37,10 @@ struct TListPainter {
     const int pitch = H + 4;
     TRowSpan rows = rowsmeeting(area, yposition, pitch, list.Count());
     for (int i = rows.first; i <= rows.last; ++i)
-      printit(i + 1, yposition + i * pitch, *static_cast<const Tion*>(list.At(i)));
+      printit(i + 1, yposition + i * pitch, *list.at<Tion>(i));
     if (list.Count() > 0) {
-      const Tion& last = *static_cast<const Tion*>(list.At(list.Count() - 1));
-      const bool lowered = last.symbol.find_first_of(listdigits) != std::string::npos;
+      const Tion& last = *list.at<Tion>(list.Count() - 1);
+      const bool lowered = last.symbol.find_first_of(subscriptdigits) != std::string::npos;
       ink =
           std::max(ink, yposition + (list.Count() - 1) * pitch + H + (lowered ? listlowering : 0));
     }

@@ -2,8 +2,9 @@
 
 #include <tuple>
 
-#include "app/symbolwindow.h"
+#include "chem/render.h"
 #include "data/ion.h"
+#include "ions/paintions.h"
 #include "platform/recordingcanvas.h"
 
 namespace {

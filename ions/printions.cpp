@@ -1,0 +1,43 @@
+#include "ions/paintions.h"
+
+#include <string>
+
+#include "chem/render.h"
+#include "data/ion.h"
+
+namespace {
+constexpr std::string_view lineend = "\r\n";
+constexpr std::size_t symbolcolumn = 22;
+constexpr std::size_t chargecolumn = 44;
+
+void printit(std::string& out, const Tion& ion, bool positive) {
+  std::string hold = ion.name;
+  if (hold.size() < symbolcolumn) hold.resize(symbolcolumn, ' ');
+  hold += ion.symbol;
+  if (hold.size() < chargecolumn) hold.resize(chargecolumn, ' ');
+  printsubscripted(out, hold, subscriptdigits);
+  out += std::to_string(ion.charge);
+  out += positive ? "+" : "-";
+  out += lineend;
+}
+
+void printlist(std::string& out, std::string_view heading, const TCollection& list, bool positive) {
+  out += heading;
+  out += lineend;
+  out += columntitles;
+  out += lineend;
+  out += lineend;
+  for (int i = 0; i < list.Count(); ++i) printit(out, *list.at<Tion>(i), positive);
+}
+}  // namespace
+
+std::string printionlist(const TCollection& cations, const TCollection& anions) {
+  std::string out;
+  printlist(out, "Cations:", cations, true);
+  out += lineend;
+  out += lineend;
+  printlist(out, "Anions:", anions, false);
+  out += "\f";
+  out += lineend;
+  return out;
+}

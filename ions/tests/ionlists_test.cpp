@@ -1,0 +1,158 @@
+#include "ions/ionlists.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A folder of its own with both list files, written by the lists themselves.
+class IonListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerdatatypes();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-ions-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    TIonLists seed(dir, defaultfilesystem());
+    for (const TIonEntry& e : std::vector<TIonEntry>{{"sodium", "Na", "1"}, {"calcium", "Ca", "2"}})
+      ASSERT_TRUE(seed.add(TIonSide::cation, e).status);
+    ASSERT_TRUE(seed.add(TIonSide::anion, {"chloride", "Cl", "1"}).status);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  static std::vector<std::string> names(const TCollection& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.Count(); ++i) out.push_back(list.at<Tion>(i)->name);
+    return out;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(IonListsTest, EachCommandSaysWhatItDidAndSavesBothFiles) {
+  TIonLists lists(dir, defaultfilesystem());
+  ASSERT_TRUE(lists.loadproblems());
+
+  TListResult added = lists.add(TIonSide::anion, {"oxide", "O", "$2"});
+  ASSERT_TRUE(added.changed());
+  EXPECT_TRUE(added.status);
+  EXPECT_EQ(added.edit.kind, TIonEdit::TKind::added);
+  EXPECT_EQ(added.edit.side, TIonSide::anion);
+  EXPECT_EQ(added.edit.index, 1);
+  ASSERT_TRUE(added.edit.after);
+  EXPECT_EQ(added.edit.after->charge, 2) << "the charge as the dialogs read numbers";
+
+  TListResult changed = lists.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+  EXPECT_EQ(changed.edit.kind, TIonEdit::TKind::changed);
+  ASSERT_TRUE(changed.edit.before && changed.edit.after);
+  EXPECT_EQ(changed.edit.before->name, "sodium");
+  EXPECT_EQ(changed.edit.after->name, "lithium");
+
+  TListResult removed = lists.remove(TIonSide::cation, 1);
+  EXPECT_EQ(removed.edit.kind, TIonEdit::TKind::deleted);
+  ASSERT_TRUE(removed.edit.before);
+  EXPECT_EQ(removed.edit.before->name, "calcium");
+
+  // What is on disk is what the lists hold.
+  TIonLists again(dir, defaultfilesystem());
+  EXPECT_EQ(names(again.cations()), (std::vector<std::string>{"lithium"}));
+  EXPECT_EQ(names(again.anions()), (std::vector<std::string>{"chloride", "oxide"}));
+}
+
+TEST_F(IonListsTest, SortGivesWhereEachIonStoodBefore) {
+  TIonLists lists(dir, defaultfilesystem());
+  ASSERT_TRUE(lists.add(TIonSide::cation, {"ammonium", "NH4", "1"}).status);
+  ASSERT_TRUE(lists.add(TIonSide::cation, {"calcium", "Ca2", "2"}).status);
+  TListResult sorted = lists.sort();
+  EXPECT_EQ(sorted.edit.kind, TIonEdit::TKind::sorted);
+  EXPECT_EQ(names(lists.cations()),
+            (std::vector<std::string>{"ammonium", "calcium", "calcium", "sodium"}));
+  EXPECT_EQ(lists.ion(TIonSide::cation, 2).symbol, "Ca2") << "equal names keep their order";
+  EXPECT_EQ(sorted.edit.cationorder, (std::vector<int>{2, 1, 3, 0}));
+  EXPECT_EQ(sorted.edit.anionorder, (std::vector<int>{0}));
+}
+
+// The rule the dialogs apply, in the order they warn; a refused entry changes nothing and
+// writes nothing.
+TEST_F(IonListsTest, RefusedEntriesLeaveListsAndFilesAlone) {
+  struct Case {
+    TIonEntry entry;
+    const char* warning;
+  };
+  const std::string emptyentry = "You must put an entry in the name and symbol box!!";
+  const std::string badcharge = "You must put an reasonable oxidation state in the charge box!!";
+  const std::string negative = "Do not use negative numbers!!";
+  const Case cases[] = {
+      {{"", "Na", "x"}, emptyentry.c_str()},
+      {{"sodium", "", "1"}, emptyentry.c_str()},
+      {{"sodium", "Na", ""}, badcharge.c_str()},
+      {{"sodium", "Na", "7"}, badcharge.c_str()},
+      {{"sodium", "Na", "1 "}, badcharge.c_str()},
+      {{"sodium", "Na", "0"}, negative.c_str()},
+      {{"sodium", "Na", "-3"}, negative.c_str()},
+      {{std::string(21, 'x'), "Na", "1"}, "A name or symbol may have at most 20 characters!!"},
+  };
+  TIonLists lists(dir, defaultfilesystem());
+  const auto stamp = std::filesystem::last_write_time(lists.files().cationpath());
+  for (const Case& c : cases) {
+    for (TListResult r :
+         {lists.add(TIonSide::cation, c.entry), lists.change(TIonSide::cation, 0, c.entry)}) {
+      EXPECT_FALSE(r.changed()) << c.entry.name << "/" << c.entry.charge;
+      EXPECT_EQ(r.status.message(), c.warning) << c.entry.name << "/" << c.entry.charge;
+    }
+  }
+  EXPECT_EQ(names(lists.cations()), (std::vector<std::string>{"sodium", "calcium"}));
+  EXPECT_EQ(std::filesystem::last_write_time(lists.files().cationpath()), stamp);
+}
+
+TEST_F(IonListsTest, NumbersAndLimitsMustNameIonsThatExist) {
+  TIonLists lists(dir, defaultfilesystem());
+  int index = -1;
+  EXPECT_TRUE(lists.pick(TIonSide::cation, "2", index));
+  EXPECT_EQ(index, 1);
+  for (const char* bad : {"0", "3", "", "x"})
+    EXPECT_FALSE(lists.pick(TIonSide::cation, bad, index));
+  EXPECT_FALSE(lists.pick(TIonSide::anion, "2", index));
+
+  int16_t c = 0, a = 0;
+  EXPECT_TRUE(lists.readlimits("2", "1", c, a));
+  EXPECT_EQ(c, 2);
+  EXPECT_EQ(a, 1);
+  c = a = 9;
+  EXPECT_FALSE(lists.readlimits("3", "1", c, a));
+  EXPECT_FALSE(lists.readlimits("1", "0", c, a));
+  EXPECT_EQ(c, 9) << "a refused limit leaves the numbers alone";
+}
+
+// A folder in a list file's place: the change stays and the warning names the file.
+TEST_F(IonListsTest, AFailedSaveKeepsTheChangeAndSaysSo) {
+  TIonLists lists(dir, defaultfilesystem());
+  std::filesystem::remove(dir / anionfilename);
+  std::filesystem::create_directory(dir / anionfilename);
+  TListResult r = lists.add(TIonSide::cation, {"lithium", "Li", "1"});
+  EXPECT_TRUE(r.changed());
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(r.status.message().rfind("The ion lists could not be saved.\n\n", 0), 0u)
+      << r.status.message();
+  EXPECT_NE(r.status.message().find(anionfilename), std::string::npos);
+  EXPECT_EQ(lists.cations().Count(), 3);
+  EXPECT_EQ(TIonLists(dir, defaultfilesystem()).cations().Count(), 3)
+      << "the cation file was written all the same";
+}
+
+TEST_F(IonListsTest, ALoadReplacesTheListsInPlace) {
+  TIonLists lists(dir, defaultfilesystem());
+  const PCollection& cations = lists.cationlist();
+  TIonLists other(dir, defaultfilesystem());
+  ASSERT_TRUE(other.remove(TIonSide::cation, 0).status);
+  lists.load();
+  EXPECT_EQ(&lists.cationlist(), &cations);
+  EXPECT_EQ(names(*cations), (std::vector<std::string>{"calcium"}));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The steps of a practice run done on a platform window: shown, focused, its caret, its
+// repaints and beeps. What the end of a run means is the owner's, handed in as `ended`.
+
+#include <functional>
+
+#include "platform/window.h"
+#include "practice/practicesteps.h"
+
+class TWindowSteps : public TPracticeSteps {
+ public:
+  TWindowSteps(TWindow& window, std::function<void()> ended)
+      : window(window), ended(std::move(ended)) {}
+
+  void show() override;
+  void focus() override;
+  void startcaret() override;
+  void repaint(bool erase) override;
+  void beep() override;
+  void runended() override;
+
+ private:
+  TWindow& window;
+  std::function<void()> ended;
+};

@@ -1,0 +1,183 @@
+#include "quiz/quizdesk.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/text.h"
+#include "platform/dialog.h"
+#include "platform/filedialog.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/printprompt.h"
+#include "quiz/printquiz.h"
+#include "quiz/quizfiledialog.h"
+
+namespace {
+constexpr std::string_view savequestion = "Do you want to save the quiz?";
+
+// The parts of a chosen save path: its folder (with its separator) and its name without
+// the extension.
+struct TSplitPath {
+  std::string dir, name;
+};
+TSplitPath splitpath(const std::string& path) {
+  std::size_t sep = lastseparator(path);
+  TSplitPath out;
+  out.dir = sep == std::string::npos ? "" : path.substr(0, sep + 1);
+  std::string rest = sep == std::string::npos ? path : path.substr(sep + 1);
+  out.name = rest.substr(0, rest.rfind('.'));
+  return out;
+}
+}  // namespace
+
+TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions,
+                     TRandom& random, std::filesystem::path folder, TFileSystem& files)
+    : owner(owner),
+      Cations(cations),
+      Anions(anions),
+      Random(&random),
+      folder(std::move(folder)),
+      files(files),
+      thequiz(std::make_unique<TCollection>(10, 5)),
+      thechoices(std::make_unique<TCollection>(5, 2)) {}
+
+void TQuizDesk::makewindows() {
+  Headingwindow = new THeadingWindow(&owner, folder, files);
+  Quizwindow = new TQuizWindow(thequiz, &owner, Filename);
+  Heading = Headingwindow;
+  View = Quizwindow;
+}
+
+void TQuizDesk::warn(std::string_view text) {
+  messagebox(&owner, text, "Warning", mb_ok | mb_iconexclamation);
+}
+
+void TQuizDesk::setfilename(std::string name) {
+  Filename = std::move(name);
+  View->showname(Filename);
+}
+
+void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
+  Cationlimit = cationlimit;
+  Anionlimit = anionlimit;
+  setfilename(std::string(untitled));
+  Heading->edit();
+}
+
+TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
+                               int anionlimit, TRandom& random) {
+  return generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+}
+
+TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
+                                   int anionlimit, TRandom& random, TCollection& quiz,
+                                   TCollection& choices) const {
+  return generatequiz(heading, *Cations, *Anions, cationlimit, anionlimit, random, quiz, choices);
+}
+
+void TQuizDesk::headingdone() {
+  Heading->putaway();
+  TGenerated made = generate(Heading->headinglines(), Cationlimit, Anionlimit, *Random);
+  owner.setfocus();
+  if (!made) {
+    warn(made.message);
+    return;
+  }
+  // A quiz opened while the heading was being edited named its file: the new quiz has none,
+  // so that it is offered for saving and not taken for that file.
+  setfilename(std::string(untitled));
+  preview();
+}
+
+void TQuizDesk::preview() {
+  View->showfromtop();
+}
+
+void TQuizDesk::offersave() {
+  if (Filename != untitled) return;
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, savequestion, "Information", mb_yesno | mb_iconquestion));
+  if (Reply == id_yes) saveas();
+}
+
+void TQuizDesk::printchosen() {
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+  if (Reply == id_cancel) return;
+  // A printout that failed is reported there; the quiz is still offered for saving.
+  sendtoprinter(&owner, printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
+  offersave();
+  View->putaway();
+  owner.setfocus();
+}
+
+void TQuizDesk::dontprintchosen() {
+  offersave();
+  View->putaway();
+  thequiz->FreeAll();
+  owner.setfocus();
+}
+
+void TQuizDesk::openquiz() {
+  std::string namefile = "*.quz";
+  TMyfiledialog dialog(&owner, "Mydialog", namefile);
+  if (dialog.execute() == id_cancel) return;
+  TQuizLoad loaded = loadfile(namefile);
+  if (!loaded.replaced) {
+    // The old quiz under this file's name could be printed or lost as if it were the file.
+    std::string why = loaded.problem.empty() ? namefile + " could not be read" : loaded.problem;
+    warn("The quiz file could not be opened; the quiz stays as it was.\n\n" + sentence(why) + ".");
+    return;
+  }
+  setfilename(namefile);
+  preview();
+  if (!loaded.problem.empty())
+    warn("Only part of the quiz file could be read; the quiz window shows that part.\n\n" +
+         sentence(loaded.problem) + ".");
+}
+
+TQuizLoad TQuizDesk::loadfile(const std::string& path) {
+  return loadquizfile(path, thequiz, files);
+}
+
+std::string TQuizDesk::filesave() {
+  return savequizfile(Filename, *thequiz, files);
+}
+
+bool TQuizDesk::saveas() {
+  if (thequiz->Count() == 0) return false;
+  // The dialog's buffer: empty for a quiz that never had a file, afterwards the path last
+  // chosen, so that the dialog comes back with it.
+  std::string path = Filename == untitled ? std::string() : Filename;
+  for (;;) {
+    TFileDialog dialog(&owner, sd_FileSave, path);
+    if (dialog.execute() != id_ok) {
+      Filename = untitled;
+      return false;
+    }
+    TSplitPath parts = splitpath(path);
+    std::string name = parts.name.substr(0, 8);
+    if (name.empty()) {
+      messagebeep();
+      continue;
+    }
+    std::string target = parts.dir + name + ".quz";
+    if (files.exists(target)) {
+      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
+                                              "Information", mb_yesno | mb_iconquestion));
+      if (Reply == id_no) continue;
+    }
+    if (name.find(' ') != std::string::npos) {
+      warn("You may not use a space in a file name!!");
+      continue;
+    }
+    Filename = target;
+    std::string error = filesave();
+    if (error.empty()) return true;
+    // Unsaved, and said so: the teacher may pick another folder or name, or cancel.
+    Filename = untitled;
+    warn("The quiz was not saved.\n\n" + sentence(error) + ".");
+    path = target;
+  }
+}

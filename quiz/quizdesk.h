@@ -1,0 +1,119 @@
+#pragma once
+// The quiz desk: the current quiz and everything that goes with it, from Quiz New to the
+// printout and the quiz file. It owns the quiz, its used pairs, the file name and the limits,
+// makes the heading editor and the quiz window and drives them through their interfaces,
+// and asks the teacher (message boxes, the file dialogs) over the window that owns it.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/collection.h"
+#include "data/filesystem.h"
+#include "data/random.h"
+#include "quiz/generate.h"
+#include "quiz/headingwindow.h"
+#include "quiz/quizfile.h"
+#include "quiz/quizviews.h"
+#include "quiz/quizwindow.h"
+
+class TWindow;
+
+// The name of a quiz that has no file.
+inline constexpr std::string_view untitled = "Untitled";
+
+class TQuizDesk {
+ public:
+  // `owner` is the main window: it owns the desk's windows and every question the desk
+  // asks, and gets the focus back when a quiz is done with. The lists are the owner's, only
+  // read, through its own pointers. The heading file is KELVORA.HED in `folder`; every
+  // file goes through `files`. Quizzes are drawn from `random`.
+  TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions, TRandom& random,
+            std::filesystem::path folder, TFileSystem& files);
+  TQuizDesk(const TQuizDesk&) = delete;
+  TQuizDesk& operator=(const TQuizDesk&) = delete;
+
+  // Makes the heading editor and then the quiz window as children of the owner; once, in
+  // the owner's constructor, where they come in the owner's order of children.
+  void makewindows();
+
+  // Quiz New after the limits were accepted: the heading editor, showing, with the focus.
+  void newquiz(int16_t cationlimit, int16_t anionlimit);
+  // Quiz Open: the Open dialog, then the file shown in the quiz window.
+  void openquiz();
+  // What the windows report through the owner: the heading finished (wm_doneheading), the
+  // quiz window's "&Print" (wm_quizok) and its "&Don't Print" (wm_quiznotok).
+  void headingdone();
+  void printchosen();
+  void dontprintchosen();
+
+  // Generates a quiz from `heading` under the limits with `random` into the current quiz
+  // and its pairs (both left as they were when it is refused); nothing is shown.
+  TGenerated generate(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
+                      TRandom& random);
+  // The same into collections of the caller's (a class set's quizzes, say), the current
+  // quiz left alone.
+  TGenerated generateinto(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
+                          TRandom& random, TCollection& quiz, TCollection& choices) const;
+  // What Quiz New's quizzes are drawn from from now on (tests point it at a seeded one).
+  void userandom(TRandom& random) { Random = &random; }
+
+  // The current quiz: its heading lines, then the questions; and the pairs it used, one for
+  // each formula question, in the order asked.
+  const TCollection& quiz() const { return *thequiz; }
+  const PCollection& quizlist() const { return thequiz; }
+  const TCollection& choices() const { return *thechoices; }
+  // The heading as the heading editor holds it now.
+  std::vector<std::string> heading() const { return Heading->headinglines(); }
+  const std::string& quizfilename() const { return Filename; }
+  int16_t cationlimit() const { return Cationlimit; }
+  int16_t anionlimit() const { return Anionlimit; }
+  // The teacher's last answer to one of the desk's message boxes.
+  int16_t reply() const { return Reply; }
+
+  // Quiz files. loadfile reads `path` into the quiz (kept as it was when the file gives no
+  // quiz), which the quiz window follows; filesave writes the quiz to filename() and gives
+  // "" or what failed; saveas asks for a name until the quiz is saved or the teacher
+  // cancels (then the name is "Untitled") and says whether it was saved; preview shows the
+  // quiz window maximized from the quiz's top, with the focus.
+  TQuizLoad loadfile(const std::string& path);
+  std::string filesave();
+  bool saveas();
+  void preview();
+  // Names the quiz's file without reading or writing it.
+  void setfilename(std::string name);
+
+  // What a command of the desk's works with: the window its questions belong to, the lists
+  // quizzes are drawn from, and the file system every file goes through.
+  TWindow& ownerwindow() const { return owner; }
+  const TCollection& cations() const { return *Cations; }
+  const TCollection& anions() const { return *Anions; }
+  TFileSystem& filesystem() const { return files; }
+
+  // The windows themselves, for the owner's tests.
+  THeadingWindow& headingwindow() const { return *Headingwindow; }
+  TQuizWindow& quizwindow() const { return *Quizwindow; }
+
+ private:
+  // "Do you want to save the quiz?" for a quiz without a file.
+  void offersave();
+  void warn(std::string_view text);
+
+  TWindow& owner;
+  const PCollection& Cations;
+  const PCollection& Anions;
+  TRandom* Random;
+  std::filesystem::path folder;
+  TFileSystem& files;
+  PCollection thequiz;
+  PCollection thechoices;
+  std::string Filename{untitled};
+  int16_t Cationlimit = 0;
+  int16_t Anionlimit = 0;
+  int16_t Reply = 0;
+  THeadingWindow* Headingwindow = nullptr;  // owned by `owner`, as its child
+  TQuizWindow* Quizwindow = nullptr;
+  THeadingEditor* Heading = nullptr;  // the same two, as the desk drives them
+  TQuizView* View = nullptr;
+};
