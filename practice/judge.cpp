@@ -434,10 +434,10 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
     return asked == TAsked::name ? foldname(a) == foldname(typed) : a == typed;
   });
   if (right) {
-    out.verdict = TVerdict::right;
+    out.verdict = TOutcome::right;
     return out;
   }
-  out.verdict = TVerdict::wrong;
+  out.verdict = TOutcome::wrong;
   THinted best;
   for (TPair pair : pairs) {
     THinted hinted = asked == TAsked::name ? namehint(pair, typed) : formulahint(pair, typed);

@@ -16,7 +16,8 @@
 #include "chem/compounds.h"
 #include "data/collection.h"
 
-// What the student was asked to type.
+// What a practice question asks for: the name (its formula is shown) or the formula (its
+// name is shown).
 enum class TAsked { name, formula };
 
 enum class THint {
@@ -35,10 +36,10 @@ enum class THint {
 // The hint's code as the tool writes it ("charges", "lowest-terms", "case" ...); "" for none.
 std::string_view hintcode(THint hint);
 
-enum class TVerdict { right, wrong, unknown };
+enum class TOutcome { right, wrong, unknown };
 
 struct TJudgement {
-  TVerdict verdict = TVerdict::unknown;  // unknown: no pair within the limits gives the shown text
+  TOutcome verdict = TOutcome::unknown;  // unknown: no pair within the limits gives the shown text
   // For a wrong answer the reason found, `other` when none; else `none`.
   THint hint = THint::none;
   std::string sentence;  // the reason in words; empty unless a reason was found

@@ -11,6 +11,7 @@
 #include "data/collection.h"
 #include "data/ion.h"
 #include "data/random.h"
+#include "practice/judge.h"
 #include "practice/practicesteps.h"
 
 // An answer holds at most as much as the longest text it can be judged against, so
@@ -20,10 +21,6 @@ inline constexpr std::size_t maxanswer = 46;
 // The keys an answer may be typed with: Backspace, Enter, space, "(", ")", the digits 0 to
 // 9 and the letters A to Z and a to z.
 bool isgoodkey(char c);
-
-// What a practice question asks for: the name (its formula is shown) or the formula (its
-// name is shown).
-enum class TAsked { name, formula };
 
 // The judgement of one answer, as the window shows it until the next one.
 struct TVerdict {

@@ -111,11 +111,11 @@ std::string printanswerkey(const TAnswerKey& key) {
     for (std::size_t row = 0; row < rows; ++row) {
       out += row == 0 ? questionnumber(q.number) + " " : std::string(questioncolumn, ' ');
       const std::string_view piece = row < asked.size() ? asked[row] : std::string_view();
-      printsubscripted(out, piece, quizdigits);
+      printsubscripted(out, piece, subscriptdigits);
       if (row < answered.size()) {
         out.append(answercolumn - questioncolumn - piece.size(), ' ');
         if (q.asksformula)
-          printsubscripted(out, answered[row], quizdigits);
+          printsubscripted(out, answered[row], subscriptdigits);
         else
           out += answered[row];
       }

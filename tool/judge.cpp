@@ -37,8 +37,8 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
   if (!shown1252) return "unknown";
   auto answer1252 = utf8tocp1252(answer);
   TJudgement result = judge.judge(asked, *shown1252, answer1252 ? *answer1252 : "");
-  if (result.verdict == TVerdict::unknown) return "unknown";
-  if (result.verdict == TVerdict::right && answer1252) return "right";
+  if (result.verdict == TOutcome::unknown) return "unknown";
+  if (result.verdict == TOutcome::right && answer1252) return "right";
   if (!answer1252) result.hint = THint::other, result.sentence.clear();
   return "wrong\t" + std::string(hintcode(result.hint)) + "\t" + cp1252toutf8(result.sentence);
 }

@@ -56,7 +56,7 @@ void expectcases(const TJudge& judge, std::initializer_list<TCase> cases) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.shown) + " <- \"" + c.answer + "\"");
     const TJudgement result = judge.judge(c.asked, c.shown, c.answer);
-    EXPECT_EQ(result.verdict, c.hint == THint::none ? TVerdict::right : TVerdict::wrong);
+    EXPECT_EQ(result.verdict, c.hint == THint::none ? TOutcome::right : TOutcome::wrong);
     EXPECT_EQ(hintcode(result.hint), hintcode(c.hint));
     EXPECT_EQ(result.sentence, c.sentence);
   }
@@ -89,7 +89,7 @@ TEST_F(Judge, FormulasAreComparedWithoutStrayBlanksButWithTheirCapitals) {
 
 TEST_F(Judge, EveryNameOfTheShownFormulaIsRight) {
   const TJudgement result = judge.judge(name, "PbO2", "Lead(II) Peroxide");
-  EXPECT_EQ(result.verdict, TVerdict::right);
+  EXPECT_EQ(result.verdict, TOutcome::right);
   EXPECT_EQ(result.answers, (std::vector<std::string>{"Lead(IV) Oxide", "Lead(II) Peroxide"}));
   expectcases(judge, {
                          {name, "PbO2", "lead(iv) oxide", THint::none, ""},
@@ -105,10 +105,10 @@ TEST_F(Judge, OnlyPairsWithinTheLimitsCount) {
   // The first eight cations and the first eight anions: Peroxide is outside.
   const TJudge limited(*cations, *anions, 8, 8);
   const TJudgement peroxide = limited.judge(name, "PbO2", "Lead(II) Peroxide");
-  EXPECT_EQ(peroxide.verdict, TVerdict::wrong);
+  EXPECT_EQ(peroxide.verdict, TOutcome::wrong);
   EXPECT_EQ(peroxide.answers, std::vector<std::string>{"Lead(IV) Oxide"});
-  EXPECT_EQ(limited.judge(formula, "Lead(II) Peroxide", "PbO2").verdict, TVerdict::unknown);
-  EXPECT_EQ(limited.judge(name, "Hg2Cl2", "Mercury(I) Chloride").verdict, TVerdict::unknown);
+  EXPECT_EQ(limited.judge(formula, "Lead(II) Peroxide", "PbO2").verdict, TOutcome::unknown);
+  EXPECT_EQ(limited.judge(name, "Hg2Cl2", "Mercury(I) Chloride").verdict, TOutcome::unknown);
 }
 
 TEST_F(Judge, ShownTextThatNoPairGivesIsUnknown) {
@@ -119,7 +119,7 @@ TEST_F(Judge, ShownTextThatNoPairGivesIsUnknown) {
                               {formula, "Chloride Sodium"}}) {
     SCOPED_TRACE(shown);
     const TJudgement result = judge.judge(asked, shown, "NaCl");
-    EXPECT_EQ(result.verdict, TVerdict::unknown);
+    EXPECT_EQ(result.verdict, TOutcome::unknown);
     EXPECT_EQ(result.hint, THint::none);
     EXPECT_TRUE(result.answers.empty());
   }
@@ -270,7 +270,7 @@ TEST_F(Judge, APairWhoseNameIsLongerThanFortyCharacters) {
   const std::string longname = std::string(longcation) + " " + longanion;
   ASSERT_EQ(longname.size(), 41u);
   const TJudgement result = judge.judge(name, "[Co(NH3)6](H2PO4)2", " " + longname + "  ");
-  EXPECT_EQ(result.verdict, TVerdict::right);
+  EXPECT_EQ(result.verdict, TOutcome::right);
   EXPECT_EQ(result.answers, std::vector<std::string>{longname});
   expectcases(judge, {
                          {formula, longname.c_str(), "[Co(NH3)6](H2PO4)2", THint::none, ""},
