@@ -101,6 +101,9 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
   if (report.folder)
     return text + " The program starts with an empty " + std::string(kind) +
            " list, which cannot be saved until that folder is renamed or moved.";
+  if (report.special)
+    return text + " The program starts with an empty " + std::string(kind) +
+           " list, which cannot be saved until that file is renamed or moved.";
   return text + " The program starts with the " + std::to_string(list.Count()) + " " +
          std::string(kind) + (list.Count() == 1 ? "" : "s") +
          " it could read. The file as it was is kept as " + TIonFiles::backupname(file).string() +

@@ -15,7 +15,7 @@ namespace {
 constexpr int tagdigits = 8;
 
 std::string systemtext(int err) {
-  return std::generic_category().message(err);
+  return faulttext(err);
 }
 
 fs::path tempnamefor(const fs::path& target, unsigned attempt) {
@@ -51,6 +51,16 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
   if (files.readonly(target)) {
     err = EACCES;
     message = "cannot save " + name.string() + ": the file is read-only";
+    return;
+  }
+  // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
+  TFileStamp there;
+  if (int e = files.stat(target, there)) {
+    fail("cannot save " + name.string(), e);
+    return;
+  }
+  if (there.kind == TFileStamp::other) {
+    fail("cannot save " + name.string(), enotregular);
     return;
   }
   removeleftovers();

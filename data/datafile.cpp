@@ -34,7 +34,8 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (s.Status != stOk) {
     if (isfolder()) return {TFileState::damaged, file.string() + " is a folder, not a file", true};
     const bool missing = s.missing();
-    return {missing ? TFileState::missing : TFileState::damaged, s.errortext()};
+    const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
+    return {missing ? TFileState::missing : TFileState::damaged, s.errortext(), false, special};
   }
 
   PObject obj = s.Get();

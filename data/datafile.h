@@ -13,6 +13,9 @@ struct TLoadReport {
   TFileState state = TFileState::missing;
   std::string problem;  // names the file and what was wrong; "" when clean
   bool folder = false;  // damaged: the name is a folder's, so there is no file to keep
+  // damaged: the name is a device's, a pipe's or a socket's, or a link that cannot be
+  // followed; there is no file to keep, and no save replaces it.
+  bool special = false;
 };
 
 // Says why an item is unfit to keep ("" when it is fit).

@@ -27,9 +27,12 @@ TIonFiles::Report TIonFiles::loadions(PCollection& cations, PCollection& anions)
   Report report;
   report.cations = readionfile(cationpath(), cations, *files);
   report.anions = readionfile(anionpath(), anions, *files);
-  // A folder in a list's place has nothing to keep, and no save can replace it.
-  backupcations = report.cations.state == TFileState::damaged && !report.cations.folder;
-  backupanions = report.anions.state == TFileState::damaged && !report.anions.folder;
+  // A folder, a device or a pipe in a list's place has nothing to keep, and no save replaces it.
+  auto keep = [](const TLoadReport& r) {
+    return r.state == TFileState::damaged && !r.folder && !r.special;
+  };
+  backupcations = keep(report.cations);
+  backupanions = keep(report.anions);
   return report;
 }
 

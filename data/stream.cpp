@@ -29,7 +29,7 @@ bool samerecord(const TStreamRec& a, const TStreamRec& b) {
 }
 
 std::string systemtext(int err) {
-  return std::generic_category().message(err);
+  return faulttext(err);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "data/ion.h"
@@ -369,6 +371,7 @@ class CountingFileSystem : public TFileSystem {
   int listfolder(const fs::path& dir, std::vector<std::string>& names) override {
     return base.listfolder(dir, names);
   }
+  int stat(const fs::path& p, TFileStamp& out) override { return base.stat(p, out); }
 
  private:
   class File : public TFile {
@@ -392,6 +395,7 @@ class CountingFileSystem : public TFileSystem {
     int sync() override { return real->sync(); }
     int lock() override { return real->lock(); }
     bool named(const fs::path& p) override { return real->named(p); }
+    int stamp(TFileStamp& out) override { return real->stamp(out); }
     int close(bool sync) override { return real->close(sync); }
 
    private:
@@ -614,6 +618,64 @@ TEST_F(IonFilesTest, AFolderInAListsPlaceIsNotKeptAsABak) {
   EXPECT_TRUE(fs::is_directory(cat()));
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
 }
+
+// Something other than a regular file in a list's place: read at once without waiting for a
+// writer or reading a device's endless bytes, never kept as a .bak, never replaced by a save.
+struct SpecialCase {
+  const char* label;
+  void (*make)(const fs::path& file);
+  const char* phrase;  // in the load's message and the save's
+  friend void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SpecialListFileTest : public IonFilesTest, public ::testing::WithParamInterface<SpecialCase> {
+ protected:
+  // What stands in the list's place, so that a test sees it untouched.
+  std::string whatisthere() const {
+    std::error_code ec;
+    auto st = fs::symlink_status(cat(), ec);
+    if (fs::is_symlink(st)) return "link to " + fs::read_symlink(cat()).string();
+    return std::to_string(static_cast<int>(st.type()));
+  }
+};
+
+TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak) {
+  GetParam().make(cat());
+  const std::string before = whatisthere();
+  TIonFiles files(folder);
+  PCollection cations, anions;
+  const TLoadReport report = files.loadions(cations, anions).cations;
+  EXPECT_EQ(report.state, TFileState::damaged);
+  EXPECT_TRUE(report.special);
+  EXPECT_FALSE(report.folder);
+  EXPECT_EQ(report.problem, "cannot open " + cat().string() + ": " + GetParam().phrase);
+  EXPECT_EQ(cations->Count(), 0);
+
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  for (int save = 0; save < 2; ++save) {  // and every later save says so again
+    auto failures = files.saveions(*cations, *anions);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "cannot save " + cat().string() + ": " + GetParam().phrase);
+  }
+  EXPECT_EQ(whatisthere(), before);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialListFileTest,
+    ::testing::Values(
+        SpecialCase{"fifo_with_no_writer",
+                    [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    "it is not a regular file"},
+        SpecialCase{"link_to_dev_zero",
+                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                    "it is not a regular file"},
+        SpecialCase{"link_to_dev_urandom",
+                    [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+                    "it is not a regular file"},
+        SpecialCase{"link_loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                    "Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
   Bytes b = listheader(2, 37, 3);

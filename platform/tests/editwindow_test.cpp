@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -151,4 +152,15 @@ TEST_F(FileWindow, AHeadingThatCannotBeReadGivesAnEmptyEditor) {
     EXPECT_EQ(w.Editor->gettext(), "");
     EXPECT_EQ(screen.state(w).editortext, "");
   }
+}
+
+TEST_F(FileWindow, APipeInTheHeadingsPlaceIsNotWaitedForAndNotReplaced) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // no program ever writes to it
+  TFileWindow w(nullptr, "Quiz Heading", file);
+  w.create();
+  EXPECT_EQ(w.Editor->gettext(), "");
+  screen.typeeditor(w, "Quiz 3");
+  EXPECT_EQ(w.savefile(), "Cannot save " + file + ": it is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(file));
+  EXPECT_TRUE(w.Editor->ismodified());
 }
