@@ -141,11 +141,11 @@ void TSymbolWindow::sort(TMessage&) {
 }
 
 void TSymbolWindow::listchanged() {
-  std::vector<std::string> failures = ionfiles.saveions(*cations, *anions);
+  std::vector<TStatus> failures = ionfiles.saveions(*cations, *anions);
   invalidate(true);
   if (failures.empty()) return;
   std::string text = "The ion lists could not be saved.\n";
-  for (const std::string& failure : failures) text += "\n" + sentence(failure) + ".";
+  for (const TStatus& failure : failures) text += "\n" + sentence(failure.message()) + ".";
   text +=
       "\n\nThe change stays in the lists on the screen, and the next change to a list tries "
       "to save both files again.";

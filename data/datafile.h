@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/collection.h"
@@ -16,6 +17,9 @@ struct TLoadReport {
   // damaged: the name is a device's, a pipe's or a socket's, or a link that cannot be
   // followed; there is no file to keep, and no save replaces it.
   bool special = false;
+  // The version of the file that was read (kind none: there was none), for a later save
+  // to check that it replaces only that; empty when it could not be told.
+  std::optional<TFileStamp> stamp;
 };
 
 // Says why an item is unfit to keep ("" when it is fit).

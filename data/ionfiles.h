@@ -2,11 +2,13 @@
 // The two ion list files, kelvora.cat (cations) and kelvora.ani (anions), in one folder.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/datafile.h"
 #include "data/ion.h"
+#include "data/status.h"
 
 inline constexpr const char* cationfilename = "kelvora.cat";
 inline constexpr const char* anionfilename = "kelvora.ani";
@@ -33,9 +35,15 @@ class TIonFiles {
   // save overwrites it, so nothing the user had is lost (a folder in its place is not).
   Report loadions(PCollection& cations, PCollection& anions);
 
-  // Writes both files, cations first, always both. Returns one message per file that could
+  // Writes both files, cations first, always both. Returns one failure per file that could
   // not be written (empty on success); a failed file keeps its old contents.
-  std::vector<std::string> saveions(const TCollection& cations, const TCollection& anions);
+  //
+  // A file is replaced only while it is still the version the last loadions read or the last
+  // save here wrote: when another program (another window on the folder, kelvora-tool) has
+  // changed, made or removed it since, that file is left as the other program left it and its
+  // failure has the code echanged. loadions then reads what is there now, and saves check
+  // against that.
+  std::vector<TStatus> saveions(const TCollection& cations, const TCollection& anions);
 
   std::filesystem::path cationpath() const;
   std::filesystem::path anionpath() const;
@@ -48,4 +56,8 @@ class TIonFiles {
   TFileSystem* files;
   bool backupcations = false;  // loaded damaged, not yet kept as .bak
   bool backupanions = false;
+  // The versions read or last written; empty when they could not be told, and then the
+  // next save replaces whatever is there.
+  std::optional<TFileStamp> cationstamp;
+  std::optional<TFileStamp> anionstamp;
 };

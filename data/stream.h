@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -155,6 +156,11 @@ class TDosStream : public TStream {
   // contents as `backup` (when there is a target). If that cannot be done, done() fails
   // and the target is unchanged.
   void keepoldas(const std::filesystem::path& backup);
+  // For stCreate: as TAtomicSave::expect.
+  void expect(const TFileStamp& stamp);
+  // stOpen: the stamp of the file opened; stCreate, after a done() that succeeded: of the
+  // file put in place. Empty when there is none or it could not be taken.
+  std::optional<TFileStamp> stamp() const;
   bool atend() override;
 
  protected:

@@ -88,8 +88,8 @@ TEST_P(SaveFaultTest, LeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBestEff
         {{folder / cationfilename, old, fresh}, {folder / anionfilename, oldanions, freshanions}},
         [&](TFileSystem& files) {
           std::string all;
-          for (const std::string& p : TIonFiles(folder, files).saveions(*newlist, *anions))
-            all += p + "\n";
+          for (const TStatus& p : TIonFiles(folder, files).saveions(*newlist, *anions))
+            all += p.message() + "\n";
           return all;
         });
   }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
+#include <fstream>
 
 #include "data/ion.h"
 #include "data/ionfiles.h"
@@ -584,8 +586,9 @@ TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
   faulty.failcopy = ENOSPC;
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find("cannot keep a copy of " + cat().string()), std::string::npos)
-      << failures[0];
+  EXPECT_NE(failures[0].message().find("cannot keep a copy of " + cat().string()),
+            std::string::npos)
+      << failures[0].message();
   EXPECT_EQ(readbytes(cat()), damaged);
   EXPECT_TRUE(fs::exists(ani()));
 
@@ -602,7 +605,7 @@ TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
   files.loadions(cations, anions);
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find(cat().string()), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].message().find(cat().string()), std::string::npos) << failures[0].message();
   EXPECT_EQ(readbytes(ani()), listheader(0, 10, 5));
 }
 
@@ -614,9 +617,106 @@ TEST_F(IonFilesTest, AFolderInAListsPlaceIsNotKeptAsABak) {
   ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].find("cannot keep a copy"), std::string::npos) << failures[0];
+  EXPECT_EQ(failures[0].message().find("cannot keep a copy"), std::string::npos)
+      << failures[0].message();
   EXPECT_TRUE(fs::is_directory(cat()));
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+// Two programs on one folder: each one's TIonFiles replaces a list file only while it is the
+// version that program read or last wrote.
+class TwoProgramsTest : public IonFilesTest {
+ protected:
+  struct Program {
+    explicit Program(const fs::path& folder, TFileSystem& fs = defaultfilesystem())
+        : files(folder, fs) {
+      files.loadions(cations, anions);
+    }
+    std::vector<TStatus> add(const char* name, const char* symbol) {
+      EXPECT_TRUE(cations->Insert(std::make_unique<Tion>(name, symbol, 1)));
+      return files.saveions(*cations, *anions);
+    }
+    TIonFiles files;
+    PCollection cations, anions;
+  };
+  std::vector<std::string> storedcations() {
+    PCollection list;
+    readionfile(cat(), list);
+    std::vector<std::string> out;
+    for (int i = 0; i < list->Count(); ++i) out.push_back(list->at<Tion>(i)->name);
+    return out;
+  }
+};
+
+TEST_F(TwoProgramsTest, TheSecondSaveIsRefusedUntilItsProgramReadsTheListAgain) {
+  Program a(folder), b(folder);
+  ASSERT_TRUE(a.add("Potassium", "K").empty());
+  // A wrote both files, so both have changed under B.
+  auto failures = b.add("Lithium", "Li");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_EQ(failures[0].message(),
+            "cannot save " + cat().string() + ": it was changed by another program");
+  EXPECT_EQ(failures[1].code(), echanged);
+  EXPECT_EQ(storedcations(), std::vector<std::string>{"Potassium"});
+
+  b.files.loadions(b.cations, b.anions);
+  EXPECT_TRUE(b.add("Lithium", "Li").empty());
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Potassium", "Lithium"}));
+  // and A, which last wrote the older version, is refused in its turn
+  failures = a.add("Sodium", "Na");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Potassium", "Lithium"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLeftIt) {
+  struct Case {
+    const char* label;
+    bool before;                          // the cation file exists when the program reads the lists
+    void (*other)(const fs::path& file);  // what the other program does then
+  } cases[] = {
+      {"made where there was none", false,
+       [](const fs::path& f) { ASSERT_EQ(writeobjectfile(f, twoionlist().get()), ""); }},
+      {"rewritten by the tool", true,
+       [](const fs::path& f) { ASSERT_EQ(writeobjectfile(f, twoionlist().get()), ""); }},
+      {"rewritten in place", true,
+       [](const fs::path& f) {
+         std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out).put('\x33');
+         fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(1));
+       }},
+      {"removed", true, [](const fs::path& f) { fs::remove(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(cat());
+    fs::remove(ani());
+    if (c.before) writebytes(cat(), listheader(0, 10, 5));
+    Program p(folder);
+    c.other(cat());
+    const bool existed = fs::exists(cat());
+    const Bytes left = existed ? readbytes(cat()) : Bytes{};
+    auto failures = p.add("Lithium", "Li");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code(), echanged);
+    EXPECT_EQ(fs::exists(cat()), existed);
+    if (existed) EXPECT_EQ(readbytes(cat()), left);
+  }
+}
+
+TEST_F(TwoProgramsTest, ASaveThatCannotTellTheFilesVersionKeepsTheFile) {
+  writebytes(cat(), twoionfile());
+  TFaultyFileSystem faulty;
+  Program p(folder, faulty);
+  faulty.failstat = EIO;
+  auto failures = p.add("Lithium", "Li");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].message(), "cannot save " + cat().string() + ": Input/output error");
+  EXPECT_EQ(readbytes(cat()), twoionfile());
+  faulty.failstat = 0;
+  EXPECT_TRUE(p.files.saveions(*p.cations, *p.anions).empty());
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Sodium", "Calcium", "Lithium"}));
 }
 
 // Something other than a regular file in a list's place: read at once without waiting for a
@@ -655,7 +755,7 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
   for (int save = 0; save < 2; ++save) {  // and every later save says so again
     auto failures = files.saveions(*cations, *anions);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "cannot save " + cat().string() + ": " + GetParam().phrase);
+    EXPECT_EQ(failures[0].message(), "cannot save " + cat().string() + ": " + GetParam().phrase);
   }
   EXPECT_EQ(whatisthere(), before);
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
