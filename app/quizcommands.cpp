@@ -100,7 +100,7 @@ void TSymbolWindow::quiznotok(TMessage&) {
 
 void TSymbolWindow::openquiz(TMessage&) {
   std::string namefile = "*.quz";
-  TMyfiledialog dialog(this, "Mydialog", namefile);
+  TMyfiledialog dialog(this, "Mydialog", namefile, Files);
   if (dialog.execute() == id_cancel) return;
   TQuizLoad loaded = loadfile(namefile);
   if (!loaded.replaced) {
@@ -131,7 +131,7 @@ bool TSymbolWindow::saveas() {
   // chosen, so that the dialog comes back with it.
   std::string path = filename == untitled ? std::string() : filename;
   for (;;) {
-    TFileDialog dialog(this, sd_FileSave, path);
+    TFileDialog dialog(this, sd_FileSave, path, Files);
     if (dialog.execute() != id_ok) {
       filename = untitled;
       return false;

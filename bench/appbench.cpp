@@ -45,7 +45,7 @@ struct TScreen {
   std::unique_ptr<TSymbolWindow> window;
   explicit TScreen(const std::filesystem::path& folder) {
     registerdatatypes();
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder);
+    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem());
     if (!window->create()) std::abort();
     window->show(sw_shownormal);
   }

@@ -22,7 +22,7 @@ class TAtomicSave {
   // Makes the temporary file beside `name`, or beside the file a link `name` leads to, so
   // that a save through a link updates the file it points to. A failure (also a read-only
   // file, EACCES) shows in error() at once.
-  explicit TAtomicSave(const std::filesystem::path& name, TFileSystem& files = defaultfilesystem());
+  explicit TAtomicSave(const std::filesystem::path& name, TFileSystem& files);
   ~TAtomicSave();  // a save neither committed nor abandoned is abandoned
   TAtomicSave(const TAtomicSave&) = delete;
   TAtomicSave& operator=(const TAtomicSave&) = delete;

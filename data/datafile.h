@@ -33,12 +33,10 @@ using TItemCheck = std::function<std::string(const TObject&)>;
 // empty items, items of other types or cut short, unknown types, bytes after the list. A
 // folder of that name is damaged too (with `folder` set).
 TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemtype,
-                               PCollection& out, const TItemCheck& check = {},
-                               TFileSystem& files = defaultfilesystem());
+                               PCollection& out, const TItemCheck& check, TFileSystem& files);
 
 // Writes one object record as the whole file, through a temporary file beside it.
 // Returns "" on success, else a message naming the file; the old file is then whole.
 // With `backup`, the old file is first kept under that name.
 std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup = {},
-                            TFileSystem& files = defaultfilesystem());
+                            const std::filesystem::path& backup, TFileSystem& files);

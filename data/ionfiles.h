@@ -16,15 +16,14 @@ inline constexpr const char* anionfilename = "kelvora.ani";
 // Reads one ion list file. `out` is never null afterwards: a file that is missing or holds
 // no list gives an empty list (capacity 10, step 5). Ions unfit for a list (see ionflaw)
 // are dropped and make the file count as damaged.
-TLoadReport readionfile(const std::filesystem::path& file, PCollection& out,
-                        TFileSystem& files = defaultfilesystem());
+TLoadReport readionfile(const std::filesystem::path& file, PCollection& out, TFileSystem& files);
 
 inline constexpr int16_t newlistlimit = 10;
 inline constexpr int16_t newlistdelta = 5;
 
 class TIonFiles {
  public:
-  explicit TIonFiles(std::filesystem::path folder, TFileSystem& files = defaultfilesystem());
+  explicit TIonFiles(std::filesystem::path folder, TFileSystem& files);
 
   struct Report {
     TLoadReport cations;

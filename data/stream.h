@@ -139,8 +139,7 @@ class TMemoryStream : public TStream {
 // read-only. stOpenWrite is not supported and fails with stInitError.
 class TDosStream : public TStream {
  public:
-  TDosStream(const std::filesystem::path& name, uint16_t mode,
-             TFileSystem& files = defaultfilesystem());
+  TDosStream(const std::filesystem::path& name, uint16_t mode, TFileSystem& files);
   ~TDosStream() override;  // an unfinished stCreate removes its temporary file
   TDosStream(const TDosStream&) = delete;
   TDosStream& operator=(const TDosStream&) = delete;

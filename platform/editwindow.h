@@ -44,7 +44,7 @@ class TFileWindow : public TEditWindow {
   // AFileName is relative to the current directory (which the file dialogs never move).
   // The file is read and written through `files`.
   TFileWindow(TWindowsObject* AParent, std::string_view ATitle, std::string_view AFileName,
-              TFileSystem& files = defaultfilesystem());
+              TFileSystem& files);
 
   std::string FileName;
 

@@ -84,10 +84,17 @@ std::size_t lastseparator(std::string_view s) {
 #endif
 }
 
-TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath)
-    : TDialog(AParent, AName), FilePath(AFilePath), Open(isopentemplate(AName)) {
+TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
+                         TFileSystem& files)
+    : TDialog(AParent, AName), FilePath(AFilePath), Disk(&files), Open(isopentemplate(AName)) {
   oncommand(id_flist, &TFileDialog::filelist);
   oncommand(id_dlist, &TFileDialog::dirlist);
+}
+
+// What `p` names, following links; none also when it cannot be told.
+TFileStamp::Kind TFileDialog::kind(const fs::path& p) const {
+  TFileStamp st;
+  return Disk->stat(p, st) == 0 ? st.kind : TFileStamp::none;
 }
 
 fs::path TFileDialog::listedpath(std::string_view name) const {
@@ -106,9 +113,8 @@ void TFileDialog::setupwindow() {
   std::string dirpart = sep == std::string::npos ? "" : text.substr(0, sep + 1);
   std::string namepart = sep == std::string::npos ? text : text.substr(sep + 1);
   if (!dirpart.empty()) {
-    std::error_code ec;
     fs::path d = listedpath(dirpart);
-    if (fs::is_directory(d, ec)) Directory = tidy(d);
+    if (kind(d) == TFileStamp::folder) Directory = tidy(d);
   }
   if (haswildcard(namepart))
     Pattern = namepart;
@@ -121,9 +127,9 @@ void TFileDialog::setupwindow() {
 bool TFileDialog::listdirectory(const fs::path& dir) {
   std::error_code ec;
   fs::path p = fs::weakly_canonical(listedpath(dir.string()), ec);
-  if (ec || !fs::is_directory(p, ec)) return false;
-  fs::directory_iterator probe(p, ec);
-  if (ec) return false;
+  if (ec || kind(p) != TFileStamp::folder) return false;
+  std::vector<std::string> names;
+  if (Disk->listfolder(p, names) != 0) return false;
   Directory = tidy(p);
   refill();
   return true;
@@ -132,13 +138,11 @@ bool TFileDialog::listdirectory(const fs::path& dir) {
 void TFileDialog::refill() {
   Files.clear();
   Directories.clear();
-  std::vector<std::string> subdirs;
-  std::error_code ec;
-  for (fs::directory_iterator it(Directory, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
+  std::vector<std::string> subdirs, names;
+  Disk->listfolder(Directory, names);  // a folder that cannot be read lists nothing
+  for (const std::string& name : names) {
     if (name.empty() || name[0] == '.') continue;  // hidden entries
-    std::error_code kind;
-    if (it->is_directory(kind))
+    if (kind(Directory / name) == TFileStamp::folder)
       subdirs.push_back(name);
     else if (matches(Pattern, name))
       Files.push_back(name);
@@ -149,8 +153,7 @@ void TFileDialog::refill() {
   for (const std::string& d : subdirs) Directories.push_back("[" + d + "]");
 #ifdef _WIN32
   for (char drive = 'a'; drive <= 'z'; ++drive) {
-    std::error_code dc;
-    if (fs::exists(fs::path(std::string(1, drive) + ":/"), dc))
+    if (kind(fs::path(std::string(1, drive) + ":/")) == TFileStamp::folder)
       Directories.push_back(std::string("[-") + drive + "-]");
   }
 #endif
@@ -210,9 +213,8 @@ bool TFileDialog::choose(std::string_view typed) {
     if (!Open) settext(id_fname, "");
     return false;
   }
-  std::error_code ec;
   fs::path p = listedpath(text);
-  if (fs::is_directory(p, ec)) {
+  if (kind(p) == TFileStamp::folder) {
     if (!listdirectory(p)) messagebeep();
     if (!Open) settext(id_fname, "");
     return false;
@@ -221,11 +223,11 @@ bool TFileDialog::choose(std::string_view typed) {
     if (!p.has_extension() && Pattern.size() > 2 && Pattern.rfind("*.", 0) == 0 &&
         !haswildcard(Pattern.substr(1)))
       p += Pattern.substr(1);
-    if (!fs::is_regular_file(p, ec)) {
+    if (kind(p) != TFileStamp::regular) {
       messagebeep();
       return false;
     }
-  } else if (!fs::is_directory(p.parent_path(), ec)) {
+  } else if (kind(p.parent_path()) != TFileStamp::folder) {
     messagebeep();
     return false;
   }

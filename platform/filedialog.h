@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "platform/dialog.h"
 
 // Template names and control ids.
@@ -33,8 +34,9 @@ class TFileDialog : public TDialog {
   // AFilePath: for open, the file pattern ("*.quz") when the dialog opens; for save, the
   // current path or "" (empty name field). With OK it receives the chosen file's full path,
   // in the case the system gives it (not folded to lower case: names are case-sensitive
-  // here).
-  TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath);
+  // here). Folders are listed and names looked up through `files`.
+  TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
+              TFileSystem& files);
 
   std::string& FilePath;
   // The working file name: the pattern when the lists were last filled; after a click in
@@ -65,6 +67,7 @@ class TFileDialog : public TDialog {
   const std::vector<std::string>& files() const { return Files; }
 
  protected:
+  TFileSystem& filesystem() const { return *Disk; }
   // 102: click selects, double click chooses. A dialog that binds 102 itself for other
   // notifications passes these on here.
   void filelist(TMessage& msg);
@@ -73,7 +76,9 @@ class TFileDialog : public TDialog {
   void dirlist(TMessage& msg);  // 103: click names it, double click lists it
   void refill();
   bool choose(std::string_view text);
+  TFileStamp::Kind kind(const std::filesystem::path& p) const;
 
+  TFileSystem* Disk;
   bool Open;
   std::string Pattern;
   std::filesystem::path Directory;

@@ -18,8 +18,8 @@ class THeadingWindow : public TFileWindow {
   // The heading file is KELVORA.HED in `folder` (the folder the program started in, where
   // the ion lists are too), read once, when the window is created, and written through
   // `files`.
-  explicit THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder = {},
-                          TFileSystem& files = defaultfilesystem());
+  explicit THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
+                          TFileSystem& files);
 
   // Reads the heading; the caption names the file as the teacher knows it, without its
   // folder.

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-int ionscommand(const std::vector<std::string>& args);     // ions dump | ions build
+#include "data/filesystem.h"
+
+int ionscommand(const std::vector<std::string>& args,
+                TFileSystem& files);                       // ions dump | ions build
 int formulacommand(const std::vector<std::string>& args);  // formula (stdin to stdout)
-int quizcommand(const std::vector<std::string>& args);     // quiz make | dump | print
+int quizcommand(const std::vector<std::string>& args,
+                TFileSystem& files);  // quiz make | dump | print
 
 // The usage text, printed to stderr on wrong usage.
 extern const char* const toolusage;

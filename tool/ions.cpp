@@ -78,10 +78,10 @@ std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
   return value;
 }
 
-int dump(const std::string& file) {
+int dump(const std::string& file, TFileSystem& files) {
   PCollection list;
   auto check = [](const TObject& obj) { return ionflaw(static_cast<const Tion&>(obj)); };
-  TLoadReport report = readcollectionfile(file, IonTypeId, list, check);
+  TLoadReport report = readcollectionfile(file, IonTypeId, list, check, files);
   if (list) {
     std::string out =
         "# limit " + std::to_string(list->Limit) + " delta " + std::to_string(list->Delta) + "\n";
@@ -97,7 +97,7 @@ int dump(const std::string& file) {
   return 1;
 }
 
-int build(const std::string& tsv, const std::string& file) {
+int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
   std::ifstream in(tsv, std::ios::binary);
   if (!in) {
     complain("cannot read " + tsv);
@@ -125,7 +125,7 @@ int build(const std::string& tsv, const std::string& file) {
     complain("cannot read " + tsv);
     return 1;
   }
-  std::string problem = writeobjectfile(file, &list);
+  std::string problem = writeobjectfile(file, &list, {}, files);
   if (!problem.empty()) {
     complain(problem);
     return 1;
@@ -135,10 +135,10 @@ int build(const std::string& tsv, const std::string& file) {
 
 }  // namespace
 
-int ionscommand(const std::vector<std::string>& args) {
+int ionscommand(const std::vector<std::string>& args, TFileSystem& files) {
   registerdatatypes();
-  if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
-  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
+  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2], files);
   return usage();
 }
 

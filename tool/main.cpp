@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage();
   const std::string group = args.front();
   args.erase(args.begin());
-  if (group == "ions") return ionscommand(args);
+  if (group == "ions") return ionscommand(args, defaultfilesystem());
   if (group == "formula") return formulacommand(args);
-  if (group == "quiz") return quizcommand(args);
+  if (group == "quiz") return quizcommand(args, defaultfilesystem());
   return usage();
 }

@@ -23,8 +23,9 @@
 namespace {
 
 // An ion list as the program would draw from it; a damaged list makes no quiz.
-std::optional<std::string> readlist(const std::string& file, PCollection& list) {
-  TLoadReport report = readionfile(file, list);
+std::optional<std::string> readlist(const std::string& file, PCollection& list,
+                                    TFileSystem& files) {
+  TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
   return report.problem;
@@ -63,7 +64,7 @@ std::optional<uint32_t> seedfield(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
-int make(const std::vector<std::string>& args) {
+int make(const std::vector<std::string>& args, TFileSystem& files) {
   std::string cationfile, anionfile, headingfile, out, cationtext, aniontext;
   std::optional<uint32_t> seed;
   bool limits = false;
@@ -97,8 +98,8 @@ int make(const std::vector<std::string>& args) {
     return usage();
 
   PCollection cations, anions;
-  if (auto problem = readlist(cationfile, cations)) return fail(*problem);
-  if (auto problem = readlist(anionfile, anions)) return fail(*problem);
+  if (auto problem = readlist(cationfile, cations, files)) return fail(*problem);
+  if (auto problem = readlist(anionfile, anions, files)) return fail(*problem);
   std::vector<std::string> heading;
   if (auto problem = readheading(headingfile, heading)) return fail(*problem);
 
@@ -119,24 +120,24 @@ int make(const std::vector<std::string>& args) {
   TGenerated result = generatequiz(heading, *cations, *anions, *cationlimit, *anionlimit, random,
                                    thequiz, thechoices);
   if (!result) return fail(result.message + " Nothing written.");
-  std::string problem = savequizfile(out, thequiz);
+  std::string problem = savequizfile(out, thequiz, files);
   if (!problem.empty()) return fail(problem);
   return 0;
 }
 
 // Reads a quiz file; prints what could be read with `show`, then says what was wrong.
 template <class F>
-int withquiz(const std::string& file, F&& show) {
+int withquiz(const std::string& file, TFileSystem& files, F&& show) {
   PCollection thequiz;
-  TQuizLoad load = loadquizfile(file, thequiz);
+  TQuizLoad load = loadquizfile(file, thequiz, files);
   if (load.replaced) show(*thequiz);
   if (load.state == TFileState::clean) return 0;
   if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
   return fail(load.problem);
 }
 
-int dump(const std::string& file) {
-  return withquiz(file, [](const TCollection& thequiz) {
+int dump(const std::string& file, TFileSystem& files) {
+  return withquiz(file, files, [](const TCollection& thequiz) {
     std::string out = "# limit " + std::to_string(thequiz.Limit) + " delta " +
                       std::to_string(thequiz.Delta) + "\n";
     thequiz.ForEach([&](const TObject* item) {
@@ -147,19 +148,19 @@ int dump(const std::string& file) {
   });
 }
 
-int print(const std::string& file) {
+int print(const std::string& file, TFileSystem& files) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the printer's CR LF are bytes like any other
 #endif
-  return withquiz(file, [](const TCollection& thequiz) { writeout(printquiz(thequiz)); });
+  return withquiz(file, files, [](const TCollection& thequiz) { writeout(printquiz(thequiz)); });
 }
 
 }  // namespace
 
-int quizcommand(const std::vector<std::string>& args) {
+int quizcommand(const std::vector<std::string>& args, TFileSystem& files) {
   registerstreamtypes();
-  if (!args.empty() && args[0] == "make") return make({args.begin() + 1, args.end()});
-  if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
-  if (args.size() == 2 && args[0] == "print") return print(args[1]);
+  if (!args.empty() && args[0] == "make") return make({args.begin() + 1, args.end()}, files);
+  if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
+  if (args.size() == 2 && args[0] == "print") return print(args[1], files);
   return usage();
 }

@@ -175,7 +175,7 @@ TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
 TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   writebytes(heading(), "Chemistry 101\r\nName:");
   TSymbolWindow& w = start();
-  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}));
+  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem());
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
@@ -306,7 +306,9 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
 // opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
 TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}})), "");
+  ASSERT_EQ(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem()),
+      "");
   const std::string oldbytes = readbytes(dir / "old.quz");
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
@@ -389,7 +391,7 @@ TEST_F(QuizRoad, DontPrintAsksBeforeTheLinesAreFreedSoYesSavesTheWholeQuiz) {
   EXPECT_EQ(screen.messageboxes.at(0).text, "Do you want to save the quiz?");
   EXPECT_EQ(w.filename, (dir / "kept.quz").string());
   PCollection saved;
-  ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved).replaced);
+  ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved, defaultfilesystem()).replaced);
   EXPECT_EQ(linesof(*saved), shown);
   EXPECT_EQ(w.thequiz->Count(), 0);
   EXPECT_FALSE(quizstate().visible);
@@ -487,7 +489,7 @@ TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test");
   EXPECT_EQ(w.reply, id_yes);
   PCollection saved;
-  ASSERT_TRUE(loadquizfile(dir / "test.quz", saved).replaced);
+  ASSERT_TRUE(loadquizfile(dir / "test.quz", saved, defaultfilesystem()).replaced);
   EXPECT_EQ(linesof(*saved), shown);
 }
 
@@ -592,7 +594,7 @@ class QuizOpen : public QuizRoad {
 TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   TSymbolWindow& w = start();
   makequiz("New quiz");
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   screen.answermessagebox(id_no);
   dontprint();
 
@@ -617,7 +619,7 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
 
 TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   openfile(dir / "unit2.quz");
   const std::string caption = quizstate().caption;
   writebytes(dir / "junk.quz", "not a quiz at all");
@@ -639,7 +641,7 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
 
 TEST_F(QuizOpen, APartlyDamagedFileShowsWhatCouldBeReadAndSaysSo) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   writebytes(dir / "unit2.quz", readbytes(dir / "unit2.quz") + "extra");
   screen.answermessagebox(id_ok);
   openfile(dir / "unit2.quz");
@@ -765,6 +767,64 @@ TEST_P(OpenDelete, AFailedDeletionIsReportedAndTheDialogStaysOpen) {
   EXPECT_EQ(screen.messageboxes[1].owner, screen.messageboxes[0].owner);
 }
 
+// The Open dialog lists, looks up and deletes through the main window's file system: a
+// fault at each call is met with a beep or a warning, and no file is lost.
+TEST_F(QuizOpen, TheOpenDialogsFileCallsGoThroughTheWindowsFileSystem) {
+  const struct {
+    const char* label;
+    int TFaultyFileSystem::*fault;
+    bool deleting;  // else the file is chosen by its name, when `choosing`
+    bool choosing;
+    const char* warning;  // "" when a beep is the answer
+  } cases[] = {
+      {"deletion_refused", &TFaultyFileSystem::failremove, true, false, ": Permission denied."},
+      {"folder_cannot_be_listed", &TFaultyFileSystem::faillist, false, false, ""},
+      {"names_cannot_be_looked_up", &TFaultyFileSystem::failstat, false, true, ""},
+  };
+  writelists(somecations, someanions);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TFaultyFileSystem files;
+    TSymbolWindow& w = openfolder(files);
+    writebytes(dir / "a.quz", "x");
+    screen.messageboxes.clear();
+    screen.beeps = 0;
+    std::vector<std::string> listed;
+    files.*c.fault = EACCES;
+    screen.answerdialog([&](TDialogRun& run) {
+      run.settext(id_fname, dir.string());
+      run.click(id_ok);
+      listed = run.list(id_flist);
+      if (c.deleting) {
+        run.select(id_flist, "a.quz");
+        run.click(iddelete);
+      } else if (c.choosing) {
+        run.settext(id_fname, (dir / "a.quz").string());
+        run.click(id_ok);
+      }
+      EXPECT_FALSE(run.closed());
+      run.click(id_cancel);
+    });
+    if (c.deleting) {
+      screen.answermessagebox(id_yes);
+      screen.answermessagebox(id_ok);
+    }
+    screen.choosemenu(w, cmopen);
+    EXPECT_TRUE(std::filesystem::exists(dir / "a.quz"));
+    EXPECT_EQ(w.filename, "Untitled");
+    if (*c.warning) {
+      EXPECT_EQ(listed, std::vector<std::string>{"a.quz"});
+      ASSERT_EQ(screen.messageboxes.size(), 2u);
+      EXPECT_EQ(screen.messageboxes[1].text,
+                "The quiz file " + (dir / "a.quz").string() + " could not be deleted" + c.warning);
+    } else {
+      EXPECT_TRUE(screen.messageboxes.empty());
+      EXPECT_GE(screen.beeps, 1);
+      if (c.fault == &TFaultyFileSystem::faillist) EXPECT_TRUE(listed.empty());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::button, TDeleteBy::key),
                          [](const auto& info) {
                            return info.param == TDeleteBy::button ? "Button" : "DeleteKey";
@@ -777,7 +837,7 @@ INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::butt
 TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
   Lines quiz = {{"Test 12 (x3)", false}};
   for (int i = 1; i <= 12; ++i) quiz.push_back({i == 12 ? "C7H8O9Ca0" : "NaCl", true});
-  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz)), "");
+  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()), "");
   start();
   openfile(dir / "twelve.quz");
   TScriptedCanvas dc = screen.paint(quizwindow());
@@ -823,7 +883,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
     TSymbolWindow& w = start();
     makequiz("Shown");
     ASSERT_TRUE(quizstate().visible);

@@ -41,16 +41,16 @@ class DataFileTest : public ScratchFolder {
 };
 
 TEST_F(DataFileTest, SavedListIsTheHundredByteFileAndNothingElseIsLeft) {
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
 TEST_F(DataFileTest, SavingNilWritesTheTwoByteFileThatLoadsAsNoList) {
-  EXPECT_EQ(writeobjectfile(file, nullptr), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
   PCollection out;
-  TLoadReport r = readcollectionfile(file, IonTypeId, out);
+  TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_EQ(out, nullptr);
 }
@@ -59,7 +59,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::clean);
   EXPECT_EQ(r.problem, "");
   ASSERT_EQ(out->Count(), 2);
@@ -68,7 +68,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
 
 TEST_F(DataFileTest, MissingFileGivesAnEmptyListOfTenByFive) {
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::missing);
   EXPECT_NE(r.problem.find(file.string()), std::string::npos);
   ASSERT_NE(out, nullptr);
@@ -112,7 +112,7 @@ TEST_P(DamagedFileTest, KeepsWhatReadCleanlyAndSaysWhatWasWrong) {
   const DamageCase& d = GetParam();
   writebytes(file, d.bytes);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_EQ(r.problem.rfind(file.string() + " is damaged: ", 0), 0u) << r.problem;
   EXPECT_NE(r.problem.find(d.phrase), std::string::npos) << r.problem;
@@ -187,7 +187,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
   for (const Case& c : cases) {
     writebytes(file, c.bytes);
     PCollection out;
-    TLoadReport r = readionfile(file, out);
+    TLoadReport r = readionfile(file, out, defaultfilesystem());
     EXPECT_EQ(r.state, TFileState::damaged) << c.label;
     EXPECT_EQ(r.problem, file.string() + " is damaged: " + c.problem) << c.label;
     EXPECT_FALSE(r.folder);
@@ -197,7 +197,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
 TEST_F(DataFileTest, AFolderInTheFilesPlaceIsNamedAsAFolder) {
   fs::create_directory(file);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_TRUE(r.folder);
   EXPECT_EQ(r.problem, file.string() + " is a folder, not a file");
@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
   // A regular file where the folder should be: refused even for root.
   writebytes(folder / "notafolder", Bytes{1});
-  std::string problem = writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr);
+  std::string problem =
+      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem());
   EXPECT_NE(problem.find("cannot save"), std::string::npos) << problem;
   EXPECT_EQ(names(), std::vector<std::string>{"notafolder"});
 }
@@ -254,7 +255,7 @@ TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
 TEST_F(DataFileTest, SaveOverAReadOnlyFileIsRefused) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read);
-  std::string problem = writeobjectfile(file, nullptr);
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
   EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
@@ -264,7 +265,7 @@ TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
   fs::create_directory(folder / "real");
   writebytes(folder / "real" / "list", Bytes{0, 0});
   fs::create_symlink(folder / "real" / "list", file);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
 }
@@ -274,14 +275,14 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
   const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
   fs::permissions(file, shared);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(fs::status(file).permissions(), shared);
 }
 
 TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   {
-    TDosStream s(folder / "none", stOpen);
+    TDosStream s(folder / "none", stOpen, defaultfilesystem());
     EXPECT_EQ(s.Status, stInitError);
     EXPECT_EQ(s.ErrorInfo, ENOENT);
     EXPECT_TRUE(s.missing());
@@ -289,7 +290,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   }
   {
     writebytes(folder / "plain", Bytes{1});
-    TDosStream s(folder / "plain" / "x", stCreate);
+    TDosStream s(folder / "plain" / "x", stCreate, defaultfilesystem());
     EXPECT_EQ(s.Status, stInitError);
     EXPECT_EQ(s.ErrorInfo, ENOTDIR);
     EXPECT_FALSE(s.missing());
@@ -315,7 +316,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   }
   {
     writebytes(file, Bytes{0x32, 0x00, 0x02});
-    TDosStream s(file, stOpen);
+    TDosStream s(file, stOpen, defaultfilesystem());
     EXPECT_EQ(s.Get(), nullptr);
     EXPECT_EQ(s.Status, stReadError);
     EXPECT_NE(s.errortext().find("ends too soon, after 3 bytes"), std::string::npos)
@@ -327,7 +328,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
 TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
   writebytes(file, twoionfile());
   {
-    TDosStream s(file, stCreate);
+    TDosStream s(file, stCreate, defaultfilesystem());
     s.Put(nullptr);
   }
   EXPECT_EQ(readbytes(file), twoionfile());
@@ -336,7 +337,7 @@ TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
 
 TEST_F(DataFileTest, UnsupportedOpenModeFailsAtInit) {
   writebytes(file, twoionfile());
-  TDosStream s(file, stOpenWrite);
+  TDosStream s(file, stOpenWrite, defaultfilesystem());
   EXPECT_EQ(s.Status, stInitError);
   EXPECT_EQ(s.Get(), nullptr);
   EXPECT_FALSE(s.done());
@@ -524,7 +525,7 @@ class IonFilesTest : public DataFileTest {
 };
 
 TEST_F(IonFilesTest, BothFilesAreAlwaysWritten) {
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
   EXPECT_EQ(report.cations.state, TFileState::missing);
@@ -540,7 +541,7 @@ TEST_F(IonFilesTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveOnly) {
   const Bytes damaged = cut(twoionfile(), 70);
   writebytes(cat(), damaged);
   writebytes(ani(), listheader(0, 10, 5));
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
   EXPECT_EQ(report.cations.state, TFileState::damaged);
@@ -567,7 +568,7 @@ TEST_F(IonFilesTest, AnOlderBakGivesWayToTheNewlyDamagedFile) {
   const Bytes damaged = cut(twoionfile(), 70);
   writebytes(cat(), damaged);
   writebytes(folder / "kelvora.cat.bak", Bytes{1, 2, 3});
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   files.loadions(cations, anions);
   EXPECT_TRUE(files.saveions(*cations, *anions).empty());
@@ -600,7 +601,7 @@ TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
 
 TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
   fs::create_directory(cat());  // nothing can replace a folder
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   files.loadions(cations, anions);
   auto failures = files.saveions(*cations, *anions);
@@ -611,7 +612,7 @@ TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
 
 TEST_F(IonFilesTest, AFolderInAListsPlaceIsNotKeptAsABak) {
   fs::create_directory(cat());
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   EXPECT_TRUE(files.loadions(cations, anions).cations.folder);
   ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
@@ -641,7 +642,7 @@ class TwoProgramsTest : public IonFilesTest {
   };
   std::vector<std::string> storedcations() {
     PCollection list;
-    readionfile(cat(), list);
+    readionfile(cat(), list, defaultfilesystem());
     std::vector<std::string> out;
     for (int i = 0; i < list->Count(); ++i) out.push_back(list->at<Tion>(i)->name);
     return out;
@@ -678,9 +679,13 @@ TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLef
     void (*other)(const fs::path& file);  // what the other program does then
   } cases[] = {
       {"made where there was none", false,
-       [](const fs::path& f) { ASSERT_EQ(writeobjectfile(f, twoionlist().get()), ""); }},
+       [](const fs::path& f) {
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+       }},
       {"rewritten by the tool", true,
-       [](const fs::path& f) { ASSERT_EQ(writeobjectfile(f, twoionlist().get()), ""); }},
+       [](const fs::path& f) {
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+       }},
       {"rewritten in place", true,
        [](const fs::path& f) {
          std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out).put('\x33');
@@ -742,7 +747,7 @@ class SpecialListFileTest : public IonFilesTest, public ::testing::WithParamInte
 TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak) {
   GetParam().make(cat());
   const std::string before = whatisthere();
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   const TLoadReport report = files.loadions(cations, anions).cations;
   EXPECT_EQ(report.state, TFileState::damaged);
@@ -782,7 +787,7 @@ TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
   addion(b, "Sodium", "Na", 1);
   addion(b, "Calcium", "Ca", 2);
   writebytes(cat(), b);
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   EXPECT_EQ(files.loadions(cations, anions).cations.state, TFileState::clean);
   EXPECT_TRUE(files.saveions(*cations, *anions).empty());

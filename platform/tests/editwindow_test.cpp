@@ -60,7 +60,7 @@ TEST(Editor, LinesCountAndComeWithoutTheirBreaks) {
 
 TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
   std::ofstream(file, std::ios::binary) << "Quiz 3\r\nName: ____\r\n";
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   EXPECT_EQ(screen.state(w).caption, "Quiz Heading - " + file);
   EXPECT_EQ(w.Editor->gettext(), "Quiz 3\r\nName: ____\r\n");
@@ -69,7 +69,7 @@ TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
 }
 
 TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   EXPECT_EQ(w.Editor->gettext(), "");
   EXPECT_EQ(w.Editor->getnumlines(), 1);
@@ -79,7 +79,7 @@ TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
 }
 
 TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "Test 1\r\nPeriod ");
   EXPECT_TRUE(w.Editor->ismodified());
@@ -93,7 +93,7 @@ TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
 TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
   { std::ofstream(file, std::ios::binary) << "Old heading"; }
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "New");
   std::string error = w.savefile();
@@ -105,7 +105,7 @@ TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
 
 TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
   std::string missing = (dir / "nofolder" / "KELVORA.HED").string();
-  TFileWindow w(nullptr, "Quiz Heading", missing);
+  TFileWindow w(nullptr, "Quiz Heading", missing, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "x");
   std::string error = w.savefile();
@@ -156,7 +156,7 @@ TEST_F(FileWindow, AHeadingThatCannotBeReadGivesAnEmptyEditor) {
 
 TEST_F(FileWindow, APipeInTheHeadingsPlaceIsNotWaitedForAndNotReplaced) {
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // no program ever writes to it
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   EXPECT_EQ(w.Editor->gettext(), "");
   screen.typeeditor(w, "Quiz 3");

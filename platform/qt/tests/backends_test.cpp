@@ -275,7 +275,8 @@ const EditCase editcases[] = {
 
 std::unique_ptr<TDialog> editdialog(const char* name, std::string& path) {
   std::string_view n(name);
-  if (n == "Mydialog" || n == "FileSave") return std::make_unique<TFileDialog>(nullptr, name, path);
+  if (n == "Mydialog" || n == "FileSave")
+    return std::make_unique<TFileDialog>(nullptr, name, path, defaultfilesystem());
   if (n == "numberdlg") return std::make_unique<TChangeDialog>(nullptr, name);
   if (n == "highest" || n == "NameDlg") return std::make_unique<TNameDialog>(nullptr, name);
   return std::make_unique<TCationDialog>(nullptr, name);

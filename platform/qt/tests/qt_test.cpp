@@ -130,12 +130,12 @@ const TemplateCase templates[] = {
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
-       return std::make_unique<TFileDialog>(nullptr, n, path);
+       return std::make_unique<TFileDialog>(nullptr, n, path, defaultfilesystem());
      }},
     {"FileSave",
      [](const char* n) {
        path = "";
-       return std::make_unique<TFileDialog>(nullptr, n, path);
+       return std::make_unique<TFileDialog>(nullptr, n, path, defaultfilesystem());
      }},
 };
 
@@ -477,7 +477,8 @@ TEST(QtWindow, AltXAndF1ReachTheMainWindowFromAChildWindow) {
 TEST(QtWindow, F1ReachesTheMainWindowFromTheHeadingEditor) {
   TApp app;
   app.start();
-  auto* heading = new TFileWindow(&app.main(), "Quiz Heading", "no-such-heading-file.hed");
+  auto* heading =
+      new TFileWindow(&app.main(), "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   heading->Attr.Style = ws_maximize;
   heading->create();
   heading->show(sw_shownormal);
@@ -559,7 +560,7 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
 }
 
 TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
-  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   w.create();
   w.show(sw_shownormal);
   auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
@@ -578,7 +579,7 @@ TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
 // Text that does not come as key presses (an input method, a drop) meets the same refusal:
 // the screen never shows text the heading would not hold.
 TEST(QtWindow, TheEditorRefusesForeignTextThatBypassesTheKeys) {
-  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   w.create();
   w.show(sw_shownormal);
   auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
@@ -599,7 +600,9 @@ TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";
   struct TMy : TFileDialog {
-    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(108, &TMy::Deletefile); }
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p, defaultfilesystem()) {
+      oncommand(108, &TMy::Deletefile);
+    }
     void Deletefile(TMessage& msg) {
       seen = PathName;
       if (PathName != "*.quz") cancel(msg);
@@ -634,7 +637,9 @@ TEST(QtFileDialog, TheDeleteKeyOnTheFileListReachesTheDialog) {
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";
   struct TMy : TFileDialog {
-    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(102, &TMy::list); }
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p, defaultfilesystem()) {
+      oncommand(102, &TMy::list);
+    }
     void list(TMessage& msg) {
       if (msg.lparam == lbn_deletekey) seen.push_back(PathName);
       if (msg.lparam == lbn_deletekey && PathName == "second.quz") cancel(msg);
@@ -732,7 +737,7 @@ TEST(QtTesting, KeysTypeAsAKeyboardDoes) {
   EXPECT_TRUE(qttesting::sendkey(w, {.code = 'x', .control = true}));  // no character
   EXPECT_EQ(w.chars, (std::vector<int>{'a', 'Z', '7', ' ', 0xE9, 0x80, 'Q', 13, 8}));
 
-  TFileWindow heading(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow heading(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   heading.create();
   heading.show(sw_shownormal);
   heading.setfocus();
