@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/tests/fixture.h"
+#include "data/testing/faultyfilesystem.h"
 #include "platform/filedialog.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"

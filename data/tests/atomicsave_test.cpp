@@ -1,4 +1,5 @@
 #include "data/atomicsave.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,5 @@
 #include "data/datafile.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 

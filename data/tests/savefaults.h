@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/filesystem.h"
+#include "data/testing/faultyfilesystem.h"
 
 struct TSaveFault {
   const char* label;

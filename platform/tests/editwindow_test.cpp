@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "data/testing/faultyfilesystem.h"
 #include "data/tests/savefaults.h"
 #include "platform/editwindow.h"
 #include "platform/scripted/scripted.h"

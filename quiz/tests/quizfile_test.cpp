@@ -1,4 +1,5 @@
 #include "quiz/quizfile.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/qt/tests/testqtplatform.h"
 #include "platform/scripted/scripted.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::unique_ptr<TPlatform> makeqt() {
   static int argc = 1;
   static char name[] = "platform_backends_test";
   static char* argv[] = {name, nullptr};
-  return makeqtplatform(argc, argv);
+  return std::make_unique<TTestQtPlatform>(argc, argv);
 }
 
 // Runs `inside` once the next modal dialog or message box is up.
@@ -333,7 +334,7 @@ TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
         ASSERT_NE(edit, nullptr) << c.label;
         edit->clear();
         edit->setFocus();
-        int before = TQtPlatform::qt().beeps;
+        int before = TTestQtPlatform::qt().beeps;
         QString text = QString::fromUtf8(c.utf8);
         if (c.paste) {
           QApplication::clipboard()->setText(text);
@@ -341,7 +342,7 @@ TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
         } else {
           typeinto(edit, text);
         }
-        seen = {fromqt(edit->text()).value_or("?"), TQtPlatform::qt().beeps - before};
+        seen = {fromqt(edit->text()).value_or("?"), TTestQtPlatform::qt().beeps - before};
         QTest::keyClick(w, Qt::Key_Escape);
       });
       dialog->execute();

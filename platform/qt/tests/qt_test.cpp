@@ -30,15 +30,16 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
+#include "platform/qt/tests/testqtplatform.h"
 #include "platform/resource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::unique_ptr<TQtPlatform> platform;
+std::unique_ptr<TTestQtPlatform> platform;
 const auto* environment = qttesting::addqtenvironment(
     platform, "platform_qt_test",
-    [](int& argc, char** argv) { return std::make_unique<TQtPlatform>(argc, argv); });
+    [](int& argc, char** argv) { return std::make_unique<TTestQtPlatform>(argc, argv); });
 
 // Runs `inside` once the next modal dialog or message box is up.
 void whenmodal(std::function<void(QWidget*)> inside) {
@@ -161,7 +162,16 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           auto* edit = qobject_cast<QLineEdit*>(widget);
           ASSERT_NE(edit, nullptr) << c.id;
           if (auto* attached = dynamic_cast<TEdit*>(dialog->control(c.id))) {
-            EXPECT_EQ(edit->property("limit").toInt(), attached->TextLen - 1) << c.id;
+            // A paste of more than the buffer holds keeps what it takes; widened for the
+            // check, so that a narrow edit's own width does not cut the paste first.
+            const QRect placed = edit->geometry();
+            edit->resize(100000, placed.height());
+            QString typed(attached->TextLen + 5, QChar('1'));
+            int pos = static_cast<int>(typed.size());
+            ASSERT_NE(edit->validator(), nullptr) << c.id;
+            edit->validator()->validate(typed, pos);
+            EXPECT_EQ(typed.size(), attached->TextLen - 1) << c.id;
+            edit->setGeometry(placed);
           }
           focusable.push_back(edit);
           break;
