@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/symbolwindow.h"
+#include "data/codepage.h"
 #include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/filedialog.h"
@@ -118,11 +119,11 @@ void TSymbolWindow::openquiz(TMessage&) {
 }
 
 TQuizLoad TSymbolWindow::loadfile(const std::string& path) {
-  return loadquizfile(path, thequiz, Files);
+  return loadquizfile(textpath(path), thequiz, Files);
 }
 
 std::string TSymbolWindow::filesave() {
-  return savequizfile(filename, *thequiz, Files);
+  return savequizfile(textpath(filename), *thequiz, Files);
 }
 
 bool TSymbolWindow::saveas() {
@@ -143,12 +144,12 @@ bool TSymbolWindow::saveas() {
       continue;
     }
     std::string target = parts.dir + name + ".quz";
-    if (Files.exists(target)) {
+    if (fileexists(Files, textpath(target))) {
       reply = static_cast<int16_t>(messagebox(this, "File Already Exists.  Overwrite?",
                                               "Information", mb_yesno | mb_iconquestion));
       if (reply == id_no) continue;
     }
-    if (name.find(' ') != std::string::npos) {
+    if (unfitfilename(name)) {
       warn("You may not use a space in a file name!!");
       continue;
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "data/codepage.h"
 #include "platform/platform.h"
 #include "platform/resource.h"
 
@@ -76,6 +77,20 @@ bool haswildcard(std::string_view s) {
   return s.find_first_of("*?") != std::string_view::npos;
 }
 
+bool unfitfilename(std::string_view name) {
+  for (char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= ' ' || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+      return true;
+  }
+  return false;
+}
+
+bool fileexists(TFileSystem& files, const fs::path& file) {
+  TFileStamp st;
+  return files.stat(file, st) != 0 || st.kind != TFileStamp::none;
+}
+
 std::size_t lastseparator(std::string_view s) {
 #ifdef _WIN32
   return s.find_last_of("/\\:");
@@ -98,7 +113,7 @@ TFileStamp::Kind TFileDialog::kind(const fs::path& p) const {
 }
 
 fs::path TFileDialog::listedpath(std::string_view name) const {
-  fs::path p{std::string(name)};
+  fs::path p = textpath(name);
   if (p.is_absolute()) return p.lexically_normal();
   return (Directory / p).lexically_normal();
 }
@@ -140,12 +155,15 @@ void TFileDialog::refill() {
   Directories.clear();
   std::vector<std::string> subdirs, names;
   Disk->listfolder(Directory, names);  // a folder that cannot be read lists nothing
-  for (const std::string& name : names) {
-    if (name.empty() || name[0] == '.') continue;  // hidden entries
-    if (kind(Directory / name) == TFileStamp::folder)
-      subdirs.push_back(name);
-    else if (matches(Pattern, name))
-      Files.push_back(name);
+  for (const std::string& entry : names) {
+    if (entry.empty() || entry[0] == '.') continue;  // hidden entries
+    // A name the program cannot show could not be typed or opened either.
+    const std::optional<std::string> name = utf8tocp1252(entry);
+    if (!name) continue;
+    if (kind(Directory / fs::path(entry)) == TFileStamp::folder)
+      subdirs.push_back(*name);
+    else if (matches(Pattern, *name))
+      Files.push_back(*name);
   }
   std::sort(Files.begin(), Files.end(), lessnocase);
   std::sort(subdirs.begin(), subdirs.end(), lessnocase);
@@ -160,7 +178,7 @@ void TFileDialog::refill() {
   lastdirectory() = Directory;
   if (Open) setlist(id_flist, Files);
   setlist(id_dlist, Directories);
-  settext(id_fpath, Directory.string());
+  settext(id_fpath, pathtext(Directory));
   PathName = Pattern;
   if (Open) settext(id_fname, PathName);
 }
@@ -231,7 +249,7 @@ bool TFileDialog::choose(std::string_view typed) {
     messagebeep();
     return false;
   }
-  FilePath = p.string();
+  FilePath = pathtext(p);
   closedialog(id_ok);
   return true;
 }

@@ -6,7 +6,9 @@
 // The dialog keeps its own listed directory: it never changes the process's current
 // directory, so files the program names relative to its start folder stay where they are.
 // The next file dialog opens in the directory the last one listed. Paths are std::string
-// of any length (no 79-character cut).
+// of any length (no 79-character cut). Names are the program's Windows-1252 text; the
+// dialog turns them into the system's UTF-8 names and back (data/codepage.h), so a name
+// with no Windows-1252 form is not listed.
 
 #include <filesystem>
 #include <string>
@@ -28,6 +30,13 @@ inline constexpr int id_dlist = 103;  // directory list
 bool haswildcard(std::string_view s);
 // Where a path's folder part ends (its last separator), or npos.
 std::size_t lastseparator(std::string_view s);
+// True for a file name that Save As refuses as it refuses a space: one with a space, a
+// control character (a pasted line break, a tab) or a byte Windows-1252 leaves undefined.
+bool unfitfilename(std::string_view name);
+// Whether saving as `file` would replace a file: a link counts by where it leads, so a link
+// to nothing is no file (a save through it makes its target). Something that cannot be
+// looked up counts as there.
+bool fileexists(TFileSystem& files, const std::filesystem::path& file);
 
 class TFileDialog : public TDialog {
  public:

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/codepage.h"
 #include "platform/platform.h"
 
 TMyfiledialog::TMyfiledialog(TWindowsObject* AParent, std::string_view AName,
@@ -50,6 +51,6 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
     }
     why = faulttext(err);
   }
-  messagebox(this, "The quiz file " + file.string() + " could not be deleted: " + why + ".",
+  messagebox(this, "The quiz file " + pathtext(file) + " could not be deleted: " + why + ".",
              "Warning", mb_ok | mb_iconexclamation);
 }

@@ -464,6 +464,67 @@ TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(w.filename, (dir / "two.quz").string());
 }
 
+TEST_F(QuizRoad, ANameWithAControlCharacterIsRefusedAsASpaceIs) {
+  for (const std::string bad : {"two\nlines", "tab\there", "cr\rhere", "bell\a"}) {
+    SCOPED_TRACE(bad);
+    std::filesystem::remove(dir / "good.quz");
+    TSymbolWindow& w = start();
+    screen.messageboxes.clear();
+    makequiz("Quiz");
+    screen.answermessagebox(id_yes);
+    saveasname(bad);
+    screen.answermessagebox(id_ok);
+    saveasname("good");
+    dontprint();
+    ASSERT_EQ(screen.messageboxes.size(), 2u);
+    EXPECT_EQ(screen.messageboxes[1].text, "You may not use a space in a file name!!");
+    EXPECT_EQ(w.filename, (dir / "good.quz").string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find_first_of("\n\t\r\a"), std::string::npos)
+          << entry.path();
+  }
+}
+
+// The program's names are Windows-1252 text; the system's are UTF-8.
+TEST_F(QuizRoad, ANameGoesToDiskInUtf8AndTheOpenDialogListsAndOpensIt) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  const Lines shown = linesof(*w.thequiz);
+  screen.answermessagebox(id_yes);
+  saveasname("jos\xE9");
+  dontprint();
+  EXPECT_EQ(w.filename, (dir / "jos\xE9.quz").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "jos\xC3\xA9.quz"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "jos\xE9.quz"));
+
+  std::vector<std::string> listed;
+  screen.answerdialog([&](TDialogRun& run) {
+    run.settext(id_fname, dir.string());
+    run.click(id_ok);
+    listed = run.list(id_flist);
+    run.select(id_flist, "jos\xE9.quz");
+    run.click(id_ok);
+  });
+  screen.choosemenu(w, cmopen);
+  EXPECT_EQ(listed, std::vector<std::string>{"jos\xE9.quz"});
+  EXPECT_EQ(w.filename, (dir / "jos\xE9.quz").string());
+  EXPECT_EQ(linesof(*w.thequiz), shown);
+  EXPECT_TRUE(quizstate().visible);
+}
+
+TEST_F(QuizRoad, ALinkToNothingIsNoFileToOverwriteAndTheSaveMakesItsTarget) {
+  std::filesystem::create_symlink("target.quz", dir / "gone.quz");
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  screen.answermessagebox(id_yes);
+  saveasname("gone");
+  dontprint();
+  ASSERT_EQ(screen.messageboxes.size(), 1u) << "no overwrite question";
+  EXPECT_EQ(w.filename, (dir / "gone.quz").string());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "gone.quz"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "target.quz"));
+}
+
 TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
   TSymbolWindow& w = start();
   makequiz("Quiz");
