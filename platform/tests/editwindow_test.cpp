@@ -59,6 +59,21 @@ TEST(Editor, LinesCountAndComeWithoutTheirBreaks) {
   }
 }
 
+TEST(Editor, LinesFollowEveryNewTextOnceTheOldOnesWereRead) {
+  TScriptedPlatform screen;
+  TEditWindow w(nullptr, "e");
+  w.create();
+  w.Editor->settext("a\r\nb");
+  ASSERT_EQ(w.Editor->getline(1), "b");
+  screen.typeeditor(w, "\r\nc\r\nd");
+  EXPECT_EQ(w.Editor->getnumlines(), 4);
+  EXPECT_EQ(w.Editor->getline(3), "d");
+  w.Editor->settext("only");
+  EXPECT_EQ(w.Editor->getnumlines(), 1);
+  EXPECT_EQ(w.Editor->getline(0), "only");
+  EXPECT_EQ(w.Editor->getline(1), "");
+}
+
 TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
   std::ofstream(file, std::ios::binary) << "Quiz 3\r\nName: ____\r\n";
   TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
