@@ -114,6 +114,31 @@ void addrefused(benchmark::State& state) {
 }
 BENCHMARK(addrefused)->Unit(benchmark::kMicrosecond);
 
+// "Done Editing Heading" with a heading of 166,666 lines on the default lists: reading the
+// editor's lines, saving the heading file and finding that no quiz holds so long a heading.
+void doneheading(benchmark::State& state) {
+  const std::filesystem::path folder = benchlists::scratch("heading");
+  std::filesystem::copy_file(benchlists::defaultfolder() / "kelvora.cat", folder / "kelvora.cat",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(benchlists::defaultfolder() / "kelvora.ani", folder / "kelvora.ani",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::string text;
+  for (int i = 0; i < 166666; ++i) text += "Heading line " + std::to_string(i) + "\r\n";
+  TScreen s(folder);
+  s.window->cationlimit = 3;
+  s.window->anionlimit = 3;
+  THeadingWindow& heading = *s.window->headingwindow;
+  for (auto _ : state) {
+    state.PauseTiming();
+    heading.Editor->settext(text);
+    heading.show(sw_shownormal);
+    s.screen.answermessagebox(id_ok);  // a quiz holds no heading this long: the warning
+    state.ResumeTiming();
+    s.screen.choosemenu(heading, cmdoneheading);
+  }
+}
+BENCHMARK(doneheading)->Unit(benchmark::kMillisecond);
+
 void practicequestions(benchmark::State& state) {
   // A run that ends would leave nothing to time.
   struct TSteps : TQuietSteps {
