@@ -7,7 +7,7 @@ TMyApplication::TMyApplication(std::string_view AName, std::filesystem::path fol
     : TApplication(AName), home(std::move(folder)) {}
 
 void TMyApplication::InitMainWindow() {
-  MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home);
+  MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home, defaultfilesystem());
 }
 
 void TMyApplication::InitInstance() {

@@ -43,7 +43,7 @@ class TSymbolWindow : public TWindow {
  public:
   // Reads both ion lists from `folder` (the folder the program started in) through `files`.
   TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle, std::filesystem::path folder,
-                TFileSystem& files = defaultfilesystem());
+                TFileSystem& files);
   // Writes nothing.
   ~TSymbolWindow() override;
 

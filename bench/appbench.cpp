@@ -46,7 +46,7 @@ struct TScreen {
   std::unique_ptr<TSymbolWindow> window;
   explicit TScreen(const std::filesystem::path& folder) {
     registerdatatypes();
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder);
+    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem());
     if (!window->create()) std::abort();
     window->show(sw_shownormal);
   }
@@ -118,6 +118,30 @@ void addrefused(benchmark::State& state) {
     state.SkipWithError("Add was not refused with the full-list message");
 }
 BENCHMARK(addrefused)->Unit(benchmark::kMicrosecond);
+
+// "Done Editing Heading" with a heading of 166,666 lines on the default lists: reading the
+// editor's lines, saving the heading file and finding that no quiz holds so long a heading.
+void doneheading(benchmark::State& state) {
+  const std::filesystem::path folder = benchlists::scratch("heading");
+  std::filesystem::copy_file(benchlists::defaultfolder() / "kelvora.cat", folder / "kelvora.cat",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(benchlists::defaultfolder() / "kelvora.ani", folder / "kelvora.ani",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::string text;
+  for (int i = 0; i < 166666; ++i) text += "Heading line " + std::to_string(i) + "\r\n";
+  TScreen s(folder);
+  s.window->quizdesk().newquiz(3, 3);
+  THeadingWindow& heading = s.window->quizdesk().headingwindow();
+  for (auto _ : state) {
+    state.PauseTiming();
+    heading.Editor->settext(text);
+    heading.show(sw_shownormal);
+    s.screen.answermessagebox(id_ok);  // a quiz holds no heading this long: the warning
+    state.ResumeTiming();
+    s.screen.choosemenu(heading, cmdoneheading);
+  }
+}
+BENCHMARK(doneheading)->Unit(benchmark::kMillisecond);
 
 void practicequestions(benchmark::State& state) {
   // A run that ends would leave nothing to time.

@@ -46,8 +46,12 @@ inline const std::filesystem::path& fullfolder() {
   static const std::filesystem::path folder = [] {
     std::filesystem::path f = scratch("full");
     registerdatatypes();
-    if (!writeobjectfile(f / "kelvora.cat", ionlist(MaxCollectionSize, "Cation").get()).empty() ||
-        !writeobjectfile(f / "kelvora.ani", ionlist(MaxCollectionSize, "Anion").get()).empty())
+    if (!writeobjectfile(f / "kelvora.cat", ionlist(MaxCollectionSize, "Cation").get(), {},
+                         defaultfilesystem())
+             .empty() ||
+        !writeobjectfile(f / "kelvora.ani", ionlist(MaxCollectionSize, "Anion").get(), {},
+                         defaultfilesystem())
+             .empty())
       std::abort();
     return f;
   }();

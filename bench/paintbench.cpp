@@ -14,7 +14,8 @@ namespace {
 
 void paint(benchmark::State& state) {
   TSymbolWindow window(nullptr, kelvoratitle,
-                       state.range(0) ? benchlists::fullfolder() : benchlists::defaultfolder());
+                       state.range(0) ? benchlists::fullfolder() : benchlists::defaultfolder(),
+                       defaultfilesystem());
   if (!window.create()) std::abort();
   window.show(sw_shownormal);
   if (!qttesting::resizeclient(window, 640, 480)) std::abort();

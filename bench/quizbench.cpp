@@ -129,7 +129,7 @@ std::filesystem::path scratchfile() {
 
 void saveions(benchmark::State& state) {
   for (auto _ : state) {
-    std::string problem = writeobjectfile(scratchfile(), &cations());
+    std::string problem = writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem());
     if (!problem.empty()) state.SkipWithError(problem.c_str());
   }
   state.SetItemsProcessed(state.iterations() * cations().Count());
@@ -138,10 +138,11 @@ void saveions(benchmark::State& state) {
 BENCHMARK(saveions)->Unit(benchmark::kMillisecond);
 
 void loadions(benchmark::State& state) {
-  if (!writeobjectfile(scratchfile(), &cations()).empty()) state.SkipWithError("cannot save");
+  if (!writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem()).empty())
+    state.SkipWithError("cannot save");
   for (auto _ : state) {
     PCollection list;
-    TLoadReport report = readionfile(scratchfile(), list);
+    TLoadReport report = readionfile(scratchfile(), list, defaultfilesystem());
     if (report.state != TFileState::clean || list->Count() != MaxCollectionSize)
       state.SkipWithError("the list did not read back whole");
     benchmark::DoNotOptimize(list.get());

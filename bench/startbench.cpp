@@ -47,7 +47,7 @@ class TTimedApplication : public TMyApplication {
   TTimedApplication(const std::filesystem::path& folder)
       : TMyApplication(kelvoratitle, folder), home(folder) {}
   void InitMainWindow() override {
-    MainWindow = std::make_unique<TTimedWindow>(nullptr, kelvoratitle, home);
+    MainWindow = std::make_unique<TTimedWindow>(nullptr, kelvoratitle, home, defaultfilesystem());
   }
   std::filesystem::path home;
 };

@@ -2,6 +2,11 @@
 
 set(KELVORA_WARNINGS -Wall -Wextra -Wpedantic)
 
+# The tree's own paths stay out of what is built (debug information, __FILE__): names are
+# recorded from the top of the tree, the build tree's as build/.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
+
 if(KELVORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -15,7 +15,7 @@ namespace {
 constexpr int tagdigits = 8;
 
 std::string systemtext(int err) {
-  return std::generic_category().message(err);
+  return faulttext(err);
 }
 
 fs::path tempnamefor(const fs::path& target, unsigned attempt) {
@@ -51,6 +51,16 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
   if (files.readonly(target)) {
     err = EACCES;
     message = "cannot save " + name.string() + ": the file is read-only";
+    return;
+  }
+  // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
+  TFileStamp there;
+  if (int e = files.stat(target, there)) {
+    fail("cannot save " + name.string(), e);
+    return;
+  }
+  if (there.kind == TFileStamp::other) {
+    fail("cannot save " + name.string(), enotregular);
     return;
   }
   removeleftovers();
@@ -125,6 +135,10 @@ void TAtomicSave::keepoldas(const fs::path& b) {
   backup = b;
 }
 
+void TAtomicSave::expect(const TFileStamp& version) {
+  expected = version;
+}
+
 int TAtomicSave::commit() {
   if (err || !file) {
     abandon();
@@ -132,6 +146,14 @@ int TAtomicSave::commit() {
   }
   // The temporary file stays open, and so locked, until it has been renamed.
   if (int e = file->sync()) return fail("cannot save " + name.string(), e);
+  if (expected) {
+    TFileStamp now;
+    if (int e = files.stat(target, now)) return fail("cannot save " + name.string(), e);
+    if (!(now == *expected)) return fail("cannot save " + name.string(), echanged);
+  }
+  // Taken before the rename, which keeps the file's number, size and time.
+  TFileStamp fresh;
+  const bool stamped = file->stamp(fresh) == 0;
   if (!backup.empty() && files.exists(target)) {
     if (int e = files.keepcopy(target, backup))
       return fail("cannot keep a copy of " + name.string() + " as " + backup.string(), e);
@@ -141,6 +163,7 @@ int TAtomicSave::commit() {
     return fail("cannot save " + name.string() + " with its permissions", e);
   if (int e = files.rename(temp, target)) return fail("cannot save " + name.string(), e);
   finished = true;
+  if (stamped) stamp = fresh;
   file->close(false);  // synced above: nothing is left for the close to lose
   file.reset();
   files.syncdir(target.parent_path());  // best effort: the file itself is whole

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/filesystem.h"
@@ -21,7 +22,7 @@ class TAtomicSave {
   // Makes the temporary file beside `name`, or beside the file a link `name` leads to, so
   // that a save through a link updates the file it points to. A failure (also a read-only
   // file, EACCES) shows in error() at once.
-  explicit TAtomicSave(const std::filesystem::path& name, TFileSystem& files = defaultfilesystem());
+  explicit TAtomicSave(const std::filesystem::path& name, TFileSystem& files);
   ~TAtomicSave();  // a save neither committed nor abandoned is abandoned
   TAtomicSave(const TAtomicSave&) = delete;
   TAtomicSave& operator=(const TAtomicSave&) = delete;
@@ -32,6 +33,13 @@ class TAtomicSave {
   // Before the new file replaces the old one, keep the old one's contents as `backup`
   // (when there is an old one). If that cannot be done, the save fails.
   void keepoldas(const std::filesystem::path& backup);
+  // Replace the file only while it is still this version of it (kind none: while there is
+  // none), as read or last written; otherwise the commit fails with echanged and leaves
+  // what is there as it is. (A change in the instant between that check and the rename
+  // still goes unseen.)
+  void expect(const TFileStamp& stamp);
+  // After a commit: the stamp of the file now in place; empty when it could not be taken.
+  const std::optional<TFileStamp>& written() const { return stamp; }
   // Puts the new file in place of the old one. 0 on success; else the failure, and the
   // old file is as it was. A save that has failed before only abandons.
   int commit();
@@ -51,6 +59,8 @@ class TAtomicSave {
   std::filesystem::path target;
   std::filesystem::path temp;
   std::filesystem::path backup;
+  std::optional<TFileStamp> expected;
+  std::optional<TFileStamp> stamp;
   std::unique_ptr<TFile> file;
   bool finished = false;
   int err = 0;

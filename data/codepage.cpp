@@ -101,3 +101,14 @@ bool isutf8(std::string_view bytes) {
   }
   return true;
 }
+
+std::filesystem::path textpath(std::string_view cp1252) {
+  const std::string utf8 = cp1252toutf8(cp1252);
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string pathtext(const std::filesystem::path& path) {
+  const std::u8string u8 = path.u8string();
+  const std::string utf8(u8.begin(), u8.end());
+  return utf8tocp1252(utf8).value_or(utf8);
+}

@@ -2,6 +2,7 @@
 // Text at the program's edges: the data and the screen hold Windows-1252 bytes, the command
 // line, terminals and today's toolkits UTF-8.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,3 +18,10 @@ bool isutf8(std::string_view bytes);
 // The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become U+FFFD, the replacement character.
 std::string cp1252toutf8(std::string_view cp1252);
+
+// File names cross the same edge: the program holds a name as Windows-1252 text, the system
+// names files in UTF-8. The path that names the file a name stands for on the system:
+std::filesystem::path textpath(std::string_view cp1252);
+// and a path as the program's text: its Windows-1252 form, or, for a name that has none
+// (not UTF-8, or characters Windows-1252 lacks), its bytes as they are.
+std::string pathtext(const std::filesystem::path& path);

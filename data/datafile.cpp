@@ -29,18 +29,30 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
                                PCollection& out, const TItemCheck& check, TFileSystem& files) {
   out.reset();
   TDosStream s(file, stOpen, files);
+  std::optional<TFileStamp> stamp = s.stamp();
+  if (s.Status != stOk) {
+    TFileStamp there;
+    if (files.stat(file, there) == 0) stamp = there;
+  }
+  auto told = [&](TLoadReport r) {
+    r.stamp = stamp;
+    return r;
+  };
   // Some systems refuse to open a folder, others to read one.
   auto isfolder = [&] { return s.Status != stOk && s.ErrorInfo == EISDIR; };
   if (s.Status != stOk) {
-    if (isfolder()) return {TFileState::damaged, file.string() + " is a folder, not a file", true};
+    if (isfolder())
+      return told({TFileState::damaged, file.string() + " is a folder, not a file", true});
     const bool missing = s.missing();
-    return {missing ? TFileState::missing : TFileState::damaged, s.errortext()};
+    const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
+    return told(
+        {missing ? TFileState::missing : TFileState::damaged, s.errortext(), false, special});
   }
 
   PObject obj = s.Get();
   if (isfolder()) {
     s.done();
-    return {TFileState::damaged, file.string() + " is a folder, not a file", true};
+    return told({TFileState::damaged, file.string() + " is a folder, not a file", true});
   }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
@@ -89,11 +101,11 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (out && !readfailed && !s.atend()) problems.push_back("it has bytes after its list");
   s.done();
 
-  if (problems.empty()) return {TFileState::clean, {}};
+  if (problems.empty()) return told({TFileState::clean, {}});
   std::string text = file.string() + " is damaged: ";
   for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
   if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
-  return {TFileState::damaged, text};
+  return told({TFileState::damaged, text});
 }
 
 std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/collection.h"
@@ -13,6 +14,12 @@ struct TLoadReport {
   TFileState state = TFileState::missing;
   std::string problem;  // names the file and what was wrong; "" when clean
   bool folder = false;  // damaged: the name is a folder's, so there is no file to keep
+  // damaged: the name is a device's, a pipe's or a socket's, or a link that cannot be
+  // followed; there is no file to keep, and no save replaces it.
+  bool special = false;
+  // The version of the file that was read (kind none: there was none), for a later save
+  // to check that it replaces only that; empty when it could not be told.
+  std::optional<TFileStamp> stamp;
 };
 
 // Says why an item is unfit to keep ("" when it is fit).
@@ -26,12 +33,10 @@ using TItemCheck = std::function<std::string(const TObject&)>;
 // empty items, items of other types or cut short, unknown types, bytes after the list. A
 // folder of that name is damaged too (with `folder` set).
 TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemtype,
-                               PCollection& out, const TItemCheck& check = {},
-                               TFileSystem& files = defaultfilesystem());
+                               PCollection& out, const TItemCheck& check, TFileSystem& files);
 
 // Writes one object record as the whole file, through a temporary file beside it.
 // Returns "" on success, else a message naming the file; the old file is then whole.
 // With `backup`, the old file is first kept under that name.
 std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup = {},
-                            TFileSystem& files = defaultfilesystem());
+                            const std::filesystem::path& backup, TFileSystem& files);

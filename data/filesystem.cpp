@@ -46,7 +46,46 @@ int syslock(int) {
 bool sysnamed(int, const fs::path&) {
   return true;
 }
-constexpr int readflags = _O_RDONLY;
+int sysstamp(const struct _stat64& st, TFileStamp& out) {
+  out = {};
+  out.kind = (st.st_mode & _S_IFMT) == _S_IFREG   ? TFileStamp::regular
+             : (st.st_mode & _S_IFMT) == _S_IFDIR ? TFileStamp::folder
+                                                  : TFileStamp::other;
+  out.device = static_cast<uint64_t>(st.st_dev);
+  out.inode = static_cast<uint64_t>(st.st_ino);
+  out.size = st.st_size;
+  out.mtime = static_cast<int64_t>(st.st_mtime) * 1000000000;
+  return 0;
+}
+int sysfstat(int fd, TFileStamp& out) {
+  struct _stat64 st {};
+  if (_fstat64(fd, &st) != 0) return errno;
+  return sysstamp(st, out);
+}
+int sysstat(const fs::path& p, TFileStamp& out) {
+  struct _stat64 st {};
+  if (_wstat64(p.c_str(), &st) != 0) {
+    out = {};
+    return errno == ENOENT ? 0 : errno;
+  }
+  return sysstamp(st, out);
+}
+int sysopenread(const fs::path& p, int& err) {
+  int fd = sysopen(p, _O_RDONLY);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  TFileStamp st;
+  err = sysfstat(fd, st);
+  if (err == 0 && st.kind != TFileStamp::regular)
+    err = st.kind == TFileStamp::folder ? EISDIR : enotregular;
+  if (err) {
+    _close(fd);
+    return -1;
+  }
+  return fd;
+}
 constexpr int createflags = _O_WRONLY | _O_CREAT | _O_EXCL;
 constexpr int appendflags = _O_RDWR | _O_APPEND | _O_CREAT;
 #else
@@ -83,7 +122,53 @@ bool sysnamed(int fd, const fs::path& p) {
   if (::fstat(fd, &mine) != 0 || ::stat(p.c_str(), &there) != 0) return false;
   return mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
-constexpr int readflags = O_RDONLY;
+int sysstamp(const struct stat& st, TFileStamp& out) {
+  out = {};
+  out.kind = S_ISREG(st.st_mode)   ? TFileStamp::regular
+             : S_ISDIR(st.st_mode) ? TFileStamp::folder
+                                   : TFileStamp::other;
+  out.device = static_cast<uint64_t>(st.st_dev);
+  out.inode = static_cast<uint64_t>(st.st_ino);
+  out.size = static_cast<int64_t>(st.st_size);
+#ifdef __APPLE__
+  out.mtime = static_cast<int64_t>(st.st_mtimespec.tv_sec) * 1000000000 + st.st_mtimespec.tv_nsec;
+#else
+  out.mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+#endif
+  return 0;
+}
+int sysfstat(int fd, TFileStamp& out) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  return sysstamp(st, out);
+}
+int sysstat(const fs::path& p, TFileStamp& out) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) {
+    out = {};
+    return errno == ENOENT ? 0 : errno;
+  }
+  return sysstamp(st, out);
+}
+// Opened without waiting (a pipe with no writer would hold the open, a device whatever it
+// likes), then kept only when it is a regular file, which never blocks a read.
+int sysopenread(const fs::path& p, int& err) {
+  int fd = sysopen(p, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  TFileStamp st;
+  err = sysfstat(fd, st);
+  if (err == 0 && st.kind != TFileStamp::regular)
+    err = st.kind == TFileStamp::folder ? EISDIR : enotregular;
+  if (err == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = errno;
+  if (err) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
 constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT;
 #endif
@@ -135,6 +220,8 @@ class TSystemFile : public TFile {
 
   bool named(const fs::path& p) override { return fd >= 0 && sysnamed(fd, p); }
 
+  int stamp(TFileStamp& out) override { return fd < 0 ? EBADF : sysfstat(fd, out); }
+
   int close(bool sync) override {
     if (fd < 0) return EBADF;
     int err = 0;
@@ -151,7 +238,9 @@ class TSystemFile : public TFile {
 class TSystemFileSystem : public TFileSystem {
  public:
   std::unique_ptr<TFile> openread(const fs::path& p, int& err) override {
-    return open(p, readflags, err);
+    int fd = sysopenread(p, err);
+    if (fd < 0) return nullptr;
+    return std::make_unique<TSystemFile>(fd);
   }
   std::unique_ptr<TFile> createnew(const fs::path& p, int& err) override {
     return open(p, createflags, err);
@@ -274,6 +363,10 @@ class TSystemFileSystem : public TFileSystem {
     return ec.value();
   }
 
+  int stat(const fs::path& p, TFileStamp& out) override {
+    return sysstat(p, out);
+  }
+
  private:
   static std::unique_ptr<TFile> open(const fs::path& p, int flags, int& err) {
     int fd = sysopen(p, flags);
@@ -288,109 +381,18 @@ class TSystemFileSystem : public TFileSystem {
 
 }  // namespace
 
+std::string faulttext(int code) {
+  switch (code) {
+    case enotregular:
+      return "it is not a regular file";
+    case echanged:
+      return "it was changed by another program";
+    default:
+      return std::generic_category().message(code);
+  }
+}
+
 TFileSystem& defaultfilesystem() {
   static TSystemFileSystem system;
   return system;
-}
-
-class TFaultyFileSystem::File : public TFile {
- public:
-  File(TFaultyFileSystem& owner, std::unique_ptr<TFile> real)
-      : owner(owner), real(std::move(real)) {}
-
-  std::size_t read(void* dst, std::size_t n, int& err) override {
-    if (owner.failread) {
-      err = owner.failread;
-      return 0;
-    }
-    return real->read(dst, n, err);
-  }
-
-  std::size_t write(const void* src, std::size_t n, int& err) override {
-    if (owner.failwrite) {
-      err = owner.failwrite;
-      return 0;
-    }
-    std::size_t allowed = n;
-    if (owner.diskspace >= 0) allowed = std::min<std::size_t>(n, owner.diskspace);
-    std::size_t put = real->write(src, allowed, err);
-    if (owner.diskspace >= 0) owner.diskspace -= static_cast<long long>(put);
-    if (err == 0 && put < n) err = ENOSPC;
-    return put;
-  }
-
-  int sync() override {
-    int err = real->sync();
-    return owner.failclose ? owner.failclose : err;
-  }
-
-  int lock() override { return owner.faillock ? owner.faillock : real->lock(); }
-
-  bool named(const fs::path& p) override { return real->named(p); }
-
-  int close(bool sync) override {
-    int err = real->close(sync);
-    return owner.failclose ? owner.failclose : err;
-  }
-
- private:
-  TFaultyFileSystem& owner;
-  std::unique_ptr<TFile> real;
-};
-
-std::unique_ptr<TFile> TFaultyFileSystem::openread(const fs::path& p, int& err) {
-  if (failopen) {
-    err = failopen;
-    return nullptr;
-  }
-  auto f = base.openread(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
-}
-
-std::unique_ptr<TFile> TFaultyFileSystem::createnew(const fs::path& p, int& err) {
-  if (failcreate) {
-    err = failcreate;
-    return nullptr;
-  }
-  auto f = base.createnew(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
-}
-
-std::unique_ptr<TFile> TFaultyFileSystem::openappend(const fs::path& p, int& err) {
-  if (failopen) {
-    err = failopen;
-    return nullptr;
-  }
-  auto f = base.openappend(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
-}
-
-int TFaultyFileSystem::rename(const fs::path& from, const fs::path& to) {
-  return failrename ? failrename : base.rename(from, to);
-}
-
-int TFaultyFileSystem::keepcopy(const fs::path& from, const fs::path& to) {
-  return failcopy ? failcopy : base.keepcopy(from, to);
-}
-
-int TFaultyFileSystem::remove(const fs::path& p) {
-  return failremove ? failremove : base.remove(p);
-}
-
-int TFaultyFileSystem::syncdir(const fs::path& dir) {
-  return failsyncdir ? failsyncdir : base.syncdir(dir);
-}
-
-int TFaultyFileSystem::resolve(const fs::path& p, fs::path& target) {
-  target = p;
-  return failresolve ? failresolve : base.resolve(p, target);
-}
-
-int TFaultyFileSystem::keepmode(const fs::path& from, const fs::path& to) {
-  return failmode ? failmode : base.keepmode(from, to);
-}
-
-int TFaultyFileSystem::listfolder(const fs::path& dir, std::vector<std::string>& names) {
-  names.clear();
-  return faillist ? faillist : base.listfolder(dir, names);
 }

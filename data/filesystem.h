@@ -4,10 +4,34 @@
 // Every operation reports failure as the system's error code (errno values), 0 on success.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Fault codes of this program's own, beside the errno values, for faults the system has no
+// code for. They fit the stream's 16-bit ErrorInfo.
+inline constexpr int enotregular = 0x4b01;  // a device, a pipe or a socket where a file should be
+inline constexpr int echanged = 0x4b02;     // the file is no longer the one read or last written
+
+// A fault code in words: the system's text for an errno value, ours for the codes above.
+std::string faulttext(int code);
+
+// One version of what a name stands for. Two stamps are equal only for the same file
+// (device and file number) with the same size and modification time (in nanoseconds): a save
+// that renames a new file into place always changes the file number, and one that rewrites in
+// place changes the time. The change time is left out, as a rename or a new link changes it
+// without changing a byte.
+struct TFileStamp {
+  enum Kind : uint8_t { none, regular, folder, other };
+  Kind kind = none;  // none: nothing of that name
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t mtime = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
 
 class TFile {
  public:
@@ -24,6 +48,8 @@ class TFile {
   virtual int lock() = 0;
   // True while `p` still names this very file (it has been neither removed nor replaced).
   virtual bool named(const std::filesystem::path& p) = 0;
+  // The stamp of this open file.
+  virtual int stamp(TFileStamp& out) = 0;
   // Closes the file; with `sync` first forces what was written onto the device.
   virtual int close(bool sync) = 0;
 };
@@ -31,6 +57,8 @@ class TFile {
 class TFileSystem {
  public:
   virtual ~TFileSystem() = default;
+  // Opens an existing regular file for reading, without ever waiting: a folder gives EISDIR,
+  // a device, a pipe or a socket enotregular (a pipe with no writer would block a read).
   virtual std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) = 0;
   // Creates a file that must not exist yet (EEXIST when it does).
   virtual std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) = 0;
@@ -54,49 +82,9 @@ class TFileSystem {
   virtual int keepmode(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // The names of the entries of a folder ("" is the current folder), in no set order.
   virtual int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
+  // The stamp of what `p` names, following links: kind none (and 0) when nothing is there.
+  virtual int stat(const std::filesystem::path& p, TFileStamp& out) = 0;
 };
 
 // The operating system's files.
 TFileSystem& defaultfilesystem();
-
-// The real file system with failures switched on by a test. Each `fail...` value, when not
-// 0, is the error code that operation then gives.
-class TFaultyFileSystem : public TFileSystem {
- public:
-  explicit TFaultyFileSystem(TFileSystem& base = defaultfilesystem()) : base(base) {}
-
-  int failopen = 0;
-  int failcreate = 0;
-  int failread = 0;
-  int failwrite = 0;
-  // The device refuses a file's last bytes: its sync and its close both fail.
-  int failclose = 0;
-  int faillock = 0;
-  int failrename = 0;
-  int failremove = 0;
-  int failcopy = 0;
-  int failsyncdir = 0;
-  int failresolve = 0;
-  int failmode = 0;
-  int faillist = 0;
-  // The disk fills up after this many bytes written over all files (ENOSPC); < 0: never.
-  long long diskspace = -1;
-
-  std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
-  std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
-  // Fails with `failopen`.
-  std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) override;
-  int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  int remove(const std::filesystem::path& p) override;
-  int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  int syncdir(const std::filesystem::path& dir) override;
-  bool exists(const std::filesystem::path& p) override { return base.exists(p); }
-  bool readonly(const std::filesystem::path& p) override { return base.readonly(p); }
-  int resolve(const std::filesystem::path& p, std::filesystem::path& target) override;
-  int keepmode(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) override;
-
- private:
-  class File;
-  TFileSystem& base;
-};

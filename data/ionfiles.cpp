@@ -30,24 +30,33 @@ TIonFiles::Report TIonFiles::loadions(PCollection& cations, PCollection& anions)
   Report report;
   report.cations = readionfile(cationpath(), cations, *files);
   report.anions = readionfile(anionpath(), anions, *files);
-  // A folder in a list's place has nothing to keep, and no save can replace it.
-  backupcations = report.cations.state == TFileState::damaged && !report.cations.folder;
-  backupanions = report.anions.state == TFileState::damaged && !report.anions.folder;
+  // A folder, a device or a pipe in a list's place has nothing to keep, and no save replaces it.
+  auto keep = [](const TLoadReport& r) {
+    return r.state == TFileState::damaged && !r.folder && !r.special;
+  };
+  backupcations = keep(report.cations);
+  backupanions = keep(report.anions);
+  cationstamp = report.cations.stamp;
+  anionstamp = report.anions.stamp;
   return report;
 }
 
-std::vector<std::string> TIonFiles::saveions(const TCollection& cations,
-                                             const TCollection& anions) {
-  std::vector<std::string> failures;
-  auto save = [&](const std::filesystem::path& file, const TCollection& list, bool& backup) {
-    std::string problem =
-        writeobjectfile(file, &list, backup ? backupname(file) : std::filesystem::path{}, *files);
-    if (problem.empty())
-      backup = false;
-    else
-      failures.push_back(problem);
+std::vector<TStatus> TIonFiles::saveions(const TCollection& cations, const TCollection& anions) {
+  std::vector<TStatus> failures;
+  auto save = [&](const std::filesystem::path& file, const TCollection& list, bool& backup,
+                  std::optional<TFileStamp>& stamp) {
+    TDosStream s(file, stCreate, *files);
+    if (backup) s.keepoldas(backupname(file));
+    if (stamp) s.expect(*stamp);
+    s.Put(&list);
+    if (!s.done()) {
+      failures.push_back(TStatus::failure(s.errortext(), s.ErrorInfo));
+      return;
+    }
+    backup = false;
+    stamp = s.stamp();
   };
-  save(cationpath(), cations, backupcations);
-  save(anionpath(), anions, backupanions);
+  save(cationpath(), cations, backupcations, cationstamp);
+  save(anionpath(), anions, backupanions, anionstamp);
   return failures;
 }

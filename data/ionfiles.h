@@ -2,11 +2,13 @@
 // The two ion list files, kelvora.cat (cations) and kelvora.ani (anions), in one folder.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/datafile.h"
 #include "data/ion.h"
+#include "data/status.h"
 
 inline constexpr const char* cationfilename = "kelvora.cat";
 inline constexpr const char* anionfilename = "kelvora.ani";
@@ -14,8 +16,7 @@ inline constexpr const char* anionfilename = "kelvora.ani";
 // Reads one ion list file. `out` is never null afterwards: a file that is missing or holds
 // no list gives an empty list (capacity 10, step 5). Ions unfit for a list (see ionflaw)
 // are dropped and make the file count as damaged.
-TLoadReport readionfile(const std::filesystem::path& file, PCollection& out,
-                        TFileSystem& files = defaultfilesystem());
+TLoadReport readionfile(const std::filesystem::path& file, PCollection& out, TFileSystem& files);
 
 // The check every item of an ion list file gets as it is read (see ionflaw).
 // REQUIRES: the item is a Tion (the file layer checked its type id).
@@ -26,7 +27,7 @@ inline constexpr int16_t newlistdelta = 5;
 
 class TIonFiles {
  public:
-  explicit TIonFiles(std::filesystem::path folder, TFileSystem& files = defaultfilesystem());
+  explicit TIonFiles(std::filesystem::path folder, TFileSystem& files);
 
   struct Report {
     TLoadReport cations;
@@ -37,9 +38,15 @@ class TIonFiles {
   // save overwrites it, so nothing the user had is lost (a folder in its place is not).
   Report loadions(PCollection& cations, PCollection& anions);
 
-  // Writes both files, cations first, always both. Returns one message per file that could
+  // Writes both files, cations first, always both. Returns one failure per file that could
   // not be written (empty on success); a failed file keeps its old contents.
-  std::vector<std::string> saveions(const TCollection& cations, const TCollection& anions);
+  //
+  // A file is replaced only while it is still the version the last loadions read or the last
+  // save here wrote: when another program (another window on the folder, kelvora-tool) has
+  // changed, made or removed it since, that file is left as the other program left it and its
+  // failure has the code echanged. loadions then reads what is there now, and saves check
+  // against that.
+  std::vector<TStatus> saveions(const TCollection& cations, const TCollection& anions);
 
   std::filesystem::path cationpath() const;
   std::filesystem::path anionpath() const;
@@ -52,4 +59,8 @@ class TIonFiles {
   TFileSystem* files;
   bool backupcations = false;  // loaded damaged, not yet kept as .bak
   bool backupanions = false;
+  // The versions read or last written; empty when they could not be told, and then the
+  // next save replaces whatever is there.
+  std::optional<TFileStamp> cationstamp;
+  std::optional<TFileStamp> anionstamp;
 };

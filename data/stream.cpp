@@ -29,7 +29,7 @@ bool samerecord(const TStreamRec& a, const TStreamRec& b) {
 }
 
 std::string systemtext(int err) {
-  return std::generic_category().message(err);
+  return faulttext(err);
 }
 
 }  // namespace
@@ -200,6 +200,7 @@ struct TDosStream::Impl {
   uint16_t mode;
   std::unique_ptr<TFile> file;        // stOpen
   std::unique_ptr<TAtomicSave> save;  // stCreate
+  std::optional<TFileStamp> opened;   // stOpen
   bool missing = false;
   bool finished = false;
   bool result = false;
@@ -238,7 +239,10 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
       impl->message = impl->missing ? impl->quoted() + ": no such file"
                                     : "cannot open " + impl->quoted() + ": " + systemtext(err);
       error(stInitError, static_cast<int16_t>(err));
+      return;
     }
+    TFileStamp st;
+    if (impl->file->stamp(st) == 0) impl->opened = st;
     return;
   }
   if (mode != stCreate) {
@@ -261,6 +265,15 @@ TDosStream::~TDosStream() {
 
 void TDosStream::keepoldas(const fs::path& backup) {
   if (impl->save) impl->save->keepoldas(backup);
+}
+
+void TDosStream::expect(const TFileStamp& stamp) {
+  if (impl->save) impl->save->expect(stamp);
+}
+
+std::optional<TFileStamp> TDosStream::stamp() const {
+  if (impl->save) return impl->result ? impl->save->written() : std::nullopt;
+  return impl->opened;
 }
 
 bool TDosStream::missing() const {

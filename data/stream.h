@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -138,8 +139,7 @@ class TMemoryStream : public TStream {
 // read-only. stOpenWrite is not supported and fails with stInitError.
 class TDosStream : public TStream {
  public:
-  TDosStream(const std::filesystem::path& name, uint16_t mode,
-             TFileSystem& files = defaultfilesystem());
+  TDosStream(const std::filesystem::path& name, uint16_t mode, TFileSystem& files);
   ~TDosStream() override;  // an unfinished stCreate removes its temporary file
   TDosStream(const TDosStream&) = delete;
   TDosStream& operator=(const TDosStream&) = delete;
@@ -155,6 +155,11 @@ class TDosStream : public TStream {
   // contents as `backup` (when there is a target). If that cannot be done, done() fails
   // and the target is unchanged.
   void keepoldas(const std::filesystem::path& backup);
+  // For stCreate: as TAtomicSave::expect.
+  void expect(const TFileStamp& stamp);
+  // stOpen: the stamp of the file opened; stCreate, after a done() that succeeded: of the
+  // file put in place. Empty when there is none or it could not be taken.
+  std::optional<TFileStamp> stamp() const;
   bool atend() override;
 
  protected:

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   PCollection list;
-  TLoadReport report = readionfile(file, list);
+  TLoadReport report = readionfile(file, list, defaultfilesystem());
   if (!list || report.state == TFileState::missing) std::abort();
   if ((report.state == TFileState::clean) != report.problem.empty()) std::abort();
 
@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (compoundname(a, b).size() > maxcompoundname) std::abort();
   }
 
-  if (!writeobjectfile(file, list.get()).empty()) std::abort();
+  if (!writeobjectfile(file, list.get(), {}, defaultfilesystem()).empty()) std::abort();
   PCollection back;
-  if (readionfile(file, back).state != TFileState::clean || back->Count() != n) std::abort();
+  if (readionfile(file, back, defaultfilesystem()).state != TFileState::clean || back->Count() != n)
+    std::abort();
   return 0;
 }

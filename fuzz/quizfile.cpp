@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto before = std::make_unique<TCollection>(10, 5);
   TCollection* teachers = before.get();
   PCollection quiz = std::move(before);
-  TQuizLoad load = loadquizfile(file, quiz);
+  TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
   if (load.state == TFileState::missing) std::abort();
   if ((load.state == TFileState::clean) != load.problem.empty()) std::abort();
   if (!quiz) std::abort();
@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
   }
 
-  if (!savequizfile(file, *quiz).empty()) std::abort();
+  if (!savequizfile(file, *quiz, defaultfilesystem()).empty()) std::abort();
   PCollection back;
-  TQuizLoad again = loadquizfile(file, back);
+  TQuizLoad again = loadquizfile(file, back, defaultfilesystem());
   if (again.state != TFileState::clean || !again.replaced || !back || back->Count() != n ||
       back->Limit != quiz->Limit || back->Delta != quiz->Delta)
     std::abort();

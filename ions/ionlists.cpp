@@ -47,6 +47,9 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
   if (report.folder)
     return text + " The program starts with an empty " + std::string(kind) +
            " list, which cannot be saved until that folder is renamed or moved.";
+  if (report.special)
+    return text + " The program starts with an empty " + std::string(kind) +
+           " list, which cannot be saved until that file is renamed or moved.";
   return text + " The program starts with the " + std::to_string(list.Count()) + " " +
          std::string(kind) + (list.Count() == 1 ? "" : "s") +
          " it could read. The file as it was is kept as " + TIonFiles::backupname(file).string() +
@@ -193,10 +196,10 @@ TListResult TIonLists::sort() {
 }
 
 TListResult TIonLists::saved(TIonEdit done) {
-  std::vector<std::string> failures = Files.saveions(*Cations, *Anions);
+  std::vector<TStatus> failures = Files.saveions(*Cations, *Anions);
   if (failures.empty()) return {std::move(done), TStatus::success()};
   std::string text = "The ion lists could not be saved.\n";
-  for (const std::string& failure : failures) text += "\n" + sentence(failure) + ".";
+  for (const TStatus& failure : failures) text += "\n" + sentence(failure.message()) + ".";
   text +=
       "\n\nThe change stays in the lists on the screen, and the next change to a list tries "
       "to save both files again.";

@@ -157,3 +157,29 @@ int TDialog::getselindex(int id) const {
 int32_t listkeynotification(int virtualkey) {
   return virtualkey == vk_delete ? lbn_deletekey : 0;
 }
+
+// The backends' step around a run, kept beside the dialog whose state it moves.
+void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
+  if (peer) {
+    dialog.Peer = peer;
+    for (TControl* c : dialog.Controls) {
+      if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        peer->setlimit(edit->Id, edit->TextLen - 1);
+        if (auto it = dialog.texts.find(c->Id); it != dialog.texts.end())
+          peer->settext(c->Id, it->second);
+      } else if (auto it = dialog.checks.find(c->Id); it != dialog.checks.end()) {
+        peer->setcheck(c->Id, it->second);
+      }
+    }
+    for (const auto& [id, items] : dialog.lists) peer->setlist(id, items);
+  } else if (dialog.Peer) {
+    // The attached controls keep their last values once the dialog is gone.
+    for (TControl* c : dialog.Controls) {
+      if (dynamic_cast<TEdit*>(c))
+        dialog.texts[c->Id] = dialog.Peer->gettext(c->Id);
+      else if (dynamic_cast<TRadioButton*>(c))
+        dialog.checks[c->Id] = dialog.Peer->getcheck(c->Id);
+    }
+    dialog.Peer = nullptr;
+  }
+}

@@ -17,16 +17,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/platform.h"  // the button ids
 #include "platform/window.h"
 
 class TDialog;
 class TDialogPeer;
-
-// Button ids and the answers of message boxes.
-inline constexpr int id_ok = 1;
-inline constexpr int id_cancel = 2;
-inline constexpr int id_yes = 6;
-inline constexpr int id_no = 7;
 
 // Notification codes a control's handler finds in its message's lparam.
 inline constexpr int32_t bn_clicked = 0;

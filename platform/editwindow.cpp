@@ -28,32 +28,39 @@ std::string crlf(std::string_view text) {
 
 void TEditor::settext(std::string_view text) {
   Text = crlf(text);
+  Starts.clear();
   Modified = false;
   if (Window && Window->peer()) Window->peer()->editortext(Text);
 }
 
 void TEditor::edited(std::string text) {
   Text = crlf(text);
+  Starts.clear();
   Modified = true;
 }
 
+const std::vector<std::size_t>& TEditor::linestarts() const {
+  if (Starts.empty()) {
+    Starts.push_back(0);
+    for (std::size_t at = Text.find("\r\n"); at != std::string::npos;
+         at = Text.find("\r\n", at + 2))
+      Starts.push_back(at + 2);
+  }
+  return Starts;
+}
+
 int TEditor::getnumlines() const {
-  int lines = 1;
-  for (std::size_t at = Text.find("\r\n"); at != std::string::npos; at = Text.find("\r\n", at + 2))
-    ++lines;
-  return lines;
+  return static_cast<int>(linestarts().size());
 }
 
 std::string TEditor::getline(int index) const {
-  if (index < 0) return "";
-  std::size_t start = 0;
-  for (int i = 0; i < index; ++i) {
-    std::size_t at = Text.find("\r\n", start);
-    if (at == std::string::npos) return "";
-    start = at + 2;
-  }
-  std::size_t end = Text.find("\r\n", start);
-  return Text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  const std::vector<std::size_t>& starts = linestarts();
+  if (index < 0 || static_cast<std::size_t>(index) >= starts.size()) return "";
+  const std::size_t start = starts[static_cast<std::size_t>(index)];
+  const std::size_t end = static_cast<std::size_t>(index) + 1 < starts.size()
+                              ? starts[static_cast<std::size_t>(index) + 1] - 2
+                              : Text.size();
+  return Text.substr(start, end - start);
 }
 
 TEditWindow::TEditWindow(TWindowsObject* AParent, std::string_view ATitle)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/filesystem.h"
 #include "platform/window.h"
@@ -27,9 +28,14 @@ class TEditor {
   void edited(std::string text);
 
  private:
+  // Where each line starts in Text, found once per text, so that reading every line one
+  // by one takes one pass over the text and not one per line.
+  const std::vector<std::size_t>& linestarts() const;
+
   TEditWindow* Window;
   std::string Text;
   bool Modified = false;
+  mutable std::vector<std::size_t> Starts;  // empty: not yet found for this Text
 };
 
 class TEditWindow : public TWindow {
@@ -44,7 +50,7 @@ class TFileWindow : public TEditWindow {
   // AFileName is relative to the current directory (which the file dialogs never move).
   // The file is read and written through `files`.
   TFileWindow(TWindowsObject* AParent, std::string_view ATitle, std::string_view AFileName,
-              TFileSystem& files = defaultfilesystem());
+              TFileSystem& files);
 
   std::string FileName;
 

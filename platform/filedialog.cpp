@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "data/codepage.h"
 #include "platform/platform.h"
 #include "platform/resource.h"
 
@@ -76,6 +77,20 @@ bool haswildcard(std::string_view s) {
   return s.find_first_of("*?") != std::string_view::npos;
 }
 
+bool unfitfilename(std::string_view name) {
+  for (char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= ' ' || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+      return true;
+  }
+  return false;
+}
+
+bool fileexists(TFileSystem& files, const fs::path& file) {
+  TFileStamp st;
+  return files.stat(file, st) != 0 || st.kind != TFileStamp::none;
+}
+
 std::size_t lastseparator(std::string_view s) {
 #ifdef _WIN32
   return s.find_last_of("/\\:");
@@ -84,14 +99,21 @@ std::size_t lastseparator(std::string_view s) {
 #endif
 }
 
-TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath)
-    : TDialog(AParent, AName), FilePath(AFilePath), Open(isopentemplate(AName)) {
+TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
+                         TFileSystem& files)
+    : TDialog(AParent, AName), FilePath(AFilePath), Disk(&files), Open(isopentemplate(AName)) {
   oncommand(id_flist, &TFileDialog::filelist);
   oncommand(id_dlist, &TFileDialog::dirlist);
 }
 
+// What `p` names, following links; none also when it cannot be told.
+TFileStamp::Kind TFileDialog::kind(const fs::path& p) const {
+  TFileStamp st;
+  return Disk->stat(p, st) == 0 ? st.kind : TFileStamp::none;
+}
+
 fs::path TFileDialog::listedpath(std::string_view name) const {
-  fs::path p{std::string(name)};
+  fs::path p = textpath(name);
   if (p.is_absolute()) return p.lexically_normal();
   return (Directory / p).lexically_normal();
 }
@@ -106,9 +128,8 @@ void TFileDialog::setupwindow() {
   std::string dirpart = sep == std::string::npos ? "" : text.substr(0, sep + 1);
   std::string namepart = sep == std::string::npos ? text : text.substr(sep + 1);
   if (!dirpart.empty()) {
-    std::error_code ec;
     fs::path d = listedpath(dirpart);
-    if (fs::is_directory(d, ec)) Directory = tidy(d);
+    if (kind(d) == TFileStamp::folder) Directory = tidy(d);
   }
   if (haswildcard(namepart))
     Pattern = namepart;
@@ -121,9 +142,9 @@ void TFileDialog::setupwindow() {
 bool TFileDialog::listdirectory(const fs::path& dir) {
   std::error_code ec;
   fs::path p = fs::weakly_canonical(listedpath(dir.string()), ec);
-  if (ec || !fs::is_directory(p, ec)) return false;
-  fs::directory_iterator probe(p, ec);
-  if (ec) return false;
+  if (ec || kind(p) != TFileStamp::folder) return false;
+  std::vector<std::string> names;
+  if (Disk->listfolder(p, names) != 0) return false;
   Directory = tidy(p);
   refill();
   return true;
@@ -132,16 +153,17 @@ bool TFileDialog::listdirectory(const fs::path& dir) {
 void TFileDialog::refill() {
   Files.clear();
   Directories.clear();
-  std::vector<std::string> subdirs;
-  std::error_code ec;
-  for (fs::directory_iterator it(Directory, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;  // hidden entries
-    std::error_code kind;
-    if (it->is_directory(kind))
-      subdirs.push_back(name);
-    else if (matches(Pattern, name))
-      Files.push_back(name);
+  std::vector<std::string> subdirs, names;
+  Disk->listfolder(Directory, names);  // a folder that cannot be read lists nothing
+  for (const std::string& entry : names) {
+    if (entry.empty() || entry[0] == '.') continue;  // hidden entries
+    // A name the program cannot show could not be typed or opened either.
+    const std::optional<std::string> name = utf8tocp1252(entry);
+    if (!name) continue;
+    if (kind(Directory / fs::path(entry)) == TFileStamp::folder)
+      subdirs.push_back(*name);
+    else if (matches(Pattern, *name))
+      Files.push_back(*name);
   }
   std::sort(Files.begin(), Files.end(), lessnocase);
   std::sort(subdirs.begin(), subdirs.end(), lessnocase);
@@ -149,15 +171,14 @@ void TFileDialog::refill() {
   for (const std::string& d : subdirs) Directories.push_back("[" + d + "]");
 #ifdef _WIN32
   for (char drive = 'a'; drive <= 'z'; ++drive) {
-    std::error_code dc;
-    if (fs::exists(fs::path(std::string(1, drive) + ":/"), dc))
+    if (kind(fs::path(std::string(1, drive) + ":/")) == TFileStamp::folder)
       Directories.push_back(std::string("[-") + drive + "-]");
   }
 #endif
   lastdirectory() = Directory;
   if (Open) setlist(id_flist, Files);
   setlist(id_dlist, Directories);
-  settext(id_fpath, Directory.string());
+  settext(id_fpath, pathtext(Directory));
   PathName = Pattern;
   if (Open) settext(id_fname, PathName);
 }
@@ -210,9 +231,8 @@ bool TFileDialog::choose(std::string_view typed) {
     if (!Open) settext(id_fname, "");
     return false;
   }
-  std::error_code ec;
   fs::path p = listedpath(text);
-  if (fs::is_directory(p, ec)) {
+  if (kind(p) == TFileStamp::folder) {
     if (!listdirectory(p)) messagebeep();
     if (!Open) settext(id_fname, "");
     return false;
@@ -221,15 +241,15 @@ bool TFileDialog::choose(std::string_view typed) {
     if (!p.has_extension() && Pattern.size() > 2 && Pattern.rfind("*.", 0) == 0 &&
         !haswildcard(Pattern.substr(1)))
       p += Pattern.substr(1);
-    if (!fs::is_regular_file(p, ec)) {
+    if (kind(p) != TFileStamp::regular) {
       messagebeep();
       return false;
     }
-  } else if (!fs::is_directory(p.parent_path(), ec)) {
+  } else if (kind(p.parent_path()) != TFileStamp::folder) {
     messagebeep();
     return false;
   }
-  FilePath = p.string();
+  FilePath = pathtext(p);
   closedialog(id_ok);
   return true;
 }

@@ -6,13 +6,16 @@
 // The dialog keeps its own listed directory: it never changes the process's current
 // directory, so files the program names relative to its start folder stay where they are.
 // The next file dialog opens in the directory the last one listed. Paths are std::string
-// of any length (no 79-character cut).
+// of any length (no 79-character cut). Names are the program's Windows-1252 text; the
+// dialog turns them into the system's UTF-8 names and back (data/codepage.h), so a name
+// with no Windows-1252 form is not listed.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "platform/dialog.h"
 
 // Template names and control ids.
@@ -27,14 +30,22 @@ inline constexpr int id_dlist = 103;  // directory list
 bool haswildcard(std::string_view s);
 // Where a path's folder part ends (its last separator), or npos.
 std::size_t lastseparator(std::string_view s);
+// True for a file name that Save As refuses as it refuses a space: one with a space, a
+// control character (a pasted line break, a tab) or a byte Windows-1252 leaves undefined.
+bool unfitfilename(std::string_view name);
+// Whether saving as `file` would replace a file: a link counts by where it leads, so a link
+// to nothing is no file (a save through it makes its target). Something that cannot be
+// looked up counts as there.
+bool fileexists(TFileSystem& files, const std::filesystem::path& file);
 
 class TFileDialog : public TDialog {
  public:
   // AFilePath: for open, the file pattern ("*.quz") when the dialog opens; for save, the
   // current path or "" (empty name field). With OK it receives the chosen file's full path,
   // in the case the system gives it (not folded to lower case: names are case-sensitive
-  // here).
-  TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath);
+  // here). Folders are listed and names looked up through `files`.
+  TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
+              TFileSystem& files);
 
   std::string& FilePath;
   // The working file name: the pattern when the lists were last filled; after a click in
@@ -65,6 +76,7 @@ class TFileDialog : public TDialog {
   const std::vector<std::string>& files() const { return Files; }
 
  protected:
+  TFileSystem& filesystem() const { return *Disk; }
   // 102: click selects, double click chooses. A dialog that binds 102 itself for other
   // notifications passes these on here.
   void filelist(TMessage& msg);
@@ -73,7 +85,9 @@ class TFileDialog : public TDialog {
   void dirlist(TMessage& msg);  // 103: click names it, double click lists it
   void refill();
   bool choose(std::string_view text);
+  TFileStamp::Kind kind(const std::filesystem::path& p) const;
 
+  TFileSystem* Disk;
   bool Open;
   std::string Pattern;
   std::filesystem::path Directory;

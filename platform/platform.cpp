@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
 #include "platform/resource.h"
 #include "platform/window.h"
 
@@ -29,31 +28,6 @@ TPlatform& TPlatform::current() {
 std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
                                                    std::string& error) {
   return openfiledevice(device, error);
-}
-
-void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
-  if (peer) {
-    dialog.Peer = peer;
-    for (TControl* c : dialog.Controls) {
-      if (auto* edit = dynamic_cast<TEdit*>(c)) {
-        peer->setlimit(edit->Id, edit->TextLen - 1);
-        if (auto it = dialog.texts.find(c->Id); it != dialog.texts.end())
-          peer->settext(c->Id, it->second);
-      } else if (auto it = dialog.checks.find(c->Id); it != dialog.checks.end()) {
-        peer->setcheck(c->Id, it->second);
-      }
-    }
-    for (const auto& [id, items] : dialog.lists) peer->setlist(id, items);
-  } else if (dialog.Peer) {
-    // The attached controls keep their last values once the dialog is gone.
-    for (TControl* c : dialog.Controls) {
-      if (dynamic_cast<TEdit*>(c))
-        dialog.texts[c->Id] = dialog.Peer->gettext(c->Id);
-      else if (dynamic_cast<TRadioButton*>(c))
-        dialog.checks[c->Id] = dialog.Peer->getcheck(c->Id);
-    }
-    dialog.Peer = nullptr;
-  }
 }
 
 TMessageBoxButtons messageboxbuttons(unsigned flags) {

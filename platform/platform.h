@@ -32,7 +32,13 @@ inline constexpr unsigned mb_okcancel = 0x01;
 inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
-// Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (platform/dialog.h).
+// Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (below).
+
+// Button ids, also the answers of message boxes.
+inline constexpr int id_ok = 1;
+inline constexpr int id_cancel = 2;
+inline constexpr int id_yes = 6;
+inline constexpr int id_no = 7;
 
 // The buttons a message box's flags show, left to right, each as the answer it gives (3
 // Abort, 4 Retry, 5 Ignore besides the four above); the first is the default. `closed` is
@@ -144,7 +150,7 @@ class TPlatform {
   // Backends bracket every modal run with these.
   void entermodal() { ++Modal; }
   void leavemodal() { --Modal; }
-  // Dialog peers are attached and detached by the backend around a run.
+  // Dialog peers are attached and detached by the backend around a run (platform/dialog.cpp).
   static void attach(TDialog& dialog, TDialogPeer* peer);
 
  private:

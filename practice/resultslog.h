@@ -46,7 +46,7 @@ std::string resultsline(const TResultsEntry& entry);
 // results log) leaves them as they were, and a line that a failed append left cut short is
 // closed before the next one is added.
 TStatus appendresults(const std::filesystem::path& file, const TResultsEntry& entry,
-                      TFileSystem& files = defaultfilesystem());
+                      TFileSystem& files);
 
 // One line of the log as read back: its texts UTF-8 as written.
 struct TResultsRow {
@@ -64,4 +64,4 @@ struct TResultsLog {
 // Reads a whole log. Fails for a missing or unreadable file and for one whose first line is
 // not the header; a line that is no entry is skipped and its number kept.
 TStatus readresults(const std::filesystem::path& file, TResultsLog& log,
-                    TFileSystem& files = defaultfilesystem());
+                    TFileSystem& files);

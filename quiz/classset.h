@@ -61,4 +61,4 @@ std::vector<std::string> classsetfiles(std::string_view path, int count);
 // versions written before it stay written).
 // REQUIRES: files.size() == set.versions.size().
 TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files,
-                     TFileSystem& filesystem = defaultfilesystem());
+                     TFileSystem& filesystem);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/codepage.h"
 #include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/filedialog.h"
@@ -121,7 +122,7 @@ void TQuizDesk::dontprintchosen() {
 
 void TQuizDesk::openquiz() {
   std::string namefile = "*.quz";
-  TMyfiledialog dialog(&owner, "Mydialog", namefile);
+  TMyfiledialog dialog(&owner, "Mydialog", namefile, files);
   if (dialog.execute() == id_cancel) return;
   TQuizLoad loaded = loadfile(namefile);
   if (!loaded.replaced) {
@@ -138,11 +139,11 @@ void TQuizDesk::openquiz() {
 }
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
-  return loadquizfile(path, thequiz, files);
+  return loadquizfile(textpath(path), thequiz, files);
 }
 
 std::string TQuizDesk::filesave() {
-  return savequizfile(Filename, *thequiz, files);
+  return savequizfile(textpath(Filename), *thequiz, files);
 }
 
 bool TQuizDesk::saveas() {
@@ -151,7 +152,7 @@ bool TQuizDesk::saveas() {
   // chosen, so that the dialog comes back with it.
   std::string path = Filename == untitled ? std::string() : Filename;
   for (;;) {
-    TFileDialog dialog(&owner, sd_FileSave, path);
+    TFileDialog dialog(&owner, sd_FileSave, path, files);
     if (dialog.execute() != id_ok) {
       Filename = untitled;
       return false;
@@ -163,12 +164,12 @@ bool TQuizDesk::saveas() {
       continue;
     }
     std::string target = parts.dir + name + ".quz";
-    if (files.exists(target)) {
+    if (fileexists(files, textpath(target))) {
       Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
                                               "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
-    if (name.find(' ') != std::string::npos) {
+    if (unfitfilename(name)) {
       warn("You may not use a space in a file name!!");
       continue;
     }

@@ -16,10 +16,9 @@ struct TQuizLoad {
 // Reads a quiz file into thequiz. A clean file replaces the quiz. A damaged file replaces
 // it with the lines that read cleanly, if there are any; with none, or with no file at
 // all, thequiz is left as it was and `replaced` is false.
-TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz,
-                       TFileSystem& files = defaultfilesystem());
+TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz, TFileSystem& files);
 
 // Writes the quiz as the whole file, as a TAtomicSave does. Returns "" on success, else a
 // message naming the file; the old file is then whole.
 std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
-                         TFileSystem& files = defaultfilesystem());
+                         TFileSystem& files);

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
+#include "data/codepage.h"
 #include "platform/platform.h"
 
 TMyfiledialog::TMyfiledialog(TWindowsObject* AParent, std::string_view AName,
-                             std::string& AFilePath)
-    : TFileDialog(AParent, AName, AFilePath) {
+                             std::string& AFilePath, TFileSystem& files)
+    : TFileDialog(AParent, AName, AFilePath, files) {
   oncommand(iddelete, &TMyfiledialog::Deletefile);
   oncommand(id_flist, &TMyfiledialog::filelistkey);
 }
@@ -23,11 +23,14 @@ void TMyfiledialog::filelistkey(TMessage& msg) {
 
 namespace {
 // Why `file` cannot be deleted as a quiz file, "" when it can be tried.
-std::string unfit(const std::filesystem::path& file) {
-  std::error_code ec;
-  auto status = std::filesystem::symlink_status(file, ec);
-  if (ec || !std::filesystem::exists(status)) return "there is no such file";
-  if (std::filesystem::is_directory(status)) return "it is a folder, not a quiz file";
+// A link is deleted itself, wherever it leads.
+std::string unfit(TFileSystem& files, const std::filesystem::path& file) {
+  if (!files.exists(file)) return "there is no such file";
+  std::filesystem::path target;
+  TFileStamp st;
+  if (files.resolve(file, target) == 0 && target == file && files.stat(file, st) == 0 &&
+      st.kind == TFileStamp::folder)
+    return "it is a folder, not a quiz file";
   return "";
 }
 }  // namespace
@@ -39,15 +42,15 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
   std::string allofit = "Delete " + PathName + " ?";
   if (messagebox(this, allofit, "Delete File", mb_yesno | mb_iconquestion) != id_yes) return;
   const std::filesystem::path file = listedpath(PathName);
-  std::string why = unfit(file);
+  std::string why = unfit(filesystem(), file);
   if (why.empty()) {
-    std::error_code ec;
-    if (std::filesystem::remove(file, ec)) {
+    const int err = filesystem().remove(file);
+    if (err == 0) {
       cancel(msg);
       return;
     }
-    why = ec ? ec.message() : "there is no such file";
+    why = faulttext(err);
   }
-  messagebox(this, "The quiz file " + file.string() + " could not be deleted: " + why + ".",
+  messagebox(this, "The quiz file " + pathtext(file) + " could not be deleted: " + why + ".",
              "Warning", mb_ok | mb_iconexclamation);
 }

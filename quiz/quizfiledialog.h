@@ -12,7 +12,8 @@ inline constexpr int iddelete = 108;
 
 class TMyfiledialog : public TFileDialog {
  public:
-  TMyfiledialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath);
+  TMyfiledialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
+                TFileSystem& files);
 
   // Nothing before a file was picked in the file list (also after a click in the folder
   // list, which names a folder and the pattern). Otherwise asks; on Yes deletes the

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
-int ionscommand(const std::vector<std::string>& args);     // ions dump | ions build
+#include "data/filesystem.h"
+
+int ionscommand(const std::vector<std::string>& args,
+                TFileSystem& files);                       // ions dump | ions build
 int formulacommand(const std::vector<std::string>& args);  // formula (stdin to stdout)
-int quizcommand(const std::vector<std::string>& args);     // quiz make | set | key | dump | print
-int judgecommand(const std::vector<std::string>& args);    // judge (stdin to stdout)
-int resultscommand(const std::vector<std::string>& args);  // results [FILE]
+int quizcommand(const std::vector<std::string>& args,
+                TFileSystem& files);  // quiz make | set | key | dump | print
+int judgecommand(const std::vector<std::string>& args,
+                 TFileSystem& files);  // judge (stdin to stdout)
+int resultscommand(const std::vector<std::string>& args, TFileSystem& files);  // results [FILE]
 
 // The usage text, printed to stderr on wrong usage.
 extern const char* const toolusage;

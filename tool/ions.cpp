@@ -82,9 +82,9 @@ std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
   return std::nullopt;
 }
 
-int dump(const std::string& file) {
+int dump(const std::string& file, TFileSystem& files) {
   PCollection list;
-  TLoadReport report = readcollectionfile(file, IonTypeId, list, ionfileflaw);
+  TLoadReport report = readcollectionfile(file, IonTypeId, list, ionfileflaw, files);
   if (list) {
     std::string out =
         "# limit " + std::to_string(list->Limit) + " delta " + std::to_string(list->Delta) + "\n";
@@ -100,7 +100,7 @@ int dump(const std::string& file) {
   return 1;
 }
 
-int build(const std::string& tsv, const std::string& file) {
+int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
   std::ifstream in(tsv, std::ios::binary);
   if (!in) {
     complain("cannot read " + tsv);
@@ -128,7 +128,7 @@ int build(const std::string& tsv, const std::string& file) {
     complain("cannot read " + tsv);
     return 1;
   }
-  std::string problem = writeobjectfile(file, &list);
+  std::string problem = writeobjectfile(file, &list, {}, files);
   if (!problem.empty()) {
     complain(problem);
     return 1;
@@ -138,10 +138,10 @@ int build(const std::string& tsv, const std::string& file) {
 
 }  // namespace
 
-int ionscommand(const std::vector<std::string>& args) {
+int ionscommand(const std::vector<std::string>& args, TFileSystem& files) {
   registerdatatypes();
-  if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
-  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
+  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2], files);
   return usage();
 }
 

@@ -22,8 +22,9 @@ std::vector<std::string> splittabs(const std::string& line) {
   }
 }
 
-std::optional<std::string> readlist(const std::string& file, PCollection& list) {
-  TLoadReport report = readionfile(file, list);
+std::optional<std::string> readlist(const std::string& file, PCollection& list,
+                                    TFileSystem& files) {
+  TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
   return report.problem;
@@ -45,7 +46,7 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
 
 }  // namespace
 
-int judgecommand(const std::vector<std::string>& args) {
+int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   std::string cationfile, anionfile, cationtext, aniontext;
   bool limits = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -72,8 +73,8 @@ int judgecommand(const std::vector<std::string>& args) {
 
   registerdatatypes();
   PCollection cations, anions;
-  if (auto problem = readlist(cationfile, cations)) return fail(*problem);
-  if (auto problem = readlist(anionfile, anions)) return fail(*problem);
+  if (auto problem = readlist(cationfile, cations, files)) return fail(*problem);
+  if (auto problem = readlist(anionfile, anions, files)) return fail(*problem);
   int cationlimit = -1, anionlimit = -1;
   if (limits) {
     auto c = readnumber(cationtext);

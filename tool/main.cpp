@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage();
   const std::string group = args.front();
   args.erase(args.begin());
-  if (group == "ions") return ionscommand(args);
+  if (group == "ions") return ionscommand(args, defaultfilesystem());
   if (group == "formula") return formulacommand(args);
-  if (group == "quiz") return quizcommand(args);
-  if (group == "judge") return judgecommand(args);
-  if (group == "results") return resultscommand(args);
+  if (group == "quiz") return quizcommand(args, defaultfilesystem());
+  if (group == "judge") return judgecommand(args, defaultfilesystem());
+  if (group == "results") return resultscommand(args, defaultfilesystem());
   return usage();
 }

@@ -28,8 +28,9 @@
 namespace {
 
 // An ion list as the program would draw from it; a damaged list makes no quiz.
-std::optional<std::string> readlist(const std::string& file, PCollection& list) {
-  TLoadReport report = readionfile(file, list);
+std::optional<std::string> readlist(const std::string& file, PCollection& list,
+                                    TFileSystem& files) {
+  TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
   return report.problem;
@@ -120,9 +121,9 @@ struct TQuizInputs {
   int cationlimit = 0, anionlimit = 0;
 };
 
-std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in) {
-  if (auto problem = readlist(o.cationfile, in.cations)) return problem;
-  if (auto problem = readlist(o.anionfile, in.anions)) return problem;
+std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
+  if (auto problem = readlist(o.cationfile, in.cations, files)) return problem;
+  if (auto problem = readlist(o.anionfile, in.anions, files)) return problem;
   if (auto problem = readheading(o.headingfile, in.heading)) return problem;
   auto cationlimit = limitfield(o.cationtext, in.cations->Count());
   auto anionlimit = limitfield(o.aniontext, in.anions->Count());
@@ -149,27 +150,27 @@ class TToolRandom {
   std::optional<TSeededRandom> seeded;
 };
 
-int make(const std::vector<std::string>& args) {
+int make(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
   if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--seed"}, o) ||
       o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
       o.out.empty())
     return usage();
   TQuizInputs in;
-  if (auto problem = readinputs(o, in)) return fail(*problem);
+  if (auto problem = readinputs(o, in, files)) return fail(*problem);
 
   TCollection thequiz(10, 5), thechoices(10, 5);
   TToolRandom random(o.seed);
   TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.cationlimit,
                                    in.anionlimit, random.get(), thequiz, thechoices);
   if (!result) return fail(result.message + " Nothing written.");
-  std::string problem = savequizfile(o.out, thequiz);
+  std::string problem = savequizfile(o.out, thequiz, files);
   if (!problem.empty()) return fail(problem);
   return 0;
 }
 
 // Writes NAME-a.quz ... and lists the files written on stdout.
-int set(const std::vector<std::string>& args) {
+int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
   if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed"},
                    o) ||
@@ -177,15 +178,15 @@ int set(const std::vector<std::string>& args) {
       o.versionstext.empty() || o.out.empty())
     return usage();
   TQuizInputs in;
-  if (auto problem = readinputs(o, in)) return fail(*problem);
+  if (auto problem = readinputs(o, in, files)) return fail(*problem);
   const std::optional<int16_t> versions = readnumber(o.versionstext);
   if (!versions || *versions < fewestversions || *versions > mostversions)
     return fail("A class set has " + std::to_string(fewestversions) + " to " +
                 std::to_string(mostversions) + " versions; nothing written.");
-  const std::vector<std::string> files = classsetfiles(o.out, *versions);
-  if (files.empty()) return fail(o.out + " names no file; nothing written.");
-  const std::size_t sep = files[0].find_last_of('/');
-  if (files[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
+  const std::vector<std::string> names = classsetfiles(o.out, *versions);
+  if (names.empty()) return fail(o.out + " names no file; nothing written.");
+  const std::size_t sep = names[0].find_last_of('/');
+  if (names[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
     return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
 
   TToolRandom random(o.seed);
@@ -193,65 +194,65 @@ int set(const std::vector<std::string>& args) {
                                       in.anionlimit, *versions, random.get());
   if (made.error == TSetError::refused) return fail(made.message + " Nothing written.");
   if (!made) return fail(made.message);
-  if (TStatus saved = saveclassset(made, files); !saved) return fail(saved.message());
+  if (TStatus saved = saveclassset(made, names, files); !saved) return fail(saved.message());
   std::string written;
-  for (const std::string& file : files) written += file + "\n";
+  for (const std::string& file : names) written += file + "\n";
   writeout(written);
   return 0;
 }
 
 // Reads a quiz file; prints what could be read with `show`, then says what was wrong.
 template <class F>
-int withquiz(const std::string& file, F&& show) {
+int withquiz(const std::string& file, TFileSystem& files, F&& show) {
   PCollection thequiz;
-  TQuizLoad load = loadquizfile(file, thequiz);
+  TQuizLoad load = loadquizfile(file, thequiz, files);
   if (load.replaced) show(*thequiz);
   if (load.state == TFileState::clean) return 0;
   if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
   return fail(load.problem);
 }
 
-int dump(const std::string& file) {
-  return withquiz(file, [](const TCollection& thequiz) {
+int dump(const std::string& file, TFileSystem& files) {
+  return withquiz(file, files, [](const TCollection& thequiz) {
     std::string out = "# limit " + std::to_string(thequiz.Limit) + " delta " +
                       std::to_string(thequiz.Delta) + "\n";
-    thequiz.ForEach([&](const TObject* item) {
-      const auto& line = static_cast<const TQuiz&>(*item);
+    for (int i = 0; i < thequiz.Count(); ++i) {
+      const TQuiz& line = *thequiz.at<TQuiz>(i);
       out += (line.sub ? "Q\t" : "-\t") + cp1252toutf8(line.letters) + "\n";
-    });
+    }
     writeout(out);
   });
 }
 
 // The key against the lists as they are now: number, question, answer, tab-separated.
-int key(const std::vector<std::string>& args) {
+int key(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
   if (!readoptions(args, {"--cations", "--anions"}, o) || o.cationfile.empty() ||
       o.anionfile.empty() || o.out.empty())
     return usage();
   PCollection cations, anions;
-  if (auto problem = readlist(o.cationfile, cations)) return fail(*problem);
-  if (auto problem = readlist(o.anionfile, anions)) return fail(*problem);
-  return withquiz(o.out, [&](const TCollection& thequiz) {
+  if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
+  if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
+  return withquiz(o.out, files, [&](const TCollection& thequiz) {
     writeout(cp1252toutf8(answerkeytext(answerkey(thequiz, *cations, *anions))));
   });
 }
 
-int print(const std::string& file) {
+int print(const std::string& file, TFileSystem& files) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the printer's CR LF are bytes like any other
 #endif
-  return withquiz(file, [](const TCollection& thequiz) { writeout(printquiz(thequiz)); });
+  return withquiz(file, files, [](const TCollection& thequiz) { writeout(printquiz(thequiz)); });
 }
 
 }  // namespace
 
-int quizcommand(const std::vector<std::string>& args) {
+int quizcommand(const std::vector<std::string>& args, TFileSystem& files) {
   registerstreamtypes();
-  if (!args.empty() && args[0] == "make") return make({args.begin() + 1, args.end()});
-  if (!args.empty() && args[0] == "set") return set({args.begin() + 1, args.end()});
-  if (!args.empty() && args[0] == "key") return key({args.begin() + 1, args.end()});
-  if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
-  if (args.size() == 2 && args[0] == "print") return print(args[1]);
+  if (!args.empty() && args[0] == "make") return make({args.begin() + 1, args.end()}, files);
+  if (!args.empty() && args[0] == "set") return set({args.begin() + 1, args.end()}, files);
+  if (!args.empty() && args[0] == "key") return key({args.begin() + 1, args.end()}, files);
+  if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
+  if (args.size() == 2 && args[0] == "print") return print(args[1], files);
   return usage();
 }

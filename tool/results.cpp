@@ -52,11 +52,11 @@ struct TIonNames {
   std::set<std::string> anions;
 };
 
-TIonNames ionnames(const fs::path& folder) {
+TIonNames ionnames(const fs::path& folder, TFileSystem& files) {
   TIonNames names;
   PCollection cations, anions;
-  readionfile(folder / cationfilename, cations);
-  readionfile(folder / anionfilename, anions);
+  readionfile(folder / cationfilename, cations, files);
+  readionfile(folder / anionfilename, anions, files);
   for (int i = 0; i < cations->Count(); ++i)
     names.cations.push_back(cp1252toutf8(cations->at<Tion>(i)->name));
   for (int i = 0; i < anions->Count(); ++i)
@@ -89,14 +89,14 @@ struct TMissedIon {
   std::set<std::string> students;
 };
 
-int results(const std::string& file) {
+int results(const std::string& file, TFileSystem& files) {
   registerdatatypes();
   TResultsLog log;
-  if (TStatus status = readresults(file, log); !status) return fail(status.message());
+  if (TStatus status = readresults(file, log, files); !status) return fail(status.message());
 
   std::vector<TStudent> students;
   std::map<std::string, TMissedIon> ions;
-  const TIonNames names = ionnames(fs::path(file).parent_path());
+  const TIonNames names = ionnames(fs::path(file).parent_path(), files);
   for (const TResultsRow& row : log.rows) {
     std::string name =
         row.firstname + (row.firstname.empty() || row.lastname.empty() ? "" : " ") + row.lastname;
@@ -147,7 +147,7 @@ int results(const std::string& file) {
 
 }  // namespace
 
-int resultscommand(const std::vector<std::string>& args) {
+int resultscommand(const std::vector<std::string>& args, TFileSystem& files) {
   if (args.size() > 1 || (!args.empty() && args[0].starts_with("-"))) return usage();
-  return results(args.empty() ? std::string(resultsfilename) : args[0]);
+  return results(args.empty() ? std::string(resultsfilename) : args[0], files);
 }

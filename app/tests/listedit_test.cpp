@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/tests/fixture.h"
+#include "data/testing/faultyfilesystem.h"
 
 namespace {
 

@@ -34,7 +34,7 @@ class QtPractice : public ::testing::Test {
     ASSERT_FALSE(dir.empty());
     writebytes(dir / "kelvora.cat", listbytes({{"calcium", "Ca", 2}}));
     writebytes(dir / "kelvora.ani", listbytes({{"chloride", "Cl", 1}}));
-    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir);
+    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
     ASSERT_TRUE(main->create());
     main->show(sw_shownormal);
     processevents();

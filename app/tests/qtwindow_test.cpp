@@ -75,7 +75,7 @@ TBox ink(const TPixels& image, int x, int y, int width, int height) {
 }
 
 TEST_F(QtMainWindow, PaintsBothNumberedListsInTheirColumns) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
   ASSERT_TRUE(w.create());
   w.show(sw_shownormal);
   processevents();
@@ -142,7 +142,7 @@ std::vector<TBox> lines(const TPixels& image, int y0, int y1) {
 }
 
 TEST_F(QtMainWindow, TheHeadingEditorKeepsLongLinesUnwrapped) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
   ASSERT_TRUE(w.create());
   THeadingWindow& h = w.quizdesk().headingwindow();
   h.show(sw_shownormal);
@@ -174,7 +174,7 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
     sixty.push_back({"ion" + std::to_string(i), "Q" + std::to_string(i), 1});
   writebytes(dir / "kelvora.cat", listbytes(sixty));
   writebytes(dir / "kelvora.ani", listbytes(sixty));
-  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
   ASSERT_TRUE(w.create());
   TSeededRandom random(1);
   ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, 60, 60, random));
@@ -217,7 +217,7 @@ Items items(const TMenuItem& popup) {
 }
 
 TEST_F(QtMainWindow, MenusAreAsListed) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir);
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
   ASSERT_TRUE(w.create());
   auto bar = menubar(w);
   ASSERT_TRUE(bar);
@@ -312,7 +312,8 @@ TEST_P(QtHelpFromEverywhere, F1OpensTheContentsOnceAndOnTheScreen) {
   TWindow& main = *app.MainWindow;
   TWindow* target = &main;
   if (c.window == 1) target = new TWindow(&main, "Symbols and Charges Practice");
-  if (c.window == 2) target = new TFileWindow(&main, "Quiz Heading", "KELVORA.HED");
+  if (c.window == 2)
+    target = new TFileWindow(&main, "Quiz Heading", "KELVORA.HED", defaultfilesystem());
   if (target != &main) {
     ASSERT_TRUE(target->create());
     target->show(sw_shownormal);

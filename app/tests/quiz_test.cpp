@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/tests/fixture.h"
+#include "data/testing/faultyfilesystem.h"
 #include "platform/filedialog.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
@@ -175,7 +176,7 @@ TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
 TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   writebytes(heading(), "Chemistry 101\r\nName:");
   TSymbolWindow& w = start();
-  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}));
+  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem());
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
@@ -306,7 +307,9 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
 // opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
 TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}})), "");
+  ASSERT_EQ(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem()),
+      "");
   const std::string oldbytes = readbytes(dir / "old.quz");
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
@@ -389,7 +392,7 @@ TEST_F(QuizRoad, DontPrintAsksBeforeTheLinesAreFreedSoYesSavesTheWholeQuiz) {
   EXPECT_EQ(screen.messageboxes.at(0).text, "Do you want to save the quiz?");
   EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "kept.quz").string());
   PCollection saved;
-  ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved).replaced);
+  ASSERT_TRUE(loadquizfile(dir / "kept.quz", saved, defaultfilesystem()).replaced);
   EXPECT_EQ(linesof(*saved), shown);
   EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
   EXPECT_FALSE(quizstate().visible);
@@ -461,6 +464,67 @@ TEST_F(QuizRoad, ANameWithASpaceIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "two.quz").string());
 }
 
+TEST_F(QuizRoad, ANameWithAControlCharacterIsRefusedAsASpaceIs) {
+  for (const std::string bad : {"two\nlines", "tab\there", "cr\rhere", "bell\a"}) {
+    SCOPED_TRACE(bad);
+    std::filesystem::remove(dir / "good.quz");
+    TSymbolWindow& w = start();
+    screen.messageboxes.clear();
+    makequiz("Quiz");
+    screen.answermessagebox(id_yes);
+    saveasname(bad);
+    screen.answermessagebox(id_ok);
+    saveasname("good");
+    dontprint();
+    ASSERT_EQ(screen.messageboxes.size(), 2u);
+    EXPECT_EQ(screen.messageboxes[1].text, "You may not use a space in a file name!!");
+    EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "good.quz").string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find_first_of("\n\t\r\a"), std::string::npos)
+          << entry.path();
+  }
+}
+
+// The program's names are Windows-1252 text; the system's are UTF-8.
+TEST_F(QuizRoad, ANameGoesToDiskInUtf8AndTheOpenDialogListsAndOpensIt) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  const Lines shown = linesof(w.quizdesk().quiz());
+  screen.answermessagebox(id_yes);
+  saveasname("jos\xE9");
+  dontprint();
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "jos\xE9.quz").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "jos\xC3\xA9.quz"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "jos\xE9.quz"));
+
+  std::vector<std::string> listed;
+  screen.answerdialog([&](TDialogRun& run) {
+    run.settext(id_fname, dir.string());
+    run.click(id_ok);
+    listed = run.list(id_flist);
+    run.select(id_flist, "jos\xE9.quz");
+    run.click(id_ok);
+  });
+  screen.choosemenu(w, cmopen);
+  EXPECT_EQ(listed, std::vector<std::string>{"jos\xE9.quz"});
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "jos\xE9.quz").string());
+  EXPECT_EQ(linesof(w.quizdesk().quiz()), shown);
+  EXPECT_TRUE(quizstate().visible);
+}
+
+TEST_F(QuizRoad, ALinkToNothingIsNoFileToOverwriteAndTheSaveMakesItsTarget) {
+  std::filesystem::create_symlink("target.quz", dir / "gone.quz");
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  screen.answermessagebox(id_yes);
+  saveasname("gone");
+  dontprint();
+  ASSERT_EQ(screen.messageboxes.size(), 1u) << "no overwrite question";
+  EXPECT_EQ(w.quizdesk().quizfilename(), (dir / "gone.quz").string());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "gone.quz"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "target.quz"));
+}
+
 TEST_F(QuizRoad, ANameThatIsOnlyAnExtensionBeepsAndTheDialogComesBack) {
   TSymbolWindow& w = start();
   makequiz("Quiz");
@@ -487,7 +551,7 @@ TEST_F(QuizRoad, OverwriteNoBringsTheDialogBackAndYesOverwrites) {
   EXPECT_EQ(screen.dialogs.at(2).opentexts.at(100), "test");
   EXPECT_EQ(w.quizdesk().reply(), id_yes);
   PCollection saved;
-  ASSERT_TRUE(loadquizfile(dir / "test.quz", saved).replaced);
+  ASSERT_TRUE(loadquizfile(dir / "test.quz", saved, defaultfilesystem()).replaced);
   EXPECT_EQ(linesof(*saved), shown);
 }
 
@@ -592,7 +656,7 @@ class QuizOpen : public QuizRoad {
 TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   TSymbolWindow& w = start();
   makequiz("New quiz");
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   screen.answermessagebox(id_no);
   dontprint();
 
@@ -617,7 +681,7 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
 
 TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   openfile(dir / "unit2.quz");
   const std::string caption = quizstate().caption;
   writebytes(dir / "junk.quz", "not a quiz at all");
@@ -639,7 +703,7 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
 
 TEST_F(QuizOpen, APartlyDamagedFileShowsWhatCouldBeReadAndSaysSo) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
   writebytes(dir / "unit2.quz", readbytes(dir / "unit2.quz") + "extra");
   screen.answermessagebox(id_ok);
   openfile(dir / "unit2.quz");
@@ -765,6 +829,64 @@ TEST_P(OpenDelete, AFailedDeletionIsReportedAndTheDialogStaysOpen) {
   EXPECT_EQ(screen.messageboxes[1].owner, screen.messageboxes[0].owner);
 }
 
+// The Open dialog lists, looks up and deletes through the main window's file system: a
+// fault at each call is met with a beep or a warning, and no file is lost.
+TEST_F(QuizOpen, TheOpenDialogsFileCallsGoThroughTheWindowsFileSystem) {
+  const struct {
+    const char* label;
+    int TFaultyFileSystem::*fault;
+    bool deleting;  // else the file is chosen by its name, when `choosing`
+    bool choosing;
+    const char* warning;  // "" when a beep is the answer
+  } cases[] = {
+      {"deletion_refused", &TFaultyFileSystem::failremove, true, false, ": Permission denied."},
+      {"folder_cannot_be_listed", &TFaultyFileSystem::faillist, false, false, ""},
+      {"names_cannot_be_looked_up", &TFaultyFileSystem::failstat, false, true, ""},
+  };
+  writelists(somecations, someanions);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TFaultyFileSystem files;
+    TSymbolWindow& w = openfolder(files);
+    writebytes(dir / "a.quz", "x");
+    screen.messageboxes.clear();
+    screen.beeps = 0;
+    std::vector<std::string> listed;
+    files.*c.fault = EACCES;
+    screen.answerdialog([&](TDialogRun& run) {
+      run.settext(id_fname, dir.string());
+      run.click(id_ok);
+      listed = run.list(id_flist);
+      if (c.deleting) {
+        run.select(id_flist, "a.quz");
+        run.click(iddelete);
+      } else if (c.choosing) {
+        run.settext(id_fname, (dir / "a.quz").string());
+        run.click(id_ok);
+      }
+      EXPECT_FALSE(run.closed());
+      run.click(id_cancel);
+    });
+    if (c.deleting) {
+      screen.answermessagebox(id_yes);
+      screen.answermessagebox(id_ok);
+    }
+    screen.choosemenu(w, cmopen);
+    EXPECT_TRUE(std::filesystem::exists(dir / "a.quz"));
+    EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
+    if (*c.warning) {
+      EXPECT_EQ(listed, std::vector<std::string>{"a.quz"});
+      ASSERT_EQ(screen.messageboxes.size(), 2u);
+      EXPECT_EQ(screen.messageboxes[1].text,
+                "The quiz file " + (dir / "a.quz").string() + " could not be deleted" + c.warning);
+    } else {
+      EXPECT_TRUE(screen.messageboxes.empty());
+      EXPECT_GE(screen.beeps, 1);
+      if (c.fault == &TFaultyFileSystem::faillist) EXPECT_TRUE(listed.empty());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::button, TDeleteBy::key),
                          [](const auto& info) {
                            return info.param == TDeleteBy::button ? "Button" : "DeleteKey";
@@ -777,7 +899,7 @@ INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::butt
 TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
   Lines quiz = {{"Test 12 (x3)", false}};
   for (int i = 1; i <= 12; ++i) quiz.push_back({i == 12 ? "C7H8O9Ca0" : "NaCl", true});
-  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz)), "");
+  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()), "");
   start();
   openfile(dir / "twelve.quz");
   TScriptedCanvas dc = screen.paint(quizwindow());
@@ -823,7 +945,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved)), "");
+    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
     TSymbolWindow& w = start();
     makequiz("Shown");
     ASSERT_TRUE(quizstate().visible);

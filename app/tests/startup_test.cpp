@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
@@ -39,7 +40,7 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
 TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
   // Stand-ins for the practice window, the heading editor and the quiz window.
   writelists(somecations, someanions);
-  window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir);
+  window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
   std::vector<TWindow*> children;
   for (const char* title : {"Symbols and Charges Practice", "Quiz Heading", "Untitled"}) {
     children.push_back(new TWindow(window.get(), title));
@@ -306,6 +307,59 @@ INSTANTIATE_TEST_SUITE_P(
                    "The program starts with the 0 cations it could read. The file as it was is "
                    "kept as BAK before the list is saved again.",
                    {"after"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A pipe, a device or a link loop in the cation list's place: the start-up warning promises
+// no .bak, and each save says again that the list was not saved.
+struct SpecialListCase {
+  const char* label;
+  void (*make)(const std::filesystem::path& file);
+  const char* fault;
+  friend void PrintTo(const SpecialListCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SpecialListWarning : public Program, public ::testing::WithParamInterface<SpecialListCase> {};
+
+TEST_P(SpecialListWarning, SaysTheListCannotBeSavedAndEverySaveSaysSo) {
+  GetParam().make(catfile());
+  writebytes(anifile(), listbytes({}));
+  for (int i = 0; i < 3; ++i) screen.answermessagebox(id_ok);
+  int code = run([&](TSymbolWindow& w) {
+    screen.choosemenu(w, cmsort);
+    screen.choosemenu(w, cmsort);
+    screen.choosemenu(w, cm_Exit);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "Cannot open " + catfile().string() + ": " + GetParam().fault +
+                ". The program starts with an empty cation list, which cannot be saved until "
+                "that file is renamed or moved.");
+  for (int i : {1, 2})
+    EXPECT_NE(screen.messageboxes[i].text.find("Cannot save " + catfile().string() + ": " +
+                                               GetParam().fault),
+              std::string::npos)
+        << screen.messageboxes[i].text;
+  EXPECT_FALSE(std::filesystem::exists(catfile().string() + ".bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialListWarning,
+    ::testing::Values(SpecialListCase{"fifo",
+                                      [](const std::filesystem::path& f) {
+                                        ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+                                      },
+                                      "it is not a regular file"},
+                      SpecialListCase{"link_to_dev_zero",
+                                      [](const std::filesystem::path& f) {
+                                        std::filesystem::create_symlink("/dev/zero", f);
+                                      },
+                                      "it is not a regular file"},
+                      SpecialListCase{"link_loop",
+                                      [](const std::filesystem::path& f) {
+                                        std::filesystem::create_symlink(f.filename(), f);
+                                      },
+                                      "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Program, CleanListsBringNoWarning) {

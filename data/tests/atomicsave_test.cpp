@@ -1,4 +1,5 @@
 #include "data/atomicsave.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -88,8 +89,8 @@ TEST_P(SaveFaultTest, LeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBestEff
         {{folder / cationfilename, old, fresh}, {folder / anionfilename, oldanions, freshanions}},
         [&](TFileSystem& files) {
           std::string all;
-          for (const std::string& p : TIonFiles(folder, files).saveions(*newlist, *anions))
-            all += p + "\n";
+          for (const TStatus& p : TIonFiles(folder, files).saveions(*newlist, *anions))
+            all += p.message() + "\n";
           return all;
         });
   }
@@ -113,7 +114,7 @@ TEST_F(AtomicSaveTest, OnlyThisFilesOwnTemporariesAreTakenForLeftovers) {
       {"xkelvora.cat.0123abcd.tmp", false}, {"kelvora.ca.0123abcd.tmp", false},
   };
   for (const Case& c : cases) writebytes(folder / c.name, Bytes{1, 2, 3});
-  EXPECT_EQ(writeobjectfile(file, nullptr), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
   for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
 }
@@ -129,7 +130,7 @@ TEST_F(AtomicSaveTest, AFailedSaveWhoseTemporaryCannotBeRemovedLeavesItToTheNext
   ASSERT_EQ(names().size(), 2u) << "the temporary file stays behind";
   EXPECT_TRUE(istemporaryname(names()[1], "kelvora.cat")) << names()[1];
 
-  EXPECT_EQ(writeobjectfile(file, list.get()), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
@@ -142,7 +143,7 @@ TEST_F(AtomicSaveTest, ABackupMadeBySaveThatThenFailedLeavesNothingAtTheNextSave
   EXPECT_NE(writeobjectfile(file, list.get(), bak, files), "");
   EXPECT_EQ(readbytes(bak), (Bytes{0, 0}));  // the old file, kept before the rename failed
 
-  EXPECT_EQ(writeobjectfile(file, list.get(), bak), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), bak, defaultfilesystem()), "");
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.cat", "kelvora.cat.bak"}));
   EXPECT_EQ(readbytes(bak), (Bytes{0, 0}));
 }
@@ -216,7 +217,7 @@ TEST_F(AtomicSaveTest, ATemporaryThatAnotherProcessIsWritingIsLeftAlone) {
   ASSERT_EQ(pipe(go), 0);
   pid_t child = spawn(ready, [&](int report) {
     close(go[1]);
-    TAtomicSave save(file);
+    TAtomicSave save(file, defaultfilesystem());
     int err = 0;
     save.write(theirbytes.data(), 10, err);
     (void)!write(report, "w", 1);
@@ -228,7 +229,7 @@ TEST_F(AtomicSaveTest, ATemporaryThatAnotherProcessIsWritingIsLeftAlone) {
   close(ready[1]);
   ASSERT_TRUE(waitfor(ready[0]));
 
-  EXPECT_EQ(writeobjectfile(file, mine.get()), "");
+  EXPECT_EQ(writeobjectfile(file, mine.get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(filetext(file), stored(*mine));
   EXPECT_EQ(names().size(), 2u) << "the other process's temporary file is still there";
 
@@ -247,11 +248,12 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
   const fs::path bak = folder / "kelvora.cat.bak";
   PCollection lists[] = {ionlist(2000, "First"), ionlist(1500, "Second"), ionlist(4, "Last")};
   const std::string bytes[] = {stored(*lists[0]), stored(*lists[1]), stored(*lists[2])};
-  ASSERT_EQ(writeobjectfile(file, lists[0].get()), "");
+  ASSERT_EQ(writeobjectfile(file, lists[0].get(), {}, defaultfilesystem()), "");
 
   // Kill moments spread over a few whole saves, as measured here.
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(writeobjectfile(file, lists[i % 2].get(), bak), "");
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(writeobjectfile(file, lists[i % 2].get(), bak, defaultfilesystem()), "");
   const auto persave = std::max<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
                                                std::chrono::steady_clock::now() - start)
                                                    .count() /
@@ -267,7 +269,7 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = spawn(ready, [&](int report) {
       (void)!write(report, "s", 1);
-      for (int n = 0;; ++n) writeobjectfile(file, lists[n % 2].get(), bak);
+      for (int n = 0;; ++n) writeobjectfile(file, lists[n % 2].get(), bak, defaultfilesystem());
     });
     ASSERT_GT(child, 0);
     close(ready[1]);
@@ -289,7 +291,7 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
   EXPECT_GT(leftbehind, 0);
   RecordProperty("leftbehind", leftbehind);
 
-  ASSERT_EQ(writeobjectfile(file, lists[2].get(), bak), "");
+  ASSERT_EQ(writeobjectfile(file, lists[2].get(), bak, defaultfilesystem()), "");
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.cat", "kelvora.cat.bak"}));
   EXPECT_EQ(filetext(file), bytes[2]);
   const std::string kept = filetext(bak);
@@ -301,14 +303,14 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
 TEST_F(AtomicSaveTest, SaveThroughALinkToNoFileYetMakesThatFileAndKeepsTheLink) {
   fs::create_directory(folder / "real");
   fs::create_symlink(fs::path("real") / "list", file);  // relative, as ln -s makes it
-  EXPECT_EQ(writeobjectfile(file, nullptr), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), (Bytes{0, 0}));
 }
 
 TEST_F(AtomicSaveTest, ALinkThatLeadsToItselfIsReportedAndLeftAsItIs) {
   fs::create_symlink("kelvora.cat", file);
-  std::string problem = writeobjectfile(file, nullptr);
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
   EXPECT_NE(problem.find("cannot save " + file.string()), std::string::npos) << problem;
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});

@@ -1,8 +1,13 @@
 #include "data/datafile.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <fstream>
 
 #include "data/ion.h"
 #include "data/ionfiles.h"
@@ -37,16 +42,16 @@ class DataFileTest : public ScratchFolder {
 };
 
 TEST_F(DataFileTest, SavedListIsTheHundredByteFileAndNothingElseIsLeft) {
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
 TEST_F(DataFileTest, SavingNilWritesTheTwoByteFileThatLoadsAsNoList) {
-  EXPECT_EQ(writeobjectfile(file, nullptr), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
   PCollection out;
-  TLoadReport r = readcollectionfile(file, IonTypeId, out);
+  TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_EQ(out, nullptr);
 }
@@ -55,7 +60,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::clean);
   EXPECT_EQ(r.problem, "");
   ASSERT_EQ(out->Count(), 2);
@@ -64,7 +69,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
 
 TEST_F(DataFileTest, MissingFileGivesAnEmptyListOfTenByFive) {
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::missing);
   EXPECT_NE(r.problem.find(file.string()), std::string::npos);
   ASSERT_NE(out, nullptr);
@@ -108,7 +113,7 @@ TEST_P(DamagedFileTest, KeepsWhatReadCleanlyAndSaysWhatWasWrong) {
   const DamageCase& d = GetParam();
   writebytes(file, d.bytes);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_EQ(r.problem.rfind(file.string() + " is damaged: ", 0), 0u) << r.problem;
   EXPECT_NE(r.problem.find(d.phrase), std::string::npos) << r.problem;
@@ -183,7 +188,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
   for (const Case& c : cases) {
     writebytes(file, c.bytes);
     PCollection out;
-    TLoadReport r = readionfile(file, out);
+    TLoadReport r = readionfile(file, out, defaultfilesystem());
     EXPECT_EQ(r.state, TFileState::damaged) << c.label;
     EXPECT_EQ(r.problem, file.string() + " is damaged: " + c.problem) << c.label;
     EXPECT_FALSE(r.folder);
@@ -193,7 +198,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
 TEST_F(DataFileTest, AFolderInTheFilesPlaceIsNamedAsAFolder) {
   fs::create_directory(file);
   PCollection out;
-  TLoadReport r = readionfile(file, out);
+  TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_TRUE(r.folder);
   EXPECT_EQ(r.problem, file.string() + " is a folder, not a file");
@@ -242,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
   // A regular file where the folder should be: refused even for root.
   writebytes(folder / "notafolder", Bytes{1});
-  std::string problem = writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr);
+  std::string problem =
+      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem());
   EXPECT_NE(problem.find("cannot save"), std::string::npos) << problem;
   EXPECT_EQ(names(), std::vector<std::string>{"notafolder"});
 }
@@ -250,7 +256,7 @@ TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
 TEST_F(DataFileTest, SaveOverAReadOnlyFileIsRefused) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read);
-  std::string problem = writeobjectfile(file, nullptr);
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
   EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
@@ -260,7 +266,7 @@ TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
   fs::create_directory(folder / "real");
   writebytes(folder / "real" / "list", Bytes{0, 0});
   fs::create_symlink(folder / "real" / "list", file);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
 }
@@ -270,14 +276,14 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
   const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
   fs::permissions(file, shared);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(fs::status(file).permissions(), shared);
 }
 
 TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   {
-    TDosStream s(folder / "none", stOpen);
+    TDosStream s(folder / "none", stOpen, defaultfilesystem());
     EXPECT_EQ(s.Status, stInitError);
     EXPECT_EQ(s.ErrorInfo, ENOENT);
     EXPECT_TRUE(s.missing());
@@ -285,7 +291,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   }
   {
     writebytes(folder / "plain", Bytes{1});
-    TDosStream s(folder / "plain" / "x", stCreate);
+    TDosStream s(folder / "plain" / "x", stCreate, defaultfilesystem());
     EXPECT_EQ(s.Status, stInitError);
     EXPECT_EQ(s.ErrorInfo, ENOTDIR);
     EXPECT_FALSE(s.missing());
@@ -311,7 +317,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
   }
   {
     writebytes(file, Bytes{0x32, 0x00, 0x02});
-    TDosStream s(file, stOpen);
+    TDosStream s(file, stOpen, defaultfilesystem());
     EXPECT_EQ(s.Get(), nullptr);
     EXPECT_EQ(s.Status, stReadError);
     EXPECT_NE(s.errortext().find("ends too soon, after 3 bytes"), std::string::npos)
@@ -323,7 +329,7 @@ TEST_F(DataFileTest, FileStreamStatusFollowsTheFailureTable) {
 TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
   writebytes(file, twoionfile());
   {
-    TDosStream s(file, stCreate);
+    TDosStream s(file, stCreate, defaultfilesystem());
     s.Put(nullptr);
   }
   EXPECT_EQ(readbytes(file), twoionfile());
@@ -332,7 +338,7 @@ TEST_F(DataFileTest, StreamDestroyedWithoutDoneLeavesTheOldFile) {
 
 TEST_F(DataFileTest, UnsupportedOpenModeFailsAtInit) {
   writebytes(file, twoionfile());
-  TDosStream s(file, stOpenWrite);
+  TDosStream s(file, stOpenWrite, defaultfilesystem());
   EXPECT_EQ(s.Status, stInitError);
   EXPECT_EQ(s.Get(), nullptr);
   EXPECT_FALSE(s.done());
@@ -373,6 +379,7 @@ class CountingFileSystem : public TFileSystem {
   int listfolder(const fs::path& dir, std::vector<std::string>& names) override {
     return base.listfolder(dir, names);
   }
+  int stat(const fs::path& p, TFileStamp& out) override { return base.stat(p, out); }
 
  private:
   class File : public TFile {
@@ -396,6 +403,7 @@ class CountingFileSystem : public TFileSystem {
     int sync() override { return real->sync(); }
     int lock() override { return real->lock(); }
     bool named(const fs::path& p) override { return real->named(p); }
+    int stamp(TFileStamp& out) override { return real->stamp(out); }
     int close(bool sync) override { return real->close(sync); }
 
    private:
@@ -522,7 +530,7 @@ class IonFilesTest : public DataFileTest {
 };
 
 TEST_F(IonFilesTest, BothFilesAreAlwaysWritten) {
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
   EXPECT_EQ(report.cations.state, TFileState::missing);
@@ -538,7 +546,7 @@ TEST_F(IonFilesTest, DamagedFileIsKeptAsBakBeforeTheFirstSaveOnly) {
   const Bytes damaged = cut(twoionfile(), 70);
   writebytes(cat(), damaged);
   writebytes(ani(), listheader(0, 10, 5));
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
   EXPECT_EQ(report.cations.state, TFileState::damaged);
@@ -565,7 +573,7 @@ TEST_F(IonFilesTest, AnOlderBakGivesWayToTheNewlyDamagedFile) {
   const Bytes damaged = cut(twoionfile(), 70);
   writebytes(cat(), damaged);
   writebytes(folder / "kelvora.cat.bak", Bytes{1, 2, 3});
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   files.loadions(cations, anions);
   EXPECT_TRUE(files.saveions(*cations, *anions).empty());
@@ -584,8 +592,9 @@ TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
   faulty.failcopy = ENOSPC;
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find("cannot keep a copy of " + cat().string()), std::string::npos)
-      << failures[0];
+  EXPECT_NE(failures[0].message().find("cannot keep a copy of " + cat().string()),
+            std::string::npos)
+      << failures[0].message();
   EXPECT_EQ(readbytes(cat()), damaged);
   EXPECT_TRUE(fs::exists(ani()));
 
@@ -597,34 +606,193 @@ TEST_F(IonFilesTest, SaveFailsWhenTheDamagedFileCannotBeKept) {
 
 TEST_F(IonFilesTest, OneFileFailingStillWritesTheOther) {
   fs::create_directory(cat());  // nothing can replace a folder
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   files.loadions(cations, anions);
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_NE(failures[0].find(cat().string()), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].message().find(cat().string()), std::string::npos) << failures[0].message();
   EXPECT_EQ(readbytes(ani()), listheader(0, 10, 5));
 }
 
 TEST_F(IonFilesTest, AFolderInAListsPlaceIsNotKeptAsABak) {
   fs::create_directory(cat());
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   EXPECT_TRUE(files.loadions(cations, anions).cations.folder);
   ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
   auto failures = files.saveions(*cations, *anions);
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].find("cannot keep a copy"), std::string::npos) << failures[0];
+  EXPECT_EQ(failures[0].message().find("cannot keep a copy"), std::string::npos)
+      << failures[0].message();
   EXPECT_TRUE(fs::is_directory(cat()));
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
 }
+
+// Two programs on one folder: each one's TIonFiles replaces a list file only while it is the
+// version that program read or last wrote.
+class TwoProgramsTest : public IonFilesTest {
+ protected:
+  struct Program {
+    explicit Program(const fs::path& folder, TFileSystem& fs = defaultfilesystem())
+        : files(folder, fs) {
+      files.loadions(cations, anions);
+    }
+    std::vector<TStatus> add(const char* name, const char* symbol) {
+      EXPECT_TRUE(cations->Insert(std::make_unique<Tion>(name, symbol, 1)));
+      return files.saveions(*cations, *anions);
+    }
+    TIonFiles files;
+    PCollection cations, anions;
+  };
+  std::vector<std::string> storedcations() {
+    PCollection list;
+    readionfile(cat(), list, defaultfilesystem());
+    std::vector<std::string> out;
+    for (int i = 0; i < list->Count(); ++i) out.push_back(list->at<Tion>(i)->name);
+    return out;
+  }
+};
+
+TEST_F(TwoProgramsTest, TheSecondSaveIsRefusedUntilItsProgramReadsTheListAgain) {
+  Program a(folder), b(folder);
+  ASSERT_TRUE(a.add("Potassium", "K").empty());
+  // A wrote both files, so both have changed under B.
+  auto failures = b.add("Lithium", "Li");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_EQ(failures[0].message(),
+            "cannot save " + cat().string() + ": it was changed by another program");
+  EXPECT_EQ(failures[1].code(), echanged);
+  EXPECT_EQ(storedcations(), std::vector<std::string>{"Potassium"});
+
+  b.files.loadions(b.cations, b.anions);
+  EXPECT_TRUE(b.add("Lithium", "Li").empty());
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Potassium", "Lithium"}));
+  // and A, which last wrote the older version, is refused in its turn
+  failures = a.add("Sodium", "Na");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Potassium", "Lithium"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLeftIt) {
+  struct Case {
+    const char* label;
+    bool before;                          // the cation file exists when the program reads the lists
+    void (*other)(const fs::path& file);  // what the other program does then
+  } cases[] = {
+      {"made where there was none", false,
+       [](const fs::path& f) {
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+       }},
+      {"rewritten by the tool", true,
+       [](const fs::path& f) {
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+       }},
+      {"rewritten in place", true,
+       [](const fs::path& f) {
+         std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out).put('\x33');
+         fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(1));
+       }},
+      {"removed", true, [](const fs::path& f) { fs::remove(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(cat());
+    fs::remove(ani());
+    if (c.before) writebytes(cat(), listheader(0, 10, 5));
+    Program p(folder);
+    c.other(cat());
+    const bool existed = fs::exists(cat());
+    const Bytes left = existed ? readbytes(cat()) : Bytes{};
+    auto failures = p.add("Lithium", "Li");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code(), echanged);
+    EXPECT_EQ(fs::exists(cat()), existed);
+    if (existed) EXPECT_EQ(readbytes(cat()), left);
+  }
+}
+
+TEST_F(TwoProgramsTest, ASaveThatCannotTellTheFilesVersionKeepsTheFile) {
+  writebytes(cat(), twoionfile());
+  TFaultyFileSystem faulty;
+  Program p(folder, faulty);
+  faulty.failstat = EIO;
+  auto failures = p.add("Lithium", "Li");
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].message(), "cannot save " + cat().string() + ": Input/output error");
+  EXPECT_EQ(readbytes(cat()), twoionfile());
+  faulty.failstat = 0;
+  EXPECT_TRUE(p.files.saveions(*p.cations, *p.anions).empty());
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"Sodium", "Calcium", "Lithium"}));
+}
+
+// Something other than a regular file in a list's place: read at once without waiting for a
+// writer or reading a device's endless bytes, never kept as a .bak, never replaced by a save.
+struct SpecialCase {
+  const char* label;
+  void (*make)(const fs::path& file);
+  const char* phrase;  // in the load's message and the save's
+  friend void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SpecialListFileTest : public IonFilesTest, public ::testing::WithParamInterface<SpecialCase> {
+ protected:
+  // What stands in the list's place, so that a test sees it untouched.
+  std::string whatisthere() const {
+    std::error_code ec;
+    auto st = fs::symlink_status(cat(), ec);
+    if (fs::is_symlink(st)) return "link to " + fs::read_symlink(cat()).string();
+    return std::to_string(static_cast<int>(st.type()));
+  }
+};
+
+TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak) {
+  GetParam().make(cat());
+  const std::string before = whatisthere();
+  TIonFiles files(folder, defaultfilesystem());
+  PCollection cations, anions;
+  const TLoadReport report = files.loadions(cations, anions).cations;
+  EXPECT_EQ(report.state, TFileState::damaged);
+  EXPECT_TRUE(report.special);
+  EXPECT_FALSE(report.folder);
+  EXPECT_EQ(report.problem, "cannot open " + cat().string() + ": " + GetParam().phrase);
+  EXPECT_EQ(cations->Count(), 0);
+
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));
+  for (int save = 0; save < 2; ++save) {  // and every later save says so again
+    auto failures = files.saveions(*cations, *anions);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message(), "cannot save " + cat().string() + ": " + GetParam().phrase);
+  }
+  EXPECT_EQ(whatisthere(), before);
+  EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialListFileTest,
+    ::testing::Values(
+        SpecialCase{"fifo_with_no_writer",
+                    [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    "it is not a regular file"},
+        SpecialCase{"link_to_dev_zero",
+                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                    "it is not a regular file"},
+        SpecialCase{"link_to_dev_urandom",
+                    [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+                    "it is not a regular file"},
+        SpecialCase{"link_loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                    "Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
   Bytes b = listheader(2, 37, 3);
   addion(b, "Sodium", "Na", 1);
   addion(b, "Calcium", "Ca", 2);
   writebytes(cat(), b);
-  TIonFiles files(folder);
+  TIonFiles files(folder, defaultfilesystem());
   PCollection cations, anions;
   EXPECT_EQ(files.loadions(cations, anions).cations.state, TFileState::clean);
   EXPECT_TRUE(files.saveions(*cations, *anions).empty());

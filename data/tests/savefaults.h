@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/filesystem.h"
+#include "data/testing/faultyfilesystem.h"
 
 struct TSaveFault {
   const char* label;
@@ -32,6 +33,8 @@ inline const std::vector<TSaveFault>& savefaults() {
   static const std::vector<TSaveFault> faults = {
       {"link_cannot_be_followed", [](TFaultyFileSystem& f) { f.failresolve = ELOOP; }, false, false,
        "Too many levels of symbolic links", false},
+      {"file_cannot_be_examined", [](TFaultyFileSystem& f) { f.failstat = EACCES; }, false, false,
+       "Permission denied", false},
       {"folder_cannot_be_listed", [](TFaultyFileSystem& f) { f.faillist = EACCES; }, true, false,
        "", false},
       {"leftover_cannot_be_opened", [](TFaultyFileSystem& f) { f.failopen = EACCES; }, true, false,

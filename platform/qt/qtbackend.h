@@ -59,14 +59,15 @@ class TQtPlatform : public TPlatform {
   QWidget* widgetof(const TWindowsObject* object) const;
   TWindow* windowof(const QWidget* widget) const;  // the program window a widget belongs to
 
-  // Counters for tests.
-  int beeps = 0;
-  int helpviewers() const;
+  // What the backend tells of itself, for a test's subclass to count (the program's
+  // backend does nothing more): a beep, a printout kept as a PDF at `path`.
+  virtual void beeped() {}
+  virtual void printedpdf(const QString& path) { (void)path; }
+
   QWidget* helpviewer(std::string_view file) const;
   // The open help viewers, oldest first, each with the file it was opened on.
   std::vector<std::pair<QString, QWidget*>> helpwindows() const;
-  // Printouts that went to a PDF, and whether the desktop's viewer opens each one.
-  std::vector<QString> pdfprintouts;
+  // Whether the desktop's viewer opens each printout that went to a PDF.
   bool viewprintouts = true;
 
   std::unique_ptr<TWindowPeer> createwindow(TWindow& window) override;
@@ -98,8 +99,9 @@ class TQtPlatform : public TPlatform {
   void endmodalrun();
   void windowgone(const TWindow& window);  // its system window is destroyed
 
-  // Where a help file is found: the current directory, beside the program, the build's
-  // resources folder. Empty when nowhere.
+  // Where a help file is found, looked for at run time: the current directory, beside the
+  // program, the installed data (bin/../share/kelvora), the build tree's resources folder.
+  // Empty when nowhere.
   static QString findhelpfile(std::string_view file);
   // Gives a new help viewer its place (platform/qt/qthelp.cpp).
   void placeviewer(QWidget* viewer, const TWindowsObject* owner) const;

@@ -244,7 +244,6 @@ class TQtDialogPeer : public TDialogPeer {
   void setlimit(int id, int maxchars) override {
     if (auto* v = find(Validators, id)) {
       v->Limit = std::max(maxchars, 0);
-      v->Edit->setProperty("limit", v->Limit);  // for tests
     }
   }
   void setlist(int id, const std::vector<std::string>& items) override {

@@ -14,14 +14,28 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qttext.h"
 
-#ifndef KELVORA_RESOURCES_DIR
-#define KELVORA_RESOURCES_DIR ""
-#endif
+namespace {
+// Where help files may be, besides the current folder: beside the program, where an
+// installed program's data is (bin/../share/kelvora), and, for a program run from a build
+// tree, that tree's resources folder (the nearest folder above the program that holds a
+// CMakeCache.txt).
+QStringList helpfolders() {
+  const QString exe = QCoreApplication::applicationDirPath();
+  QStringList folders = {QDir::currentPath(), exe, QDir(exe).filePath("../share/kelvora")};
+  QDir up(exe);
+  for (int level = 0; level < 4 && !up.isRoot(); ++level, up.cdUp()) {
+    if (up.exists("CMakeCache.txt")) {
+      folders << up.filePath("resources");
+      break;
+    }
+  }
+  return folders;
+}
+}  // namespace
 
 QString TQtPlatform::findhelpfile(std::string_view file) {
   QString name = QString::fromStdString(std::string(file));
-  QStringList folders = {QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                         QString(KELVORA_RESOURCES_DIR)};
+  const QStringList folders = helpfolders();
   for (const QString& folder : folders) {
     if (folder.isEmpty()) continue;
     QDir dir(folder);
@@ -30,13 +44,6 @@ QString TQtPlatform::findhelpfile(std::string_view file) {
       if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
   }
   return {};
-}
-
-int TQtPlatform::helpviewers() const {
-  int n = 0;
-  for (const Help& h : Helps)
-    if (h.viewer) ++n;
-  return n;
 }
 
 QWidget* TQtPlatform::helpviewer(std::string_view file) const {

@@ -214,7 +214,7 @@ void TQtPlatform::windowgone(const TWindow& window) {
 }
 
 void TQtPlatform::messagebeep() {
-  ++beeps;
+  beeped();
   QApplication::beep();
 }
 

@@ -71,7 +71,7 @@ class TEmulatedPrinter : public TDeviceFile {
       return false;
     }
     TQtPlatform& platform = TQtPlatform::qt();
-    platform.pdfprintouts.push_back(path);
+    platform.printedpdf(path);
     if (platform.viewprintouts) {
       bool shown = false;
 #if defined(Q_OS_LINUX)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "data/testing/faultyfilesystem.h"
 #include "data/tests/savefaults.h"
 #include "platform/editwindow.h"
 #include "platform/scripted/scripted.h"
@@ -57,9 +59,24 @@ TEST(Editor, LinesCountAndComeWithoutTheirBreaks) {
   }
 }
 
+TEST(Editor, LinesFollowEveryNewTextOnceTheOldOnesWereRead) {
+  TScriptedPlatform screen;
+  TEditWindow w(nullptr, "e");
+  w.create();
+  w.Editor->settext("a\r\nb");
+  ASSERT_EQ(w.Editor->getline(1), "b");
+  screen.typeeditor(w, "\r\nc\r\nd");
+  EXPECT_EQ(w.Editor->getnumlines(), 4);
+  EXPECT_EQ(w.Editor->getline(3), "d");
+  w.Editor->settext("only");
+  EXPECT_EQ(w.Editor->getnumlines(), 1);
+  EXPECT_EQ(w.Editor->getline(0), "only");
+  EXPECT_EQ(w.Editor->getline(1), "");
+}
+
 TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
   std::ofstream(file, std::ios::binary) << "Quiz 3\r\nName: ____\r\n";
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   EXPECT_EQ(screen.state(w).caption, "Quiz Heading - " + file);
   EXPECT_EQ(w.Editor->gettext(), "Quiz 3\r\nName: ____\r\n");
@@ -68,7 +85,7 @@ TEST_F(FileWindow, CreationReadsTheFileAndSetsTheCaption) {
 }
 
 TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   EXPECT_EQ(w.Editor->gettext(), "");
   EXPECT_EQ(w.Editor->getnumlines(), 1);
@@ -78,7 +95,7 @@ TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
 }
 
 TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "Test 1\r\nPeriod ");
   EXPECT_TRUE(w.Editor->ismodified());
@@ -92,7 +109,7 @@ TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
 TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
   { std::ofstream(file, std::ios::binary) << "Old heading"; }
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  TFileWindow w(nullptr, "Quiz Heading", file);
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "New");
   std::string error = w.savefile();
@@ -104,7 +121,7 @@ TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
 
 TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
   std::string missing = (dir / "nofolder" / "KELVORA.HED").string();
-  TFileWindow w(nullptr, "Quiz Heading", missing);
+  TFileWindow w(nullptr, "Quiz Heading", missing, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "x");
   std::string error = w.savefile();
@@ -151,4 +168,15 @@ TEST_F(FileWindow, AHeadingThatCannotBeReadGivesAnEmptyEditor) {
     EXPECT_EQ(w.Editor->gettext(), "");
     EXPECT_EQ(screen.state(w).editortext, "");
   }
+}
+
+TEST_F(FileWindow, APipeInTheHeadingsPlaceIsNotWaitedForAndNotReplaced) {
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // no program ever writes to it
+  TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
+  w.create();
+  EXPECT_EQ(w.Editor->gettext(), "");
+  screen.typeeditor(w, "Quiz 3");
+  EXPECT_EQ(w.savefile(), "Cannot save " + file + ": it is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(file));
+  EXPECT_TRUE(w.Editor->ismodified());
 }

@@ -37,7 +37,7 @@ class FileDialog : public ::testing::Test {
 // The program's open dialog: its Delete button sees PathName.
 class TDeleteDialog : public TFileDialog {
  public:
-  TDeleteDialog(std::string& path) : TFileDialog(nullptr, "Mydialog", path) {
+  TDeleteDialog(std::string& path) : TFileDialog(nullptr, "Mydialog", path, defaultfilesystem()) {
     oncommand(108, &TDeleteDialog::Deletefile);
   }
   void Deletefile(TMessage& msg) {
@@ -52,7 +52,7 @@ class TDeleteDialog : public TFileDialog {
 
 TEST_F(FileDialog, OpenListsMatchingFilesAndDirectoriesWithThePatternAsWorkingName) {
   std::string path = pattern();
-  TFileDialog dialog(nullptr, "Mydialog", path);
+  TFileDialog dialog(nullptr, "Mydialog", path, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     EXPECT_EQ(run.list(id_flist), (std::vector<std::string>{"A.QUZ", "b.quz"}));
     EXPECT_EQ(run.list(id_dlist), (std::vector<std::string>{"[..]", "[sub]"}));
@@ -67,7 +67,7 @@ TEST_F(FileDialog, OpenListsMatchingFilesAndDirectoriesWithThePatternAsWorkingNa
 
 TEST_F(FileDialog, ClickingAFileMakesItTheWorkingNameAndOkReturnsItsFullPath) {
   std::string path = pattern();
-  TFileDialog dialog(nullptr, "Mydialog", path);
+  TFileDialog dialog(nullptr, "Mydialog", path, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     run.select(id_flist, "b.quz");
     EXPECT_EQ(dialog.PathName, "b.quz");
@@ -96,7 +96,7 @@ TEST_F(FileDialog, DeleteSeesThePatternUntilAFileIsClicked) {
 
 TEST_F(FileDialog, DirectoriesAreNamedByAClickAndListedByADoubleClick) {
   std::string path = pattern();
-  TFileDialog dialog(nullptr, "Mydialog", path);
+  TFileDialog dialog(nullptr, "Mydialog", path, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     run.select(id_dlist, "[sub]");
     EXPECT_EQ(dialog.PathName, "sub/*.quz");
@@ -112,7 +112,7 @@ TEST_F(FileDialog, DirectoriesAreNamedByAClickAndListedByADoubleClick) {
 
 TEST_F(FileDialog, TypedNamesPatternsAndMissingFiles) {
   std::string path = pattern();
-  TFileDialog dialog(nullptr, "Mydialog", path);
+  TFileDialog dialog(nullptr, "Mydialog", path, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     run.settext(id_fname, "*.txt");
     run.click(id_ok);
@@ -138,7 +138,7 @@ TEST_F(FileDialog, TypedNamesPatternsAndMissingFiles) {
 TEST_F(FileDialog, TheNextDialogOpensWhereTheLastOneListed) {
   std::string path = pattern();
   {
-    TFileDialog first(nullptr, "Mydialog", path);
+    TFileDialog first(nullptr, "Mydialog", path, defaultfilesystem());
     screen.answerdialog([](TDialogRun& run) {
       run.doubleclick(id_dlist, "[sub]");
       run.click(id_cancel);
@@ -146,7 +146,7 @@ TEST_F(FileDialog, TheNextDialogOpensWhereTheLastOneListed) {
     first.execute();
   }
   std::string again = "*.quz";
-  TFileDialog second(nullptr, "Mydialog", again);
+  TFileDialog second(nullptr, "Mydialog", again, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     EXPECT_EQ(second.directory(), dir / "sub");
     run.click(id_cancel);
@@ -157,12 +157,12 @@ TEST_F(FileDialog, TheNextDialogOpensWhereTheLastOneListed) {
 TEST_F(FileDialog, SaveAsStartsEmptyAndReturnsTheTypedNameInTheListedDirectory) {
   std::string path = pattern();
   {
-    TFileDialog open(nullptr, "Mydialog", path);  // lists dir
+    TFileDialog open(nullptr, "Mydialog", path, defaultfilesystem());  // lists dir
     screen.answerdialog(TScriptedPlatform::cancel());
     open.execute();
   }
   std::string filename;
-  TFileDialog save(nullptr, sd_FileSave, filename);
+  TFileDialog save(nullptr, sd_FileSave, filename, defaultfilesystem());
   EXPECT_FALSE(save.isopen());
   screen.answerdialog([&](TDialogRun& run) {
     EXPECT_EQ(run.text(id_fname), "");
@@ -179,7 +179,7 @@ TEST_F(FileDialog, SaveAsStartsEmptyAndReturnsTheTypedNameInTheListedDirectory) 
 
 TEST_F(FileDialog, SaveAsOpensWithThePathChosenLast) {
   std::string filename = (dir / "sub" / "old.quz").string();
-  TFileDialog save(nullptr, sd_FileSave, filename);
+  TFileDialog save(nullptr, sd_FileSave, filename, defaultfilesystem());
   screen.answerdialog([&](TDialogRun& run) {
     EXPECT_EQ(run.text(id_fname), "old.quz");
     EXPECT_EQ(save.directory(), dir / "sub");
@@ -194,7 +194,7 @@ TEST_F(FileDialog, LongPathsComeBackWhole) {
   fs::create_directories(deep);
   touch(deep / "quiz.quz");
   std::string path = (deep / "*.quz").string();
-  TFileDialog dialog(nullptr, "Mydialog", path);
+  TFileDialog dialog(nullptr, "Mydialog", path, defaultfilesystem());
   screen.answerdialog(TScriptedPlatform::choosefile("quiz.quz"));
   EXPECT_EQ(dialog.execute(), id_ok);
   EXPECT_GT(path.size(), 130u);

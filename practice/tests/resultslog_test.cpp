@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <set>
 
+#include "data/testing/faultyfilesystem.h"
 #include "data/tests/bytes.h"
 
 namespace fs = std::filesystem;
@@ -53,13 +54,15 @@ TEST(ResultsLine, HoldsSixFieldsInUtf8Whatever_TheNames) {
 }
 
 TEST_F(ResultsLog, ANewLogGetsTheHeaderOnceAndEveryEntryReadsBack) {
-  ASSERT_TRUE(appendresults(log(), entry("Ann", "Lee", 1, 2, {"Sodium Chloride"})).ok());
-  ASSERT_TRUE(appendresults(log(), entry("Bo", "", 2, 2)).ok());
+  ASSERT_TRUE(
+      appendresults(log(), entry("Ann", "Lee", 1, 2, {"Sodium Chloride"}), defaultfilesystem())
+          .ok());
+  ASSERT_TRUE(appendresults(log(), entry("Bo", "", 2, 2), defaultfilesystem()).ok());
   EXPECT_EQ(contents(), header +
                             "2026-12-24T06:30:05\tAnn\tLee\t1\t2\tSodium Chloride\n"
                             "2026-12-24T06:30:05\tBo\t\t2\t2\t\n");
   TResultsLog read;
-  ASSERT_TRUE(readresults(log(), read).ok());
+  ASSERT_TRUE(readresults(log(), read, defaultfilesystem()).ok());
   ASSERT_EQ(read.rows.size(), 2u);
   EXPECT_EQ(read.rows[0].firstname, "Ann");
   EXPECT_EQ(read.rows[0].missed, std::vector<std::string>{"Sodium Chloride"});
@@ -70,16 +73,16 @@ TEST_F(ResultsLog, ANewLogGetsTheHeaderOnceAndEveryEntryReadsBack) {
 
 TEST_F(ResultsLog, AnEmptyFileOrOneASpreadsheetSavedAgainIsAdded_To) {
   write("");
-  ASSERT_TRUE(appendresults(log(), entry("a", "b", 0, 1)).ok());
+  ASSERT_TRUE(appendresults(log(), entry("a", "b", 0, 1), defaultfilesystem()).ok());
   EXPECT_EQ(contents(), header + "2026-12-24T06:30:05\ta\tb\t0\t1\t\n");
 
   const std::string resaved = "\xEF\xBB\xBF" + header.substr(0, header.size() - 1) +
                               "\r\n2026-01-01T00:00:00\tx\ty\t1\t1\t\r\n";
   write(resaved);
-  ASSERT_TRUE(appendresults(log(), entry("a", "b", 0, 1)).ok());
+  ASSERT_TRUE(appendresults(log(), entry("a", "b", 0, 1), defaultfilesystem()).ok());
   EXPECT_EQ(contents(), resaved + "2026-12-24T06:30:05\ta\tb\t0\t1\t\n");
   TResultsLog read;
-  ASSERT_TRUE(readresults(log(), read).ok());
+  ASSERT_TRUE(readresults(log(), read, defaultfilesystem()).ok());
   EXPECT_EQ(read.rows.size(), 2u);
   EXPECT_EQ(read.rows[0].firstname, "x");
 }
@@ -96,14 +99,14 @@ TEST_F(ResultsLog, AForeignOrDamagedFileIsNeverWritten) {
   for (const char* text : foreign) {
     SCOPED_TRACE(text);
     write(text);
-    const TStatus status = appendresults(log(), entry("a", "b", 0, 1));
+    const TStatus status = appendresults(log(), entry("a", "b", 0, 1), defaultfilesystem());
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.message(), log().string() + " is not a results log (its first line is not \"" +
                                     header.substr(0, header.size() - 1) +
                                     "\" with tabs): nothing was added");
     EXPECT_EQ(contents(), text);
     TResultsLog read;
-    EXPECT_FALSE(readresults(log(), read).ok());
+    EXPECT_FALSE(readresults(log(), read, defaultfilesystem()).ok());
   }
 }
 
@@ -122,7 +125,7 @@ TEST_F(ResultsLog, AFullDiskIsReportedAndTheNextAppendStartsOnALineOfItsOwn) {
   ASSERT_TRUE(appendresults(log(), entry("Bo", "", 2, 2), files).ok());
   EXPECT_EQ(contents(), before + "2026-12-24\n2026-12-24T06:30:05\tBo\t\t2\t2\t\n");
   TResultsLog read;
-  ASSERT_TRUE(readresults(log(), read).ok());
+  ASSERT_TRUE(readresults(log(), read, defaultfilesystem()).ok());
   ASSERT_EQ(read.rows.size(), 2u);
   EXPECT_EQ(read.rows[1].firstname, "Bo");
   EXPECT_EQ(read.badlines, std::vector<int>{3});
@@ -160,13 +163,13 @@ TEST_F(ResultsLog, FailuresNameTheFileAndLeaveItAsItWas) {
 TEST_F(ResultsLog, ALogThatIsAFolderIsReported) {
   fs::create_directory(log());
   fs::create_directory(log() / "inside");
-  const TStatus status = appendresults(log(), entry("Ann", "Lee", 1, 2));
+  const TStatus status = appendresults(log(), entry("Ann", "Lee", 1, 2), defaultfilesystem());
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.code(), EISDIR);
   EXPECT_EQ(status.message(), "cannot add to " + log().string() + ": Is a directory");
   EXPECT_TRUE(fs::is_directory(log() / "inside"));
   TResultsLog read;
-  EXPECT_FALSE(readresults(log(), read).ok());
+  EXPECT_FALSE(readresults(log(), read, defaultfilesystem()).ok());
 }
 
 TEST_F(ResultsLog, AnAppendWaitsForTheLockAnotherHolds) {
@@ -178,7 +181,7 @@ TEST_F(ResultsLog, AnAppendWaitsForTheLockAnotherHolds) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     holder.reset();  // the child's copy of the holder's descriptor would keep the lock
-    _exit(appendresults(log(), entry("Ann", "Lee", 1, 2)).ok() ? 0 : 1);
+    _exit(appendresults(log(), entry("Ann", "Lee", 1, 2), defaultfilesystem()).ok() ? 0 : 1);
   }
   // Nothing is written while the lock is held; the line follows once it is let go.
   usleep(100 * 1000);
@@ -206,7 +209,9 @@ TEST_F(ResultsLog, TwentyProcessesAppendingAtOnceLoseAndMixNothing) {
       for (int i = 0; i < each; ++i) {
         const std::string name = "p" + std::to_string(p);
         const std::vector<std::string> missed(i % 4, "Compound " + std::to_string(i));
-        failures += !appendresults(log(), entry(name, std::to_string(i), 0, i % 4, missed)).ok();
+        failures += !appendresults(log(), entry(name, std::to_string(i), 0, i % 4, missed),
+                                   defaultfilesystem())
+                         .ok();
       }
       _exit(failures);
     }
@@ -224,7 +229,7 @@ TEST_F(ResultsLog, TwentyProcessesAppendingAtOnceLoseAndMixNothing) {
   ASSERT_TRUE(text.starts_with(header));
   EXPECT_EQ(text.find("time\t", 1), std::string::npos) << "a second header";
   TResultsLog read;
-  ASSERT_TRUE(readresults(log(), read).ok());
+  ASSERT_TRUE(readresults(log(), read, defaultfilesystem()).ok());
   EXPECT_TRUE(read.badlines.empty());
   ASSERT_EQ(read.rows.size(), static_cast<std::size_t>(processes * each));
   std::set<std::pair<std::string, std::string>> seen;

@@ -71,9 +71,9 @@ TEST_F(AnswerKey, GeneratedQuizAndItsReopenedFileHaveTheSameFullKey) {
   }
 
   TScratch scratch;
-  ASSERT_EQ(savequizfile(scratch / "q.quz", thequiz), "");
+  ASSERT_EQ(savequizfile(scratch / "q.quz", thequiz, defaultfilesystem()), "");
   PCollection reopened;
-  ASSERT_TRUE(loadquizfile(scratch / "q.quz", reopened).replaced);
+  ASSERT_TRUE(loadquizfile(scratch / "q.quz", reopened, defaultfilesystem()).replaced);
   const TAnswerKey again = answerkey(*reopened, *cations, *anions);
   EXPECT_EQ(answerkeytext(again), answerkeytext(key));
   EXPECT_EQ(printanswerkey(again), printanswerkey(key));
@@ -168,8 +168,10 @@ TEST_F(AnswerKey, LongQuestionsAndAnswersStayWithinThePaper) {
 TEST_F(AnswerKey, DefaultListsGiveBothNamesOfPbO2) {
   const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
   PCollection defaultcations, defaultanions;
-  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations).state, TFileState::clean);
-  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions).state, TFileState::clean);
+  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations, defaultfilesystem()).state,
+            TFileState::clean);
+  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions, defaultfilesystem()).state,
+            TFileState::clean);
   PCollection quiz = quizof({{std::string(formulatitle), false},
                              {"Lead(II) Peroxide", true},
                              {"Lead(IV) Oxide", true},

@@ -185,14 +185,14 @@ TEST_F(ClassSet, SavedVersionsReadBackAndAFailureNamesItsFile) {
   ASSERT_TRUE(set) << set.message;
   TScratch scratch;
   const std::vector<std::string> files = classsetfiles((scratch / "periodic").string(), 3);
-  ASSERT_TRUE(saveclassset(set, files));
+  ASSERT_TRUE(saveclassset(set, files, defaultfilesystem()));
   for (std::size_t i = 0; i < files.size(); ++i) {
     PCollection back;
-    ASSERT_TRUE(loadquizfile(files[i], back).replaced) << files[i];
+    ASSERT_TRUE(loadquizfile(files[i], back, defaultfilesystem()).replaced) << files[i];
     EXPECT_EQ(questions(*back), questions(*set.versions[i]));
   }
   const std::vector<std::string> nowhere = classsetfiles((scratch / "no/such").string(), 3);
-  const TStatus failed = saveclassset(set, nowhere);
+  const TStatus failed = saveclassset(set, nowhere, defaultfilesystem());
   EXPECT_FALSE(failed);
   EXPECT_NE(failed.message().find(nowhere[0]), std::string::npos) << failed.message();
 }

@@ -1,4 +1,5 @@
 #include "quiz/quizfile.h"
+#include "data/testing/faultyfilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(QuizFile, GeneratedQuizOf22LinesIsThe2516ByteFile) {
   ASSERT_EQ(thequiz.Count(), 22);
 
   const auto file = scratch / "first.quz";
-  ASSERT_EQ(savequizfile(file, thequiz), "");
+  ASSERT_EQ(savequizfile(file, thequiz, defaultfilesystem()), "");
   const std::string bytes = readbytes(file);
   ASSERT_EQ(bytes.size(), 2516u);
   std::string expected = collectionheader(22, 25, 5);
@@ -113,10 +114,10 @@ TEST_F(QuizFile, RoundTripKeepsLinesCapacityAndStep) {
   quiz->Limit = 40;
   quiz->Delta = 7;
   const auto file = scratch / "kept.quz";
-  ASSERT_EQ(savequizfile(file, *quiz), "");
+  ASSERT_EQ(savequizfile(file, *quiz, defaultfilesystem()), "");
 
   PCollection back = quizof({{"old", false}});
-  TQuizLoad load = loadquizfile(file, back);
+  TQuizLoad load = loadquizfile(file, back, defaultfilesystem());
   EXPECT_EQ(load.state, TFileState::clean);
   EXPECT_EQ(load.problem, "");
   ASSERT_TRUE(load.replaced);
@@ -133,7 +134,7 @@ TEST_F(QuizFile, BytesAfterTheQuizDoNotStopItsLinesBeingRead) {
   const auto file = scratch / "tail.quz";
   writebytes(file, collectionheader(1, 10, 5) + linerecord("One", true) + "trailing junk");
   PCollection quiz = quizof({});
-  TQuizLoad load = loadquizfile(file, quiz);
+  TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
   ASSERT_TRUE(load.replaced);
   ASSERT_EQ(quiz->Count(), 1);
   EXPECT_EQ(lineat(*quiz, 0).letters, "One");
@@ -162,7 +163,7 @@ TEST_F(QuizFile, FileWithoutAnyQuizLineLeavesTheQuizInMemory) {
     writebytes(file, c.bytes);
     PCollection quiz = quizof({{"Mine", false}, {"Sodium Chloride", true}});
     const TCollection* before = quiz.get();
-    TQuizLoad load = loadquizfile(file, quiz);
+    TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
     EXPECT_EQ(load.state, TFileState::damaged);
     EXPECT_NE(load.problem, "");
     EXPECT_FALSE(load.replaced);
@@ -174,7 +175,7 @@ TEST_F(QuizFile, FileWithoutAnyQuizLineLeavesTheQuizInMemory) {
 
 TEST_F(QuizFile, MissingFileIsReportedAsMissing) {
   PCollection quiz = quizof({{"Mine", false}});
-  TQuizLoad load = loadquizfile(scratch / "absent.quz", quiz);
+  TQuizLoad load = loadquizfile(scratch / "absent.quz", quiz, defaultfilesystem());
   EXPECT_EQ(load.state, TFileState::missing);
   EXPECT_FALSE(load.replaced);
   EXPECT_EQ(quiz->Count(), 1);
@@ -204,7 +205,7 @@ TEST_F(QuizFile, DamagedFileGivesTheLinesThatReadCleanly) {
     const auto file = scratch / "part.quz";
     writebytes(file, k.bytes);
     PCollection quiz = quizof({{"Mine", false}});
-    TQuizLoad load = loadquizfile(file, quiz);
+    TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
     EXPECT_EQ(load.state, TFileState::damaged);
     EXPECT_NE(load.problem, "");
     ASSERT_TRUE(load.replaced);
@@ -222,7 +223,7 @@ TEST_F(QuizFile, OddCapacityOrStepStillGivesAUsableQuiz) {
     const auto file = scratch / "odd.quz";
     writebytes(file, collectionheader(2, limit, delta) + a + b);
     PCollection quiz = quizof({});
-    TQuizLoad load = loadquizfile(file, quiz);
+    TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
     ASSERT_TRUE(load.replaced);
     ASSERT_EQ(quiz->Count(), 2);
     EXPECT_GE(quiz->Limit, quiz->Count());
@@ -233,11 +234,12 @@ TEST_F(QuizFile, OddCapacityOrStepStillGivesAUsableQuiz) {
 
 TEST_F(QuizFile, FailedSaveNamesTheFile) {
   PCollection quiz = quizof({{"Line", false}});
-  const std::string message = savequizfile(scratch / "no-such-folder" / "q.quz", *quiz);
+  const std::string message =
+      savequizfile(scratch / "no-such-folder" / "q.quz", *quiz, defaultfilesystem());
   EXPECT_NE(message.find("q.quz"), std::string::npos) << message;
 
   std::filesystem::create_directory(scratch / "folder.quz");
-  EXPECT_NE(savequizfile(scratch / "folder.quz", *quiz), "");
+  EXPECT_NE(savequizfile(scratch / "folder.quz", *quiz, defaultfilesystem()), "");
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "folder.quz"));
 }
 
@@ -257,7 +259,7 @@ TEST_F(QuizFile, ALoadThatCannotReadTheFileKeepsTheQuizInMemory) {
   const auto file = scratch / "quiz.quz";
   {
     PCollection saved = quizof({{"On disk", false}});
-    ASSERT_EQ(savequizfile(file, *saved), "");
+    ASSERT_EQ(savequizfile(file, *saved, defaultfilesystem()), "");
   }
   for (int TFaultyFileSystem::*fault :
        {&TFaultyFileSystem::failopen, &TFaultyFileSystem::failread}) {

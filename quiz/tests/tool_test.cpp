@@ -27,8 +27,8 @@ class QuizTool : public ::testing::Test {
     registerstreamtypes();
     cations = ionlist(5, "Cation");
     anions = ionlist(6, "Anion");
-    ASSERT_EQ(writeobjectfile(path("c.cat"), cations.get()), "");
-    ASSERT_EQ(writeobjectfile(path("a.ani"), anions.get()), "");
+    ASSERT_EQ(writeobjectfile(path("c.cat"), cations.get(), {}, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(path("a.ani"), anions.get(), {}, defaultfilesystem()), "");
     writebytes(scratch / "heading.txt", "Quiz 1");
   }
 
@@ -64,7 +64,7 @@ TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(5);
   ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, 5, 6, random, thequiz, thechoices));
-  ASSERT_EQ(savequizfile(scratch / "expected.quz", thequiz), "");
+  ASSERT_EQ(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()), "");
   const std::string made = readbytes(scratch / "out.quz");
   EXPECT_EQ(made.size(), 2516u);
   EXPECT_EQ(made, readbytes(scratch / "expected.quz"));
@@ -75,7 +75,7 @@ TEST_F(QuizTool, MakeWithoutASeedDrawsAValidQuiz) {
   words.erase(words.end() - 3, words.end() - 1);  // drop --seed 5
   ASSERT_EQ(run(words), 0) << err;
   PCollection quiz;
-  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz, defaultfilesystem()).replaced);
   EXPECT_EQ(quiz->Count(), 1 + 6 + 9);
 }
 
@@ -102,7 +102,7 @@ TEST_F(QuizTool, HeadingFileIsSplitAsTheEditorSplitsIt) {
     EXPECT_EQ(out.substr(0, expected.size()), expected);
   }
   PCollection quiz;
-  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz, defaultfilesystem()).replaced);
   EXPECT_EQ(lineat(*quiz, 0).letters,
             "\xDC"
             "ber  ")
@@ -182,8 +182,8 @@ TEST_F(QuizTool, MissingOrDamagedIonListMakesNoQuiz) {
 
 TEST_F(QuizTool, QuizTooLongForACollectionIsRefused) {
   PCollection many = ionlist(5460, "Big");
-  ASSERT_EQ(writeobjectfile(path("c.cat"), many.get()), "");
-  ASSERT_EQ(writeobjectfile(path("a.ani"), many.get()), "");
+  ASSERT_EQ(writeobjectfile(path("c.cat"), many.get(), {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), many.get(), {}, defaultfilesystem()), "");
   EXPECT_EQ(run(make("5460", "5460")), 1);
   EXPECT_NE(err.find("16380"), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
@@ -194,7 +194,7 @@ TEST_F(QuizTool, DumpShowsCapacityStepAndEachLineWithItsKind) {
   PCollection quiz = quizof({{"Heading \xE9", false}, {" ", false}, {"Al2(SO4)3", true}});
   quiz->Limit = 40;
   quiz->Delta = 7;
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
   ASSERT_EQ(run({"quiz", "dump", path("q.quz")}), 0) << err;
   EXPECT_EQ(out, "# limit 40 delta 7\n-\tHeading \xC3\xA9\n-\t \nQ\tAl2(SO4)3\n");
 }
@@ -203,7 +203,7 @@ TEST_F(QuizTool, PrintWritesThePrintersBytes) {
   ASSERT_EQ(run(make("5", "6")), 0) << err;
   ASSERT_EQ(run({"quiz", "print", path("out.quz")}), 0) << err;
   PCollection quiz;
-  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz).replaced);
+  ASSERT_TRUE(loadquizfile(scratch / "out.quz", quiz, defaultfilesystem()).replaced);
   EXPECT_EQ(out, printquiz(*quiz));
   EXPECT_EQ(out.substr(out.size() - 3), "\x0C\r\n");
   EXPECT_NE(out.find("1.    "), std::string::npos);
@@ -217,7 +217,7 @@ TEST_F(QuizTool, DumpAndPrintReportMissingAndDamagedFiles) {
     EXPECT_EQ(out, "");
   }
   PCollection quiz = quizof({{"First", false}, {"Second", true}});
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
   writebytes(scratch / "cut.quz", readbytes(scratch / "q.quz").substr(0, 8 + 114 + 20));
   EXPECT_EQ(run({"quiz", "dump", path("cut.quz")}), 1);
   EXPECT_EQ(out, "# limit 10 delta 5\n-\tFirst\n") << "what could be read is shown";
@@ -236,8 +236,8 @@ TEST_F(QuizTool, KeyWritesEachQuestionWithEveryAnswerOfTodaysLists) {
   for (const Tion& ion :
        {Tion("Oxide", "O", 2), Tion("Peroxide", "O2", 2), Tion("Chloride", "Cl", 1)})
     ASSERT_TRUE(oxides->Insert(std::make_unique<Tion>(ion)));
-  ASSERT_EQ(writeobjectfile(path("c.cat"), leads.get()), "");
-  ASSERT_EQ(writeobjectfile(path("a.ani"), oxides.get()), "");
+  ASSERT_EQ(writeobjectfile(path("c.cat"), leads.get(), {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), oxides.get(), {}, defaultfilesystem()), "");
   PCollection quiz = quizof({{"Quiz 1", false},
                              {std::string(formulatitle), false},
                              {"C\xE9rium Chloride", true},
@@ -246,7 +246,7 @@ TEST_F(QuizTool, KeyWritesEachQuestionWithEveryAnswerOfTodaysLists) {
                              {"PbO2", true},
                              {"Na2O", true},
                              {"KBr", true}});
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz), "");
+  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
   ASSERT_EQ(
       run({"quiz", "key", "--cations", path("c.cat"), "--anions", path("a.ani"), path("q.quz")}), 0)
       << err;
@@ -301,11 +301,12 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
   ASSERT_TRUE(expected) << expected.message;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    ASSERT_EQ(savequizfile(scratch / "expected.quz", *expected.versions[i]), "");
+    ASSERT_EQ(savequizfile(scratch / "expected.quz", *expected.versions[i], defaultfilesystem()),
+              "");
     EXPECT_EQ(readbytes(files[i]), readbytes(scratch / "expected.quz")) << files[i];
   }
   PCollection second;
-  ASSERT_TRUE(loadquizfile(files[1], second).replaced);
+  ASSERT_TRUE(loadquizfile(files[1], second, defaultfilesystem()).replaced);
   EXPECT_EQ(lineat(*second, 1).letters, "Version B");
 }
 
@@ -350,8 +351,10 @@ TEST_F(QuizTool, SetThatCannotBeMadeWritesNothing) {
 TEST_F(QuizTool, MakeDumpAndPrintWorkOnTheDefaultLists) {
   const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
   PCollection defaultcations, defaultanions;
-  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations).state, TFileState::clean);
-  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions).state, TFileState::clean);
+  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations, defaultfilesystem()).state,
+            TFileState::clean);
+  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions, defaultfilesystem()).state,
+            TFileState::clean);
   const std::string c = std::to_string(defaultcations->Count());
   const std::string a = std::to_string(defaultanions->Count());
   const int questions = std::min(defaultcations->Count(), defaultanions->Count());

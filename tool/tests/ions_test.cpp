@@ -29,7 +29,7 @@ TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   ASSERT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 0) << err;
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
-  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected), "");
+  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected, {}, defaultfilesystem()), "");
   const Bytes built = readbytes(folder / "out.cat");
   EXPECT_EQ(built, readbytes(folder / "expected.cat"));
   ASSERT_EQ(built.size(), 8u + 12 * 46);
@@ -42,7 +42,7 @@ TEST_F(ToolTest, BuildTakesTextAsUtf8AndStoresWindows1252) {
   writetext("in.tsv", name + "\tCu\t  +2\nZinc\tZn\t$2\n");
   ASSERT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 0) << err;
   PCollection list;
-  ASSERT_EQ(readionfile(folder / "out.cat", list).state, TFileState::clean);
+  ASSERT_EQ(readionfile(folder / "out.cat", list, defaultfilesystem()).state, TFileState::clean);
   ASSERT_EQ(list->Count(), 2);
   EXPECT_EQ(list->at<Tion>(0)->name, "Cuivre\xE9 abcdefghijkl");
   EXPECT_EQ(list->at<Tion>(0)->charge, 2);
@@ -206,7 +206,7 @@ TEST_F(DefaultLists, BuiltFilesHoldTheTablesExactly) {
 }
 
 TEST_F(DefaultLists, StartWithTheCommonestIonsAndComposeReadableNames) {
-  TIonFiles files(DEFAULT_IONS_DIR);
+  TIonFiles files(DEFAULT_IONS_DIR, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
   ASSERT_EQ(report.cations.state, TFileState::clean) << report.cations.problem;

@@ -21,8 +21,8 @@ class ResultsTool : public ToolTest {
       ASSERT_TRUE(cations.Insert(std::make_unique<Tion>(ion)));
     for (Tion ion : {Tion("Oxide", "O", 2), Tion("Nitrate", "NO3", 1)})
       ASSERT_TRUE(anions.Insert(std::make_unique<Tion>(ion)));
-    ASSERT_EQ(writeobjectfile(folder / cationfilename, &cations), "");
-    ASSERT_EQ(writeobjectfile(folder / anionfilename, &anions), "");
+    ASSERT_EQ(writeobjectfile(folder / cationfilename, &cations, {}, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(folder / anionfilename, &anions, {}, defaultfilesystem()), "");
   }
   void writelog() {
     writetext("results.tsv",

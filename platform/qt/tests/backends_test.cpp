@@ -23,6 +23,7 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
+#include "platform/qt/tests/testqtplatform.h"
 #include "platform/scripted/scripted.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::unique_ptr<TPlatform> makeqt() {
   static int argc = 1;
   static char name[] = "platform_backends_test";
   static char* argv[] = {name, nullptr};
-  return makeqtplatform(argc, argv);
+  return std::make_unique<TTestQtPlatform>(argc, argv);
 }
 
 // Runs `inside` once the next modal dialog or message box is up.
@@ -275,7 +276,8 @@ const EditCase editcases[] = {
 
 std::unique_ptr<TDialog> editdialog(const char* name, std::string& path) {
   std::string_view n(name);
-  if (n == "Mydialog" || n == "FileSave") return std::make_unique<TFileDialog>(nullptr, name, path);
+  if (n == "Mydialog" || n == "FileSave")
+    return std::make_unique<TFileDialog>(nullptr, name, path, defaultfilesystem());
   if (n == "numberdlg") return std::make_unique<TChangeDialog>(nullptr, name);
   if (n == "highest" || n == "NameDlg") return std::make_unique<TNameDialog>(nullptr, name);
   return std::make_unique<TCationDialog>(nullptr, name);
@@ -332,7 +334,7 @@ TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
         ASSERT_NE(edit, nullptr) << c.label;
         edit->clear();
         edit->setFocus();
-        int before = TQtPlatform::qt().beeps;
+        int before = TTestQtPlatform::qt().beeps;
         QString text = QString::fromUtf8(c.utf8);
         if (c.paste) {
           QApplication::clipboard()->setText(text);
@@ -340,7 +342,7 @@ TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
         } else {
           typeinto(edit, text);
         }
-        seen = {fromqt(edit->text()).value_or("?"), TQtPlatform::qt().beeps - before};
+        seen = {fromqt(edit->text()).value_or("?"), TTestQtPlatform::qt().beeps - before};
         QTest::keyClick(w, Qt::Key_Escape);
       });
       dialog->execute();

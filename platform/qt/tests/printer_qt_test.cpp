@@ -22,15 +22,16 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/tests/qtenvironment.h"
+#include "platform/qt/tests/testqtplatform.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-std::unique_ptr<TQtPlatform> platform;
+std::unique_ptr<TTestQtPlatform> platform;
 const auto* environment =
     qttesting::addqtenvironment(platform, "platform_qt_print_test", [](int& argc, char** argv) {
-      auto made = std::make_unique<TQtPlatform>(argc, argv);
+      auto made = std::make_unique<TTestQtPlatform>(argc, argv);
       made->viewprintouts = false;
       return made;
     });

@@ -30,15 +30,16 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
+#include "platform/qt/tests/testqtplatform.h"
 #include "platform/resource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::unique_ptr<TQtPlatform> platform;
+std::unique_ptr<TTestQtPlatform> platform;
 const auto* environment = qttesting::addqtenvironment(
     platform, "platform_qt_test",
-    [](int& argc, char** argv) { return std::make_unique<TQtPlatform>(argc, argv); });
+    [](int& argc, char** argv) { return std::make_unique<TTestQtPlatform>(argc, argv); });
 
 // Runs `inside` once the next modal dialog or message box is up.
 void whenmodal(std::function<void(QWidget*)> inside) {
@@ -130,12 +131,12 @@ const TemplateCase templates[] = {
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
-       return std::make_unique<TFileDialog>(nullptr, n, path);
+       return std::make_unique<TFileDialog>(nullptr, n, path, defaultfilesystem());
      }},
     {"FileSave",
      [](const char* n) {
        path = "";
-       return std::make_unique<TFileDialog>(nullptr, n, path);
+       return std::make_unique<TFileDialog>(nullptr, n, path, defaultfilesystem());
      }},
 };
 
@@ -161,7 +162,16 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           auto* edit = qobject_cast<QLineEdit*>(widget);
           ASSERT_NE(edit, nullptr) << c.id;
           if (auto* attached = dynamic_cast<TEdit*>(dialog->control(c.id))) {
-            EXPECT_EQ(edit->property("limit").toInt(), attached->TextLen - 1) << c.id;
+            // A paste of more than the buffer holds keeps what it takes; widened for the
+            // check, so that a narrow edit's own width does not cut the paste first.
+            const QRect placed = edit->geometry();
+            edit->resize(100000, placed.height());
+            QString typed(attached->TextLen + 5, QChar('1'));
+            int pos = static_cast<int>(typed.size());
+            ASSERT_NE(edit->validator(), nullptr) << c.id;
+            edit->validator()->validate(typed, pos);
+            EXPECT_EQ(typed.size(), attached->TextLen - 1) << c.id;
+            edit->setGeometry(placed);
           }
           focusable.push_back(edit);
           break;
@@ -477,7 +487,8 @@ TEST(QtWindow, AltXAndF1ReachTheMainWindowFromAChildWindow) {
 TEST(QtWindow, F1ReachesTheMainWindowFromTheHeadingEditor) {
   TApp app;
   app.start();
-  auto* heading = new TFileWindow(&app.main(), "Quiz Heading", "no-such-heading-file.hed");
+  auto* heading =
+      new TFileWindow(&app.main(), "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   heading->Attr.Style = ws_maximize;
   heading->create();
   heading->show(sw_shownormal);
@@ -559,7 +570,7 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
 }
 
 TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
-  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   w.create();
   w.show(sw_shownormal);
   auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
@@ -578,7 +589,7 @@ TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
 // Text that does not come as key presses (an input method, a drop) meets the same refusal:
 // the screen never shows text the heading would not hold.
 TEST(QtWindow, TheEditorRefusesForeignTextThatBypassesTheKeys) {
-  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   w.create();
   w.show(sw_shownormal);
   auto* editor = platform->widgetof(&w)->findChild<QPlainTextEdit*>("editor");
@@ -599,7 +610,9 @@ TEST(QtFileDialog, ListsClicksAndTheDeleteButton) {
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";
   struct TMy : TFileDialog {
-    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(108, &TMy::Deletefile); }
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p, defaultfilesystem()) {
+      oncommand(108, &TMy::Deletefile);
+    }
     void Deletefile(TMessage& msg) {
       seen = PathName;
       if (PathName != "*.quz") cancel(msg);
@@ -634,7 +647,9 @@ TEST(QtFileDialog, TheDeleteKeyOnTheFileListReachesTheDialog) {
   std::ofstream(dir / "first.quz") << "x";
   std::ofstream(dir / "second.quz") << "x";
   struct TMy : TFileDialog {
-    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p) { oncommand(102, &TMy::list); }
+    TMy(std::string& p) : TFileDialog(nullptr, "Mydialog", p, defaultfilesystem()) {
+      oncommand(102, &TMy::list);
+    }
     void list(TMessage& msg) {
       if (msg.lparam == lbn_deletekey) seen.push_back(PathName);
       if (msg.lparam == lbn_deletekey && PathName == "second.quz") cancel(msg);
@@ -732,7 +747,7 @@ TEST(QtTesting, KeysTypeAsAKeyboardDoes) {
   EXPECT_TRUE(qttesting::sendkey(w, {.code = 'x', .control = true}));  // no character
   EXPECT_EQ(w.chars, (std::vector<int>{'a', 'Z', '7', ' ', 0xE9, 0x80, 'Q', 13, 8}));
 
-  TFileWindow heading(nullptr, "Quiz Heading", "no-such-heading-file.hed");
+  TFileWindow heading(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   heading.create();
   heading.show(sw_shownormal);
   heading.setfocus();
