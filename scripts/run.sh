@@ -13,7 +13,7 @@ drive=${KELVORA_DRIVE_C:-$HOME}
 folder="$drive/KELVORA"
 # A drive folder named here that is not there yet is made, as a new user expects.
 [ -d "$drive" ] || mkdir -p "$drive" || { echo "run: could not make $drive" >&2; exit 1; }
-KELVORA_DRIVE_C="$drive" build/setupdir/setupdir >/dev/null
+KELVORA_DRIVE_C="$drive" build/setupdir/kelvora-setupdir >/dev/null
 [ -d "$folder" ] || { echo "run: could not make $folder" >&2; exit 1; }
 for f in kelvora.cat kelvora.ani; do
   [ -e "$folder/$f" ] || cp "build/resources/$f" "$folder/$f"

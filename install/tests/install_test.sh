@@ -12,12 +12,13 @@ source "$(dirname "$0")/../../app/tests/e2elib.sh"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
 id=org.kelvora.Kelvora
-for f in bin/kelvora bin/kelvora-tool bin/setupdir bin/kelvora-start \
+for f in bin/kelvora bin/kelvora-tool bin/kelvora-setupdir bin/kelvora-start \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/kelvora/kelvora.cat share/kelvora/kelvora.ani share/kelvora/kelvora.HLP \
          share/kelvora/WINHELP.HLP; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+[ -e "$prefix/bin/setupdir" ] && fail "a generic bin/setupdir is installed"
 for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP; do
   cmp -s "$prefix/share/kelvora/$f" "$build/resources/$f" || fail "share/kelvora/$f differs from the build's"
 done
