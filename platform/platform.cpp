@@ -120,6 +120,10 @@ void invalidatescreenrect(const TRect& r) {
   TPlatform::current().invalidatescreenrect(r);
 }
 
+bool bitmapdismissed() {
+  return TPlatform::current().bitmapdismissed();
+}
+
 TClock& systemclock() {
   return TPlatform::current().clock();
 }

@@ -83,6 +83,9 @@ std::optional<TExtent> bitmapsize(std::string_view name);
 void showbitmap(std::string_view name, int x, int y);
 // Repaints whatever lies under `r`: a bitmap shown there disappears.
 void invalidatescreenrect(const TRect& r);
+// True once a key was pressed or a mouse button clicked on a bitmap that showbitmap put on
+// the screen: the user wants the title picture gone. Polled during the picture's wait.
+bool bitmapdismissed();
 
 // The clock the platform runs on (the scripted one is set by the test).
 TClock& systemclock();
@@ -126,6 +129,7 @@ class TPlatform {
   virtual TExtent screensize() = 0;
   virtual void showbitmap(std::string_view name, int x, int y) = 0;
   virtual void invalidatescreenrect(const TRect& r) = 0;
+  virtual bool bitmapdismissed() { return false; }
   virtual TClock& clock() = 0;
   // `document` names the printout for a print system that keeps jobs by name ("" for
   // none). The default is the real device (openfiledevice).

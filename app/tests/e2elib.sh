@@ -65,10 +65,10 @@ waitwindow() {
   done
   fail "no window \"$1\"${2:+ other than $2}"
 }
-# startprogram: starts $program in this folder, its output in $work/stdout and
+# startprogram: starts $program (without its title picture) in this folder, its output in $work/stdout and
 # $work/stderr, and waits for its main window; sets pid and main.
 startprogram() {
-  "$program" >"$work/stdout" 2>"$work/stderr" &
+  "$program" --no-title >"$work/stdout" 2>"$work/stderr" &
   pid=$!
   main=$(waitwindow "Names and Formulas Practice")
 }

@@ -81,6 +81,9 @@ class TQtPlatform : public TPlatform {
   TExtent screensize() override;
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override;
+  // Runs the events that came (input too: no program window exists yet) and tells whether
+  // one was a key or a click on a shown bitmap.
+  bool bitmapdismissed() override;
   TClock& clock() override;
   // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file.
   std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
@@ -90,6 +93,8 @@ class TQtPlatform : public TPlatform {
 
   // The keystroke filter: accelerators of the program's windows.
   bool filterkey(QObject* receiver, class QKeyEvent* event);
+  // A key or a click on a shown bitmap: noted, and taken from the toolkit.
+  bool filterpicture(QObject* receiver, QEvent* event);
 
   // A close request for `window` while a modal run is open: the run's window comes forward,
   // and the window is closed once the last modal run has ended.
@@ -113,6 +118,7 @@ class TQtPlatform : public TPlatform {
   TWindow* PendingClose = nullptr;
   std::unique_ptr<TQtFonts> Fonts;
   std::vector<QPointer<QLabel>> Pictures;
+  bool PictureDismissed = false;
   struct Help {
     QString file;
     QPointer<QWidget> viewer;

@@ -80,6 +80,7 @@ class KeyFilter : public QObject {
  public:
   explicit KeyFilter(TQtPlatform& platform) : Platform(platform) {}
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (Platform.filterpicture(receiver, event)) return true;
     if (event->type() == QEvent::KeyPress)
       return Platform.filterkey(receiver, static_cast<QKeyEvent*>(event));
     return false;
@@ -189,6 +190,25 @@ bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
   return true;
 }
 
+bool TQtPlatform::filterpicture(QObject* receiver, QEvent* event) {
+  if (Pictures.empty()) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget) return false;
+  for (const auto& picture : Pictures)
+    if (picture && widget->window() == picture) {
+      PictureDismissed = true;
+      return true;
+    }
+  return false;
+}
+
+bool TQtPlatform::bitmapdismissed() {
+  QCoreApplication::processEvents();
+  return PictureDismissed;
+}
+
 void TQtPlatform::closerequested(TWindow& window) {
   TMainWindowOwner* owner = TMainWindowOwner::current();
   if (!PendingClose || (owner && owner->ismainwindow(&window))) PendingClose = &window;
@@ -242,7 +262,12 @@ void TQtPlatform::showbitmap(std::string_view name, int x, int y) {
   label->setObjectName("titlepicture");
   label->setPixmap(QPixmap::fromImage(image));
   label->setGeometry(x, y, image.width(), image.height());
+  // It takes the keyboard, so that a key ends its wait (bitmapdismissed).
+  label->setFocusPolicy(Qt::StrongFocus);
+  PictureDismissed = false;
   label->show();
+  label->activateWindow();
+  label->setFocus(Qt::ActiveWindowFocusReason);
   label->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Pictures.push_back(label);
@@ -258,6 +283,7 @@ void TQtPlatform::invalidatescreenrect(const TRect& r) {
   }
   Pictures.erase(std::remove_if(Pictures.begin(), Pictures.end(), [](auto& p) { return !p; }),
                  Pictures.end());
+  if (Pictures.empty()) PictureDismissed = false;
 }
 
 TClock& TQtPlatform::clock() {

@@ -697,6 +697,49 @@ TEST(QtTitlePicture, ShowsTheBitmapAtItsPlaceUntilTheRectangleIsRepainted) {
   EXPECT_EQ(find(), nullptr);
 }
 
+// A clock that stands still: the title picture's wait would never end by itself. It gives
+// up after many readings and says so, so that a wait nothing ended fails instead of hanging.
+class TStoppedClock : public TClock {
+ public:
+  TClockTime gettime() override {
+    if (++Readings > 20000) {
+      GaveUp = true;
+      return {10, 0, 5, 0};
+    }
+    return {10, 0, 0, 0};
+  }
+  void pause(int) override {}
+  int Readings = 0;
+  bool GaveUp = false;
+};
+
+TEST(QtTitlePicture, AKeyOrAClickEndsTheWaitAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(QWidget*)> act;
+  } cases[] = {
+      {"key", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+      {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    showbitmap("Bitmap_1", 0, 0);
+    QWidget* picture = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "titlepicture" && w->isVisible()) picture = w;
+    ASSERT_NE(picture, nullptr) << c.name;
+    TStoppedClock clock;
+    QTimer::singleShot(0, picture, [&] { c.act(picture); });
+    introwait(clock, [] { return bitmapdismissed(); });
+    EXPECT_FALSE(clock.GaveUp) << c.name;
+    invalidatescreenrect({0, 0, 200, 200});
+  }
+  // Without a picture on the screen nothing is taken for one.
+  QWidget elsewhere;
+  elsewhere.show();
+  QTest::keyClick(&elsewhere, Qt::Key_Space);
+  EXPECT_FALSE(bitmapdismissed());
+}
+
 TEST(QtWindow, TheScrollBarFollowsARangeChange) {
   TRecorder w(nullptr, "scrolled");
   w.Attr.Style |= ws_vscroll;
