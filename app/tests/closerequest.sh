@@ -83,7 +83,7 @@ trial() {
 modaltrial() {
   local n=$1 pid id dialog=
   start "$n" || return 0
-  xdotool windowfocus --sync "$id"
+  waitfocus "$id"
   xdotool key --delay 80 alt+l a
   for _ in $(seq 300); do
     dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Add Cation or Anion\?$' 2>/dev/null | head -n 1 || true)
@@ -97,7 +97,7 @@ modaltrial() {
     echo "run $n: the program ended under its open dialog"
     return
   fi
-  xdotool windowfocus --sync "$dialog"
+  waitfocus "$dialog"
   xdotool key Escape
   ended "$n"
 }

@@ -22,7 +22,7 @@ dialog=$(waitwindow "Add Cation or Anion\\?")
 keys "$dialog" alt+a Return
 waitgone "Add Cation or Anion\\?"
 dialog=$(waitwindow "Add Anion")
-xdotool windowfocus --sync "$dialog"
+waitfocus "$dialog"
 xdotool type --delay 50 "oxide"
 xdotool key Tab
 xdotool type --delay 50 "O"

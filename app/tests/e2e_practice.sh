@@ -4,10 +4,13 @@
 # Results with a name, Quit, then Alt+x. Checks the printer's bytes and that the program
 # ended with 0. With KELVORA_E2E_SCREENSHOT set, the screen after the wrong formula answer
 # is saved there.
-#   e2e_practice.sh KELVORA_BINARY
+# The name dialog must take the keyboard and stack over the practice window, with the main
+# window staying below it.
+#   e2e_practice.sh KELVORA_BINARY XSTACK_BINARY
 set -euo pipefail
 
 program=$1
+xstack=$2
 testname=e2e_practice
 typedelay=60
 source "$(dirname "$0")/e2elib.sh"
@@ -43,6 +46,18 @@ fi
 # Practice -> Print Results: the name, then OK at the printer prompt.
 keys "$practice" alt+p r
 dialog=$(waitwindow "Name for Printing Results")
+waitfocus "$dialog"
+# stackedat WINDOW: its place in the stack, 0 for the bottom.
+stackedat() {
+  local at
+  at=$("$xstack" | grep -nx "$1" | cut -d: -f1)
+  [ -n "$at" ] || fail "window $1 is not on the screen"
+  echo "$at"
+}
+[ "$(stackedat "$main")" -lt "$(stackedat "$practice")" ] ||
+  fail "the main window came in front of the practice window: $("$xstack" | tr '\n' ' ')"
+[ "$(stackedat "$practice")" -lt "$(stackedat "$dialog")" ] ||
+  fail "the name dialog is not over the practice window: $("$xstack" | tr '\n' ' ')"
 typein "$dialog" "Ann"
 xdotool key Tab
 xdotool type --delay 60 "Lee"

@@ -103,15 +103,27 @@ waitexit() {
   [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
 
-# keys WINDOW KEY...: focuses the window, then sends the keys.
+# waitfocus WINDOW: until the window has the keyboard. The test never gives it the focus
+# itself: a window or dialog that the program opens takes the keyboard as it shows, with a
+# window manager (which may give it the focus) and without one.
+waitfocus() {
+  local deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard;" \
+    "$(xdotool getwindowfocus getwindowname 2>/dev/null || echo nothing) has it"
+}
+# keys WINDOW KEY...: once the window has the keyboard, sends the keys.
 keys() {
   local id=$1
   shift
-  xdotool windowfocus --sync "$id"
+  waitfocus "$id"
   xdotool key --delay 80 "$@"
 }
-# typein WINDOW TEXT: focuses the window, then types the text.
+# typein WINDOW TEXT: once the window has the keyboard, types the text.
 typein() {
-  xdotool windowfocus --sync "$1"
+  waitfocus "$1"
   xdotool type --delay "${typedelay:-40}" "$2"
 }

@@ -110,6 +110,9 @@ class TQtPlatform : public TPlatform {
   void placeviewer(QWidget* viewer, const TWindowsObject* owner) const;
 
   std::map<const TWindowsObject*, QPointer<QWidget>> widgets;  // live windows and dialogs
+  // The program's window that last had the keyboard: the one the user works in, also in
+  // the moment between a dialog's end and the window's getting the keyboard back.
+  QPointer<QWidget> lastactive;
 
  private:
   std::unique_ptr<QApplication> App;

@@ -81,6 +81,10 @@ class KeyFilter : public QObject {
   explicit KeyFilter(TQtPlatform& platform) : Platform(platform) {}
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (Platform.filterpicture(receiver, event)) return true;
+    if (event->type() == QEvent::WindowActivate) {
+      auto* widget = qobject_cast<QWidget*>(receiver);
+      if (widget && widget->isWindow() && Platform.windowof(widget)) Platform.lastactive = widget;
+    }
     if (event->type() == QEvent::KeyPress)
       return Platform.filterkey(receiver, static_cast<QKeyEvent*>(event));
     return false;
