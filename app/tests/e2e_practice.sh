@@ -6,11 +6,14 @@
 # is saved there.
 # The name dialog must take the keyboard and stack over the practice window, with the main
 # window staying below it.
-#   e2e_practice.sh KELVORA_BINARY XSTACK_BINARY
+# A second practice run, one answer given, is closed by the window manager: as Quit, the
+# print question (No).
+#   e2e_practice.sh KELVORA_BINARY XSTACK_BINARY WMCLOSE_BINARY
 set -euo pipefail
 
 program=$1
 xstack=$2
+wmclose=$3
 testname=e2e_practice
 typedelay=60
 source "$(dirname "$0")/e2elib.sh"
@@ -23,16 +26,18 @@ export KELVORA_LPT1="$work/printer.out"
 
 startprogram
 
-# Practice: both limits 1.
-keys "$main" alt+p
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "1"
-xdotool key Tab
-xdotool type --delay 60 "1"
-xdotool key Return
-waitgone "Highest Cation and Anion"
-
-practice=$(waitwindow "Symbols and Charges Practice")
+# practise: Practice, both limits 1.
+practise() {
+  keys "$main" alt+p
+  dialog=$(waitwindow "Highest Cation and Anion")
+  typein "$dialog" "1"
+  xdotool key Tab
+  xdotool type --delay 60 "1"
+  xdotool key Return
+  waitgone "Highest Cation and Anion"
+  practice=$(waitwindow "Symbols and Charges Practice")
+}
+practise
 # The name question, answered right; then the formula question, answered wrong.
 typein "$practice" "calcium chloride"
 xdotool key Return
@@ -74,6 +79,15 @@ cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out 
 
 # Practice -> Quit: the score was printed, so nothing is asked.
 keys "$practice" alt+p q
+waitgone "Symbols and Charges Practice"
+
+practise
+typein "$practice" "x"
+xdotool key Return
+closerequest "$practice"
+question=$(waitwindow "Information")
+keys "$question" alt+n
+waitgone "Information"
 waitgone "Symbols and Charges Practice"
 
 keys "$main" alt+x

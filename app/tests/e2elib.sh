@@ -97,7 +97,7 @@ waitexit() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "the program ended with $status"
@@ -121,6 +121,16 @@ keys() {
   shift
   waitfocus "$id"
   xdotool key --delay 80 "$@"
+}
+# closerequest WINDOW: the window manager's close request, as its close box sends it: Alt+F4
+# under a window manager (KELVORA_WM), once the window has the keyboard; without one the
+# request itself, sent by $wmclose.
+closerequest() {
+  if [ -n "${KELVORA_WM:-}" ]; then
+    keys "$1" alt+F4
+  else
+    "${wmclose:?the test names no wmclose}" "$1" || fail "the close request could not be sent"
+  fi
 }
 # typein WINDOW TEXT: once the window has the keyboard, types the text.
 typein() {

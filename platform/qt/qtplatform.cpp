@@ -49,8 +49,7 @@ class CloseRequestFilter : public QAbstractNativeEventFilter {
       return false;
     for (const auto& [object, widget] : Platform.widgets) {
       auto* window = dynamic_cast<TWindow*>(const_cast<TWindowsObject*>(object));
-      if (window && widget && widget->internalWinId() == client->window &&
-          (window->Attr.Style & ws_sysmenu))
+      if (window && widget && widget->internalWinId() == client->window)
         Platform.closerequested(*window);
     }
 #else
@@ -229,7 +228,7 @@ void TQtPlatform::endmodalrun() {
     TWindow* window = PendingClose;
     if (!window || modaldepth() > 0) return;  // a new modal run keeps it waiting
     PendingClose = nullptr;
-    window->closewindow();
+    window->closerequest();
   });
 }
 

@@ -83,7 +83,7 @@ class HostWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     TWindow* w = Window;
-    if (!w || !(w->Attr.Style & ws_sysmenu)) return;  // no close box
+    if (!w) return;
     // Closing under a running dialog would pull the window from under it: the request
     // waits for the modal run to end.
     if (TQtPlatform::qt().modaldepth() > 0) {
@@ -92,7 +92,7 @@ class HostWidget : public QWidget {
     }
     QPointer<HostWidget> self(this);
     later(this, [self, w] {
-      if (self && self->Window) w->closewindow();
+      if (self && self->Window) w->closerequest();
     });
   }
   void paintEvent(QPaintEvent*) override;  // edit windows: under the editor
@@ -104,7 +104,10 @@ class TQtWindowPeer : public TWindowPeer {
  public:
   TQtWindowPeer(TWindow& window, QWidget* parent) : Window(window) {
     Qt::WindowFlags flags = Qt::Window;
-    if (!(window.Attr.Style & ws_sysmenu)) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Without a system menu: a title and a close box only (a close request does what
+    // Attr.CloseCommand says).
+    if (!(window.Attr.Style & ws_sysmenu))
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     Host = new HostWidget(&window, parent, flags);
     Host->Peer = this;
     Host->setWindowTitle(toqt(window.Title));

@@ -524,19 +524,44 @@ TEST(QtWindow, ExitEndsTheMessageLoopWithZero) {
   EXPECT_EQ(app.MainWindow, nullptr);
 }
 
-TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithoutCloseBox) {
+TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithACloseBox) {
   TApp app;
   app.start();
   QWidget* host = platform->widgetof(app.child);
   ASSERT_NE(host, nullptr);
   EXPECT_TRUE(host->isWindow());
   EXPECT_EQ(host->parentWidget(), platform->widgetof(&app.main()));
-  EXPECT_FALSE(host->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(host->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(host->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(host->isVisible());
   app.child->show(sw_shownormal);
   EXPECT_TRUE(host->isMaximized());
   app.child->setcaption("Quiz Heading - KELVORA.HED");
   EXPECT_EQ(host->windowTitle(), "Quiz Heading - KELVORA.HED");
+}
+
+TEST(QtWindow, TheCloseBoxOfAnOwnedWindowDoesItsCloseCommandOrHidesIt) {
+  const struct {
+    int closecommand;
+    bool staysshown;
+    int helps;
+  } cases[] = {{0, false, 0}, {901, true, 1}};
+  for (const auto& c : cases) {
+    TApp app;
+    app.start();
+    app.child->Attr.CloseCommand = c.closecommand;
+    app.child->show(sw_shownormal);
+    app.child->setfocus();
+    settle();
+    QWidget* host = platform->widgetof(app.child);
+    ASSERT_NE(host, nullptr);
+    host->close();
+    settle();
+    EXPECT_EQ(app.child->isvisible(), c.staysshown) << c.closecommand;
+    EXPECT_EQ(app.child->helps, c.helps) << c.closecommand;
+    if (!c.staysshown) EXPECT_TRUE(app.main().hasfocus()) << c.closecommand;
+    EXPECT_FALSE(app.closed) << c.closecommand;
+  }
 }
 
 TEST(QtWindow, MenusAreBuiltFromTheirResource) {
