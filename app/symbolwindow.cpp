@@ -11,6 +11,10 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;
   Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+  // At a first run: the column titles whole and 25 rows, as paintionlists lays them out.
+  const TExtent titles = fontextent(TFont::ansifixed, columntitles);
+  Attr.W = 15 + titles.width + 15;
+  Attr.H = 35 + 25 * (titles.height + 4);
   filename = "Untitled";
   loaded = ionfiles.loadions(cations, anions);
   thequiz = std::make_unique<TCollection>(10, 5);

@@ -99,6 +99,14 @@ bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command, uin
   return TPlatform::current().winhelp(owner, file, command, data);
 }
 
+TExtent TPlatform::textextent(TFont, std::string_view text) {
+  return {8 * static_cast<int>(text.size()), 13};
+}
+
+TExtent fontextent(TFont font, std::string_view text) {
+  return TPlatform::current().textextent(font, text);
+}
+
 TExtent screensize() {
   return TPlatform::current().screensize();
 }

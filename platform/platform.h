@@ -74,6 +74,10 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A text's extent in `font`, as a window's canvas measures it: for sizing a window before
+// it paints.
+TExtent fontextent(TFont font, std::string_view text);
+
 // The screen in pixels (HorzRes, VertRes).
 TExtent screensize();
 // A bitmap resource's size, or nothing when there is no such bitmap.
@@ -127,6 +131,8 @@ class TPlatform {
   virtual bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                        uint32_t data) = 0;
   virtual TExtent screensize() = 0;
+  // The default: the scripted canvas's cell of 8 x 13 pixels a character.
+  virtual TExtent textextent(TFont font, std::string_view text);
   virtual void showbitmap(std::string_view name, int x, int y) = 0;
   virtual void invalidatescreenrect(const TRect& r) = 0;
   virtual bool bitmapdismissed() { return false; }

@@ -138,6 +138,10 @@ struct TWindowAttr {
   // without a system menu, which has no Close of its own: this command, as its menu would
   // issue it; 0: the window hides and its parent gets the keyboard. Never nothing.
   int CloseCommand = 0;
+  // The client area's size in pixels when the window first shows (0: the backend's choice).
+  // A main window shows at the size and place it had when it last closed, where the
+  // backend remembers them.
+  int W = 0, H = 0;
 };
 
 // What getwindowclass() may change.

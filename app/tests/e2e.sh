@@ -43,6 +43,8 @@ waitgone "Information"
 
 keys "$main" alt+x
 waitexit
+# The window's size and place are kept in the user's configuration folder.
+[ -s "$XDG_CONFIG_HOME/kelvora/kelvora.ini" ] || fail "no $XDG_CONFIG_HOME/kelvora/kelvora.ini"
 
 ionlist calcium Ca 2 sodium Na 1 >expected.cat
 ionlist chloride Cl 1 oxide O 2 sulfate SO4 2 >expected.ani

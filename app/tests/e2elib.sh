@@ -12,6 +12,8 @@ fi
 
 work=$(mktemp -d)
 pid=
+# The user's configuration folder (the main window's size and place) is the test's own.
+export XDG_CONFIG_HOME=$work/config
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   if declare -F teardown >/dev/null; then teardown || true; fi

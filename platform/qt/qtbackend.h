@@ -79,6 +79,7 @@ class TQtPlatform : public TPlatform {
   bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                uint32_t data) override;
   TExtent screensize() override;
+  TExtent textextent(TFont font, std::string_view text) override;
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override;
   // Runs the events that came (input too: no program window exists yet) and tells whether

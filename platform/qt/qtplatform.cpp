@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -247,6 +248,14 @@ TFont TQtPlatform::createfont(const TLogFont& lf) {
 
 void TQtPlatform::deletefont(TFont font) {
   Fonts->remove(font);
+}
+
+TExtent TQtPlatform::textextent(TFont font, std::string_view text) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.selectfont(font);
+  return canvas.textextent(text);
 }
 
 TExtent TQtPlatform::screensize() {

@@ -540,6 +540,42 @@ TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithACloseBox) {
   EXPECT_EQ(host->windowTitle(), "Quiz Heading - KELVORA.HED");
 }
 
+// The main window asks for a client area of 500 x 420 at a first run.
+class TSizedApp : public TApp {
+ public:
+  void InitMainWindow() override {
+    TApp::InitMainWindow();
+    MainWindow->Attr.W = 500;
+    MainWindow->Attr.H = 420;
+  }
+};
+
+TEST(QtWindow, TheMainWindowFirstShowsItsAskedSizeThenWhereItLastClosed) {
+  const char* home = getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(home, nullptr);
+  const fs::path kept = fs::path(home) / "kelvora" / "kelvora.ini";
+  ASSERT_FALSE(fs::exists(kept));
+  const QRect moved(60, 70, 610, 450);
+  {
+    TSizedApp app;
+    app.start();
+    settle();
+    ASSERT_NE(client(app.main()), nullptr);
+    EXPECT_EQ(client(app.main())->size(), QSize(500, 420));
+    platform->widgetof(&app.main())->setGeometry(moved);
+    settle();
+    app.main().closewindow();
+    ASSERT_TRUE(app.closed);
+  }
+  EXPECT_TRUE(fs::is_regular_file(kept));
+  TSizedApp again;
+  again.start();
+  settle();
+  EXPECT_EQ(platform->widgetof(&again.main())->geometry(), moved);
+  // A child window's size is no part of it.
+  EXPECT_NE(platform->widgetof(again.child)->size(), moved.size());
+}
+
 TEST(QtWindow, TheCloseBoxOfAnOwnedWindowDoesItsCloseCommandOrHidesIt) {
   const struct {
     int closecommand;
@@ -559,7 +595,9 @@ TEST(QtWindow, TheCloseBoxOfAnOwnedWindowDoesItsCloseCommandOrHidesIt) {
     settle();
     EXPECT_EQ(app.child->isvisible(), c.staysshown) << c.closecommand;
     EXPECT_EQ(app.child->helps, c.helps) << c.closecommand;
-    if (!c.staysshown) EXPECT_TRUE(app.main().hasfocus()) << c.closecommand;
+    if (!c.staysshown) {
+      EXPECT_TRUE(app.main().hasfocus()) << c.closecommand;
+    }
     EXPECT_FALSE(app.closed) << c.closecommand;
   }
 }
