@@ -23,6 +23,8 @@ for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/
          ./usr/share/applications/org.kelvora.Kelvora.desktop \
          ./usr/share/metainfo/org.kelvora.Kelvora.metainfo.xml \
          ./usr/share/icons/hicolor/128x128/apps/org.kelvora.Kelvora.png \
+         ./usr/share/icons/hicolor/256x256/apps/org.kelvora.Kelvora.png \
+         ./usr/share/icons/hicolor/scalable/apps/org.kelvora.Kelvora.svg \
          ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done

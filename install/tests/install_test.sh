@@ -22,10 +22,16 @@ done
 for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP; do
   cmp -s "$prefix/share/kelvora/$f" "$build/resources/$f" || fail "share/kelvora/$f differs from the build's"
 done
-for size in 32 48 64 128; do
+# Each size is the scalable icon rendered at that size, not an enlarged smaller picture.
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+[ -e "$svg" ] || fail "no scalable icon"
+for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [ -e "$icon" ] || fail "no ${size}x$size icon"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the ${size}x$size icon has another size"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "$work/rendered.png" || fail "rsvg-convert failed on $svg"
+  differ=$(compare -metric AE "$icon" "$work/rendered.png" null: 2>&1) || true
+  [ "$differ" = 0 ] || fail "the ${size}x$size icon is not the SVG rendered at that size ($differ pixels differ)"
 done
 
 desktop=$prefix/share/applications/$id.desktop
