@@ -45,10 +45,10 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 
-# Started from the menu: drive C's KELVORA folder is made and given the default lists, and
-# the program runs there. A second start keeps the teacher's lists.
-drive=$work/drive
-mkdir "$drive"
+# Started from the menu: drive C's folder (missing at first) and its KELVORA folder are made
+# and given the default lists, and the program runs there. A second start keeps the
+# teacher's lists.
+drive=$work/drive/c
 start() {
   (cd / && KELVORA_DRIVE_C=$drive QT_QPA_PLATFORM=offscreen HOME=$work/home \
      exec "$command" >"$work/stdout" 2>"$work/stderr") &
