@@ -29,21 +29,31 @@ void showtheintro(TRect& r, TClock& clock) {
     r = {static_cast<int16_t>(left), static_cast<int16_t>(top),
          static_cast<int16_t>(left + size->width), static_cast<int16_t>(top + size->height)};
   }
-  introwait(clock);
+  // A key or a click ends it at once.
+  introwait(clock, [] { return bitmapdismissed(); });
 }
 
-int kelvoramain(const std::filesystem::path& folder) {
-  return kelvoramain(folder, systemclock(), [](const std::filesystem::path& home) {
-    return std::make_unique<TMyApplication>(kelvoratitle, home);
-  });
+namespace {
+// `introclock` null: no title picture.
+int startprogram(const std::filesystem::path& folder, TClock* introclock,
+                 const TAppMaker& makeapp) {
+  registertypes();
+  TRect R;
+  if (introclock) showtheintro(R, *introclock);
+  std::unique_ptr<TMyApplication> MyApp = makeapp(folder);
+  MyApp->start();
+  if (introclock) invalidatescreenrect(R);
+  return MyApp->run();  // the main window reports its load problems first
+}
+}  // namespace
+
+int kelvoramain(const std::filesystem::path& folder, bool title) {
+  return startprogram(folder, title ? &systemclock() : nullptr,
+                      [](const std::filesystem::path& home) {
+                        return std::make_unique<TMyApplication>(kelvoratitle, home);
+                      });
 }
 
 int kelvoramain(const std::filesystem::path& folder, TClock& introclock, const TAppMaker& makeapp) {
-  registertypes();
-  TRect R;
-  showtheintro(R, introclock);
-  std::unique_ptr<TMyApplication> MyApp = makeapp(folder);
-  MyApp->start();
-  invalidatescreenrect(R);
-  return MyApp->run();  // the main window reports its load problems first
+  return startprogram(folder, &introclock, makeapp);
 }

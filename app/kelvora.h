@@ -31,7 +31,8 @@ void showtheintro(TRect& r, TClock& clock);
 
 // The main block on the current platform: registrations, title picture, main window, the
 // picture erased, start-up warnings, the message loop. Gives the loop's exit code.
-int kelvoramain(const std::filesystem::path& folder);
+// Without `title` (kelvora --no-title) no picture is shown and nothing waits.
+int kelvoramain(const std::filesystem::path& folder, bool title = true);
 // The same with the title picture held on `introclock` and the application `makeapp`
 // gives for the folder: for measuring start-up without the wait.
 using TAppMaker = std::function<std::unique_ptr<TMyApplication>(const std::filesystem::path&)>;

@@ -14,6 +14,10 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;
   Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+  // At a first run: the column titles whole and 25 rows, as paintionlists lays them out.
+  const TExtent titles = fontextent(TFont::ansifixed, columntitles);
+  Attr.W = 15 + titles.width + 15;
+  Attr.H = 35 + 25 * (titles.height + 4);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
   // The child windows, in this order: practice window, heading editor, quiz window.

@@ -28,11 +28,12 @@ uint16_t daysecond(const TClockTime& t) {
 }
 }  // namespace
 
-int introwait(TClock& clock) {
+int introwait(TClock& clock, const std::function<bool()>& ended) {
   uint16_t start = daysecond(clock.gettime());
   int readings = 1;
   uint16_t elapsed = 0;
   while (elapsed < 3) {
+    if (ended && ended()) break;
     clock.pause(10);
     elapsed = static_cast<uint16_t>(daysecond(clock.gettime()) - start);
     ++readings;

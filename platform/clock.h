@@ -2,6 +2,7 @@
 // The clock and the title picture's wait.
 
 #include <cstdint>
+#include <functional>
 
 struct TClockTime {
   uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
@@ -26,5 +27,6 @@ class TSystemClock : public TClock {
 // (minute * 60 + hour * 3600 + second), polled every few milliseconds until the difference
 // from the start, modulo 65536, is at least 3. Whole seconds are compared, so the wait is
 // more than two and at most three seconds; across midnight the difference wraps to a large
-// number and the wait ends at the first reading after midnight. Returns the readings made.
-int introwait(TClock& clock);
+// number and the wait ends at the first reading after midnight. It ends at once, before the
+// next pause, when `ended` (if given) says so. Returns the readings made.
+int introwait(TClock& clock, const std::function<bool()>& ended = {});

@@ -73,6 +73,14 @@ bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command, uin
   return TPlatform::current().winhelp(owner, file, command, data);
 }
 
+TExtent TPlatform::textextent(TFont, std::string_view text) {
+  return {8 * static_cast<int>(text.size()), 13};
+}
+
+TExtent fontextent(TFont font, std::string_view text) {
+  return TPlatform::current().textextent(font, text);
+}
+
 TExtent screensize() {
   return TPlatform::current().screensize();
 }
@@ -92,6 +100,10 @@ void showbitmap(std::string_view name, int x, int y) {
 
 void invalidatescreenrect(const TRect& r) {
   TPlatform::current().invalidatescreenrect(r);
+}
+
+bool bitmapdismissed() {
+  return TPlatform::current().bitmapdismissed();
 }
 
 TClock& systemclock() {

@@ -80,6 +80,10 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A text's extent in `font`, as a window's canvas measures it: for sizing a window before
+// it paints.
+TExtent fontextent(TFont font, std::string_view text);
+
 // The screen in pixels (HorzRes, VertRes).
 TExtent screensize();
 // A bitmap resource's size, or nothing when there is no such bitmap.
@@ -89,6 +93,9 @@ std::optional<TExtent> bitmapsize(std::string_view name);
 void showbitmap(std::string_view name, int x, int y);
 // Repaints whatever lies under `r`: a bitmap shown there disappears.
 void invalidatescreenrect(const TRect& r);
+// True once a key was pressed or a mouse button clicked on a bitmap that showbitmap put on
+// the screen: the user wants the title picture gone. Polled during the picture's wait.
+bool bitmapdismissed();
 
 // The clock the platform runs on (the scripted one is set by the test).
 TClock& systemclock();
@@ -130,8 +137,11 @@ class TPlatform {
   virtual bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                        uint32_t data) = 0;
   virtual TExtent screensize() = 0;
+  // The default: the scripted canvas's cell of 8 x 13 pixels a character.
+  virtual TExtent textextent(TFont font, std::string_view text);
   virtual void showbitmap(std::string_view name, int x, int y) = 0;
   virtual void invalidatescreenrect(const TRect& r) = 0;
+  virtual bool bitmapdismissed() { return false; }
   virtual TClock& clock() = 0;
   // `document` names the printout for a print system that keeps jobs by name ("" for
   // none). The default is the real device (openfiledevice).

@@ -310,6 +310,17 @@ void TWindow::closewindow() {
   if (main ? TMainWindowOwner::current()->CanClose() : canclose()) destroy();
 }
 
+void TWindow::closerequest() {
+  if (Attr.Style & ws_sysmenu) {
+    closewindow();
+  } else if (Attr.CloseCommand != 0) {
+    command(Attr.CloseCommand);
+  } else {
+    show(sw_hide);
+    if (auto* parent = dynamic_cast<TWindow*>(Parent)) parent->setfocus();
+  }
+}
+
 void TWindow::destroy() {
   if (!Peer) return;
   bool main = ismainwindow(this);

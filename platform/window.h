@@ -134,6 +134,14 @@ class TWindowsObject {
 struct TWindowAttr {
   uint32_t Style = ws_overlappedwindow;  // for a window with a parent: ws_overlapped only
   std::string Menu;                      // menu resource name; "" for none
+  // What a close request of the window system (the close box, Alt+F4) does to a window
+  // without a system menu, which has no Close of its own: this command, as its menu would
+  // issue it; 0: the window hides and its parent gets the keyboard. Never nothing.
+  int CloseCommand = 0;
+  // The client area's size in pixels when the window first shows (0: the backend's choice).
+  // A main window shows at the size and place it had when it last closed, where the
+  // backend remembers them.
+  int W = 0, H = 0;
 };
 
 // What getwindowclass() may change.
@@ -262,6 +270,9 @@ class TWindow : public TWindowsObject {
   // main window); if it agrees, destroys the window. The main window's close ends the
   // message loop; the application frees the object when the loop returns.
   void closewindow();
+  // A close request of the window system: closewindow() for a window with a system menu,
+  // else what Attr.CloseCommand says.
+  void closerequest();
   // Destroys the system windows: first delivers wm_destroy to this window (its table sees
   // it while the object is whole), then destroys the children's and its own. The object
   // lives on.

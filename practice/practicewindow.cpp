@@ -23,6 +23,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
   onmessage(wm_char, &TPracticeWindow::addtoanswer);
   oncommand(cmprintresults, &TPracticeWindow::printresults);
   oncommand(cmquitpractice, &TPracticeWindow::stop);
+  Attr.CloseCommand = cmquitpractice;  // the close box is Quit
 }
 
 TPracticeWindow::~TPracticeWindow() {

@@ -9,6 +9,7 @@ THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::p
     : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
+  // A close request hides it (Attr.CloseCommand 0): the editing ends without a quiz.
   loadmenu("Menu_3");
   oncommand(cmdoneheading, &THeadingWindow::doneheading);
 }

@@ -13,6 +13,7 @@ TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
   Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
   oncommand(1, &TQuizWindow::ok);
   oncommand(2, &TQuizWindow::cancel);
+  Attr.CloseCommand = 2;  // the close box is Don't Print
 }
 
 void TQuizWindow::paint(TCanvas& dc) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the program's folder (drive C:'s KELVORA:
-# $KELVORA_DRIVE_C, else your home folder) with the default ion lists, and starts kelvora.
+# $KELVORA_DRIVE_C, made when missing, else your home folder) with the default ion lists,
+# and starts kelvora.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -10,7 +11,9 @@ bash scripts/build.sh build -DKELVORA_BENCH=OFF
 
 drive=${KELVORA_DRIVE_C:-$HOME}
 folder="$drive/KELVORA"
-KELVORA_DRIVE_C="$drive" build/setupdir/setupdir >/dev/null
+# A drive folder named here that is not there yet is made, as a new user expects.
+[ -d "$drive" ] || mkdir -p "$drive" || { echo "run: could not make $drive" >&2; exit 1; }
+KELVORA_DRIVE_C="$drive" build/setupdir/kelvora-setupdir >/dev/null
 [ -d "$folder" ] || { echo "run: could not make $folder" >&2; exit 1; }
 for f in kelvora.cat kelvora.ani; do
   [ -e "$folder/$f" ] || cp "build/resources/$f" "$folder/$f"

@@ -1,8 +1,12 @@
 // The install step: makes the folder KELVORA on drive C and says what happened. It shares
-// nothing with the program, reads no arguments and no input, and always exits with 0.
+// nothing with the program and reads no arguments and no input. It exits with 0 when the
+// folder is there afterwards (made now, or found); when it cannot be made it says why and
+// exits with 1, so that a script does not go on without it.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #ifdef _WIN32
@@ -31,11 +35,12 @@ std::string drivec() {
 #endif
 }
 
-bool makefolder(const std::string& path) {
+// 0 when made, else the errno of the failure.
+int makefolder(const std::string& path) {
 #ifdef _WIN32
-  return _mkdir(path.c_str()) == 0;
+  return _mkdir(path.c_str()) == 0 ? 0 : errno;
 #else
-  return mkdir(path.c_str(), 0777) == 0;
+  return mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
 #endif
 }
 
@@ -53,12 +58,21 @@ int main() {
   std::string folder = drivec();
   if (folder.back() != '/' && folder.back() != '\\') folder += '/';
   folder += "KELVORA";
-  if (makefolder(folder)) {
+  const int error = makefolder(folder);
+  if (error == 0) {
     say("Directory C:\\KELVORA has been created.");
     say("All files for the kelvora program are now being");
     say("tranferred to that directory....");
-  } else {
+  } else if (error == EEXIST) {
+    // A plain file of that name counts as there too: nothing is made over it.
     say("C:\\KELVORA already exists.");
+  } else {
+    // Drive C missing, not a folder, full or write-protected: said as it is, with the
+    // folder that stands for C:\KELVORA here.
+    std::fflush(stdout);
+    std::fprintf(stderr, "C:\\KELVORA could not be made (%s): %s.\r\n", folder.c_str(),
+                 std::strerror(error));
+    return 1;
   }
   std::fflush(stdout);
   return 0;

@@ -28,7 +28,7 @@ start() {
   local n=$1 folder="$work/run$1" tries=0
   mkdir "$folder"
   cp "$work/kelvora.cat" "$work/kelvora.ani" "$folder/"
-  (cd "$folder" && exec "$program" >stdout 2>stderr) &
+  (cd "$folder" && exec "$program" --no-title >stdout 2>stderr) &
   pid=$!
   id=
   for _ in $(seq 300); do
@@ -39,7 +39,7 @@ start() {
       # That is no part of what is tested here, so that start is tried again.
       if grep -q 'could not connect to display' "$folder/stderr" && [ $((tries += 1)) -le 3 ]; then
         sleep 1
-        (cd "$folder" && exec "$program" >stdout 2>stderr) &
+        (cd "$folder" && exec "$program" --no-title >stdout 2>stderr) &
         pid=$!
         continue
       fi
@@ -83,7 +83,7 @@ trial() {
 modaltrial() {
   local n=$1 pid id dialog=
   start "$n" || return 0
-  xdotool windowfocus --sync "$id"
+  waitfocus "$id"
   xdotool key --delay 80 alt+l a
   for _ in $(seq 300); do
     dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Add Cation or Anion\?$' 2>/dev/null | head -n 1 || true)
@@ -97,7 +97,7 @@ modaltrial() {
     echo "run $n: the program ended under its open dialog"
     return
   fi
-  xdotool windowfocus --sync "$dialog"
+  waitfocus "$dialog"
   xdotool key Escape
   ended "$n"
 }

@@ -22,7 +22,7 @@ dialog=$(waitwindow "Add Cation or Anion\\?")
 keys "$dialog" alt+a Return
 waitgone "Add Cation or Anion\\?"
 dialog=$(waitwindow "Add Anion")
-xdotool windowfocus --sync "$dialog"
+waitfocus "$dialog"
 xdotool type --delay 50 "oxide"
 xdotool key Tab
 xdotool type --delay 50 "O"
@@ -43,6 +43,8 @@ waitgone "Information"
 
 keys "$main" alt+x
 waitexit
+# The window's size and place are kept in the user's configuration folder.
+[ -s "$XDG_CONFIG_HOME/kelvora/kelvora.ini" ] || fail "no $XDG_CONFIG_HOME/kelvora/kelvora.ini"
 
 ionlist calcium Ca 2 sodium Na 1 >expected.cat
 ionlist chloride Cl 1 oxide O 2 sulfate SO4 2 >expected.ani

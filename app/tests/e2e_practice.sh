@@ -4,10 +4,16 @@
 # Results with a name, Quit, then Alt+x. Checks the printer's bytes and that the program
 # ended with 0. With KELVORA_E2E_SCREENSHOT set, the screen after the wrong formula answer
 # is saved there.
-#   e2e_practice.sh KELVORA_BINARY
+# The name dialog must take the keyboard and stack over the practice window, with the main
+# window staying below it.
+# A second practice run, one answer given, is closed by the window manager: as Quit, the
+# print question (No).
+#   e2e_practice.sh KELVORA_BINARY XSTACK_BINARY WMCLOSE_BINARY
 set -euo pipefail
 
 program=$1
+xstack=$2
+wmclose=$3
 testname=e2e_practice
 typedelay=60
 source "$(dirname "$0")/e2elib.sh"
@@ -20,16 +26,18 @@ export KELVORA_LPT1="$work/printer.out"
 
 startprogram
 
-# Practice: both limits 1.
-keys "$main" alt+p
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "1"
-xdotool key Tab
-xdotool type --delay 60 "1"
-xdotool key Return
-waitgone "Highest Cation and Anion"
-
-practice=$(waitwindow "Symbols and Charges Practice")
+# practise: Practice, both limits 1.
+practise() {
+  keys "$main" alt+p
+  dialog=$(waitwindow "Highest Cation and Anion")
+  typein "$dialog" "1"
+  xdotool key Tab
+  xdotool type --delay 60 "1"
+  xdotool key Return
+  waitgone "Highest Cation and Anion"
+  practice=$(waitwindow "Symbols and Charges Practice")
+}
+practise
 # The name question, answered right; then the formula question, answered wrong.
 typein "$practice" "calcium chloride"
 xdotool key Return
@@ -43,6 +51,18 @@ fi
 # Practice -> Print Results: the name, then OK at the printer prompt.
 keys "$practice" alt+p r
 dialog=$(waitwindow "Name for Printing Results")
+waitfocus "$dialog"
+# stackedat WINDOW: its place in the stack, 0 for the bottom.
+stackedat() {
+  local at
+  at=$("$xstack" | grep -nx "$1" | cut -d: -f1)
+  [ -n "$at" ] || fail "window $1 is not on the screen"
+  echo "$at"
+}
+[ "$(stackedat "$main")" -lt "$(stackedat "$practice")" ] ||
+  fail "the main window came in front of the practice window: $("$xstack" | tr '\n' ' ')"
+[ "$(stackedat "$practice")" -lt "$(stackedat "$dialog")" ] ||
+  fail "the name dialog is not over the practice window: $("$xstack" | tr '\n' ' ')"
 typein "$dialog" "Ann"
 xdotool key Tab
 xdotool type --delay 60 "Lee"
@@ -59,6 +79,15 @@ cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out 
 
 # Practice -> Quit: the score was printed, so nothing is asked.
 keys "$practice" alt+p q
+waitgone "Symbols and Charges Practice"
+
+practise
+typein "$practice" "x"
+xdotool key Return
+closerequest "$practice"
+question=$(waitwindow "Information")
+keys "$question" alt+n
+waitgone "Information"
 waitgone "Symbols and Charges Practice"
 
 keys "$main" alt+x

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A quiz from start to end in the real program under Xvfb, from the keyboard: Quiz -> New
-# with limits, a typed heading, Done, Print (the printer's bytes checked against the quiz
-# file), Save As into the working folder, Quiz -> Open of that file, Don't Print, Alt+x.
-#   e2e_quiz.sh KELVORA_BINARY
+# with limits, the heading editor closed by the window manager (no quiz), Quiz -> New again,
+# a typed heading, Done, Print (the printer's bytes checked against the quiz file), Save As
+# into the working folder, Quiz -> Open of that file closed by the window manager (as Don't
+# Print), a new untitled quiz closed so (the save question, No), the main window closed so.
+#   e2e_quiz.sh KELVORA_BINARY WMCLOSE_BINARY
 # With KELVORA_E2E_SHOT set, a screenshot of the opened quiz is kept there (PNG).
 set -euo pipefail
 
 program=$1
+wmclose=$2
 testname=e2e_quiz
 source "$(dirname "$0")/e2elib.sh"
 
@@ -61,16 +64,29 @@ export KELVORA_LPT1="$work/printer.out"
 
 startprogram
 
-# Quiz -> New: the limits.
-keys "$main" alt+q n
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "2"
-xdotool key Tab
-xdotool type --delay 40 "2"
-xdotool key Return
-waitgone "Highest Cation and Anion"
+# limits: Quiz -> New, both limits 2.
+limits() {
+  keys "$main" alt+q n
+  dialog=$(waitwindow "Highest Cation and Anion")
+  typein "$dialog" "2"
+  xdotool key Tab
+  xdotool type --delay 40 "2"
+  xdotool key Return
+  waitgone "Highest Cation and Anion"
+}
+
+# The heading editor closed by the window manager: no quiz, and the main window has the
+# keyboard again.
+limits
+heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
+closerequest "$heading"
+waitgone "Quiz Heading - KELVORA\\.HED"
+waitfocus "$main"
+xdotool search --onlyvisible --name "^Untitled\$" >/dev/null 2>&1 && fail "a quiz was made"
+[ -e KELVORA.HED ] && fail "the heading was saved"
 
 # The heading, two lines, then Done Editing Heading.
+limits
 heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 typein "$heading" "Unit 1 Quiz"
 xdotool key Return
@@ -115,11 +131,22 @@ if [ -n "${KELVORA_E2E_SHOT:-}" ]; then
   sleep 0.5
   import -window root "$KELVORA_E2E_SHOT"
 fi
-keys "$opened" alt+d
+closerequest "$opened"
 waitgone ".*unit1\\.quz"
 xdotool search --onlyvisible --name "^Information\$" >/dev/null 2>&1 && fail "a save question"
 
-keys "$main" alt+x
+# A new quiz closed by the window manager: as Don't Print, the save question for it (No).
+limits
+heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
+keys "$heading" alt+d
+quiz=$(waitwindow "Untitled")
+closerequest "$quiz"
+question=$(waitwindow "Information")
+keys "$question" alt+n
+waitgone "Information"
+waitgone "Untitled"
+
+closerequest "$main"
 waitexit
 lines unit1.quz | cmp - lines.txt || fail "the quiz file changed"
 echo "e2e_quiz: passed"

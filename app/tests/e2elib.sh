@@ -12,6 +12,8 @@ fi
 
 work=$(mktemp -d)
 pid=
+# The user's configuration folder (the main window's size and place) is the test's own.
+export XDG_CONFIG_HOME=$work/config
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   if declare -F teardown >/dev/null; then teardown || true; fi
@@ -65,10 +67,10 @@ waitwindow() {
   done
   fail "no window \"$1\"${2:+ other than $2}"
 }
-# startprogram: starts $program in this folder, its output in $work/stdout and
+# startprogram: starts $program (without its title picture) in this folder, its output in $work/stdout and
 # $work/stderr, and waits for its main window; sets pid and main.
 startprogram() {
-  "$program" >"$work/stdout" 2>"$work/stderr" &
+  "$program" --no-title >"$work/stdout" 2>"$work/stderr" &
   pid=$!
   main=$(waitwindow "Names and Formulas Practice")
 }
@@ -97,21 +99,43 @@ waitexit() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "Alt+x did not end the program"
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
 
-# keys WINDOW KEY...: focuses the window, then sends the keys.
+# waitfocus WINDOW: until the window has the keyboard. The test never gives it the focus
+# itself: a window or dialog that the program opens takes the keyboard as it shows, with a
+# window manager (which may give it the focus) and without one.
+waitfocus() {
+  local deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard;" \
+    "$(xdotool getwindowfocus getwindowname 2>/dev/null || echo nothing) has it"
+}
+# keys WINDOW KEY...: once the window has the keyboard, sends the keys.
 keys() {
   local id=$1
   shift
-  xdotool windowfocus --sync "$id"
+  waitfocus "$id"
   xdotool key --delay 80 "$@"
 }
-# typein WINDOW TEXT: focuses the window, then types the text.
+# closerequest WINDOW: the window manager's close request, as its close box sends it: Alt+F4
+# under a window manager (KELVORA_WM), once the window has the keyboard; without one the
+# request itself, sent by $wmclose.
+closerequest() {
+  if [ -n "${KELVORA_WM:-}" ]; then
+    keys "$1" alt+F4
+  else
+    "${wmclose:?the test names no wmclose}" "$1" || fail "the close request could not be sent"
+  fi
+}
+# typein WINDOW TEXT: once the window has the keyboard, types the text.
 typein() {
-  xdotool windowfocus --sync "$1"
+  waitfocus "$1"
   xdotool type --delay "${typedelay:-40}" "$2"
 }

@@ -399,3 +399,33 @@ TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
 }
 
 }  // namespace
+
+TEST(QtMainWindowFirstRun, ShowsTheColumnTitlesWholeAndTwentyFiveRows) {
+  const std::filesystem::path folder = makefolder("kelvora-qt-size-");
+  ASSERT_FALSE(folder.empty());
+  std::vector<TIonRow> cations;
+  for (int i = 0; i < 30; ++i) cations.push_back({"sodium", "Na", 1});
+  writebytes(folder / "kelvora.cat", listbytes(cations));
+  writebytes(folder / "kelvora.ani", listbytes({{"sulfate", "SO4", 2}}));
+  {
+    TSymbolWindow w(nullptr, kelvoratitle, folder, defaultfilesystem());
+    ASSERT_TRUE(w.create());
+    w.show(sw_shownormal);
+    processevents();
+    TPixels image = grabclient(w);
+    const int H = textextent(TFont::ansifixed, "X").height;
+    const int row = H + 4;
+    // The titles from x = 15, their last letter inside the client area with room after it.
+    const TBox titles = ink(image, 0, 20, image.width, H);
+    ASSERT_FALSE(titles.empty());
+    // (the last letter's ink may end a pixel before its advance)
+    EXPECT_NEAR(titles.right + 1 - 15, textextent(TFont::ansifixed, columntitles).width, 2);
+    EXPECT_LT(titles.right, image.width - 1);
+    // The 25th row (from y = 35) drawn whole: the next row begins below the client area's
+    // first 25 rows.
+    EXPECT_GE(image.height, 35 + 25 * row);
+    EXPECT_FALSE(ink(image, 0, 35 + 24 * row, 24, row).empty()) << "the 25th number";
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}

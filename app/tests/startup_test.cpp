@@ -127,7 +127,7 @@ struct Seen {
 class Program : public MainWindowTest {
  protected:
   // Runs the main block; `during` runs inside the message loop with the main window.
-  int run(std::function<void(TSymbolWindow&)> during) {
+  int run(std::function<void(TSymbolWindow&)> during, bool title = true) {
     screen.clockset.now = {10, 0, 0, 0};
     screen.post([this, during] {
       auto* w = dynamic_cast<TSymbolWindow*>(TApplication::current()->MainWindow.get());
@@ -142,7 +142,7 @@ class Program : public MainWindowTest {
               w};
       during(*w);
     });
-    return kelvoramain(dir);
+    return kelvoramain(dir, title);
   }
   void expecthelpclosed() {
     ASSERT_EQ(screen.helpcalls.size(), 2u);
@@ -181,6 +181,17 @@ TEST_F(Program, ShowsTheTitlePictureThenTheMainWindowAndExitsWithZero) {
   EXPECT_TRUE(isregistered(50));
   EXPECT_TRUE(isregistered(201));
   EXPECT_TRUE(isregistered(202));
+}
+
+TEST_F(Program, WithoutTheTitleNoPictureShowsAndNothingWaits) {
+  writelists(somecations, someanions);
+  int code = run([this](TSymbolWindow& w) { screen.choosemenu(w, cm_Exit); }, false);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(screen.bitmapsshown.empty());
+  EXPECT_TRUE(screen.screenrepaints.empty());
+  EXPECT_EQ(screen.clockset.pauses, 0);
+  EXPECT_TRUE(seen.visible);
+  EXPECT_EQ(seen.cations, 3);
 }
 
 TEST_F(Program, TheCloseBoxEndsItLikeExit) {

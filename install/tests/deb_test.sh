@@ -19,12 +19,18 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liber
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends does not name $lib: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/bin/setupdir \
+for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/bin/kelvora-setupdir \
          ./usr/share/applications/org.kelvora.Kelvora.desktop \
          ./usr/share/metainfo/org.kelvora.Kelvora.metainfo.xml \
          ./usr/share/icons/hicolor/128x128/apps/org.kelvora.Kelvora.png \
+         ./usr/share/icons/hicolor/256x256/apps/org.kelvora.Kelvora.png \
+         ./usr/share/icons/hicolor/scalable/apps/org.kelvora.Kelvora.svg \
          ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+done
+# Nothing of a generic name on everyone's PATH.
+for f in $(grep '^\./usr/bin/.' <<<"$contents"); do
+  case ${f#./usr/bin/} in kelvora | kelvora-*) ;; *) fail "the package puts $f on the PATH" ;; esac
 done
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.kelvora.Kelvora.desktop)
 grep -qx "Exec=/usr/bin/kelvora-start" <<<"$entry" || fail "the menu entry does not run /usr/bin/kelvora-start"

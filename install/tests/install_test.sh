@@ -12,19 +12,26 @@ source "$(dirname "$0")/../../app/tests/e2elib.sh"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
 id=org.kelvora.Kelvora
-for f in bin/kelvora bin/kelvora-tool bin/setupdir bin/kelvora-start \
+for f in bin/kelvora bin/kelvora-tool bin/kelvora-setupdir bin/kelvora-start \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/kelvora/kelvora.cat share/kelvora/kelvora.ani share/kelvora/kelvora.HLP \
          share/kelvora/WINHELP.HLP; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+[ -e "$prefix/bin/setupdir" ] && fail "a generic bin/setupdir is installed"
 for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP; do
   cmp -s "$prefix/share/kelvora/$f" "$build/resources/$f" || fail "share/kelvora/$f differs from the build's"
 done
-for size in 32 48 64 128; do
+# Each size is the scalable icon rendered at that size, not an enlarged smaller picture.
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+[ -e "$svg" ] || fail "no scalable icon"
+for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [ -e "$icon" ] || fail "no ${size}x$size icon"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the ${size}x$size icon has another size"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "$work/rendered.png" || fail "rsvg-convert failed on $svg"
+  differ=$(compare -metric AE "$icon" "$work/rendered.png" null: 2>&1) || true
+  [ "$differ" = 0 ] || fail "the ${size}x$size icon is not the SVG rendered at that size ($differ pixels differ)"
 done
 
 desktop=$prefix/share/applications/$id.desktop
@@ -38,10 +45,10 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 
-# Started from the menu: drive C's KELVORA folder is made and given the default lists, and
-# the program runs there. A second start keeps the teacher's lists.
-drive=$work/drive
-mkdir "$drive"
+# Started from the menu: drive C's folder (missing at first) and its KELVORA folder are made
+# and given the default lists, and the program runs there. A second start keeps the
+# teacher's lists.
+drive=$work/drive/c
 start() {
   (cd / && KELVORA_DRIVE_C=$drive QT_QPA_PLATFORM=offscreen HOME=$work/home \
      exec "$command" >"$work/stdout" 2>"$work/stderr") &

@@ -80,8 +80,12 @@ class TQtPlatform : public TPlatform {
   bool winhelp(TWindowsObject* owner, std::string_view file, uint16_t command,
                uint32_t data) override;
   TExtent screensize() override;
+  TExtent textextent(TFont font, std::string_view text) override;
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override;
+  // Runs the events that came (input too: no program window exists yet) and tells whether
+  // one was a key or a click on a shown bitmap.
+  bool bitmapdismissed() override;
   TClock& clock() override;
   // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file.
   std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
@@ -91,6 +95,8 @@ class TQtPlatform : public TPlatform {
 
   // The keystroke filter: accelerators of the program's windows.
   bool filterkey(QObject* receiver, class QKeyEvent* event);
+  // A key or a click on a shown bitmap: noted, and taken from the toolkit.
+  bool filterpicture(QObject* receiver, QEvent* event);
 
   // A close request for `window` while a modal run is open: the run's window comes forward,
   // and the window is closed once the last modal run has ended.
@@ -107,6 +113,9 @@ class TQtPlatform : public TPlatform {
   void placeviewer(QWidget* viewer, const TWindowsObject* owner) const;
 
   std::map<const TWindowsObject*, QPointer<QWidget>> widgets;  // live windows and dialogs
+  // The program's window that last had the keyboard: the one the user works in, also in
+  // the moment between a dialog's end and the window's getting the keyboard back.
+  QPointer<QWidget> lastactive;
 
  private:
   std::unique_ptr<QApplication> App;
@@ -115,6 +124,7 @@ class TQtPlatform : public TPlatform {
   TWindow* PendingClose = nullptr;
   std::unique_ptr<TQtFonts> Fonts;
   std::vector<QPointer<QLabel>> Pictures;
+  bool PictureDismissed = false;
   struct Help {
     QString file;
     QPointer<QWidget> viewer;

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QValidator>
 
 #include "platform/backend.h"
@@ -271,12 +273,41 @@ class TQtDialogPeer : public TDialogPeer {
   bool Quiet = false;
 };
 
+// The window a dialog or message box stacks over and gives the keyboard back to: the one
+// it was opened from. That is the open modal run, or the program's window that has the
+// keyboard, more than the owner the program names: the name dialog belongs to the main
+// window, which a window manager would bring forward over the full-screen practice window
+// the student works in.
 QWidget* ownerwidget(const TWindowsObject* owner) {
   auto& qt = TQtPlatform::qt();
-  for (const TWindowsObject* o = owner; o; o = o->Parent)
-    if (QWidget* w = qt.widgetof(o)) return w;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return nullptr;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible() && qt.windowof(active)) return active;
+  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
+  QWidget* hidden = nullptr;
+  for (const TWindowsObject* o = owner; o; o = o->Parent)
+    if (QWidget* w = qt.widgetof(o)) {
+      if (w->isVisible()) return w;
+      if (!hidden) hidden = w;
+    }
+  return hidden;
+}
+
+// Runs a dialog or message box: it takes the keyboard as soon as it shows, also where no
+// window manager gives it the focus, and the window it was opened from gets the keyboard
+// back when it ends (the program may then give it to another window).
+int runmodal(QDialog& dialog) {
+  QPointer<QWidget> from = dialog.parentWidget();
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.raise();
+    dialog.activateWindow();
+  });
+  const int result = dialog.exec();
+  if (from && from->isVisible() && !QApplication::activeModalWidget()) {
+    QWidget* top = from->window();
+    top->activateWindow();
+  }
+  return result;
 }
 }  // namespace
 
@@ -293,7 +324,7 @@ int TQtPlatform::execdialog(TDialog& dialog) {
   widgets[&dialog] = widget.get();
   dialog.setupwindow();
   if (peer.First) peer.First->setFocus(Qt::TabFocusReason);
-  int result = widget->exec();
+  int result = runmodal(*widget);
   widgets.erase(&dialog);
   attach(dialog, nullptr);
   endmodalrun();
@@ -347,7 +378,7 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
   box.setDefaultButton(standard(shown.buttons().front()));
   if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
   entermodal();
-  box.exec();
+  runmodal(box);
   endmodalrun();
   QAbstractButton* clicked = box.clickedButton();
   for (int answer : shown.buttons())

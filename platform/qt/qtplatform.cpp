@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -49,8 +50,7 @@ class CloseRequestFilter : public QAbstractNativeEventFilter {
       return false;
     for (const auto& [object, widget] : Platform.widgets) {
       auto* window = dynamic_cast<TWindow*>(const_cast<TWindowsObject*>(object));
-      if (window && widget && widget->internalWinId() == client->window &&
-          (window->Attr.Style & ws_sysmenu))
+      if (window && widget && widget->internalWinId() == client->window)
         Platform.closerequested(*window);
     }
 #else
@@ -80,6 +80,11 @@ class KeyFilter : public QObject {
  public:
   explicit KeyFilter(TQtPlatform& platform) : Platform(platform) {}
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (Platform.filterpicture(receiver, event)) return true;
+    if (event->type() == QEvent::WindowActivate) {
+      auto* widget = qobject_cast<QWidget*>(receiver);
+      if (widget && widget->isWindow() && Platform.windowof(widget)) Platform.lastactive = widget;
+    }
     if (event->type() == QEvent::KeyPress)
       return Platform.filterkey(receiver, static_cast<QKeyEvent*>(event));
     return false;
@@ -189,6 +194,25 @@ bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
   return true;
 }
 
+bool TQtPlatform::filterpicture(QObject* receiver, QEvent* event) {
+  if (Pictures.empty()) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget) return false;
+  for (const auto& picture : Pictures)
+    if (picture && widget->window() == picture) {
+      PictureDismissed = true;
+      return true;
+    }
+  return false;
+}
+
+bool TQtPlatform::bitmapdismissed() {
+  QCoreApplication::processEvents();
+  return PictureDismissed;
+}
+
 void TQtPlatform::closerequested(TWindow& window) {
   TMainWindowOwner* owner = TMainWindowOwner::current();
   if (!PendingClose || (owner && owner->ismainwindow(&window))) PendingClose = &window;
@@ -205,7 +229,7 @@ void TQtPlatform::endmodalrun() {
     TWindow* window = PendingClose;
     if (!window || modaldepth() > 0) return;  // a new modal run keeps it waiting
     PendingClose = nullptr;
-    window->closewindow();
+    window->closerequest();
   });
 }
 
@@ -226,6 +250,14 @@ void TQtPlatform::deletefont(TFont font) {
   Fonts->remove(font);
 }
 
+TExtent TQtPlatform::textextent(TFont font, std::string_view text) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.selectfont(font);
+  return canvas.textextent(text);
+}
+
 TExtent TQtPlatform::screensize() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {640, 480};
@@ -242,7 +274,12 @@ void TQtPlatform::showbitmap(std::string_view name, int x, int y) {
   label->setObjectName("titlepicture");
   label->setPixmap(QPixmap::fromImage(image));
   label->setGeometry(x, y, image.width(), image.height());
+  // It takes the keyboard, so that a key ends its wait (bitmapdismissed).
+  label->setFocusPolicy(Qt::StrongFocus);
+  PictureDismissed = false;
   label->show();
+  label->activateWindow();
+  label->setFocus(Qt::ActiveWindowFocusReason);
   label->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Pictures.push_back(label);
@@ -258,6 +295,7 @@ void TQtPlatform::invalidatescreenrect(const TRect& r) {
   }
   Pictures.erase(std::remove_if(Pictures.begin(), Pictures.end(), [](auto& p) { return !p; }),
                  Pictures.end());
+  if (Pictures.empty()) PictureDismissed = false;
 }
 
 TClock& TQtPlatform::clock() {

@@ -110,11 +110,7 @@ bool resizeclient(const TWindow& window, int width, int height) {
 }
 
 TExtent textextent(TFont font, std::string_view text) {
-  QImage image(1, 1, QImage::Format_RGB32);
-  QPainter painter(&image);
-  TQtCanvas canvas(painter);
-  canvas.selectfont(font);
-  return canvas.textextent(text);
+  return fontextent(font, text);
 }
 
 std::optional<std::vector<TMenuItem>> menubar(const TWindow& window) {

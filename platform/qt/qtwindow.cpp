@@ -10,7 +10,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +24,14 @@
 #include "platform/resource.h"
 
 namespace {
+// Where the main window's size and place are kept: the user's configuration folder
+// ($XDG_CONFIG_HOME/kelvora/kelvora.ini on Linux).
+QSettings& settings() {
+  static QSettings store(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
+  return store;
+}
+constexpr const char* geometrykey = "mainwindow/geometry";
+
 // Runs `action` from the event loop, as the old system queued its messages: a handler may
 // then destroy the very widget whose event started it.
 void later(QObject* guard, std::function<void()> action) {
@@ -83,7 +93,7 @@ class HostWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     TWindow* w = Window;
-    if (!w || !(w->Attr.Style & ws_sysmenu)) return;  // no close box
+    if (!w) return;
     // Closing under a running dialog would pull the window from under it: the request
     // waits for the modal run to end.
     if (TQtPlatform::qt().modaldepth() > 0) {
@@ -92,7 +102,7 @@ class HostWidget : public QWidget {
     }
     QPointer<HostWidget> self(this);
     later(this, [self, w] {
-      if (self && self->Window) w->closewindow();
+      if (self && self->Window) w->closerequest();
     });
   }
   void paintEvent(QPaintEvent*) override;  // edit windows: under the editor
@@ -104,7 +114,10 @@ class TQtWindowPeer : public TWindowPeer {
  public:
   TQtWindowPeer(TWindow& window, QWidget* parent) : Window(window) {
     Qt::WindowFlags flags = Qt::Window;
-    if (!(window.Attr.Style & ws_sysmenu)) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Without a system menu: a title and a close box only (a close request does what
+    // Attr.CloseCommand says).
+    if (!(window.Attr.Style & ws_sysmenu))
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     Host = new HostWidget(&window, parent, flags);
     Host->Peer = this;
     Host->setWindowTitle(toqt(window.Title));
@@ -170,6 +183,25 @@ class TQtWindowPeer : public TWindowPeer {
     setmenu(window.Attr.Menu);
     scrollerchanged();
     TQtPlatform::qt().widgets[&window] = Host;
+    TMainWindowOwner* owner = TMainWindowOwner::current();
+    Main = owner && owner->ismainwindow(&window);
+    placefirst();
+  }
+
+  // The client area the window asks for, on the screen, with the bar and the menu around
+  // it; a main window's remembered size and place instead, once there are some.
+  void placefirst() {
+    if (Window.Attr.W > 0 && Window.Attr.H > 0) {
+      QSize size(Window.Attr.W, Window.Attr.H);
+      if (VBar) size.rwidth() += VBar->sizeHint().width();
+      if (Menu && !Menu->isHidden()) size.rheight() += Menu->sizeHint().height();
+      if (QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+      Host->resize(size);
+    }
+    if (!Main) return;
+    const QByteArray kept = settings().value(geometrykey).toByteArray();
+    if (!kept.isEmpty()) Host->restoreGeometry(kept);
   }
   ~TQtWindowPeer() override { destroy(); }
 
@@ -183,6 +215,7 @@ class TQtWindowPeer : public TWindowPeer {
       Host->hide();
       return;
     }
+    Shown = true;
     if (cmd == sw_showmaximized || (Window.Attr.Style & ws_maximize))
       Host->showMaximized();
     else
@@ -279,6 +312,10 @@ class TQtWindowPeer : public TWindowPeer {
   }
   void destroy() override {
     if (!Host) return;
+    if (Main && Shown) {
+      settings().setValue(geometrykey, Host->saveGeometry());
+      settings().sync();
+    }
     TQtPlatform::qt().widgets.erase(&Window);
     TQtPlatform::qt().windowgone(Window);
     Host->Window = nullptr;
@@ -328,6 +365,8 @@ class TQtWindowPeer : public TWindowPeer {
   QRect Caret;
   bool CaretExists = false, CaretShown = false, CaretOn = true;
   bool Quiet = false;
+  bool Main = false;   // the application's main window: its size and place are kept
+  bool Shown = false;  // it has been on the screen, so its geometry means something
 };
 
 ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(parent), Peer(&peer) {

@@ -186,9 +186,9 @@ void TScriptedPlatform::seteditor(TWindow& window, std::string_view text) {
 }
 
 void TScriptedPlatform::close(TWindow& window) {
-  if (!(window.Attr.Style & ws_sysmenu))
-    throw TScriptError("window \"" + window.Title + "\" has no system menu to close it with");
-  window.closewindow();
+  if (!state(window).visible)
+    throw TScriptError("window \"" + window.Title + "\" is not on the screen to be closed");
+  window.closerequest();
 }
 
 void TScriptedPlatform::wheel(TWindow& window, int delta) {

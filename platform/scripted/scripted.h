@@ -141,7 +141,7 @@ class TScriptedPlatform : public TPlatform {
   // Typing into an edit window's editor (appends), or replacing its text.
   void typeeditor(TWindow& window, std::string_view chars);
   void seteditor(TWindow& window, std::string_view text);
-  // The window's close box (system menu Close).
+  // The window's close box or the window manager's close request (Alt+F4): closerequest().
   void close(TWindow& window);
   // The mouse wheel over the window, `delta` in eighths of a degree (wheel_delta a notch).
   void wheel(TWindow& window, int delta);

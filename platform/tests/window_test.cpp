@@ -143,6 +143,30 @@ TEST(Window, TheSystemMenuCloseBehavesLikeExit) {
   EXPECT_EQ(log, (std::vector<std::string>{"wmdestroy", "main freed"}));
 }
 
+TEST(Window, ACloseRequestOnAWindowWithoutSystemMenuDoesItsCloseCommandOrHidesIt) {
+  const struct {
+    int closecommand;
+    bool staysshown;
+    std::vector<std::string> log;
+  } cases[] = {{0, false, {}}, {101, true, {"101 id 101"}}};
+  for (const auto& c : cases) {
+    TScriptedPlatform screen;
+    std::vector<std::string> log;
+    TApp app(log);
+    app.start();
+    TLogWindow& child = *app.main().child;
+    child.Attr.CloseCommand = c.closecommand;
+    child.show(sw_shownormal);
+    child.setfocus();
+    screen.close(child);
+    EXPECT_EQ(screen.state(child).visible, c.staysshown) << c.closecommand;
+    EXPECT_EQ(log, c.log) << c.closecommand;
+    EXPECT_EQ(screen.focus(), c.staysshown ? static_cast<TWindowsObject*>(&child) : &app.main())
+        << c.closecommand;
+    EXPECT_FALSE(app.closed) << c.closecommand;
+  }
+}
+
 TEST(Window, UnboundWmDestroyOfTheMainWindowStillEndsTheLoop) {
   TScriptedPlatform screen;
   TApplication app("plain");

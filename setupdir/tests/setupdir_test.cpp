@@ -71,14 +71,27 @@ TEST_F(SetupDir, PlainFileOfThatNameIsLeftAndCountsAsExisting) {
   EXPECT_TRUE(fs::is_regular_file(drive / "KELVORA"));
 }
 
-TEST_F(SetupDir, MissingOrUnusableDriveGivesTheSameMessage) {
-  for (const fs::path& d : {drive / "no-such-drive", drive / "a-file"}) {
-    if (d.filename() == "a-file") std::ofstream(d) << "x";
-    Run r = run(ondrive(d));
-    EXPECT_EQ(r.status, 0) << d;
-    EXPECT_EQ(r.output, exists) << d;
+TEST_F(SetupDir, ADriveWhereTheFolderCannotBeMadeSaysWhyAndFails) {
+  // A path under a plain file stands for a drive that cannot be written: root, as the
+  // tests often run, ignores permission bits but not that.
+  { std::ofstream(drive / "a-file") << "x"; }
+  const struct {
+    fs::path drive;
+    std::string why;
+  } cases[] = {
+      {drive / "no-such-drive", "No such file or directory"},
+      {drive / "a-file", "Not a directory"},
+      {drive / "a-file" / "below", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    Run r = run(ondrive(c.drive));
+    EXPECT_EQ(r.status, 1) << c.drive;
+    EXPECT_EQ(r.output, "C:\\KELVORA could not be made (" + (c.drive / "KELVORA").string() +
+                            "): " + c.why + ".\r\n")
+        << c.drive;
   }
   EXPECT_FALSE(fs::exists(drive / "no-such-drive"));
+  EXPECT_TRUE(fs::is_regular_file(drive / "a-file"));
 }
 
 TEST_F(SetupDir, WithoutTheSettingDriveCIsTheHomeFolder) {

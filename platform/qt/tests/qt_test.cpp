@@ -535,19 +535,82 @@ TEST(QtWindow, ExitEndsTheMessageLoopWithZero) {
   EXPECT_EQ(app.MainWindow, nullptr);
 }
 
-TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithoutCloseBox) {
+TEST(QtWindow, OwnedWindowsAreSeparateMaximizedWindowsWithACloseBox) {
   TApp app;
   app.start();
   QWidget* host = platform->widgetof(app.child);
   ASSERT_NE(host, nullptr);
   EXPECT_TRUE(host->isWindow());
   EXPECT_EQ(host->parentWidget(), platform->widgetof(&app.main()));
-  EXPECT_FALSE(host->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(host->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(host->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(host->isVisible());
   app.child->show(sw_shownormal);
   EXPECT_TRUE(host->isMaximized());
   app.child->setcaption("Quiz Heading - KELVORA.HED");
   EXPECT_EQ(host->windowTitle(), "Quiz Heading - KELVORA.HED");
+}
+
+// The main window asks for a client area of 500 x 420 at a first run.
+class TSizedApp : public TApp {
+ public:
+  void InitMainWindow() override {
+    TApp::InitMainWindow();
+    MainWindow->Attr.W = 500;
+    MainWindow->Attr.H = 420;
+  }
+};
+
+TEST(QtWindow, TheMainWindowFirstShowsItsAskedSizeThenWhereItLastClosed) {
+  const char* home = getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(home, nullptr);
+  const fs::path kept = fs::path(home) / "kelvora" / "kelvora.ini";
+  ASSERT_FALSE(fs::exists(kept));
+  const QRect moved(60, 70, 610, 450);
+  {
+    TSizedApp app;
+    app.start();
+    settle();
+    ASSERT_NE(client(app.main()), nullptr);
+    EXPECT_EQ(client(app.main())->size(), QSize(500, 420));
+    platform->widgetof(&app.main())->setGeometry(moved);
+    settle();
+    app.main().closewindow();
+    ASSERT_TRUE(app.closed);
+  }
+  EXPECT_TRUE(fs::is_regular_file(kept));
+  TSizedApp again;
+  again.start();
+  settle();
+  EXPECT_EQ(platform->widgetof(&again.main())->geometry(), moved);
+  // A child window's size is no part of it.
+  EXPECT_NE(platform->widgetof(again.child)->size(), moved.size());
+}
+
+TEST(QtWindow, TheCloseBoxOfAnOwnedWindowDoesItsCloseCommandOrHidesIt) {
+  const struct {
+    int closecommand;
+    bool staysshown;
+    int helps;
+  } cases[] = {{0, false, 0}, {901, true, 1}};
+  for (const auto& c : cases) {
+    TApp app;
+    app.start();
+    app.child->Attr.CloseCommand = c.closecommand;
+    app.child->show(sw_shownormal);
+    app.child->setfocus();
+    settle();
+    QWidget* host = platform->widgetof(app.child);
+    ASSERT_NE(host, nullptr);
+    host->close();
+    settle();
+    EXPECT_EQ(app.child->isvisible(), c.staysshown) << c.closecommand;
+    EXPECT_EQ(app.child->helps, c.helps) << c.closecommand;
+    if (!c.staysshown) {
+      EXPECT_TRUE(app.main().hasfocus()) << c.closecommand;
+    }
+    EXPECT_FALSE(app.closed) << c.closecommand;
+  }
 }
 
 TEST(QtWindow, MenusAreBuiltFromTheirResource) {
@@ -710,6 +773,49 @@ TEST(QtTitlePicture, ShowsTheBitmapAtItsPlaceUntilTheRectangleIsRepainted) {
   EXPECT_TRUE(picture->windowFlags() & Qt::FramelessWindowHint);
   invalidatescreenrect({100, 50, 300, 250});
   EXPECT_EQ(find(), nullptr);
+}
+
+// A clock that stands still: the title picture's wait would never end by itself. It gives
+// up after many readings and says so, so that a wait nothing ended fails instead of hanging.
+class TStoppedClock : public TClock {
+ public:
+  TClockTime gettime() override {
+    if (++Readings > 20000) {
+      GaveUp = true;
+      return {10, 0, 5, 0};
+    }
+    return {10, 0, 0, 0};
+  }
+  void pause(int) override {}
+  int Readings = 0;
+  bool GaveUp = false;
+};
+
+TEST(QtTitlePicture, AKeyOrAClickEndsTheWaitAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(QWidget*)> act;
+  } cases[] = {
+      {"key", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+      {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    showbitmap("Bitmap_1", 0, 0);
+    QWidget* picture = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "titlepicture" && w->isVisible()) picture = w;
+    ASSERT_NE(picture, nullptr) << c.name;
+    TStoppedClock clock;
+    QTimer::singleShot(0, picture, [&] { c.act(picture); });
+    introwait(clock, [] { return bitmapdismissed(); });
+    EXPECT_FALSE(clock.GaveUp) << c.name;
+    invalidatescreenrect({0, 0, 200, 200});
+  }
+  // Without a picture on the screen nothing is taken for one.
+  QWidget elsewhere;
+  elsewhere.show();
+  QTest::keyClick(&elsewhere, Qt::Key_Space);
+  EXPECT_FALSE(bitmapdismissed());
 }
 
 TEST(QtWindow, TheScrollBarFollowsARangeChange) {

@@ -4,7 +4,9 @@
 set -euo pipefail
 host=$1
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+config=$(mktemp -d)
+trap 'rm -rf "$out" "$config"' EXIT
+export XDG_CONFIG_HOME=$config  # the host's window geometry lands here, not in the user's
 
 QT_QPA_PLATFORM=xcb "$host" >"$out" 2>/dev/null &
 pid=$!

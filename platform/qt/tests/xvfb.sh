@@ -2,12 +2,17 @@
 # xvfb.sh COMMAND [ARGUMENTS...]: runs COMMAND on an Xvfb server of its own and stops the
 # server afterwards. The server picks a free display itself and reports it (-displayfd), so
 # that runs started together never share a display as xvfb-run -a's guess can.
+# With KELVORA_WM=openbox the command runs under openbox, with openbox's default settings
+# and a home of its own, once openbox manages the screen.
 set -euo pipefail
 ready=$(mktemp)
-xvfb=
+xvfb= wm= wmhome=
 cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
   rm -f "$ready"
+  [ -n "$wmhome" ] && rm -rf "$wmhome"
+  true
 }
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
@@ -19,6 +24,27 @@ until grep -q '^[0-9][0-9]*$' "$ready" 2>/dev/null; do
   sleep 0.1
 done
 export DISPLAY=":$(head -n 1 "$ready")"
+case ${KELVORA_WM:-} in
+  "") ;;
+  openbox)
+    command -v openbox >/dev/null || { echo "xvfb.sh: openbox is not installed" >&2; exit 1; }
+    wmhome=$(mktemp -d)
+    managed=$wmhome/managed
+    HOME=$wmhome XDG_CONFIG_HOME=$wmhome/config XDG_CACHE_HOME=$wmhome/cache \
+      XDG_DATA_HOME=$wmhome/data openbox --sm-disable --startup "touch $managed" \
+      >"$wmhome/log" 2>&1 &
+    wm=$!
+    until [ -e "$managed" ]; do
+      kill -0 "$wm" 2>/dev/null || { echo "xvfb.sh: openbox ended: $(cat "$wmhome/log")" >&2; exit 1; }
+      [ "$SECONDS" -le "$deadline" ] || { echo "xvfb.sh: openbox not ready after 30 s" >&2; exit 1; }
+      sleep 0.1
+    done
+    ;;
+  *)
+    echo "xvfb.sh: unknown window manager $KELVORA_WM" >&2
+    exit 1
+    ;;
+esac
 status=0
 "$@" || status=$?
 exit "$status"
