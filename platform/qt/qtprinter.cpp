@@ -4,12 +4,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QLibrary>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -112,14 +114,36 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
   // A 12-point face is 10 characters an inch in Liberation Mono; subscripts as a dot-matrix
   // head prints them: two thirds high, in the lower part of the cell (the upper for
   // superscripts).
-  const QFont normal = printerfont(cellh), small = printerfont(cellh * 0.62, 160);
+  const QRawFont normal = QRawFont::fromFont(printerfont(cellh)),
+                 small = QRawFont::fromFont(printerfont(cellh * 0.62, 160));
   const qreal baseline[] = {0.8 * cellh, 1.0 * cellh, 0.5 * cellh};
   painter.setPen(Qt::black);
-  for (const TPrintedChar& c : page.chars) {
-    const auto script = static_cast<std::size_t>(c.script);
-    painter.setFont(c.script == TScript::normal ? normal : small);
-    const QPointF at(left + c.column * cellw, top + c.line * cellh + baseline[script]);
-    painter.drawText(at, QString(QChar(static_cast<char16_t>(c.ch))));
+  // A run is one glyph run: its glyphs at their cells, as the head put them, with no text
+  // layout in between.
+  QString text;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  for (const TPrintedRun& run : page.runs) {
+    const auto script = static_cast<std::size_t>(run.script);
+    const QRawFont& face = run.script == TScript::normal ? normal : small;
+    const std::string_view bytes = page.textof(run);
+    text.resize(static_cast<qsizetype>(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      text[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(printedunicode(bytes[i])));
+    const QList<quint32> all = face.glyphIndexesForString(text);
+    glyphs.clear();
+    positions.clear();
+    const qreal y = top + run.line * cellh + baseline[script];
+    for (qsizetype i = 0; i < all.size() && i < text.size(); ++i) {
+      if (text[i] == u' ') continue;
+      glyphs.push_back(all[i]);
+      positions.push_back(QPointF(left + (run.column + static_cast<int>(i)) * cellw, y));
+    }
+    QGlyphRun drawn;
+    drawn.setRawFont(face);
+    drawn.setGlyphIndexes(glyphs);
+    drawn.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), drawn);
   }
 }
 

@@ -186,7 +186,7 @@ TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
               y0 = static_cast<int>(top + c.line * cellh);
     return ink(image, x0, y0, static_cast<int>(x0 + cellw), static_cast<int>(y0 + cellh * 1.2));
   };
-  const auto& chars = pages[1].chars;
+  const auto chars = printedchars(pages[1]);
   auto l = std::find_if(chars.begin(), chars.end(), [](auto& c) { return c.ch == U'l'; });
   ASSERT_NE(l, chars.end());
   ASSERT_EQ(std::next(l)->script, TScript::subscript);
@@ -198,7 +198,7 @@ TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
   // The same digit printed plainly on the first page: the heading's 3.
   run("pdftoppm -png -r 100 -f 1 -l 1 " + quoted(pdf) + " " + quoted(png));
   QImage first(QString::fromStdString((dir / "page-1.png").string()));
-  const auto& heading = pages[0].chars;
+  const auto heading = printedchars(pages[0]);
   auto three = std::find_if(heading.begin(), heading.end(), [](auto& c) { return c.ch == U'3'; });
   ASSERT_NE(three, heading.end());
   ASSERT_EQ(three->script, TScript::normal);
