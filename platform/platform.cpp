@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/filesystem.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/resource.h"
@@ -12,7 +13,7 @@ namespace {
 TPlatform* Current = nullptr;
 }
 
-TPlatform::TPlatform() {
+TPlatform::TPlatform() : Files(&defaultfilesystem()) {
   if (Current) throw std::logic_error("a platform backend exists already");
   Current = this;
 }
@@ -24,11 +25,6 @@ TPlatform::~TPlatform() {
 TPlatform& TPlatform::current() {
   if (!Current) throw std::logic_error("no platform backend");
   return *Current;
-}
-
-std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
-                                                   std::string& error) {
-  return openfiledevice(device, error);
 }
 
 void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {

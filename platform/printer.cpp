@@ -52,6 +52,12 @@ class TFileDevice : public TDeviceFile {
 };
 }  // namespace
 
+// The platform's default device: the file at devicepath().
+std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
+                                                   std::string& error) {
+  return openfiledevice(device, error);
+}
+
 std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error) {
   return TPlatform::current().opendevice(device, "", error);
 }

@@ -12,13 +12,15 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
+#include "data/atomicsave.h"
+#include "data/filesystem.h"
 #include "platform/qt/qtbackend.h"
 
 #ifdef KELVORA_CUPS
@@ -280,6 +282,41 @@ QPageLayout pdflayout() {
                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }
 
+namespace {
+// QPdfWriter's output into a save that lands whole or not at all. The writer does not look
+// at what its writes return, so the first failure is kept here; the printout is then
+// abandoned. Small writes are gathered first: the writer sends numbers a few bytes at a time.
+class TSaveDevice : public QIODevice {
+ public:
+  explicit TSaveDevice(TAtomicSave& save) : Save(save) { open(QIODevice::WriteOnly); }
+  ~TSaveDevice() override { close(); }
+  // Sends what is gathered; the first failure's error code, or 0.
+  int finish() {
+    pass();
+    return Err;
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 n) override {
+    if (Err) return -1;
+    Gathered.append(data, n);
+    if (Gathered.size() >= 1 << 16) pass();
+    return Err ? -1 : n;
+  }
+
+ private:
+  void pass() {
+    if (!Err && !Gathered.isEmpty())
+      Save.write(Gathered.constData(), static_cast<std::size_t>(Gathered.size()), Err);
+    Gathered.clear();
+  }
+  TAtomicSave& Save;
+  QByteArray Gathered;
+  int Err = 0;
+};
+}  // namespace
+
 QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
                  const QString& folder, const QDateTime& when, QString& error) {
   QDir dir(folder);
@@ -288,19 +325,30 @@ QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document
     error = "Could not make the folder " + QDir::toNativeSeparators(printouts);
     return {};
   }
+  TFileSystem& files = TPlatform::current().filesystem();
   // Colons are not allowed in file names everywhere: the time is written with full stops.
   const QString stem = document + " " + when.toString("yyyy-MM-dd hh.mm.ss");
   QString path = QDir(printouts).filePath(stem + ".pdf");
-  for (int n = 2; QFileInfo::exists(path); ++n)
+  for (int n = 2; files.exists(path.toStdString()); ++n)
     path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !writepdf(file, pages, document, pdflayout()) ||
-      !file.commit()) {
+  auto failed = [&](int err) {
     error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
-            file.errorString();
+            QString::fromLocal8Bit(std::strerror(err));
+    return QString();
+  };
+  TAtomicSave save(path.toStdString(), files);
+  if (save.error()) return failed(save.error());
+  TSaveDevice out(save);
+  const bool drawn = writepdf(out, pages, document, pdflayout());
+  if (int err = out.finish()) return failed(err);
+  if (!drawn) {
+    save.abandon();
+    error = "Could not write the printout " + QDir::toNativeSeparators(path) +
+            ": the pages could not be drawn";
     return {};
   }
+  if (int err = save.commit()) return failed(err);
   return path;
 }
 

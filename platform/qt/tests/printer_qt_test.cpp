@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "data/filesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtprinter.h"
@@ -237,6 +239,39 @@ TEST_F(PdfPrintout, APdfThatCannotBeWrittenIsAFailureOfTheDevice) {
   EXPECT_FALSE(print("Cations:\r\n\f\r\n", "Ion lists", error));
   EXPECT_EQ(error, "Could not make the folder " + (dir / "Printouts").string());
   EXPECT_TRUE(platform->pdfprintouts.empty());
+}
+
+// A full disk at the start, midway, or a device that refuses the last bytes: the printout
+// fails with the fault named, and nothing is left under its name or beside it.
+TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
+  struct Case {
+    const char* what;
+    long long diskspace;
+    int failclose;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"no space at all", 0, 0, "No space left on device"},
+      {"space for a part", 4096, 0, "No space left on device"},
+      {"the last bytes refused", -1, EIO, "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    TFaultyFileSystem faulty;
+    faulty.diskspace = c.diskspace;
+    faulty.failclose = c.failclose;
+    platform->setfilesystem(faulty);
+    std::string error;
+    const bool printed = print(quizstream(), "Quiz", error);
+    platform->setfilesystem(defaultfilesystem());
+    EXPECT_FALSE(printed) << c.what;
+    const QRegularExpression message(
+        "^Could not write the printout " +
+        QRegularExpression::escape(QString::fromStdString((dir / "Printouts").string())) +
+        R"(/Quiz \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.pdf: )" + c.fault + "$");
+    EXPECT_TRUE(QString::fromStdString(error).contains(message)) << c.what << ": " << error;
+    EXPECT_TRUE(fs::is_empty(dir / "Printouts")) << c.what;
+    EXPECT_TRUE(platform->pdfprintouts.empty()) << c.what;
+  }
 }
 
 TEST_F(PdfPrintout, TheSettingStillGetsTheRawBytes) {
