@@ -1,8 +1,10 @@
 #include "platform/qt/qtprinter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QLibrary>
@@ -11,8 +13,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRawFont>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +47,56 @@ QFont printerfont(qreal pixels, int stretch = 100) {
 
 QString documentname(std::string_view document) {
   return document.empty() ? QStringLiteral("Printout") : toqt(document);
+}
+
+// How long the desktop's opener may take to say whether a viewer took the printout. An
+// opener that is still running then waits on the viewer it started: the printout is shown.
+constexpr int openerpatience = 5000;  // ms
+
+// Shows the PDF in the desktop's viewer. False when none took it: no opener, an opener that
+// could not start, or one that ended with a failure.
+bool showprintout(const QString& path) {
+#if defined(Q_OS_LINUX)
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  if (opener.isEmpty()) return false;  // Qt would only complain on the terminal
+  struct TOutcome {
+    bool ended = false, failed = false;
+  };
+  auto outcome = std::make_shared<TOutcome>();
+  // Parented to the application: a viewer the opener waits on outlives this call.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QEventLoop wait;
+  QObject::connect(process, &QProcess::finished, process,
+                   [outcome, &wait](int code, QProcess::ExitStatus status) {
+                     outcome->ended = true;
+                     outcome->failed = code != 0 || status != QProcess::NormalExit;
+                     wait.quit();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [outcome, &wait](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     outcome->ended = outcome->failed = true;
+                     wait.quit();
+                   });
+  process->start(opener, {path});
+  if (!outcome->ended) {
+    QTimer::singleShot(openerpatience, &wait, &QEventLoop::quit);
+    // The windows repaint meanwhile; what the user types waits.
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  // Past this call the handlers must not reach the finished wait.
+  QObject::disconnect(process, nullptr, nullptr, nullptr);
+  if (outcome->ended) {
+    process->deleteLater();
+  } else {
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  }
+  return !outcome->failed;
+#else
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
 
 class TEmulatedPrinter : public TDeviceFile {
@@ -77,14 +131,8 @@ class TEmulatedPrinter : public TDeviceFile {
     TQtPlatform& platform = TQtPlatform::qt();
     platform.pdfprintouts.push_back(path);
     if (platform.viewprintouts) {
-      bool shown = false;
-#if defined(Q_OS_LINUX)
-      // Without a launcher Qt would only complain on the terminal.
-      if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
-#endif
-        shown = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
       // With no viewer to show it, the teacher is told where the printout went.
-      if (!shown) {
+      if (!showprintout(path)) {
         const QString where = QDir::toNativeSeparators(path);
         ::messagebox(nullptr,
                      "The printout was saved as " +
@@ -95,9 +143,7 @@ class TEmulatedPrinter : public TDeviceFile {
     return true;
   }
 
-  std::string error() const override {
-    return fromqt(Problem).value_or(Problem.toStdString());
-  }
+  std::string error() const override { return fromqt(Problem).value_or(Problem.toStdString()); }
 
  private:
   QString Document;

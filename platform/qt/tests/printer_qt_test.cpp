@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -272,6 +276,70 @@ TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
     EXPECT_TRUE(fs::is_empty(dir / "Printouts")) << c.what;
     EXPECT_TRUE(platform->pdfprintouts.empty()) << c.what;
   }
+}
+
+// The message boxes shown while `action` runs, each as "caption: text", answered with OK.
+std::vector<std::string> boxesduring(const std::function<void()>& action) {
+  std::vector<std::string> boxes;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+      box->accept();
+    }
+  });
+  poll.start(10);
+  action();
+  return boxes;
+}
+
+// The desktop's opener as a script in the test's folder that notes the file it was given
+// and then does `then`; or none at all.
+TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
+  struct Case {
+    const char* what;
+    const char* then;  // nullptr: no opener
+    bool told;
+  };
+  const Case cases[] = {
+      {"the opener fails", "exit 3", true},
+      {"there is no opener", nullptr, true},
+      {"a viewer took it", "exit 0", false},
+      {"the opener waits on its viewer", "exec sleep 30", false},
+  };
+  const std::string path = std::getenv("PATH");
+  platform->viewprintouts = true;
+  for (const Case& c : cases) {
+    const fs::path bin = dir / "bin", noted = dir / "opened";
+    fs::remove_all(bin);
+    fs::remove(noted);
+    fs::create_directory(bin);
+    if (c.then) {
+      std::ofstream(bin / "xdg-open")
+          << "#!/bin/sh\nprintf '%s' \"$1\" >'" << noted.string() << "'\n"
+          << c.then << "\n";
+      fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    // Without an opener the search finds none anywhere.
+    setenv("PATH", (c.then ? bin.string() + ":" + path : bin.string()).c_str(), 1);
+    platform->pdfprintouts.clear();
+    std::string error;
+    bool printed = false;
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(printed) << c.what << ": " << error;
+    ASSERT_EQ(platform->pdfprintouts.size(), 1u) << c.what;
+    const std::string pdf = platform->pdfprintouts[0].toStdString();
+    if (c.then) {
+      std::ifstream in(noted);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf) << c.what;
+    }
+    EXPECT_EQ(boxes, c.told ? std::vector<std::string>{"Information: The printout was saved as " +
+                                                       pdf + "."}
+                            : std::vector<std::string>{})
+        << c.what;
+  }
+  platform->viewprintouts = false;
 }
 
 TEST_F(PdfPrintout, TheSettingStillGetsTheRawBytes) {
