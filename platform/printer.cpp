@@ -97,6 +97,7 @@ bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_vi
     printfile->write(bytes);
     if (printfile->close()) return true;
     error = printfile->error();
+    if (error.empty()) return false;  // ended by the user, who needs no message
   }
   messagebox(owner, std::string(what) + "\n\n" + error + ".", "Warning",
              mb_ok | mb_iconexclamation);

@@ -17,7 +17,8 @@ class TDeviceFile {
   // Sends the bytes exactly as given: no conversion, no line-end translation. False when
   // the device failed (now or before); error() then says how.
   virtual bool write(std::string_view bytes) = 0;
-  // Flushes and closes. False when anything failed since the device was opened.
+  // Flushes and closes. False when anything failed since the device was opened, or when
+  // the user ended the printout there (error() is then "": the user knows already).
   virtual bool close() = 0;
   virtual std::string error() const = 0;  // names the device's file; "" while all is well
 };

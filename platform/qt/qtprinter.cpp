@@ -18,14 +18,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "data/atomicsave.h"
 #include "data/filesystem.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtprogress.h"
 
 #ifdef KELVORA_CUPS
 #include <cups/cups.h>
@@ -99,61 +102,10 @@ bool showprintout(const QString& path) {
 #endif
 }
 
-class TEmulatedPrinter : public TDeviceFile {
- public:
-  explicit TEmulatedPrinter(std::string_view document) : Document(documentname(document)) {}
-
-  bool write(std::string_view bytes) override {
-    if (Closed) {
-      if (Problem.isEmpty()) Problem = "The printer LPT1 is closed";
-      return false;
-    }
-    Printer.feed(bytes);
-    return true;
-  }
-
-  bool close() override {
-    if (Closed) return Problem.isEmpty();
-    Closed = true;
-    const std::vector<TPrintedPage> pages = Printer.finish();
-    if (pages.empty()) return true;  // nothing on paper: no job, no file
-    QString error;
-    if (QPrinterInfo printer = chosenprinter(); !printer.isNull()) {
-      if (!printpages(printer, pages, Document, error)) Problem = error;
-      return Problem.isEmpty();
-    }
-    QString path =
-        pdfpages(pages, Document, QDir::currentPath(), QDateTime::currentDateTime(), error);
-    if (path.isEmpty()) {
-      Problem = error;
-      return false;
-    }
-    TQtPlatform& platform = TQtPlatform::qt();
-    platform.pdfprintouts.push_back(path);
-    if (platform.viewprintouts) {
-      // With no viewer to show it, the teacher is told where the printout went.
-      if (!showprintout(path)) {
-        const QString where = QDir::toNativeSeparators(path);
-        ::messagebox(nullptr,
-                     "The printout was saved as " +
-                         fromqt(where).value_or(where.toLatin1().toStdString()) + ".",
-                     "Information", mb_ok);
-      }
-    }
-    return true;
-  }
-
-  std::string error() const override { return fromqt(Problem).value_or(Problem.toStdString()); }
-
- private:
-  QString Document;
-  TEscpPrinter Printer;
-  bool Closed = false;
-  QString Problem;
-};
 }  // namespace
 
-void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi) {
+void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi,
+              const TPageFooter& footer) {
   const qreal scale =
       std::min({1.0, area.width() / (gridwidth * dpi), area.height() / (gridheight * dpi)});
   const qreal cellw = dpi / 10 * scale, cellh = dpi / 6 * scale;
@@ -193,12 +145,24 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
     drawn.setPositions(positions);
     painter.drawGlyphRun(QPointF(0, 0), drawn);
   }
+  // Below the grid, in the small face: where the sheet belongs in its printout.
+  if (footer.pages > 1) {
+    painter.setFont(printerfont(cellh * 0.62));
+    const QRectF line(left, top + gridheight * dpi * scale, gridwidth * dpi * scale, cellh);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, footer.document);
+    painter.drawText(
+        line, Qt::AlignRight | Qt::AlignVCenter,
+        "page " + QString::number(footer.page) + " of " + QString::number(footer.pages));
+  }
 }
 
 namespace {
-// The pages as a PDF on `out`, laid out in the printable part of `layout`.
-bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
-              const QPageLayout& layout) {
+enum class TWritten { done, failed, cancelled };
+
+// The pages as a PDF on `out`, laid out in the printable part of `layout`, each page told to
+// `progress`.
+TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
+                  const QPageLayout& layout, TPrintProgress& progress) {
   QPdfWriter writer(&out);
   writer.setTitle(document);
   writer.setCreator("kelvora");
@@ -207,12 +171,17 @@ bool writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QStr
   const qreal dpi = writer.resolution();
   const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0 && !writer.newPage()) return false;
-    drawpage(painter, pages[i], area, dpi);
+  if (!painter.begin(&writer)) return TWritten::failed;
+  const int count = static_cast<int>(pages.size());
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !writer.newPage()) return TWritten::failed;
+    drawpage(painter, pages[static_cast<std::size_t>(i)], area, dpi, {document, i + 1, count});
+    if (!progress.page(i + 1)) {
+      painter.end();
+      return TWritten::cancelled;
+    }
   }
-  return painter.end();
+  return painter.end() ? TWritten::done : TWritten::failed;
 }
 
 #ifdef KELVORA_CUPS
@@ -258,40 +227,67 @@ QString cupserror(const TCups& c) {
   return why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
 }
 #endif
-}  // namespace
 
-bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages,
-                const QString& document, QString& error) {
+// How long the print system may take to answer: finding the printers, taking a job.
+constexpr std::chrono::milliseconds answerpatience(5000);
+
+// What the printout's device learnt of the print system.
+enum class TSent { printed, refused, cancelled, noanswer };
+
+// The pages as one job on `printer` (its paper `layout`), named `document`; `error` says why
+// when it was refused.
+TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
+                 const std::vector<TPrintedPage>& pages, const QString& document,
+                 TPrintProgress& progress, QString& error) {
   const QString name = info.printerName();
 #ifdef KELVORA_CUPS
   if (const TCups& c = cups(); c.loaded()) {
     // Through CUPS itself, which says whether it took the job (Qt's engine does not).
-    // The printer's paper and the margins it cannot print in, as its driver gives them.
-    const QPageLayout layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!writepdf(buffer, pages, document, layout)) {
-      error = "Could not print on the printer " + name + ": the pages could not be drawn";
-      return false;
+    switch (writepdf(buffer, pages, document, layout, progress)) {
+      case TWritten::cancelled:
+        return TSent::cancelled;
+      case TWritten::failed:
+        error = "Could not print on the printer " + name + ": the pages could not be drawn";
+        return TSent::refused;
+      case TWritten::done:
+        break;
     }
-    const QByteArray queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8();
-    const QByteArray& pdf = buffer.data();
-    const int job =
-        c.createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
-    if (job == 0) {
-      error = "Could not print on the printer " + name + ": " + cupserror(c);
-      return false;
+    struct TJob {
+      QString refusal;  // "" when the job went in whole
+    };
+    auto job = std::make_shared<TJob>();
+    progress.sending(name);
+    const bool answered = runbounded(
+        [job, &c, queue = name.section('/', 0, 0).toUtf8(), title = document.toUtf8(),
+         pdf = buffer.data()](const std::atomic<bool>& abandoned) {
+          if (abandoned) return;
+          const int id =
+              c.createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+          if (id == 0) {
+            job->refusal = cupserror(c);
+            return;
+          }
+          const bool sent =
+              !abandoned &&
+              c.startdocument(CUPS_HTTP_DEFAULT, queue.constData(), id, title.constData(),
+                              CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+              c.writerequestdata(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                 static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE &&
+              c.finishdocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
+          if (!sent) job->refusal = cupserror(c);
+          // A job given up on (cancelled, or kept as a PDF instead) is withdrawn.
+          if (!sent || abandoned) c.canceljob(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
+        },
+        answerpatience, progress);
+    if (progress.cancelled()) return TSent::cancelled;
+    if (!answered) return TSent::noanswer;
+    if (!job->refusal.isEmpty()) {
+      error = "Could not print on the printer " + name + ": " + job->refusal;
+      return TSent::refused;
     }
-    if (c.startdocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(),
-                        CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
-        c.writerequestdata(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) !=
-            HTTP_STATUS_CONTINUE ||
-        c.finishdocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK) {
-      error = "Could not print on the printer " + name + ": " + cupserror(c);
-      c.canceljob(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
-      return false;
-    }
-    return true;
+    return TSent::printed;
   }
 #endif
   QPrinter printer(info, QPrinter::HighResolution);
@@ -300,35 +296,33 @@ bool printpages(const QPrinterInfo& info, const std::vector<TPrintedPage>& pages
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
     error = "Could not print on the printer " + name + ": it does not take the printout";
-    return false;
+    return TSent::refused;
   }
   const qreal dpi = printer.resolution();
   const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  for (std::size_t i = 0; i < pages.size(); ++i) {
+  const int count = static_cast<int>(pages.size());
+  for (int i = 0; i < count; ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
       error = "Could not print on the printer " + name + ": it stopped after page " +
               QString::number(i);
-      return false;
+      return TSent::refused;
     }
-    drawpage(painter, pages[i], area, dpi);
+    drawpage(painter, pages[static_cast<std::size_t>(i)], area, dpi, {document, i + 1, count});
+    if (!progress.page(i + 1)) {
+      printer.abort();
+      painter.end();
+      return TSent::cancelled;
+    }
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error ||
       printer.printerState() == QPrinter::Aborted) {
     error = "Could not print on the printer " + name + ": the print system refused the job";
-    return false;
+    return TSent::refused;
   }
-  return true;
+  return TSent::printed;
 }
 
-QPageLayout pdflayout() {
-  // The local paper, with margins that any printer can print inside.
-  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-}
-
-namespace {
 // QPdfWriter's output into a save that lands whole or not at all. The writer does not look
 // at what its writes return, so the first failure is kept here; the printout is then
 // abandoned. Small writes are gathered first: the writer sends numbers a few bytes at a time.
@@ -361,10 +355,11 @@ class TSaveDevice : public QIODevice {
   QByteArray Gathered;
   int Err = 0;
 };
-}  // namespace
 
-QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
-                 const QString& folder, const QDateTime& when, QString& error) {
+QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
+                const QString& folder, const QDateTime& when, TPrintProgress& progress,
+                QString& error) {
+  error.clear();
   QDir dir(folder);
   const QString printouts = dir.filePath("Printouts");
   if (!dir.mkpath("Printouts") || !QFileInfo(printouts).isDir()) {
@@ -386,9 +381,13 @@ QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document
   TAtomicSave save(path.toStdString(), files);
   if (save.error()) return failed(save.error());
   TSaveDevice out(save);
-  const bool drawn = writepdf(out, pages, document, pdflayout());
+  const TWritten written = writepdf(out, pages, document, pdflayout(), progress);
+  if (written == TWritten::cancelled) {
+    save.abandon();
+    return {};
+  }
   if (int err = out.finish()) return failed(err);
-  if (!drawn) {
+  if (written == TWritten::failed) {
     save.abandon();
     error = "Could not write the printout " + QDir::toNativeSeparators(path) +
             ": the pages could not be drawn";
@@ -396,6 +395,125 @@ QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document
   }
   if (int err = save.commit()) return failed(err);
   return path;
+}
+
+// The printer and its paper, as the print system gives them.
+struct TFound {
+  QPrinterInfo printer;  // null for none
+  QPageLayout layout;
+};
+
+class TEmulatedPrinter : public TDeviceFile {
+ public:
+  explicit TEmulatedPrinter(std::string_view document) : Document(documentname(document)) {}
+
+  bool write(std::string_view bytes) override {
+    if (Closed) {
+      if (Problem.isEmpty()) Problem = "The printer LPT1 is closed";
+      return false;
+    }
+    Printer.feed(bytes);
+    return true;
+  }
+
+  bool close() override {
+    if (Closed) return Problem.isEmpty() && !Stopped;
+    Closed = true;
+    const std::vector<TPrintedPage> pages = Printer.finish();
+    if (pages.empty()) return true;  // nothing on paper: no job, no file
+    TPrintProgress progress(Document, static_cast<int>(pages.size()));
+    auto found = std::make_shared<TFound>();
+    if (!runbounded(
+            [found](const std::atomic<bool>&) {
+              found->printer = chosenprinter();
+              // The printer's paper and the margins it cannot print in, as its driver
+              // gives them.
+              if (!found->printer.isNull())
+                found->layout = QPrinter(found->printer, QPrinter::HighResolution).pageLayout();
+            },
+            answerpatience, progress)) {
+      if (progress.cancelled()) return stop();
+      if (!offerpdf("The print system")) return stop();
+      return pdf(pages, progress);
+    }
+    if (found->printer.isNull()) return pdf(pages, progress);
+    QString error;
+    switch (printpages(found->printer, found->layout, pages, Document, progress, error)) {
+      case TSent::printed:
+        return true;
+      case TSent::refused:
+        Problem = error;
+        return false;
+      case TSent::cancelled:
+        return stop();
+      case TSent::noanswer:
+        if (!offerpdf("The printer " + found->printer.printerName())) return stop();
+        return pdf(pages, progress);
+    }
+    return false;
+  }
+
+  std::string error() const override { return fromqt(Problem).value_or(Problem.toStdString()); }
+
+ private:
+  // The teacher chose to end the printout, or was told already why it ended.
+  bool stop() {
+    Stopped = true;
+    return false;
+  }
+
+  // `who` did not answer: the teacher may keep the printout as a PDF instead.
+  bool offerpdf(const QString& who) {
+    const QString text = who + " did not answer within " +
+                         QString::number(answerpatience.count() / 1000) +
+                         " seconds.\n\nSave the printout as a PDF instead?";
+    return ::messagebox(nullptr, fromqt(text).value_or(text.toStdString()), "Warning",
+                        mb_yesno | mb_iconexclamation) == id_yes;
+  }
+
+  bool pdf(const std::vector<TPrintedPage>& pages, TPrintProgress& progress) {
+    QString error;
+    const QString path = savepdf(pages, Document, QDir::currentPath(), QDateTime::currentDateTime(),
+                                 progress, error);
+    if (path.isEmpty()) {
+      if (error.isEmpty()) return stop();  // cancelled
+      Problem = error;
+      return false;
+    }
+    TQtPlatform& platform = TQtPlatform::qt();
+    platform.pdfprintouts.push_back(path);
+    if (platform.viewprintouts) {
+      // With no viewer to show it, the teacher is told where the printout went.
+      if (!showprintout(path)) {
+        const QString where = QDir::toNativeSeparators(path);
+        ::messagebox(nullptr,
+                     "The printout was saved as " +
+                         fromqt(where).value_or(where.toLatin1().toStdString()) + ".",
+                     "Information", mb_ok);
+      }
+    }
+    return true;
+  }
+
+  QString Document;
+  TEscpPrinter Printer;
+  bool Closed = false;
+  bool Stopped = false;
+  QString Problem;
+};
+}  // namespace
+
+QPageLayout pdflayout() {
+  // The local paper, with margins that any printer can print inside.
+  const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
+                 const QString& folder, const QDateTime& when, QString& error) {
+  TPrintProgress progress(document, static_cast<int>(pages.size()));
+  return savepdf(pages, document, folder, when, progress, error);
 }
 
 QPrinterInfo chosenprinter() {

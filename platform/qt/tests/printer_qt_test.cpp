@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -278,14 +285,19 @@ TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
   }
 }
 
-// The message boxes shown while `action` runs, each as "caption: text", answered with OK.
-std::vector<std::string> boxesduring(const std::function<void()>& action) {
+// The message boxes shown while `action` runs, each as "caption: text", answered with
+// `answer`.
+std::vector<std::string> boxesduring(const std::function<void()>& action,
+                                     QMessageBox::StandardButton answer = QMessageBox::Ok) {
   std::vector<std::string> boxes;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
-      box->accept();
+      if (QAbstractButton* button = box->button(answer))
+        button->click();
+      else
+        box->reject();
     }
   });
   poll.start(10);
@@ -340,6 +352,126 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
         << c.what;
   }
   platform->viewprintouts = false;
+}
+
+// A print system that takes the connection and never answers: a socket that listens and
+// is never read. It stays open to the end of the test program, so that the printouts given
+// up on wait there and do nothing more.
+TEST_F(PdfPrintout, APrintSystemThatDoesNotAnswerIsGivenUpOnAndThePdfOffered) {
+  const fs::path socketpath = dir / "cups.sock";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketpath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketpath.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 16), 0);
+  const std::string dead = std::getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", socketpath.c_str(), 1);
+  const std::string offer =
+      "Warning: The print system did not answer within 5 seconds.\n\n"
+      "Save the printout as a PDF instead?";
+  for (const bool keep : {true, false}) {
+    platform->pdfprintouts.clear();
+    std::string error;
+    bool printed = true;
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); },
+                                   keep ? QMessageBox::Yes : QMessageBox::No);
+    EXPECT_EQ(boxes, std::vector<std::string>{offer}) << keep;
+    EXPECT_EQ(printed, keep);
+    EXPECT_EQ(error, "") << "nothing more to say: the teacher chose";
+    EXPECT_EQ(platform->pdfprintouts.size(), keep ? 1u : 0u);
+  }
+  setenv("CUPS_SERVER", dead.c_str(), 1);
+}
+
+// Every page of a printout of two pages or more says whose it is and where it belongs,
+// below the grid; a printout of one page says nothing there.
+TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
+  std::string error;
+  ASSERT_TRUE(print(quizstream(), "Quiz", error)) << error;
+  ASSERT_TRUE(print("Cations:\r\n\f\r\n", "Ion lists", error)) << error;
+  ASSERT_EQ(platform->pdfprintouts.size(), 2u);
+  const fs::path two = platform->pdfprintouts[0].toStdString(),
+                 one = platform->pdfprintouts[1].toStdString();
+  auto pagetext = [&](const fs::path& pdf, int page) {
+    const std::string n = std::to_string(page);
+    return run("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " -");
+  };
+  const QRegularExpression footer(R"(\n\s*Quiz\s+page (\d) of 2\s*\n)");
+  for (int page : {1, 2}) {
+    const QString text = QString::fromStdString(pagetext(two, page));
+    const auto found = footer.match(text);
+    ASSERT_TRUE(found.hasMatch()) << page << ":\n" << text.toStdString();
+    EXPECT_EQ(found.captured(1).toInt(), page);
+    // The footer is the last line of the page: below everything the printer put there.
+    EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
+              "Quiz page " + QString::number(page) + " of 2");
+  }
+  EXPECT_FALSE(QString::fromStdString(pagetext(one, 1)).contains("page"));
+
+  // Below the 66th line of the grid: ink on the longer printout's sheet, none on the other.
+  auto inkbelowgrid = [&](const fs::path& pdf) {
+    const fs::path png = dir / "footer";
+    run("pdftoppm -png -r 100 -f 1 -l 1 " + quoted(pdf) + " " + quoted(png));
+    QImage image(QString::fromStdString((dir / "footer-1.png").string()));
+    const double r = 100, margin = pdflayout().margins(QPageLayout::Inch).left() * r;
+    const double height = image.height() - 2 * margin, width = image.width() - 2 * margin;
+    const double scale = std::min({1.0, width / (8 * r), height / (11 * r)});
+    const double bottom = margin + (height - 11 * r * scale) / 2 + 11 * r * scale;
+    return !ink(image, 0, static_cast<int>(bottom) + 1, image.width(), image.height()).empty();
+  };
+  EXPECT_TRUE(inkbelowgrid(two));
+  EXPECT_FALSE(inkbelowgrid(one));
+}
+
+// A printout long enough to show its progress: the teacher sees the page count, the windows
+// repaint meanwhile, and Cancel ends it with no file left behind.
+TEST_F(PdfPrintout, ALongPrintoutShowsItsProgressAndCancelLeavesNoFile) {
+  std::string lists;
+  for (int i = 0; i < 66 * 1500; ++i)
+    lists += "Cation" + std::to_string(100000 + i) +
+             "          Na\x1BS\x01"
+             "4\x1BT    1+\r\n";
+  const int pages = static_cast<int>(escppages(lists).size());
+  ASSERT_EQ(pages, 1500);
+
+  struct TCounted : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+  } window;
+  window.resize(200, 100);
+  window.show();
+  QTimer repaint;
+  QObject::connect(&repaint, &QTimer::timeout, &window, [&] { window.update(); });
+  repaint.start(20);
+  int paintsbefore = -1;
+
+  QString label;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !label.isEmpty()) return;
+    label = dialog->labelText();
+    EXPECT_EQ(dialog->windowTitle(), "Printing");
+    EXPECT_EQ(dialog->maximum(), pages);
+    paintsbefore = window.paints;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  poll.start(10);
+  std::string error;
+  const int paintsatstart = window.paints;
+  EXPECT_FALSE(print(lists, "Ion lists", error));
+  poll.stop();
+  repaint.stop();
+  EXPECT_EQ(error, "") << "the teacher cancelled: nothing to report";
+  EXPECT_TRUE(
+      QString(label).contains(QRegularExpression(R"(^Printing Ion lists: page \d+ of 1500$)")))
+      << label.toStdString();
+  EXPECT_GT(paintsbefore, paintsatstart) << "the window repainted while the pages were drawn";
+  EXPECT_TRUE(fs::is_empty(dir / "Printouts"));
+  EXPECT_TRUE(platform->pdfprintouts.empty());
 }
 
 TEST_F(PdfPrintout, TheSettingStillGetsTheRawBytes) {
