@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// How long a device may take nothing of a write before the write fails.
+inline constexpr int devicepatience = 5000;  // ms
+
 class TFile {
  public:
   virtual ~TFile() = default;
@@ -34,6 +37,11 @@ class TFileSystem {
   virtual std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) = 0;
   // Creates a file that must not exist yet (EEXIST when it does).
   virtual std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) = 0;
+  // Opens a device for writing (the printer's): a file made when missing and emptied when
+  // it is there, or whatever special file `p` names. Never waits: a FIFO that nothing
+  // reads fails at once (ENXIO), and a write the device takes nothing of for
+  // `devicepatience` fails (ETIMEDOUT).
+  virtual std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) = 0;
   // Puts `from` in the place of `to`, replacing it in one step.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int remove(const std::filesystem::path& p) = 0;
@@ -81,6 +89,7 @@ class TFaultyFileSystem : public TFileSystem {
 
   std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
   std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
+  std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int remove(const std::filesystem::path& p) override;
   int keepcopy(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -533,7 +533,8 @@ std::unique_ptr<TDeviceFile> TQtPlatform::opendevice(std::string_view device,
                                                      std::string_view document,
                                                      std::string& error) {
   const char* setting = std::getenv("KELVORA_LPT1");
-  if (devicepath(device).empty() || (setting && *setting)) return openfiledevice(device, error);
+  if (devicepath(device).empty() || (setting && *setting))
+    return openfiledevice(device, filesystem(), error);
   error.clear();
   return openemulatedprinter(document);
 }
