@@ -1,9 +1,8 @@
 // One printout as the program makes it with no print system: the bytes of FILE through the
 // emulated printer into a PDF in DIR/Printouts. Prints one line: the seconds from the first
-// byte to the closed file, the PDF's size in bytes, and the peak memory (kB) before and
-// after the printout.
+// byte to the closed file, the PDF's size in bytes, and the peak memory (kB) of the idle
+// program and after the printout.
 //   kelvora-printbench FILE DIR
-#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "platform/escp.h"
+#include "platform/qt/qtplatform.h"
 #include "platform/qt/qtprinter.h"
 
 namespace {
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   int qtargc = 1;
-  QApplication app(qtargc, argv);
+  char* qtargv[] = {argv[0], nullptr};
+  auto platform = makeqtplatform(qtargc, qtargv);
   std::ifstream in(argv[1], std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   const long idle = peakkb();
