@@ -37,7 +37,28 @@ function(kelvora_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENV}" LABELS "${ARG_LABELS}")
+    TEST_LIST ${name}_TESTS)
+  # The discovery passes its PROPERTIES through a command line, which splits a list into
+  # separate arguments: only the first variable would reach the tests. The lists are set
+  # here instead, after discovery, on every test it found.
+  # A test never sees the machine's printers: unless it names a print system of its own,
+  # CUPS_SERVER is a socket where nothing listens.
+  if(NOT ARG_ENV MATCHES "(^|;)CUPS_SERVER=")
+    list(APPEND ARG_ENV "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-print-system.sock")
+  endif()
+  set(props "")
+  if(ARG_ENV)
+    string(APPEND props " ENVIRONMENT [==[${ARG_ENV}]==]")
+  endif()
+  if(ARG_LABELS)
+    string(APPEND props " LABELS [==[${ARG_LABELS}]==]")
+  endif()
+  if(props)
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+    file(WRITE "${file}"
+         "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES${props})\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+  endif()
 endfunction()
 
 # A folder that a later piece of work adds; absent folders are skipped.

@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,6 +203,18 @@ class TSystemFile : public TFile {
     while (done < n) {
       long put = syswrite(fd, static_cast<const char*>(src) + done, n - done);
       if (put < 0 && errno == EINTR) continue;
+#ifndef _WIN32
+      // A device opened without waiting: wait for room, but not for ever.
+      if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd room{fd, POLLOUT, 0};
+        int ready;
+        do ready = ::poll(&room, 1, devicepatience);
+        while (ready < 0 && errno == EINTR);
+        if (ready > 0) continue;
+        err = ready == 0 ? ETIMEDOUT : errno;
+        break;
+      }
+#endif
       if (put <= 0) {
         err = put < 0 ? errno : ENOSPC;
         break;
@@ -216,9 +229,17 @@ class TSystemFile : public TFile {
     return syssync(fd) == 0 ? 0 : errno;
   }
 
-  int lock() override { return fd < 0 ? EBADF : syslock(fd); }
+  int lock() override {
+    return fd < 0 ? EBADF : syslock(fd);
+  }
 
-  bool named(const fs::path& p) override { return fd >= 0 && sysnamed(fd, p); }
+  bool named(const fs::path& p) override {
+    return fd >= 0 && sysnamed(fd, p);
+  }
+
+  int descriptor() const {
+    return fd;
+  }
 
   int stamp(TFileStamp& out) override { return fd < 0 ? EBADF : sysfstat(fd, out); }
 
@@ -247,6 +268,23 @@ class TSystemFileSystem : public TFileSystem {
   }
   std::unique_ptr<TFile> openappend(const fs::path& p, int& err) override {
     return open(p, appendflags, err);
+  }
+
+  std::unique_ptr<TFile> opendevice(const fs::path& p, int& err) override {
+#ifdef _WIN32
+    return open(p, _O_WRONLY | _O_CREAT | _O_TRUNC, err);
+#else
+    // Not O_TRUNC: a device is not a file to empty, and a FIFO must not wait for a reader.
+    auto file = open(p, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, err);
+    if (!file) return nullptr;
+    struct stat st;
+    const int fd = static_cast<TSystemFile&>(*file).descriptor();
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+      err = errno;
+      return nullptr;
+    }
+    return file;
+#endif
   }
 
   int rename(const fs::path& from, const fs::path& to) override {

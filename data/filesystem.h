@@ -33,6 +33,9 @@ struct TFileStamp {
   bool operator==(const TFileStamp&) const = default;
 };
 
+// How long a device may take nothing of a write before the write fails.
+inline constexpr int devicepatience = 5000;  // ms
+
 class TFile {
  public:
   virtual ~TFile() = default;
@@ -65,6 +68,11 @@ class TFileSystem {
   // Opens a file to add to its end, creating it when missing: reads start at its beginning,
   // and every write goes to its end, also after another process's writes.
   virtual std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) = 0;
+  // Opens a device for writing (the printer's): a file made when missing and emptied when
+  // it is there, or whatever special file `p` names. Never waits: a FIFO that nothing
+  // reads fails at once (ENXIO), and a write the device takes nothing of for
+  // `devicepatience` fails (ETIMEDOUT).
+  virtual std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) = 0;
   // Puts `from` in the place of `to`, replacing it in one step.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int remove(const std::filesystem::path& p) = 0;

@@ -139,7 +139,7 @@ void TEscpPrinter::feed(std::string_view bytes) {
     } else if (byte < 32 || byte == 127) {
       control(byte);
     } else {
-      print(unicode()[byte]);
+      print(byte);
     }
   }
 }
@@ -150,9 +150,24 @@ std::vector<TPrintedPage> TEscpPrinter::finish() {
   return std::move(Pages);
 }
 
-void TEscpPrinter::print(char32_t ch) {
+void TEscpPrinter::print(unsigned char byte) {
   if (Column >= Grid.columns) linefeed();
-  if (ch != 0 && ch != U' ' && ch != U'\u00A0') Current.chars.push_back({Line, Column, ch, Script});
+  const char32_t ch = unicode()[byte];
+  if (ch != 0 && ch != U' ' && ch != U'\u00A0') {
+    TPrintedRun* run = Current.runs.empty() ? nullptr : &Current.runs.back();
+    if (run && run->line == Line && run->script == Script &&
+        run->column + static_cast<int>(run->size) <= Column) {
+      const auto blanks = static_cast<std::size_t>(Column - run->column) - run->size;
+      Current.text.append(blanks, ' ');
+      run->size += static_cast<uint32_t>(blanks);
+    } else {
+      run = &Current.runs.emplace_back(TPrintedRun{static_cast<int16_t>(Line),
+                                                   static_cast<int16_t>(Column), Script,
+                                                   static_cast<uint32_t>(Current.text.size()), 0});
+    }
+    Current.text.push_back(static_cast<char>(byte));
+    ++run->size;
+  }
   ++Column;
 }
 
@@ -162,7 +177,12 @@ void TEscpPrinter::linefeed() {
 }
 
 void TEscpPrinter::eject() {
-  if (!Current.chars.empty()) Pages.push_back(std::move(Current));
+  if (!Current.runs.empty()) {
+    // A long printout keeps every page until it is drawn: no spare room in any.
+    Current.text.shrink_to_fit();
+    Current.runs.shrink_to_fit();
+    Pages.push_back(std::move(Current));
+  }
   Current = {};
   Line = Column = 0;
 }
@@ -248,4 +268,20 @@ std::vector<TPrintedPage> escppages(std::string_view bytes, TPaperGrid grid) {
   TEscpPrinter printer(grid);
   printer.feed(bytes);
   return printer.finish();
+}
+
+char32_t printedunicode(char byte) {
+  return unicode()[static_cast<unsigned char>(byte)];
+}
+
+std::vector<TPrintedChar> printedchars(const TPrintedPage& page) {
+  std::vector<TPrintedChar> chars;
+  for (const TPrintedRun& run : page.runs) {
+    const std::string_view text = page.textof(run);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != ' ')
+        chars.push_back(
+            {run.line, run.column + static_cast<int>(i), printedunicode(text[i]), run.script});
+  }
+  return chars;
 }

@@ -11,23 +11,47 @@
 // sequence is skipped with its parameters, also one that the stream cuts off.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 enum class TScript : uint8_t { normal, subscript, superscript };
 
+// Characters printed one after the other on one line in one script: a renderer draws a run
+// with one call. Blanks between them are kept; a run neither starts nor ends with one.
+struct TPrintedRun {
+  int16_t line = 0;    // from 0 at the top of the page
+  int16_t column = 0;  // of the first character, from 0 at the left margin
+  TScript script = TScript::normal;
+  uint32_t start = 0;  // where its characters stand in the page's text
+  uint32_t size = 0;
+  friend bool operator==(const TPrintedRun&, const TPrintedRun&) = default;
+};
+
+// A page as it left the printer, runs in the order they were printed. A run starts where
+// the script changes, where the head went back over the line (CR), and at a new line.
+struct TPrintedPage {
+  std::string text;  // the runs' characters one after another, as Windows-1252 bytes
+  std::vector<TPrintedRun> runs;
+  std::string_view textof(const TPrintedRun& run) const {
+    return std::string_view(text).substr(run.start, run.size);
+  }
+};
+
+// The Unicode character of a printed byte (0 for the five bytes Windows-1252 leaves out).
+char32_t printedunicode(char byte);
+
+// One printed character, as a reader of a page finds it.
 struct TPrintedChar {
-  int line = 0;     // from 0 at the top of the page
-  int column = 0;   // from 0 at the left margin
-  char32_t ch = 0;  // Unicode; blanks are not kept
+  int line = 0;
+  int column = 0;
+  char32_t ch = 0;
   TScript script = TScript::normal;
   friend bool operator==(const TPrintedChar&, const TPrintedChar&) = default;
 };
 
-// A page as it left the printer, characters in the order they were printed.
-struct TPrintedPage {
-  std::vector<TPrintedChar> chars;
-};
+// The page's characters in the order they were printed, blanks left out.
+std::vector<TPrintedChar> printedchars(const TPrintedPage& page);
 
 struct TPaperGrid {
   int columns = 80;  // an 8 inch line
@@ -45,7 +69,7 @@ class TEscpPrinter {
   std::vector<TPrintedPage> finish();
 
  private:
-  void print(char32_t ch);
+  void print(unsigned char byte);
   void linefeed();
   void eject();
   void control(unsigned char byte);

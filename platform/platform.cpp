@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/filesystem.h"
 #include "platform/backend.h"
 #include "platform/resource.h"
 #include "platform/window.h"
@@ -11,7 +12,7 @@ namespace {
 TPlatform* Current = nullptr;
 }
 
-TPlatform::TPlatform() {
+TPlatform::TPlatform() : Files(&defaultfilesystem()) {
   if (Current) throw std::logic_error("a platform backend exists already");
   Current = this;
 }
@@ -23,11 +24,6 @@ TPlatform::~TPlatform() {
 TPlatform& TPlatform::current() {
   if (!Current) throw std::logic_error("no platform backend");
   return *Current;
-}
-
-std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
-                                                   std::string& error) {
-  return openfiledevice(device, error);
 }
 
 TMessageBoxButtons messageboxbuttons(unsigned flags) {

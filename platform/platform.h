@@ -18,8 +18,9 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/printer.h"
 
+class TDeviceFile;
+class TFileSystem;
 class TWindowsObject;
 class TWindow;
 class TWindowPeer;
@@ -144,9 +145,13 @@ class TPlatform {
   virtual bool bitmapdismissed() { return false; }
   virtual TClock& clock() = 0;
   // `document` names the printout for a print system that keeps jobs by name ("" for
-  // none). The default is the real device (openfiledevice).
+  // none). The default is the real device (openfiledevice, platform/printer.h).
   virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device,
                                                   std::string_view document, std::string& error);
+  // The files the platform itself writes (printouts, the printer device) go through this;
+  // the program sets it where it is wired, a test to one that fails on demand.
+  TFileSystem& filesystem() const { return *Files; }
+  void setfilesystem(TFileSystem& files) { Files = &files; }
 
   // The message loop: runs until the quit message or the main window's destruction;
   // returns the exit code.
@@ -165,4 +170,5 @@ class TPlatform {
 
  private:
   int Modal = 0;
+  TFileSystem* Files;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class TFileSystem;
 class TWindowsObject;
 
 class TDeviceFile {
@@ -17,7 +18,8 @@ class TDeviceFile {
   // Sends the bytes exactly as given: no conversion, no line-end translation. False when
   // the device failed (now or before); error() then says how.
   virtual bool write(std::string_view bytes) = 0;
-  // Flushes and closes. False when anything failed since the device was opened.
+  // Flushes and closes. False when anything failed since the device was opened, or when
+  // the user ended the printout there (error() is then "": the user knows already).
   virtual bool close() = 0;
   virtual std::string error() const = 0;  // names the device's file; "" while all is well
 };
@@ -33,8 +35,10 @@ std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_vie
 // working folder. Only "LPT1" (any case) is known; other names give "".
 std::string devicepath(std::string_view device);
 
-// The real device: a file opened at devicepath(). Used by the Qt backend.
-std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, std::string& error);
+// The real device: the file at devicepath(), opened through `files` so that it never
+// blocks: a FIFO with no reader, a device that takes nothing (TFileSystem::opendevice).
+std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, TFileSystem& files,
+                                            std::string& error);
 
 // The line-printer convention after the prompt: opens LPT1, sends `bytes`, closes. A
 // failure is reported to `owner` in a "Warning" message box that starts with `what`.

@@ -4,8 +4,11 @@
 # its default destination; the real program under Xvfb prints its ion lists, the job
 # arrives under its document name and cups-pdf's PDF holds the page. Then the printer
 # refuses jobs, and the program says the list could not be printed.
-# Exit 77 (skipped) where the print system cannot be started: not root, or cups and
-# printer-driver-cups-pdf missing (scripts/setup.sh installs them).
+# cups-pdf reads its settings from one fixed file of the machine's; the test runs in a mount
+# namespace of its own where that file is the test's, so the PDF lands in the test's folder
+# and nothing of the machine's is read or written.
+# Exit 77 (skipped) where the print system cannot be started: not root, no mount namespace,
+# or cups and printer-driver-cups-pdf missing (scripts/setup.sh installs them).
 #   cups_e2e.sh KELVORA_BINARY
 set -euo pipefail
 
@@ -15,22 +18,27 @@ skip() {
 }
 [ "$(id -u)" -eq 0 ] || skip "starting a print system needs root"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-for need in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat /usr/lib/cups/backend/cups-pdf "$ppd"; do
+pdfconf=/etc/cups/cups-pdf.conf
+for need in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat /usr/lib/cups/backend/cups-pdf \
+  "$ppd" "$pdfconf"; do
   [ -e "$need" ] || skip "$need is missing (apt-get install cups printer-driver-cups-pdf)"
 done
+if [ -z "${KELVORA_CUPS_NAMESPACE:-}" ]; then
+  unshare --mount --propagation private true 2>/dev/null || skip "no mount namespace here"
+  exec unshare --mount --propagation private env KELVORA_CUPS_NAMESPACE=1 bash "$0" "$@"
+fi
 
 program=$1
 testname="cups e2e"
 source "$(dirname "$0")/e2elib.sh"
 chmod 755 "$work"
 cupspid=
-made=()
 teardown() {
   if [ -n "$cupspid" ]; then
     kill "$cupspid" 2>/dev/null || true
     wait "$cupspid" 2>/dev/null || true
   fi
-  for f in "${made[@]}"; do rm -f "$f"; done
+  umount "$pdfconf" 2>/dev/null || true
 }
 faildetails() {
   [ -s "$work/cups/log/error_log" ] && grep -E '^[EW] ' "$work/cups/log/error_log" | tail -n 20
@@ -38,8 +46,13 @@ faildetails() {
 
 # The scheduler: everything under $work/cups, reached only through its own socket.
 cups=$work/cups
-mkdir -p "$cups"/{conf,spool,cache,state,log,tmp}
+mkdir -p "$cups"/{conf,spool,cache,state,log,tmp,pdfspool,pdflog}
 chmod 1777 "$cups/tmp"
+# cups-pdf's output, spool and log in the test's folder; the job owner's home is not used.
+out=$work/pdf
+printf '%s\n' "Out $out" "AnonDirName $out" "Spool $cups/pdfspool" "Log $cups/pdflog" "LogType 0" \
+  "Grp root" >"$cups/cups-pdf.conf"
+mount --bind "$cups/cups-pdf.conf" "$pdfconf" || skip "cannot give cups-pdf settings of its own"
 export CUPS_SERVER=$cups/socket
 cat >"$cups/conf/cupsd.conf" <<EOF
 Listen $CUPS_SERVER
@@ -82,10 +95,6 @@ done
 lpadmin -p PDF -v cups-pdf:/ -E -P "$ppd" 2>/dev/null || fail "lpadmin could not add the PDF printer"
 lpadmin -d PDF || fail "lpadmin could not make PDF the default destination"
 
-# cups-pdf writes into the job owner's PDF folder, named after the job's title.
-out=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
-before=$(ls "$out" 2>/dev/null || true)
-
 mkdir "$work/home"
 cd "$work/home"
 unset KELVORA_LPT1
@@ -113,16 +122,16 @@ done
 [ -n "$named" ] || fail "the job is not named \"Ion lists\""
 [ -d "$work/home/Printouts" ] && fail "the printout went to a PDF of its own, not to the printer"
 
+# cups-pdf names the file after the job's title; the folder holds this job's file alone.
 pdf=
 for _ in $(seq 1 300); do
-  pdf=$(ls -t "$out" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$before") | grep -i 'ion.lists' |
-        head -n 1 || true)
+  pdf=$(ls "$out" 2>/dev/null | grep -i 'ion.lists' | head -n 1 || true)
   [ -n "$pdf" ] && break
   sleep 0.1
 done
 [ -n "$pdf" ] || fail "cups-pdf wrote no PDF in $out: $(ls "$out" 2>&1)"
+[ "$(ls "$out" | wc -l)" = 1 ] || fail "more than this job's PDF in $out: $(ls "$out")"
 pdf=$out/$pdf
-made+=("$pdf")
 for _ in $(seq 1 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
 pages=$(pdfinfo "$pdf" | sed -nE 's/^Pages: +([0-9]+)$/\1/p')
 [ "$pages" = 1 ] || fail "the PDF has ${pages:-no} pages, not 1"

@@ -14,6 +14,9 @@ work=$(mktemp -d)
 pid=
 # The user's configuration folder (the main window's size and place) is the test's own.
 export XDG_CONFIG_HOME=$work/config
+# No print system: a socket where nothing listens, so the machine's printers are never seen.
+# A test with a print system of its own sets CUPS_SERVER after this.
+export CUPS_SERVER=$work/no-print-system.sock
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   if declare -F teardown >/dev/null; then teardown || true; fi

@@ -61,6 +61,15 @@ std::unique_ptr<TFile> TFaultyFileSystem::openappend(const fs::path& p, int& err
   return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
 }
 
+std::unique_ptr<TFile> TFaultyFileSystem::opendevice(const fs::path& p, int& err) {
+  if (failopen) {
+    err = failopen;
+    return nullptr;
+  }
+  auto f = base.opendevice(p, err);
+  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+}
+
 std::unique_ptr<TFile> TFaultyFileSystem::openread(const fs::path& p, int& err) {
   if (failopen) {
     err = failopen;

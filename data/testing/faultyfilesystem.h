@@ -30,6 +30,8 @@ class TFaultyFileSystem : public TFileSystem {
   std::unique_ptr<TFile> openread(const std::filesystem::path& p, int& err) override;
   // Fails with `failopen`.
   std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) override;
+  // Fails with `failopen`.
+  std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) override;
   std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int remove(const std::filesystem::path& p) override;

@@ -364,6 +364,9 @@ class CountingFileSystem : public TFileSystem {
     auto f = base.openappend(p, err);
     return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
   }
+  std::unique_ptr<TFile> opendevice(const fs::path& p, int& err) override {
+    return base.opendevice(p, err);
+  }
   int rename(const fs::path& from, const fs::path& to) override { return base.rename(from, to); }
   int remove(const fs::path& p) override { return base.remove(p); }
   int keepcopy(const fs::path& from, const fs::path& to) override {

@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "platform/qt/qtfont.h"
 #include "platform/qt/qttext.h"
 #include "platform/window.h"

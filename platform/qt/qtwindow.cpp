@@ -177,7 +177,7 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->setInterval(530);
       QObject::connect(Blink, &QTimer::timeout, Host, [this] {
         CaretOn = !CaretOn;
-        if (Client) Client->update();
+        if (Client) Client->update(Caret);
       });
     }
     setmenu(window.Attr.Menu);
@@ -286,8 +286,14 @@ class TQtWindowPeer : public TWindowPeer {
     // A paint() places the caret too: repainting for a caret that stayed put would paint
     // again and again.
     if (Caret.topLeft() == QPoint(x, y)) return;
+    const QRect old = Caret;
     Caret.moveTo(x, y);
-    if (Client) Client->update();
+    // Only the caret's two places are repainted, and within a paint only what that paint
+    // does not cover already: the caret is drawn at its end, so a keystroke's repaint
+    // stays one paint.
+    if (!Client || !CaretExists) return;
+    for (const QRect& r : {old, Caret})
+      if (!Painting.contains(r)) Client->update(r);
   }
   void showcaret(bool visible) override {
     if (!CaretExists || !Blink) return;
@@ -297,12 +303,12 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->start();
     else
       Blink->stop();
-    Client->update();
+    if (!Painting.contains(Caret)) Client->update(Caret);
   }
   void destroycaret() override {
     CaretExists = CaretShown = false;
     if (Blink) Blink->stop();
-    if (Client) Client->update();
+    if (Client && !Painting.contains(Caret)) Client->update(Caret);
   }
   void editortext(std::string_view text) override {
     if (!Editor) return;
@@ -350,7 +356,9 @@ class TQtWindowPeer : public TWindowPeer {
     QRect page = update.translated(-dx, -dy);
     TQtCanvas canvas(
         painter, {page.left(), page.top(), page.left() + page.width(), page.top() + page.height()});
+    Painting = update;
     Window.paintpage(canvas);
+    Painting = QRect();
     painter.restore();
     if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
   }
@@ -364,6 +372,7 @@ class TQtWindowPeer : public TWindowPeer {
   QTimer* Blink = nullptr;
   QRect Caret;
   bool CaretExists = false, CaretShown = false, CaretOn = true;
+  QRect Painting;  // what the paint under way covers (client pixels); empty between paints
   bool Quiet = false;
   bool Main = false;   // the application's main window: its size and place are kept
   bool Shown = false;  // it has been on the screen, so its geometry means something

@@ -24,6 +24,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "platform/recordingcanvas.h"
 #include "platform/resource.h"
 #include "platform/scripted/dialogrun.h"

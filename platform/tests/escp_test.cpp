@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ std::string sub(char digit) {
 std::map<int, std::string> text(const TPrintedPage& page) {
   std::map<int, std::u32string> lines;
   std::map<int, std::map<int, char32_t>> marks;
-  for (const TPrintedChar& c : page.chars) {
+  for (const TPrintedChar& c : printedchars(page)) {
     std::u32string& line = lines[c.line];
     if (line.size() <= static_cast<std::size_t>(c.column)) line.resize(c.column + 1, U' ');
     line[c.column] = c.ch;
@@ -56,6 +57,23 @@ std::map<int, std::string> text(const TPrintedPage& page) {
   return out;
 }
 
+// A run as a test names it: where it starts, small or not, and its text.
+struct TRun {
+  int line = 0, column = 0;
+  bool small = false;
+  std::string text;
+  friend bool operator==(const TRun&, const TRun&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const TRun& r) {
+    return out << r.line << ":" << r.column << (r.small ? " small" : "") << " \"" << r.text << "\"";
+  }
+};
+std::vector<TRun> runsof(const TPrintedPage& page) {
+  std::vector<TRun> runs;
+  for (const TPrintedRun& r : page.runs)
+    runs.push_back({r.line, r.column, r.script != TScript::normal, std::string(page.textof(r))});
+  return runs;
+}
+
 const std::string titles = "Name:                 Symbol:               Charge";
 }  // namespace
 
@@ -79,7 +97,8 @@ TEST(Escp, ThePrintedIonListIsOnePageWithItsColumnsAndSubscripts) {
   EXPECT_EQ(text(pages[0]), expected);
   // The control codes take no column: the charge stands in column 45 (from 1) either way.
   const TPrintedChar four = {3, 24, U'4', TScript::subscript};
-  EXPECT_NE(std::find(pages[0].chars.begin(), pages[0].chars.end(), four), pages[0].chars.end());
+  const auto chars = printedchars(pages[0]);
+  EXPECT_NE(std::find(chars.begin(), chars.end(), four), chars.end());
 }
 
 TEST(Escp, APrintedQuizNumbersItsQuestionsAndSubscriptsOnlyTheirDigits) {
@@ -129,15 +148,17 @@ TEST(Escp, PrintableBytesAreWindows1252Characters) {
   for (const Case& c : cases) {
     auto pages = escppages(std::string{'x', static_cast<char>(c.byte), 'y'});
     ASSERT_EQ(pages.size(), 1u);
-    ASSERT_EQ(pages[0].chars.size(), 3u) << int(c.byte);
-    EXPECT_EQ(pages[0].chars[1].ch, c.ch) << int(c.byte);
-    EXPECT_EQ(pages[0].chars[1].column, 1);
+    const auto chars = printedchars(pages[0]);
+    ASSERT_EQ(chars.size(), 3u) << int(c.byte);
+    EXPECT_EQ(chars[1].ch, c.ch) << int(c.byte);
+    EXPECT_EQ(chars[1].column, 1);
   }
   // A byte the code page leaves undefined takes its column but prints nothing.
   auto pages = escppages("a\x81z");
   ASSERT_EQ(pages.size(), 1u);
-  ASSERT_EQ(pages[0].chars.size(), 2u);
-  EXPECT_EQ(pages[0].chars[1], (TPrintedChar{0, 2, U'z', TScript::normal}));
+  const auto chars = printedchars(pages[0]);
+  ASSERT_EQ(chars.size(), 2u);
+  EXPECT_EQ(chars[1], (TPrintedChar{0, 2, U'z', TScript::normal}));
 }
 
 TEST(Escp, OtherControlBytesAndEscapeSequencesAreSkippedWithTheirParameters) {
@@ -182,7 +203,7 @@ TEST(Escp, OtherControlBytesAndEscapeSequencesAreSkippedWithTheirParameters) {
     ASSERT_EQ(pages.size(), 1u) << c.what;
     const std::vector<TPrintedChar> expected = {{0, 0, U'A', TScript::normal},
                                                 {0, c.column, U'B', TScript::normal}};
-    EXPECT_EQ(pages[0].chars, expected) << c.what;
+    EXPECT_EQ(printedchars(pages[0]), expected) << c.what;
   }
 }
 
@@ -220,7 +241,7 @@ TEST(Escp, SplittingTheStreamAnywhereChangesNothing) {
   auto pieces = printer.finish();
   ASSERT_EQ(pieces.size(), whole.size());
   ASSERT_EQ(whole.size(), 1u);
-  EXPECT_EQ(pieces[0].chars, whole[0].chars);
+  EXPECT_EQ(runsof(pieces[0]), runsof(whole[0]));
   EXPECT_EQ(text(whole[0]),
             (std::map<int, std::string>{{0, "Al_2(SO_4)_3"}, {1, "\u00E9t\u00E9"}}));
 }
@@ -256,4 +277,42 @@ TEST(Escp, ALineLongerThanThePaperGoesOnInTheNextLine) {
 TEST(Escp, NothingPrintedMakesNoPage) {
   for (std::string stream : {""s, "\f\r\n"s, "\r\n\r\n   \r\n"s, "\x1BS\x01\x1BT\f"s})
     EXPECT_TRUE(escppages(stream).empty()) << stream.size();
+}
+
+TEST(Escp, CharactersOnALineInOneScriptMakeOneRun) {
+  struct Case {
+    const char* what;
+    std::string stream;
+    std::vector<TRun> runs;
+  };
+  const std::vector<Case> cases = {
+      {"blanks inside kept, around left out", "  Na  SO  \r\n", {{0, 2, false, "Na  SO"}}},
+      {"a tab's blanks inside", "a\tb", {{0, 0, false, "a       b"}}},
+      {"the script changes",
+       "Al" + sub('2') + "(SO" + sub('4') + ")",
+       {{0, 0, false, "Al"},
+        {0, 2, true, "2"},
+        {0, 3, false, "(SO"},
+        {0, 6, true, "4"},
+        {0, 7, false, ")"}}},
+      {"a subscript of two digits",
+       "x\x1BS\x01"
+       "12\x1BT",
+       {{0, 0, false, "x"}, {0, 1, true, "12"}}},
+      {"the head goes back", "abc\rXY", {{0, 0, false, "abc"}, {0, 0, false, "XY"}}},
+      {"each line", "ab\r\n\r\ncd", {{0, 0, false, "ab"}, {2, 0, false, "cd"}}},
+      {"a line that runs on",
+       std::string(82, 'w'),
+       {{0, 0, false, std::string(80, 'w')}, {1, 0, false, "ww"}}},
+      {"a blank the code page lacks",
+       "a\x81"
+       "b\xA0"
+       "c",
+       {{0, 0, false, "a b c"}}},
+  };
+  for (const Case& c : cases) {
+    auto pages = escppages(c.stream);
+    ASSERT_EQ(pages.size(), 1u) << c.what;
+    EXPECT_EQ(runsof(pages[0]), c.runs) << c.what;
+  }
 }

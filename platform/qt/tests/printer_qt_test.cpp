@@ -4,20 +4,34 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
+#include "data/filesystem.h"
+#include "data/testing/faultyfilesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtprinter.h"
@@ -187,7 +201,7 @@ TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
               y0 = static_cast<int>(top + c.line * cellh);
     return ink(image, x0, y0, static_cast<int>(x0 + cellw), static_cast<int>(y0 + cellh * 1.2));
   };
-  const auto& chars = pages[1].chars;
+  const auto chars = printedchars(pages[1]);
   auto l = std::find_if(chars.begin(), chars.end(), [](auto& c) { return c.ch == U'l'; });
   ASSERT_NE(l, chars.end());
   ASSERT_EQ(std::next(l)->script, TScript::subscript);
@@ -199,7 +213,7 @@ TEST_F(PdfPrintout, AQuizBecomesAPdfWithItsPagesColumnsAndLoweredDigits) {
   // The same digit printed plainly on the first page: the heading's 3.
   run("pdftoppm -png -r 100 -f 1 -l 1 " + quoted(pdf) + " " + quoted(png));
   QImage first(QString::fromStdString((dir / "page-1.png").string()));
-  const auto& heading = pages[0].chars;
+  const auto heading = printedchars(pages[0]);
   auto three = std::find_if(heading.begin(), heading.end(), [](auto& c) { return c.ch == U'3'; });
   ASSERT_NE(three, heading.end());
   ASSERT_EQ(three->script, TScript::normal);
@@ -237,6 +251,228 @@ TEST_F(PdfPrintout, APdfThatCannotBeWrittenIsAFailureOfTheDevice) {
   std::string error;
   EXPECT_FALSE(print("Cations:\r\n\f\r\n", "Ion lists", error));
   EXPECT_EQ(error, "Could not make the folder " + (dir / "Printouts").string());
+  EXPECT_TRUE(platform->pdfprintouts.empty());
+}
+
+// A full disk at the start, midway, or a device that refuses the last bytes: the printout
+// fails with the fault named, and nothing is left under its name or beside it.
+TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
+  struct Case {
+    const char* what;
+    long long diskspace;
+    int failclose;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"no space at all", 0, 0, "No space left on device"},
+      {"space for a part", 4096, 0, "No space left on device"},
+      {"the last bytes refused", -1, EIO, "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    TFaultyFileSystem faulty;
+    faulty.diskspace = c.diskspace;
+    faulty.failclose = c.failclose;
+    platform->setfilesystem(faulty);
+    std::string error;
+    const bool printed = print(quizstream(), "Quiz", error);
+    platform->setfilesystem(defaultfilesystem());
+    EXPECT_FALSE(printed) << c.what;
+    const QRegularExpression message(
+        "^Could not write the printout " +
+        QRegularExpression::escape(QString::fromStdString((dir / "Printouts").string())) +
+        R"(/Quiz \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.pdf: )" + c.fault + "$");
+    EXPECT_TRUE(QString::fromStdString(error).contains(message)) << c.what << ": " << error;
+    EXPECT_TRUE(fs::is_empty(dir / "Printouts")) << c.what;
+    EXPECT_TRUE(platform->pdfprintouts.empty()) << c.what;
+  }
+}
+
+// The message boxes shown while `action` runs, each as "caption: text", answered with
+// `answer`.
+std::vector<std::string> boxesduring(const std::function<void()>& action,
+                                     QMessageBox::StandardButton answer = QMessageBox::Ok) {
+  std::vector<std::string> boxes;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+      if (QAbstractButton* button = box->button(answer))
+        button->click();
+      else
+        box->reject();
+    }
+  });
+  poll.start(10);
+  action();
+  return boxes;
+}
+
+// The desktop's opener as a script in the test's folder that notes the file it was given
+// and then does `then`; or none at all.
+TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
+  struct Case {
+    const char* what;
+    const char* then;  // nullptr: no opener
+    bool told;
+  };
+  const Case cases[] = {
+      {"the opener fails", "exit 3", true},
+      {"there is no opener", nullptr, true},
+      {"a viewer took it", "exit 0", false},
+      {"the opener waits on its viewer", "exec sleep 30", false},
+  };
+  const std::string path = std::getenv("PATH");
+  platform->viewprintouts = true;
+  for (const Case& c : cases) {
+    const fs::path bin = dir / "bin", noted = dir / "opened";
+    fs::remove_all(bin);
+    fs::remove(noted);
+    fs::create_directory(bin);
+    if (c.then) {
+      std::ofstream(bin / "xdg-open")
+          << "#!/bin/sh\nprintf '%s' \"$1\" >'" << noted.string() << "'\n"
+          << c.then << "\n";
+      fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    // Without an opener the search finds none anywhere.
+    setenv("PATH", (c.then ? bin.string() + ":" + path : bin.string()).c_str(), 1);
+    platform->pdfprintouts.clear();
+    std::string error;
+    bool printed = false;
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(printed) << c.what << ": " << error;
+    ASSERT_EQ(platform->pdfprintouts.size(), 1u) << c.what;
+    const std::string pdf = platform->pdfprintouts[0].toStdString();
+    if (c.then) {
+      std::ifstream in(noted);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf) << c.what;
+    }
+    EXPECT_EQ(boxes, c.told ? std::vector<std::string>{"Information: The printout was saved as " +
+                                                       pdf + "."}
+                            : std::vector<std::string>{})
+        << c.what;
+  }
+  platform->viewprintouts = false;
+}
+
+// A print system that takes the connection and never answers: a socket that listens and
+// is never read. It stays open to the end of the test program, so that the printouts given
+// up on wait there and do nothing more.
+TEST_F(PdfPrintout, APrintSystemThatDoesNotAnswerIsGivenUpOnAndThePdfOffered) {
+  const fs::path socketpath = dir / "cups.sock";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketpath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketpath.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 16), 0);
+  const std::string dead = std::getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", socketpath.c_str(), 1);
+  const std::string offer =
+      "Warning: The print system did not answer within 5 seconds.\n\n"
+      "Save the printout as a PDF instead?";
+  for (const bool keep : {true, false}) {
+    platform->pdfprintouts.clear();
+    std::string error;
+    bool printed = true;
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); },
+                                   keep ? QMessageBox::Yes : QMessageBox::No);
+    EXPECT_EQ(boxes, std::vector<std::string>{offer}) << keep;
+    EXPECT_EQ(printed, keep);
+    EXPECT_EQ(error, "") << "nothing more to say: the teacher chose";
+    EXPECT_EQ(platform->pdfprintouts.size(), keep ? 1u : 0u);
+  }
+  setenv("CUPS_SERVER", dead.c_str(), 1);
+}
+
+// Every page of a printout of two pages or more says whose it is and where it belongs,
+// below the grid; a printout of one page says nothing there.
+TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
+  std::string error;
+  ASSERT_TRUE(print(quizstream(), "Quiz", error)) << error;
+  ASSERT_TRUE(print("Cations:\r\n\f\r\n", "Ion lists", error)) << error;
+  ASSERT_EQ(platform->pdfprintouts.size(), 2u);
+  const fs::path two = platform->pdfprintouts[0].toStdString(),
+                 one = platform->pdfprintouts[1].toStdString();
+  auto pagetext = [&](const fs::path& pdf, int page) {
+    const std::string n = std::to_string(page);
+    return run("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " -");
+  };
+  const QRegularExpression footer(R"(\n\s*Quiz\s+page (\d) of 2\s*\n)");
+  for (int page : {1, 2}) {
+    const QString text = QString::fromStdString(pagetext(two, page));
+    const auto found = footer.match(text);
+    ASSERT_TRUE(found.hasMatch()) << page << ":\n" << text.toStdString();
+    EXPECT_EQ(found.captured(1).toInt(), page);
+    // The footer is the last line of the page: below everything the printer put there.
+    EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
+              "Quiz page " + QString::number(page) + " of 2");
+  }
+  EXPECT_FALSE(QString::fromStdString(pagetext(one, 1)).contains("page"));
+
+  // Below the 66th line of the grid: ink on the longer printout's sheet, none on the other.
+  auto inkbelowgrid = [&](const fs::path& pdf) {
+    const fs::path png = dir / "footer";
+    run("pdftoppm -png -r 100 -f 1 -l 1 " + quoted(pdf) + " " + quoted(png));
+    QImage image(QString::fromStdString((dir / "footer-1.png").string()));
+    const double r = 100, margin = pdflayout().margins(QPageLayout::Inch).left() * r;
+    const double height = image.height() - 2 * margin, width = image.width() - 2 * margin;
+    const double scale = std::min({1.0, width / (8 * r), height / (11 * r)});
+    const double bottom = margin + (height - 11 * r * scale) / 2 + 11 * r * scale;
+    return !ink(image, 0, static_cast<int>(bottom) + 1, image.width(), image.height()).empty();
+  };
+  EXPECT_TRUE(inkbelowgrid(two));
+  EXPECT_FALSE(inkbelowgrid(one));
+}
+
+// A printout long enough to show its progress: the teacher sees the page count, the windows
+// repaint meanwhile, and Cancel ends it with no file left behind.
+TEST_F(PdfPrintout, ALongPrintoutShowsItsProgressAndCancelLeavesNoFile) {
+  std::string lists;
+  for (int i = 0; i < 66 * 1500; ++i)
+    lists += "Cation" + std::to_string(100000 + i) +
+             "          Na\x1BS\x01"
+             "4\x1BT    1+\r\n";
+  const int pages = static_cast<int>(escppages(lists).size());
+  ASSERT_EQ(pages, 1500);
+
+  struct TCounted : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+  } window;
+  window.resize(200, 100);
+  window.show();
+  QTimer repaint;
+  QObject::connect(&repaint, &QTimer::timeout, &window, [&] { window.update(); });
+  repaint.start(20);
+  int paintsbefore = -1;
+
+  QString label;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !label.isEmpty()) return;
+    label = dialog->labelText();
+    EXPECT_EQ(dialog->windowTitle(), "Printing");
+    EXPECT_EQ(dialog->maximum(), pages);
+    paintsbefore = window.paints;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  poll.start(10);
+  std::string error;
+  const int paintsatstart = window.paints;
+  EXPECT_FALSE(print(lists, "Ion lists", error));
+  poll.stop();
+  repaint.stop();
+  EXPECT_EQ(error, "") << "the teacher cancelled: nothing to report";
+  EXPECT_TRUE(
+      QString(label).contains(QRegularExpression(R"(^Printing Ion lists: page \d+ of 1500$)")))
+      << label.toStdString();
+  EXPECT_GT(paintsbefore, paintsatstart) << "the window repainted while the pages were drawn";
+  EXPECT_TRUE(fs::is_empty(dir / "Printouts"));
   EXPECT_TRUE(platform->pdfprintouts.empty());
 }
 

@@ -395,6 +395,38 @@ TEST(QtWindow, PaintLearnsTheUpdatedPartOfThePage) {
   EXPECT_EQ(w.seen.back(), (TPageRect{26, 170, 126, 220}));
 }
 
+// A keystroke's repaint is one paint, also where the paint moves the caret after what was
+// typed (the practice window does).
+TEST(QtWindow, ACaretMovedByThePaintAsksForNoSecondPaint) {
+  struct TTyped : TWindow {
+    TTyped() : TWindow(nullptr, "typed") {}
+    void setupwindow() override {
+      TWindow::setupwindow();
+      createcaret(2, 13);
+      showcaret();
+    }
+    void paint(TCanvas& dc) override {
+      seen.push_back(dc.paintrect());
+      dc.textout(10, 10, typed);
+      setcaretpos(10 + 8 * static_cast<int>(typed.size()), 10);
+    }
+    std::string typed;
+    std::vector<TPageRect> seen;
+  } w;
+  w.create();
+  w.show(sw_shownormal);
+  ASSERT_TRUE(qttesting::resizeclient(w, 300, 200));
+  settle();
+  for (const char* text : {"N", "Na", "NaC", "NaCl"}) {
+    w.typed = text;
+    w.seen.clear();
+    w.invalidate();
+    settle();
+    ASSERT_EQ(w.seen.size(), 1u) << text;
+    EXPECT_EQ(w.seen[0], (TPageRect{0, 0, 300, 200})) << text;
+  }
+}
+
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
   QImage image(10, 10, QImage::Format_RGB32);
   QPainter painter(&image);
