@@ -49,8 +49,7 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     return;
   }
   if (files.readonly(target)) {
-    err = EACCES;
-    message = "cannot save " + name.string() + ": the file is read-only";
+    failwith("cannot save " + name.string() + ": the file is read-only", EACCES);
     return;
   }
   // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
@@ -108,26 +107,24 @@ void TAtomicSave::removeleftovers() {
   }
 }
 
-int TAtomicSave::fail(const std::string& what, int error) {
-  if (err == 0) {
-    err = error;
-    message = what + ": " + systemtext(error);
-  }
+void TAtomicSave::failwith(std::string text, int error) {
+  if (first.ok()) first = TStatus::failure(std::move(text), error);
+}
+
+TStatus TAtomicSave::fail(const std::string& what, int error) {
+  failwith(what + ": " + systemtext(error), error);
   abandon();
-  return err;
+  return first;
 }
 
 std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
-  e = err;
-  if (err || !file || n == 0) return 0;
+  e = first.code();
+  if (!first.ok() || !file || n == 0) return 0;
   const std::size_t put = file->write(src, n, e);
-  if (e == ENOSPC) {
-    err = e;
-    message = "cannot save " + name.string() + ": the disk is full";
-  } else if (e) {
-    err = e;
-    message = "cannot save " + name.string() + ": " + systemtext(e);
-  }
+  if (e == ENOSPC)
+    failwith("cannot save " + name.string() + ": the disk is full", e);
+  else if (e)
+    failwith("cannot save " + name.string() + ": " + systemtext(e), e);
   return put;
 }
 
@@ -139,10 +136,10 @@ void TAtomicSave::expect(const TFileStamp& version) {
   expected = version;
 }
 
-int TAtomicSave::commit() {
-  if (err || !file) {
+TStatus TAtomicSave::commit() {
+  if (!first.ok() || !file) {
     abandon();
-    return err;
+    return first;
   }
   // The temporary file stays open, and so locked, until it has been renamed.
   if (int e = file->sync()) return fail("cannot save " + name.string(), e);
@@ -167,7 +164,7 @@ int TAtomicSave::commit() {
   file->close(false);  // synced above: nothing is left for the close to lose
   file.reset();
   files.syncdir(target.parent_path());  // best effort: the file itself is whole
-  return 0;
+  return TStatus::success();
 }
 
 void TAtomicSave::abandon() {

@@ -108,11 +108,11 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   return told({TFileState::damaged, text});
 }
 
-std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup, TFileSystem& files) {
+TStatus writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                        const std::filesystem::path& backup, TFileSystem& files) {
   TDosStream s(file, stCreate, files);
   if (!backup.empty()) s.keepoldas(backup);
   s.Put(obj);
-  if (!s.done()) return s.errortext();
-  return {};
+  s.done();
+  return s.status();
 }

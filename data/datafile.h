@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/collection.h"
+#include "data/status.h"
 
 enum class TFileState { missing, clean, damaged };
 
@@ -36,7 +37,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
                                PCollection& out, const TItemCheck& check, TFileSystem& files);
 
 // Writes one object record as the whole file, through a temporary file beside it.
-// Returns "" on success, else a message naming the file; the old file is then whole.
+// Success, or the failure with a message naming the file; the old file is then whole.
 // With `backup`, the old file is first kept under that name.
-std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup, TFileSystem& files);
+TStatus writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                        const std::filesystem::path& backup, TFileSystem& files);

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (compoundname(a, b).size() > maxcompoundname) std::abort();
   }
 
-  if (!writeobjectfile(file, list.get(), {}, defaultfilesystem()).empty()) std::abort();
+  if (!writeobjectfile(file, list.get(), {}, defaultfilesystem()).ok()) std::abort();
   PCollection back;
   if (readionfile(file, back, defaultfilesystem()).state != TFileState::clean || back->Count() != n)
     std::abort();

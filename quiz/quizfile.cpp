@@ -17,5 +17,5 @@ TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz,
 
 std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
                          TFileSystem& files) {
-  return writeobjectfile(file, &thequiz, {}, files);
+  return writeobjectfile(file, &thequiz, {}, files).message();
 }

@@ -125,9 +125,8 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
     complain("cannot read " + tsv);
     return 1;
   }
-  std::string problem = writeobjectfile(file, &list, {}, files);
-  if (!problem.empty()) {
-    complain(problem);
+  if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
+    complain(saved.message());
     return 1;
   }
   return 0;

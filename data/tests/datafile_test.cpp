@@ -42,13 +42,13 @@ class DataFileTest : public ScratchFolder {
 };
 
 TEST_F(DataFileTest, SavedListIsTheHundredByteFileAndNothingElseIsLeft) {
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
 TEST_F(DataFileTest, SavingNilWritesTheTwoByteFileThatLoadsAsNoList) {
-  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
   PCollection out;
   TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, defaultfilesystem());
@@ -221,7 +221,7 @@ TEST_P(FailedSaveTest, LeavesTheOldFileWholeAndSaysSo) {
   GetParam().arrange(files);
   TCollection list(10, 5);
   ASSERT_TRUE(list.Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
-  std::string problem = writeobjectfile(file, &list, {}, files);
+  std::string problem = writeobjectfile(file, &list, {}, files).message();
   EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
   EXPECT_NE(problem.find(GetParam().phrase), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), old);
@@ -248,7 +248,8 @@ TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
   // A regular file where the folder should be: refused even for root.
   writebytes(folder / "notafolder", Bytes{1});
   std::string problem =
-      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem());
+      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem())
+          .message();
   EXPECT_NE(problem.find("cannot save"), std::string::npos) << problem;
   EXPECT_EQ(names(), std::vector<std::string>{"notafolder"});
 }
@@ -256,7 +257,7 @@ TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
 TEST_F(DataFileTest, SaveOverAReadOnlyFileIsRefused) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read);
-  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem()).message();
   EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
@@ -266,7 +267,7 @@ TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
   fs::create_directory(folder / "real");
   writebytes(folder / "real" / "list", Bytes{0, 0});
   fs::create_symlink(folder / "real" / "list", file);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
 }
@@ -276,7 +277,7 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
   const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
   fs::permissions(file, shared);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(fs::status(file).permissions(), shared);
 }
@@ -432,7 +433,7 @@ class LargeFileTest : public DataFileTest {
 
 TEST_F(LargeFileTest, SavesAndLoadsByteForByteInAFewLargeCalls) {
   CountingFileSystem files;
-  EXPECT_EQ(writeobjectfile(file, list.get(), {}, files), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), {}, files).message(), "");
   EXPECT_EQ(readbytes(file), bytes);
   EXPECT_LT(files.writes, 10);  // not one per field
 
@@ -681,11 +682,11 @@ TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLef
   } cases[] = {
       {"made where there was none", false,
        [](const fs::path& f) {
-         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()).message(), "");
        }},
       {"rewritten by the tool", true,
        [](const fs::path& f) {
-         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()).message(), "");
        }},
       {"rewritten in place", true,
        [](const fs::path& f) {

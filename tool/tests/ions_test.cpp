@@ -68,7 +68,8 @@ TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   ASSERT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 0) << err;
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
-  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected, {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected, {}, defaultfilesystem()).message(),
+            "");
   const Bytes built = readbytes(folder / "out.cat");
   EXPECT_EQ(built, readbytes(folder / "expected.cat"));
   ASSERT_EQ(built.size(), 8u + 12 * 46);
