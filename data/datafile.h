@@ -13,7 +13,9 @@ enum class TFileState { missing, clean, damaged };
 
 struct TLoadReport {
   TFileState state = TFileState::missing;
-  std::string problem;  // names the file and what was wrong; "" when clean
+  // Success when clean; else what was wrong, naming the file, with the error code when
+  // the system gave one (0 for a fault of the contents).
+  TStatus status;
   bool folder = false;  // damaged: the name is a folder's, so there is no file to keep
   // damaged: the name is a device's, a pipe's or a socket's, or a link that cannot be
   // followed; there is no file to keep, and no save replaces it.

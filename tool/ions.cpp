@@ -93,7 +93,7 @@ int dump(const std::string& file, TFileSystem& files) {
     writeout(out);
   }
   if (report.state == TFileState::clean) return 0;
-  complain(report.problem);
+  complain(report.status.message());
   return 1;
 }
 

@@ -28,7 +28,7 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list,
   TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
-  return report.problem;
+  return report.status.message();
 }
 
 // The heading file as UTF-8 text, in the editor's lines.

@@ -62,7 +62,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::clean);
-  EXPECT_EQ(r.problem, "");
+  EXPECT_EQ(r.status.message(), "");
   ASSERT_EQ(out->Count(), 2);
   EXPECT_EQ(out->at<Tion>(0)->name, "Sodium");
 }
@@ -71,7 +71,8 @@ TEST_F(DataFileTest, MissingFileGivesAnEmptyListOfTenByFive) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::missing);
-  EXPECT_NE(r.problem.find(file.string()), std::string::npos);
+  EXPECT_NE(r.status.message().find(file.string()), std::string::npos);
+  EXPECT_EQ(r.status.code(), ENOENT);
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->Count(), 0);
   EXPECT_EQ(out->Limit, 10);
@@ -85,7 +86,9 @@ TEST_F(DataFileTest, FileThatCannotBeOpenedIsDamagedNotMissing) {
   PCollection out;
   TLoadReport r = readionfile(file, out, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("cannot open " + file.string()), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("cannot open " + file.string()), std::string::npos)
+      << r.status.message();
+  EXPECT_EQ(r.status.code(), EACCES);
   EXPECT_EQ(out->Count(), 0);
 }
 
@@ -96,7 +99,7 @@ TEST_F(DataFileTest, ReadFailureMidwayKeepsNothingHalfRead) {
   PCollection out;
   TLoadReport r = readionfile(file, out, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("reading failed"), std::string::npos) << r.status.message();
 }
 
 struct DamageCase {
@@ -115,9 +118,9 @@ TEST_P(DamagedFileTest, KeepsWhatReadCleanlyAndSaysWhatWasWrong) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_EQ(r.problem.rfind(file.string() + " is damaged: ", 0), 0u) << r.problem;
-  EXPECT_NE(r.problem.find(d.phrase), std::string::npos) << r.problem;
-  EXPECT_EQ(r.problem.find('\n'), std::string::npos);
+  EXPECT_EQ(r.status.message().rfind(file.string() + " is damaged: ", 0), 0u) << r.status.message();
+  EXPECT_NE(r.status.message().find(d.phrase), std::string::npos) << r.status.message();
+  EXPECT_EQ(r.status.message().find('\n'), std::string::npos);
   ASSERT_NE(out, nullptr);
   ASSERT_EQ(out->Count(), d.kept);
   for (int i = 0; i < out->Count(); ++i) EXPECT_EQ(ionflaw(*out->at<Tion>(i)), "");
@@ -190,7 +193,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
     PCollection out;
     TLoadReport r = readionfile(file, out, defaultfilesystem());
     EXPECT_EQ(r.state, TFileState::damaged) << c.label;
-    EXPECT_EQ(r.problem, file.string() + " is damaged: " + c.problem) << c.label;
+    EXPECT_EQ(r.status.message(), file.string() + " is damaged: " + c.problem) << c.label;
     EXPECT_FALSE(r.folder);
   }
 }
@@ -201,7 +204,8 @@ TEST_F(DataFileTest, AFolderInTheFilesPlaceIsNamedAsAFolder) {
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_TRUE(r.folder);
-  EXPECT_EQ(r.problem, file.string() + " is a folder, not a file");
+  EXPECT_EQ(r.status.message(), file.string() + " is a folder, not a file");
+  EXPECT_EQ(r.status.code(), EISDIR);
   EXPECT_EQ(out->Count(), 0);
 }
 
@@ -478,7 +482,7 @@ TEST_F(LargeFileTest, ReadFaultShowsAtTheReadThatReachesIt) {
   PCollection out;
   TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("reading failed"), std::string::npos) << r.status.message();
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->Count(), (70000 - 8) / 46);  // every ion wholly before the fault
 }
@@ -755,7 +759,7 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
   EXPECT_EQ(report.state, TFileState::damaged);
   EXPECT_TRUE(report.special);
   EXPECT_FALSE(report.folder);
-  EXPECT_EQ(report.problem, "cannot open " + cat().string() + ": " + GetParam().phrase);
+  EXPECT_EQ(report.status.message(), "cannot open " + cat().string() + ": " + GetParam().phrase);
   EXPECT_EQ(cations->Count(), 0);
 
   ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));

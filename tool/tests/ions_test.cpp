@@ -249,8 +249,8 @@ TEST_F(DefaultLists, StartWithTheCommonestIonsAndComposeReadableNames) {
   TIonFiles files(DEFAULT_IONS_DIR, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
-  ASSERT_EQ(report.cations.state, TFileState::clean) << report.cations.problem;
-  ASSERT_EQ(report.anions.state, TFileState::clean) << report.anions.problem;
+  ASSERT_EQ(report.cations.state, TFileState::clean) << report.cations.status.message();
+  ASSERT_EQ(report.anions.state, TFileState::clean) << report.anions.status.message();
   ASSERT_GE(cations->Count(), 25);
   ASSERT_GE(anions->Count(), 25);
   const Tion& sodium = *cations->at<Tion>(0);
