@@ -52,6 +52,31 @@ class ToolTest : public ScratchFolder {
   std::string out, err;
 };
 
+// The program has read the lists; the tool rewrites one while it runs: the program's next
+// save leaves the tool's file as the tool wrote it, and says so with its own code.
+TEST_F(ToolTest, AListBuiltWhileTheProgramRunsIsNotOverwrittenByItsNextSave) {
+  TIonFiles running(folder, defaultfilesystem());
+  PCollection cations, anions;
+  running.loadions(cations, anions);
+  ASSERT_TRUE(running.saveions(*cations, *anions).empty());
+
+  writetext("ions.tsv", "Potassium\tK\t1\n");
+  ASSERT_EQ(run({"ions", "build", path("ions.tsv"), path(cationfilename)}), 0) << err;
+  const Bytes built = readbytes(folder / cationfilename);
+
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
+  const std::vector<TStatus> failures = running.saveions(*cations, *anions);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_NE(failures[0].message().find(path(cationfilename)), std::string::npos)
+      << failures[0].message();
+  EXPECT_EQ(readbytes(folder / cationfilename), built);
+
+  running.loadions(cations, anions);  // the list as the tool left it
+  ASSERT_EQ(cations->Count(), 1);
+  EXPECT_EQ(cations->at<Tion>(0)->name, "Potassium");
+}
+
 TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   // A spreadsheet's export: byte order mark, CR LF ends, comments and blank lines.
   std::string tsv = "\xEF\xBB\xBF# cations\r\n\r\n";
