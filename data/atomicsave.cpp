@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "data/codepage.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,21 +47,21 @@ bool istemporaryname(const std::string& name, const std::string& filename) {
 TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     : files(files), name(name), target(name) {
   if (int e = files.resolve(name, target)) {
-    fail("cannot save " + name.string(), e);
+    fail("cannot save " + pathtext(name), e);
     return;
   }
   if (files.readonly(target)) {
-    failwith("cannot save " + name.string() + ": the file is read-only", EACCES);
+    failwith("cannot save " + pathtext(name) + ": the file is read-only", EACCES);
     return;
   }
   // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
   TFileStamp there;
   if (int e = files.stat(target, there)) {
-    fail("cannot save " + name.string(), e);
+    fail("cannot save " + pathtext(name), e);
     return;
   }
   if (there.kind == TFileStamp::other) {
-    fail("cannot save " + name.string(), enotregular);
+    fail("cannot save " + pathtext(name), enotregular);
     return;
   }
   removeleftovers();
@@ -83,7 +85,7 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     // Another lock failure (ENOLCK): no clean-up can lock it either, so it is safe.
     break;
   }
-  if (!file) fail("cannot save " + name.string(), e);
+  if (!file) fail("cannot save " + pathtext(name), e);
 }
 
 TAtomicSave::~TAtomicSave() {
@@ -122,9 +124,9 @@ std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
   if (!first.ok() || !file || n == 0) return 0;
   const std::size_t put = file->write(src, n, e);
   if (e == ENOSPC)
-    failwith("cannot save " + name.string() + ": the disk is full", e);
+    failwith("cannot save " + pathtext(name) + ": the disk is full", e);
   else if (e)
-    failwith("cannot save " + name.string() + ": " + systemtext(e), e);
+    failwith("cannot save " + pathtext(name) + ": " + systemtext(e), e);
   return put;
 }
 
@@ -142,23 +144,23 @@ TStatus TAtomicSave::commit() {
     return first;
   }
   // The temporary file stays open, and so locked, until it has been renamed.
-  if (int e = file->sync()) return fail("cannot save " + name.string(), e);
+  if (int e = file->sync()) return fail("cannot save " + pathtext(name), e);
   if (expected) {
     TFileStamp now;
-    if (int e = files.stat(target, now)) return fail("cannot save " + name.string(), e);
-    if (!(now == *expected)) return fail("cannot save " + name.string(), echanged);
+    if (int e = files.stat(target, now)) return fail("cannot save " + pathtext(name), e);
+    if (!(now == *expected)) return fail("cannot save " + pathtext(name), echanged);
   }
   // Taken before the rename, which keeps the file's number, size and time.
   TFileStamp fresh;
   const bool stamped = file->stamp(fresh) == 0;
   if (!backup.empty() && files.exists(target)) {
     if (int e = files.keepcopy(target, backup))
-      return fail("cannot keep a copy of " + name.string() + " as " + backup.string(), e);
+      return fail("cannot keep a copy of " + pathtext(name) + " as " + pathtext(backup), e);
   }
   // The new file takes the old one's permissions, so a shared list stays shared.
   if (int e = files.keepmode(target, temp))
-    return fail("cannot save " + name.string() + " with its permissions", e);
-  if (int e = files.rename(temp, target)) return fail("cannot save " + name.string(), e);
+    return fail("cannot save " + pathtext(name) + " with its permissions", e);
+  if (int e = files.rename(temp, target)) return fail("cannot save " + pathtext(name), e);
   finished = true;
   if (stamped) stamp = fresh;
   file->close(false);  // synced above: nothing is left for the close to lose

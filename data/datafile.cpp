@@ -4,6 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "data/codepage.h"
+
 namespace {
 
 std::string plural(int n, const char* one, const char* many) {
@@ -43,7 +45,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (s.Status != stOk) {
     if (isfolder())
       return told({TFileState::damaged,
-                   TStatus::failure(file.string() + " is a folder, not a file", EISDIR), true});
+                   TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
     const bool missing = s.missing();
     const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
     return told({missing ? TFileState::missing : TFileState::damaged, s.status(), false, special});
@@ -53,7 +55,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (isfolder()) {
     s.done();
     return told({TFileState::damaged,
-                 TStatus::failure(file.string() + " is a folder, not a file", EISDIR), true});
+                 TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
   }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
@@ -103,7 +105,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   s.done();
 
   if (problems.empty()) return told({TFileState::clean, TStatus::success()});
-  std::string text = file.string() + " is damaged: ";
+  std::string text = pathtext(file) + " is damaged: ";
   for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
   if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
   return told({TFileState::damaged, TStatus::failure(text)});

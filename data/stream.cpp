@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/atomicsave.h"
+#include "data/codepage.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +216,7 @@ struct TDosStream::Impl {
   int readerr = 0;
   std::vector<uint8_t> outbuf;  // written but not yet passed to the file
 
-  std::string quoted() const { return name.string(); }
+  std::string quoted() const { return pathtext(name); }  // as the program's text
 
   // Reads the next block ahead; false when it gave nothing.
   bool fill() {

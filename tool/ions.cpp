@@ -93,7 +93,7 @@ int dump(const std::string& file, TFileSystem& files) {
     writeout(out);
   }
   if (report.state == TFileState::clean) return 0;
-  complain(report.status.message());
+  complain(cp1252toutf8(report.status.message()));
   return 1;
 }
 
@@ -126,7 +126,7 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
     return 1;
   }
   if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
-    complain(saved.message());
+    complain(cp1252toutf8(saved.message()));
     return 1;
   }
   return 0;

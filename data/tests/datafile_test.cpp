@@ -248,6 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot save"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// File names are UTF-8 on the system and Windows-1252 in the program's messages.
+TEST_F(DataFileTest, MessagesNameTheFileInTheProgramsText) {
+  const fs::path jose = folder / "jos\xC3\xA9.cat";
+  fs::create_directory(jose);
+  PCollection out;
+  EXPECT_EQ(readionfile(jose, out, defaultfilesystem()).status.message(),
+            (folder / "jos\xE9.cat").string() + " is a folder, not a file");
+  TFaultyFileSystem files;
+  files.failcreate = EROFS;
+  EXPECT_EQ(writeobjectfile(folder / "caf\xC3\xA9.cat", nullptr, {}, files).message(),
+            "cannot save " + (folder / "caf\xE9.cat").string() + ": Read-only file system");
+}
+
 TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
   // A regular file where the folder should be: refused even for root.
   writebytes(folder / "notafolder", Bytes{1});

@@ -77,6 +77,12 @@ TEST_F(ToolTest, AListBuiltWhileTheProgramRunsIsNotOverwrittenByItsNextSave) {
   EXPECT_EQ(cations->at<Tion>(0)->name, "Potassium");
 }
 
+TEST_F(ToolTest, AComplaintNamesTheFileInUtf8AsTheTerminalShowsIt) {
+  fs::create_directory(folder / "jos\xC3\xA9.cat");
+  EXPECT_EQ(run({"ions", "dump", path("jos\xC3\xA9.cat")}), 1);
+  EXPECT_EQ(err, "kelvora-tool: " + path("jos\xC3\xA9.cat") + " is a folder, not a file\n");
+}
+
 TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   // A spreadsheet's export: byte order mark, CR LF ends, comments and blank lines.
   std::string tsv = "\xEF\xBB\xBF# cations\r\n\r\n";
