@@ -48,10 +48,10 @@ inline const std::filesystem::path& fullfolder() {
     registerdatatypes();
     if (!writeobjectfile(f / "kelvora.cat", ionlist(MaxCollectionSize, "Cation").get(), {},
                          defaultfilesystem())
-             .empty() ||
+             .ok() ||
         !writeobjectfile(f / "kelvora.ani", ionlist(MaxCollectionSize, "Anion").get(), {},
                          defaultfilesystem())
-             .empty())
+             .ok())
       std::abort();
     return f;
   }();

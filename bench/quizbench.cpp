@@ -129,7 +129,8 @@ std::filesystem::path scratchfile() {
 
 void saveions(benchmark::State& state) {
   for (auto _ : state) {
-    std::string problem = writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem());
+    std::string problem =
+        writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem()).message();
     if (!problem.empty()) state.SkipWithError(problem.c_str());
   }
   state.SetItemsProcessed(state.iterations() * cations().Count());
@@ -138,7 +139,7 @@ void saveions(benchmark::State& state) {
 BENCHMARK(saveions)->Unit(benchmark::kMillisecond);
 
 void loadions(benchmark::State& state) {
-  if (!writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem()).empty())
+  if (!writeobjectfile(scratchfile(), &cations(), {}, defaultfilesystem()).ok())
     state.SkipWithError("cannot save");
   for (auto _ : state) {
     PCollection list;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "data/codepage.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,22 +47,21 @@ bool istemporaryname(const std::string& name, const std::string& filename) {
 TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     : files(files), name(name), target(name) {
   if (int e = files.resolve(name, target)) {
-    fail("cannot save " + name.string(), e);
+    fail("cannot save " + pathtext(name), e);
     return;
   }
   if (files.readonly(target)) {
-    err = EACCES;
-    message = "cannot save " + name.string() + ": the file is read-only";
+    failwith("cannot save " + pathtext(name) + ": the file is read-only", EACCES);
     return;
   }
   // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
   TFileStamp there;
   if (int e = files.stat(target, there)) {
-    fail("cannot save " + name.string(), e);
+    fail("cannot save " + pathtext(name), e);
     return;
   }
   if (there.kind == TFileStamp::other) {
-    fail("cannot save " + name.string(), enotregular);
+    fail("cannot save " + pathtext(name), enotregular);
     return;
   }
   removeleftovers();
@@ -84,7 +85,7 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     // Another lock failure (ENOLCK): no clean-up can lock it either, so it is safe.
     break;
   }
-  if (!file) fail("cannot save " + name.string(), e);
+  if (!file) fail("cannot save " + pathtext(name), e);
 }
 
 TAtomicSave::~TAtomicSave() {
@@ -108,26 +109,24 @@ void TAtomicSave::removeleftovers() {
   }
 }
 
-int TAtomicSave::fail(const std::string& what, int error) {
-  if (err == 0) {
-    err = error;
-    message = what + ": " + systemtext(error);
-  }
+void TAtomicSave::failwith(std::string text, int error) {
+  if (first.ok()) first = TStatus::failure(std::move(text), error);
+}
+
+TStatus TAtomicSave::fail(const std::string& what, int error) {
+  failwith(what + ": " + systemtext(error), error);
   abandon();
-  return err;
+  return first;
 }
 
 std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
-  e = err;
-  if (err || !file || n == 0) return 0;
+  e = first.code();
+  if (!first.ok() || !file || n == 0) return 0;
   const std::size_t put = file->write(src, n, e);
-  if (e == ENOSPC) {
-    err = e;
-    message = "cannot save " + name.string() + ": the disk is full";
-  } else if (e) {
-    err = e;
-    message = "cannot save " + name.string() + ": " + systemtext(e);
-  }
+  if (e == ENOSPC)
+    failwith("cannot save " + pathtext(name) + ": the disk is full", e);
+  else if (e)
+    failwith("cannot save " + pathtext(name) + ": " + systemtext(e), e);
   return put;
 }
 
@@ -139,35 +138,35 @@ void TAtomicSave::expect(const TFileStamp& version) {
   expected = version;
 }
 
-int TAtomicSave::commit() {
-  if (err || !file) {
+TStatus TAtomicSave::commit() {
+  if (!first.ok() || !file) {
     abandon();
-    return err;
+    return first;
   }
   // The temporary file stays open, and so locked, until it has been renamed.
-  if (int e = file->sync()) return fail("cannot save " + name.string(), e);
+  if (int e = file->sync()) return fail("cannot save " + pathtext(name), e);
   if (expected) {
     TFileStamp now;
-    if (int e = files.stat(target, now)) return fail("cannot save " + name.string(), e);
-    if (!(now == *expected)) return fail("cannot save " + name.string(), echanged);
+    if (int e = files.stat(target, now)) return fail("cannot save " + pathtext(name), e);
+    if (!(now == *expected)) return fail("cannot save " + pathtext(name), echanged);
   }
   // Taken before the rename, which keeps the file's number, size and time.
   TFileStamp fresh;
   const bool stamped = file->stamp(fresh) == 0;
   if (!backup.empty() && files.exists(target)) {
     if (int e = files.keepcopy(target, backup))
-      return fail("cannot keep a copy of " + name.string() + " as " + backup.string(), e);
+      return fail("cannot keep a copy of " + pathtext(name) + " as " + pathtext(backup), e);
   }
   // The new file takes the old one's permissions, so a shared list stays shared.
   if (int e = files.keepmode(target, temp))
-    return fail("cannot save " + name.string() + " with its permissions", e);
-  if (int e = files.rename(temp, target)) return fail("cannot save " + name.string(), e);
+    return fail("cannot save " + pathtext(name) + " with its permissions", e);
+  if (int e = files.rename(temp, target)) return fail("cannot save " + pathtext(name), e);
   finished = true;
   if (stamped) stamp = fresh;
   file->close(false);  // synced above: nothing is left for the close to lose
   file.reset();
   files.syncdir(target.parent_path());  // best effort: the file itself is whole
-  return 0;
+  return TStatus::success();
 }
 
 void TAtomicSave::abandon() {

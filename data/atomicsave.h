@@ -16,12 +16,13 @@
 #include <string>
 
 #include "data/filesystem.h"
+#include "data/status.h"
 
 class TAtomicSave {
  public:
   // Makes the temporary file beside `name`, or beside the file a link `name` leads to, so
   // that a save through a link updates the file it points to. A failure (also a read-only
-  // file, EACCES) shows in error() at once.
+  // file, EACCES) shows in status() at once.
   explicit TAtomicSave(const std::filesystem::path& name, TFileSystem& files);
   ~TAtomicSave();  // a save neither committed nor abandoned is abandoned
   TAtomicSave(const TAtomicSave&) = delete;
@@ -40,18 +41,20 @@ class TAtomicSave {
   void expect(const TFileStamp& stamp);
   // After a commit: the stamp of the file now in place; empty when it could not be taken.
   const std::optional<TFileStamp>& written() const { return stamp; }
-  // Puts the new file in place of the old one. 0 on success; else the failure, and the
-  // old file is as it was. A save that has failed before only abandons.
-  int commit();
+  // Puts the new file in place of the old one. Success, or the failure (the first one met,
+  // as status() gives it), and the old file is as it was. A save that has failed before
+  // only abandons.
+  TStatus commit();
   // Removes the temporary file; the old file stays as it was.
   void abandon();
 
-  int error() const { return err; }
-  // The first failure in words, naming the file as given ("" while nothing failed).
-  const std::string& errortext() const { return message; }
+  // Success while nothing failed; else the first failure in words, naming the file as
+  // given, with its error code.
+  const TStatus& status() const { return first; }
 
  private:
-  int fail(const std::string& what, int error);
+  TStatus fail(const std::string& what, int error);
+  void failwith(std::string message, int error);
   void removeleftovers();
 
   TFileSystem& files;
@@ -63,8 +66,7 @@ class TAtomicSave {
   std::optional<TFileStamp> stamp;
   std::unique_ptr<TFile> file;
   bool finished = false;
-  int err = 0;
-  std::string message;
+  TStatus first;
 };
 
 // True for a name that a save of the file `filename` gives its temporary file.

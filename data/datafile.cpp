@@ -4,6 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "data/codepage.h"
+
 namespace {
 
 std::string plural(int n, const char* one, const char* many) {
@@ -42,17 +44,18 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   auto isfolder = [&] { return s.Status != stOk && s.ErrorInfo == EISDIR; };
   if (s.Status != stOk) {
     if (isfolder())
-      return told({TFileState::damaged, file.string() + " is a folder, not a file", true});
+      return told({TFileState::damaged,
+                   TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
     const bool missing = s.missing();
     const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
-    return told(
-        {missing ? TFileState::missing : TFileState::damaged, s.errortext(), false, special});
+    return told({missing ? TFileState::missing : TFileState::damaged, s.status(), false, special});
   }
 
   PObject obj = s.Get();
   if (isfolder()) {
     s.done();
-    return told({TFileState::damaged, file.string() + " is a folder, not a file", true});
+    return told({TFileState::damaged,
+                 TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
   }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
@@ -101,18 +104,18 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (out && !readfailed && !s.atend()) problems.push_back("it has bytes after its list");
   s.done();
 
-  if (problems.empty()) return told({TFileState::clean, {}});
-  std::string text = file.string() + " is damaged: ";
+  if (problems.empty()) return told({TFileState::clean, TStatus::success()});
+  std::string text = pathtext(file) + " is damaged: ";
   for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
   if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
-  return told({TFileState::damaged, text});
+  return told({TFileState::damaged, TStatus::failure(text)});
 }
 
-std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup, TFileSystem& files) {
+TStatus writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                        const std::filesystem::path& backup, TFileSystem& files) {
   TDosStream s(file, stCreate, files);
   if (!backup.empty()) s.keepoldas(backup);
   s.Put(obj);
-  if (!s.done()) return s.errortext();
-  return {};
+  s.done();
+  return s.status();
 }

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "data/collection.h"
+#include "data/status.h"
 
 enum class TFileState { missing, clean, damaged };
 
 struct TLoadReport {
   TFileState state = TFileState::missing;
-  std::string problem;  // names the file and what was wrong; "" when clean
+  // Success when clean; else what was wrong, naming the file, with the error code when
+  // the system gave one (0 for a fault of the contents).
+  TStatus status;
   bool folder = false;  // damaged: the name is a folder's, so there is no file to keep
   // damaged: the name is a device's, a pipe's or a socket's, or a link that cannot be
   // followed; there is no file to keep, and no save replaces it.
@@ -36,7 +39,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
                                PCollection& out, const TItemCheck& check, TFileSystem& files);
 
 // Writes one object record as the whole file, through a temporary file beside it.
-// Returns "" on success, else a message naming the file; the old file is then whole.
+// Success, or the failure with a message naming the file; the old file is then whole.
 // With `backup`, the old file is first kept under that name.
-std::string writeobjectfile(const std::filesystem::path& file, const TObject* obj,
-                            const std::filesystem::path& backup, TFileSystem& files);
+TStatus writeobjectfile(const std::filesystem::path& file, const TObject* obj,
+                        const std::filesystem::path& backup, TFileSystem& files);

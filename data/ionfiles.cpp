@@ -50,7 +50,7 @@ std::vector<TStatus> TIonFiles::saveions(const TCollection& cations, const TColl
     if (stamp) s.expect(*stamp);
     s.Put(&list);
     if (!s.done()) {
-      failures.push_back(TStatus::failure(s.errortext(), s.ErrorInfo));
+      failures.push_back(s.status());
       return;
     }
     backup = false;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "data/atomicsave.h"
+#include "data/codepage.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +216,7 @@ struct TDosStream::Impl {
   int readerr = 0;
   std::vector<uint8_t> outbuf;  // written but not yet passed to the file
 
-  std::string quoted() const { return name.string(); }
+  std::string quoted() const { return pathtext(name); }  // as the program's text
 
   // Reads the next block ahead; false when it gave nothing.
   bool fill() {
@@ -251,9 +252,9 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
     return;
   }
   impl->save = std::make_unique<TAtomicSave>(name, files);
-  if (impl->save->error()) {
-    impl->message = impl->save->errortext();
-    error(stInitError, static_cast<int16_t>(impl->save->error()));
+  if (!impl->save->status()) {
+    impl->message = impl->save->status().message();
+    error(stInitError, static_cast<int16_t>(impl->save->status().code()));
   }
 }
 
@@ -301,7 +302,7 @@ std::size_t TDosStream::readraw(void* dst, std::size_t n) {
 }
 
 std::size_t TDosStream::writeraw(const void* src, std::size_t n) {
-  if (!impl->save || impl->save->error()) return 0;
+  if (!impl->save || !impl->save->status()) return 0;
   const auto* in = static_cast<const uint8_t*>(src);
   impl->outbuf.insert(impl->outbuf.end(), in, in + n);
   if (impl->outbuf.size() >= Impl::blocksize) settle();
@@ -317,7 +318,7 @@ void TDosStream::settle() {
   // Emptied first: recording the failure settles again.
   impl->outbuf.clear();
   if (err && err != ENOSPC) {
-    impl->message = impl->save->errortext();
+    impl->message = impl->save->status().message();
     error(stError, static_cast<int16_t>(err));
   }
   if (put < held) error(stWriteError, 0);
@@ -336,7 +337,7 @@ bool TDosStream::done() {
     impl->file.reset();
     return impl->result = Status == stOk;
   }
-  if (!impl->save || impl->save->error()) {
+  if (!impl->save || !impl->save->status()) {
     if (impl->save) impl->save->abandon();
     return impl->result = false;
   }
@@ -345,12 +346,18 @@ bool TDosStream::done() {
     impl->save->abandon();
     return impl->result = false;
   }
-  if (int err = impl->save->commit()) {
-    impl->message = impl->save->errortext();
-    error(stError, static_cast<int16_t>(err));
+  if (TStatus saved = impl->save->commit(); !saved) {
+    impl->message = saved.message();
+    error(stError, static_cast<int16_t>(saved.code()));
     return impl->result = false;
   }
   return impl->result = true;
+}
+
+TStatus TDosStream::status() const {
+  if (Status == stOk && impl->message.empty()) return TStatus::success();
+  return TStatus::failure(
+      errortext(), Status == stOk || Status == stError || Status == stInitError ? ErrorInfo : 0);
 }
 
 std::string TDosStream::errortext() const {

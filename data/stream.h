@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/filesystem.h"
+#include "data/status.h"
 
 inline constexpr int16_t stOk = 0;
 inline constexpr int16_t stError = -1;
@@ -149,6 +150,9 @@ class TDosStream : public TStream {
   bool done();
   // What failed, in words, naming the file ("" while nothing failed).
   std::string errortext() const;
+  // Success while nothing failed; else errortext() with the error code behind it (0 for a
+  // fault of the file's contents or a full disk).
+  TStatus status() const;
   // True when stOpen found no file at all (as opposed to one it could not read).
   bool missing() const;
   // For stCreate: before the new file replaces the target, keep the target's present

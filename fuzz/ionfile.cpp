@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PCollection list;
   TLoadReport report = readionfile(file, list, defaultfilesystem());
   if (!list || report.state == TFileState::missing) std::abort();
-  if ((report.state == TFileState::clean) != report.problem.empty()) std::abort();
+  if ((report.state == TFileState::clean) != report.status.ok()) std::abort();
 
   const int n = list->Count();
   for (int i = 0; i < n; ++i) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (compoundname(a, b).size() > maxcompoundname) std::abort();
   }
 
-  if (!writeobjectfile(file, list.get(), {}, defaultfilesystem()).empty()) std::abort();
+  if (!writeobjectfile(file, list.get(), {}, defaultfilesystem()).ok()) std::abort();
   PCollection back;
   if (readionfile(file, back, defaultfilesystem()).state != TFileState::clean || back->Count() != n)
     std::abort();

@@ -42,7 +42,7 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
     case TFileState::damaged:
       break;
   }
-  std::string text = sentence(report.problem);
+  std::string text = sentence(report.status.message());
   if (!text.empty() && text.back() != '.') text += '.';
   if (report.folder)
     return text + " The program starts with an empty " + std::string(kind) +

@@ -101,7 +101,7 @@ std::string TFileWindow::savefile() {
   const std::string text = Editor->gettext();
   int err = 0;
   out.write(text.data(), text.size(), err);
-  if (out.commit() != 0) return sentence(out.errortext());
+  if (TStatus saved = out.commit(); !saved) return sentence(saved.message());
   Editor->clearmodify();
   return "";
 }

@@ -96,7 +96,7 @@ int dump(const std::string& file, TFileSystem& files) {
     writeout(out);
   }
   if (report.state == TFileState::clean) return 0;
-  complain(report.problem);
+  complain(cp1252toutf8(report.status.message()));
   return 1;
 }
 
@@ -128,9 +128,8 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
     complain("cannot read " + tsv);
     return 1;
   }
-  std::string problem = writeobjectfile(file, &list, {}, files);
-  if (!problem.empty()) {
-    complain(problem);
+  if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
+    complain(cp1252toutf8(saved.message()));
     return 1;
   }
   return 0;

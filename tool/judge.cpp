@@ -27,7 +27,7 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list,
   TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
-  return report.problem;
+  return cp1252toutf8(report.status.message());
 }
 
 // One answer line judged, as the output line without its end.

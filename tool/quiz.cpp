@@ -33,7 +33,7 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list,
   TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
-  return report.problem;
+  return cp1252toutf8(report.status.message());
 }
 
 // The heading file as UTF-8 text, in the editor's lines.
@@ -165,7 +165,7 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
                                    in.anionlimit, random.get(), thequiz, thechoices);
   if (!result) return fail(result.message + " Nothing written.");
   std::string problem = savequizfile(o.out, thequiz, files);
-  if (!problem.empty()) return fail(problem);
+  if (!problem.empty()) return fail(cp1252toutf8(problem));
   return 0;
 }
 
@@ -209,7 +209,7 @@ int withquiz(const std::string& file, TFileSystem& files, F&& show) {
   if (load.replaced) show(*thequiz);
   if (load.state == TFileState::clean) return 0;
   if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
-  return fail(load.problem);
+  return fail(cp1252toutf8(load.problem));
 }
 
 int dump(const std::string& file, TFileSystem& files) {

@@ -59,7 +59,7 @@ TEST_P(SaveFaultTest, LeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBestEff
   if (!fault.backuponly) {
     SCOPED_TRACE("object file");
     expectsaveunder(fault, {{file, old, fresh}}, [&](TFileSystem& files) {
-      return writeobjectfile(file, newlist.get(), {}, files);
+      return writeobjectfile(file, newlist.get(), {}, files).message();
     });
     emptyfolder();
   }
@@ -67,7 +67,7 @@ TEST_P(SaveFaultTest, LeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBestEff
     SCOPED_TRACE("object file with a backup");
     const fs::path bak = folder / "kelvora.cat.bak";
     expectsaveunder(fault, {{file, old, fresh}}, [&](TFileSystem& files) {
-      std::string problem = writeobjectfile(file, newlist.get(), bak, files);
+      std::string problem = writeobjectfile(file, newlist.get(), bak, files).message();
       // A save that failed after keeping the backup may leave it: it is the old file.
       if (fault.saves) {
         EXPECT_TRUE(fs::exists(bak));
@@ -114,7 +114,7 @@ TEST_F(AtomicSaveTest, OnlyThisFilesOwnTemporariesAreTakenForLeftovers) {
       {"xkelvora.cat.0123abcd.tmp", false}, {"kelvora.ca.0123abcd.tmp", false},
   };
   for (const Case& c : cases) writebytes(folder / c.name, Bytes{1, 2, 3});
-  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()).message(), "");
   for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
 }
@@ -125,12 +125,12 @@ TEST_F(AtomicSaveTest, AFailedSaveWhoseTemporaryCannotBeRemovedLeavesItToTheNext
   files.failrename = EIO;
   files.failremove = EPERM;
   PCollection list = ionlist(2, "A");
-  EXPECT_NE(writeobjectfile(file, list.get(), {}, files), "");
+  EXPECT_NE(writeobjectfile(file, list.get(), {}, files).message(), "");
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
   ASSERT_EQ(names().size(), 2u) << "the temporary file stays behind";
   EXPECT_TRUE(istemporaryname(names()[1], "kelvora.cat")) << names()[1];
 
-  EXPECT_EQ(writeobjectfile(file, list.get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
@@ -140,10 +140,10 @@ TEST_F(AtomicSaveTest, ABackupMadeBySaveThatThenFailedLeavesNothingAtTheNextSave
   TFaultyFileSystem files;
   files.failrename = EIO;
   PCollection list = ionlist(2, "A");
-  EXPECT_NE(writeobjectfile(file, list.get(), bak, files), "");
+  EXPECT_NE(writeobjectfile(file, list.get(), bak, files).message(), "");
   EXPECT_EQ(readbytes(bak), (Bytes{0, 0}));  // the old file, kept before the rename failed
 
-  EXPECT_EQ(writeobjectfile(file, list.get(), bak, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), bak, defaultfilesystem()).message(), "");
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.cat", "kelvora.cat.bak"}));
   EXPECT_EQ(readbytes(bak), (Bytes{0, 0}));
 }
@@ -182,7 +182,7 @@ TEST_F(AtomicSaveTest, ASaveWhoseTemporaryIsTakenByAnotherSavesCleanupMakesAnoth
     writebytes(file, Bytes{0, 0});
     RacedFileSystem files(cleanup);
     PCollection list = ionlist(2, "A");
-    EXPECT_EQ(writeobjectfile(file, list.get(), {}, files), "");
+    EXPECT_EQ(writeobjectfile(file, list.get(), {}, files).message(), "");
     EXPECT_EQ(files.made, 2);
     files.finishcleanup();
     EXPECT_EQ(filetext(file), stored(*list));
@@ -223,13 +223,13 @@ TEST_F(AtomicSaveTest, ATemporaryThatAnotherProcessIsWritingIsLeftAlone) {
     (void)!write(report, "w", 1);
     waitfor(go[0]);  // the other save runs meanwhile
     save.write(theirbytes.data() + 10, theirbytes.size() - 10, err);
-    _exit(save.commit() == 0 ? 0 : 1);
+    _exit(save.commit().ok() ? 0 : 1);
   });
   ASSERT_GT(child, 0);
   close(ready[1]);
   ASSERT_TRUE(waitfor(ready[0]));
 
-  EXPECT_EQ(writeobjectfile(file, mine.get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, mine.get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(filetext(file), stored(*mine));
   EXPECT_EQ(names().size(), 2u) << "the other process's temporary file is still there";
 
@@ -248,12 +248,12 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
   const fs::path bak = folder / "kelvora.cat.bak";
   PCollection lists[] = {ionlist(2000, "First"), ionlist(1500, "Second"), ionlist(4, "Last")};
   const std::string bytes[] = {stored(*lists[0]), stored(*lists[1]), stored(*lists[2])};
-  ASSERT_EQ(writeobjectfile(file, lists[0].get(), {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(file, lists[0].get(), {}, defaultfilesystem()).message(), "");
 
   // Kill moments spread over a few whole saves, as measured here.
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 3; ++i)
-    ASSERT_EQ(writeobjectfile(file, lists[i % 2].get(), bak, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(file, lists[i % 2].get(), bak, defaultfilesystem()).message(), "");
   const auto persave = std::max<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
                                                std::chrono::steady_clock::now() - start)
                                                    .count() /
@@ -269,7 +269,8 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = spawn(ready, [&](int report) {
       (void)!write(report, "s", 1);
-      for (int n = 0;; ++n) writeobjectfile(file, lists[n % 2].get(), bak, defaultfilesystem());
+      for (int n = 0;; ++n)
+        writeobjectfile(file, lists[n % 2].get(), bak, defaultfilesystem()).message();
     });
     ASSERT_GT(child, 0);
     close(ready[1]);
@@ -291,7 +292,7 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
   EXPECT_GT(leftbehind, 0);
   RecordProperty("leftbehind", leftbehind);
 
-  ASSERT_EQ(writeobjectfile(file, lists[2].get(), bak, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(file, lists[2].get(), bak, defaultfilesystem()).message(), "");
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.cat", "kelvora.cat.bak"}));
   EXPECT_EQ(filetext(file), bytes[2]);
   const std::string kept = filetext(bak);
@@ -303,14 +304,14 @@ TEST_F(AtomicSaveTest, SavesKilledAtRandomMomentsLeaveTheListWholeAndNextSaveLea
 TEST_F(AtomicSaveTest, SaveThroughALinkToNoFileYetMakesThatFileAndKeepsTheLink) {
   fs::create_directory(folder / "real");
   fs::create_symlink(fs::path("real") / "list", file);  // relative, as ln -s makes it
-  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()).message(), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), (Bytes{0, 0}));
 }
 
 TEST_F(AtomicSaveTest, ALinkThatLeadsToItselfIsReportedAndLeftAsItIs) {
   fs::create_symlink("kelvora.cat", file);
-  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem()).message();
   EXPECT_NE(problem.find("cannot save " + file.string()), std::string::npos) << problem;
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});

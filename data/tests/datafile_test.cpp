@@ -42,13 +42,13 @@ class DataFileTest : public ScratchFolder {
 };
 
 TEST_F(DataFileTest, SavedListIsTheHundredByteFileAndNothingElseIsLeft) {
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
 }
 
 TEST_F(DataFileTest, SavingNilWritesTheTwoByteFileThatLoadsAsNoList) {
-  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, nullptr, {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), (Bytes{0, 0}));
   PCollection out;
   TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, defaultfilesystem());
@@ -62,7 +62,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::clean);
-  EXPECT_EQ(r.problem, "");
+  EXPECT_EQ(r.status.message(), "");
   ASSERT_EQ(out->Count(), 2);
   EXPECT_EQ(out->at<Tion>(0)->name, "Sodium");
 }
@@ -71,7 +71,8 @@ TEST_F(DataFileTest, MissingFileGivesAnEmptyListOfTenByFive) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::missing);
-  EXPECT_NE(r.problem.find(file.string()), std::string::npos);
+  EXPECT_NE(r.status.message().find(file.string()), std::string::npos);
+  EXPECT_EQ(r.status.code(), ENOENT);
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->Count(), 0);
   EXPECT_EQ(out->Limit, 10);
@@ -85,7 +86,9 @@ TEST_F(DataFileTest, FileThatCannotBeOpenedIsDamagedNotMissing) {
   PCollection out;
   TLoadReport r = readionfile(file, out, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("cannot open " + file.string()), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("cannot open " + file.string()), std::string::npos)
+      << r.status.message();
+  EXPECT_EQ(r.status.code(), EACCES);
   EXPECT_EQ(out->Count(), 0);
 }
 
@@ -96,7 +99,7 @@ TEST_F(DataFileTest, ReadFailureMidwayKeepsNothingHalfRead) {
   PCollection out;
   TLoadReport r = readionfile(file, out, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("reading failed"), std::string::npos) << r.status.message();
 }
 
 struct DamageCase {
@@ -115,9 +118,9 @@ TEST_P(DamagedFileTest, KeepsWhatReadCleanlyAndSaysWhatWasWrong) {
   PCollection out;
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_EQ(r.problem.rfind(file.string() + " is damaged: ", 0), 0u) << r.problem;
-  EXPECT_NE(r.problem.find(d.phrase), std::string::npos) << r.problem;
-  EXPECT_EQ(r.problem.find('\n'), std::string::npos);
+  EXPECT_EQ(r.status.message().rfind(file.string() + " is damaged: ", 0), 0u) << r.status.message();
+  EXPECT_NE(r.status.message().find(d.phrase), std::string::npos) << r.status.message();
+  EXPECT_EQ(r.status.message().find('\n'), std::string::npos);
   ASSERT_NE(out, nullptr);
   ASSERT_EQ(out->Count(), d.kept);
   for (int i = 0; i < out->Count(); ++i) EXPECT_EQ(ionflaw(*out->at<Tion>(i)), "");
@@ -190,7 +193,7 @@ TEST_F(DataFileTest, AFileWithNoListSaysOnlyThatWhateverFollows) {
     PCollection out;
     TLoadReport r = readionfile(file, out, defaultfilesystem());
     EXPECT_EQ(r.state, TFileState::damaged) << c.label;
-    EXPECT_EQ(r.problem, file.string() + " is damaged: " + c.problem) << c.label;
+    EXPECT_EQ(r.status.message(), file.string() + " is damaged: " + c.problem) << c.label;
     EXPECT_FALSE(r.folder);
   }
 }
@@ -201,7 +204,8 @@ TEST_F(DataFileTest, AFolderInTheFilesPlaceIsNamedAsAFolder) {
   TLoadReport r = readionfile(file, out, defaultfilesystem());
   EXPECT_EQ(r.state, TFileState::damaged);
   EXPECT_TRUE(r.folder);
-  EXPECT_EQ(r.problem, file.string() + " is a folder, not a file");
+  EXPECT_EQ(r.status.message(), file.string() + " is a folder, not a file");
+  EXPECT_EQ(r.status.code(), EISDIR);
   EXPECT_EQ(out->Count(), 0);
 }
 
@@ -221,7 +225,7 @@ TEST_P(FailedSaveTest, LeavesTheOldFileWholeAndSaysSo) {
   GetParam().arrange(files);
   TCollection list(10, 5);
   ASSERT_TRUE(list.Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
-  std::string problem = writeobjectfile(file, &list, {}, files);
+  std::string problem = writeobjectfile(file, &list, {}, files).message();
   EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
   EXPECT_NE(problem.find(GetParam().phrase), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), old);
@@ -244,11 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot save"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// File names are UTF-8 on the system and Windows-1252 in the program's messages.
+TEST_F(DataFileTest, MessagesNameTheFileInTheProgramsText) {
+  const fs::path jose = folder / "jos\xC3\xA9.cat";
+  fs::create_directory(jose);
+  PCollection out;
+  EXPECT_EQ(readionfile(jose, out, defaultfilesystem()).status.message(),
+            (folder / "jos\xE9.cat").string() + " is a folder, not a file");
+  TFaultyFileSystem files;
+  files.failcreate = EROFS;
+  EXPECT_EQ(writeobjectfile(folder / "caf\xC3\xA9.cat", nullptr, {}, files).message(),
+            "cannot save " + (folder / "caf\xE9.cat").string() + ": Read-only file system");
+}
+
 TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
   // A regular file where the folder should be: refused even for root.
   writebytes(folder / "notafolder", Bytes{1});
   std::string problem =
-      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem());
+      writeobjectfile(folder / "notafolder" / "kelvora.cat", nullptr, {}, defaultfilesystem())
+          .message();
   EXPECT_NE(problem.find("cannot save"), std::string::npos) << problem;
   EXPECT_EQ(names(), std::vector<std::string>{"notafolder"});
 }
@@ -256,7 +274,7 @@ TEST_F(DataFileTest, SaveIntoAFolderThatCannotExistFails) {
 TEST_F(DataFileTest, SaveOverAReadOnlyFileIsRefused) {
   writebytes(file, twoionfile());
   fs::permissions(file, fs::perms::owner_read);
-  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem());
+  std::string problem = writeobjectfile(file, nullptr, {}, defaultfilesystem()).message();
   EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(names(), std::vector<std::string>{"kelvora.cat"});
@@ -266,7 +284,7 @@ TEST_F(DataFileTest, SaveThroughALinkUpdatesTheFileItPointsTo) {
   fs::create_directory(folder / "real");
   writebytes(folder / "real" / "list", Bytes{0, 0});
   fs::create_symlink(folder / "real" / "list", file);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(readbytes(folder / "real" / "list"), twoionfile());
 }
@@ -276,7 +294,7 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheOldOne) {
   const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
   fs::permissions(file, shared);
-  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()), "");
+  EXPECT_EQ(writeobjectfile(file, twoionlist().get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(readbytes(file), twoionfile());
   EXPECT_EQ(fs::status(file).permissions(), shared);
 }
@@ -439,7 +457,7 @@ class LargeFileTest : public DataFileTest {
 
 TEST_F(LargeFileTest, SavesAndLoadsByteForByteInAFewLargeCalls) {
   CountingFileSystem files;
-  EXPECT_EQ(writeobjectfile(file, list.get(), {}, files), "");
+  EXPECT_EQ(writeobjectfile(file, list.get(), {}, files).message(), "");
   EXPECT_EQ(readbytes(file), bytes);
   EXPECT_LT(files.writes, 10);  // not one per field
 
@@ -484,7 +502,7 @@ TEST_F(LargeFileTest, ReadFaultShowsAtTheReadThatReachesIt) {
   PCollection out;
   TLoadReport r = readcollectionfile(file, IonTypeId, out, {}, files);
   EXPECT_EQ(r.state, TFileState::damaged);
-  EXPECT_NE(r.problem.find("reading failed"), std::string::npos) << r.problem;
+  EXPECT_NE(r.status.message().find("reading failed"), std::string::npos) << r.status.message();
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->Count(), (70000 - 8) / 46);  // every ion wholly before the fault
 }
@@ -688,11 +706,11 @@ TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLef
   } cases[] = {
       {"made where there was none", false,
        [](const fs::path& f) {
-         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()).message(), "");
        }},
       {"rewritten by the tool", true,
        [](const fs::path& f) {
-         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()), "");
+         ASSERT_EQ(writeobjectfile(f, twoionlist().get(), {}, defaultfilesystem()).message(), "");
        }},
       {"rewritten in place", true,
        [](const fs::path& f) {
@@ -761,7 +779,7 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
   EXPECT_EQ(report.state, TFileState::damaged);
   EXPECT_TRUE(report.special);
   EXPECT_FALSE(report.folder);
-  EXPECT_EQ(report.problem, "cannot open " + cat().string() + ": " + GetParam().phrase);
+  EXPECT_EQ(report.status.message(), "cannot open " + cat().string() + ": " + GetParam().phrase);
   EXPECT_EQ(cations->Count(), 0);
 
   ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Sodium", "Na", 1)));

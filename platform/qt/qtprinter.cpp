@@ -375,11 +375,11 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
 
   auto failed = [&](int err) {
     error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
-            QString::fromLocal8Bit(std::strerror(err));
+            QString::fromLocal8Bit(faulttext(err).c_str());
     return QString();
   };
   TAtomicSave save(path.toStdString(), files);
-  if (save.error()) return failed(save.error());
+  if (!save.status()) return failed(save.status().code());
   TSaveDevice out(save);
   const TWritten written = writepdf(out, pages, document, pdflayout(), progress);
   if (written == TWritten::cancelled) {
@@ -393,7 +393,7 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
             ": the pages could not be drawn";
     return {};
   }
-  if (int err = save.commit()) return failed(err);
+  if (TStatus done = save.commit(); !done) return failed(done.code());
   return path;
 }
 

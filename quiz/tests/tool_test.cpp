@@ -27,8 +27,8 @@ class QuizTool : public ::testing::Test {
     registerstreamtypes();
     cations = ionlist(5, "Cation");
     anions = ionlist(6, "Anion");
-    ASSERT_EQ(writeobjectfile(path("c.cat"), cations.get(), {}, defaultfilesystem()), "");
-    ASSERT_EQ(writeobjectfile(path("a.ani"), anions.get(), {}, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(path("c.cat"), cations.get(), {}, defaultfilesystem()).message(), "");
+    ASSERT_EQ(writeobjectfile(path("a.ani"), anions.get(), {}, defaultfilesystem()).message(), "");
     writebytes(scratch / "heading.txt", "Quiz 1");
   }
 
@@ -182,8 +182,8 @@ TEST_F(QuizTool, MissingOrDamagedIonListMakesNoQuiz) {
 
 TEST_F(QuizTool, QuizTooLongForACollectionIsRefused) {
   PCollection many = ionlist(5460, "Big");
-  ASSERT_EQ(writeobjectfile(path("c.cat"), many.get(), {}, defaultfilesystem()), "");
-  ASSERT_EQ(writeobjectfile(path("a.ani"), many.get(), {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(path("c.cat"), many.get(), {}, defaultfilesystem()).message(), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), many.get(), {}, defaultfilesystem()).message(), "");
   EXPECT_EQ(run(make("5460", "5460")), 1);
   EXPECT_NE(err.find("16380"), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
@@ -236,8 +236,8 @@ TEST_F(QuizTool, KeyWritesEachQuestionWithEveryAnswerOfTodaysLists) {
   for (const Tion& ion :
        {Tion("Oxide", "O", 2), Tion("Peroxide", "O2", 2), Tion("Chloride", "Cl", 1)})
     ASSERT_TRUE(oxides->Insert(std::make_unique<Tion>(ion)));
-  ASSERT_EQ(writeobjectfile(path("c.cat"), leads.get(), {}, defaultfilesystem()), "");
-  ASSERT_EQ(writeobjectfile(path("a.ani"), oxides.get(), {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(path("c.cat"), leads.get(), {}, defaultfilesystem()).message(), "");
+  ASSERT_EQ(writeobjectfile(path("a.ani"), oxides.get(), {}, defaultfilesystem()).message(), "");
   PCollection quiz = quizof({{"Quiz 1", false},
                              {std::string(formulatitle), false},
                              {"C\xE9rium Chloride", true},

@@ -13,6 +13,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program has read the lists; the tool rewrites one while it runs: the program's next
+// save leaves the tool's file as the tool wrote it, and says so with its own code.
+TEST_F(ToolTest, AListBuiltWhileTheProgramRunsIsNotOverwrittenByItsNextSave) {
+  TIonFiles running(folder, defaultfilesystem());
+  PCollection cations, anions;
+  running.loadions(cations, anions);
+  ASSERT_TRUE(running.saveions(*cations, *anions).empty());
+
+  writetext("ions.tsv", "Potassium\tK\t1\n");
+  ASSERT_EQ(run({"ions", "build", path("ions.tsv"), path(cationfilename)}), 0) << err;
+  const Bytes built = readbytes(folder / cationfilename);
+
+  ASSERT_TRUE(cations->Insert(std::make_unique<Tion>("Lithium", "Li", 1)));
+  const std::vector<TStatus> failures = running.saveions(*cations, *anions);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].code(), echanged);
+  EXPECT_NE(failures[0].message().find(path(cationfilename)), std::string::npos)
+      << failures[0].message();
+  EXPECT_EQ(readbytes(folder / cationfilename), built);
+
+  running.loadions(cations, anions);  // the list as the tool left it
+  ASSERT_EQ(cations->Count(), 1);
+  EXPECT_EQ(cations->at<Tion>(0)->name, "Potassium");
+}
+
+TEST_F(ToolTest, AComplaintNamesTheFileInUtf8AsTheTerminalShowsIt) {
+  fs::create_directory(folder / "jos\xC3\xA9.cat");
+  EXPECT_EQ(run({"ions", "dump", path("jos\xC3\xA9.cat")}), 1);
+  EXPECT_EQ(err, "kelvora-tool: " + path("jos\xC3\xA9.cat") + " is a folder, not a file\n");
+}
+
 TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   // A spreadsheet's export: byte order mark, CR LF ends, comments and blank lines.
   std::string tsv = "\xEF\xBB\xBF# cations\r\n\r\n";
@@ -29,7 +60,8 @@ TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   ASSERT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 0) << err;
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
-  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected, {}, defaultfilesystem()), "");
+  ASSERT_EQ(writeobjectfile(folder / "expected.cat", &expected, {}, defaultfilesystem()).message(),
+            "");
   const Bytes built = readbytes(folder / "out.cat");
   EXPECT_EQ(built, readbytes(folder / "expected.cat"));
   ASSERT_EQ(built.size(), 8u + 12 * 46);
@@ -209,8 +241,8 @@ TEST_F(DefaultLists, StartWithTheCommonestIonsAndComposeReadableNames) {
   TIonFiles files(DEFAULT_IONS_DIR, defaultfilesystem());
   PCollection cations, anions;
   auto report = files.loadions(cations, anions);
-  ASSERT_EQ(report.cations.state, TFileState::clean) << report.cations.problem;
-  ASSERT_EQ(report.anions.state, TFileState::clean) << report.anions.problem;
+  ASSERT_EQ(report.cations.state, TFileState::clean) << report.cations.status.message();
+  ASSERT_EQ(report.anions.state, TFileState::clean) << report.anions.status.message();
   ASSERT_GE(cations->Count(), 25);
   ASSERT_GE(anions->Count(), 25);
   const Tion& sodium = *cations->at<Tion>(0);

@@ -20,8 +20,8 @@ class JudgeTool : public ToolTest {
     for (Tion ion : {Tion("Oxide", "O", 2), Tion("S\xE9l\xE9niure", "Se", 2),
                      Tion("Chloride", "Cl", 1), Tion("Peroxide", "O2", 2)})
       ASSERT_TRUE(anions.Insert(std::make_unique<Tion>(ion)));
-    ASSERT_EQ(writeobjectfile(folder / "t.cat", &cations, {}, defaultfilesystem()), "");
-    ASSERT_EQ(writeobjectfile(folder / "t.ani", &anions, {}, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(folder / "t.cat", &cations, {}, defaultfilesystem()).message(), "");
+    ASSERT_EQ(writeobjectfile(folder / "t.ani", &anions, {}, defaultfilesystem()).message(), "");
   }
   int judge(const std::string& input, std::vector<std::string> more = {}) {
     std::vector<std::string> words{"judge", "--cations", path("t.cat"), "--anions", path("t.ani")};

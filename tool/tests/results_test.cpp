@@ -21,8 +21,10 @@ class ResultsTool : public ToolTest {
       ASSERT_TRUE(cations.Insert(std::make_unique<Tion>(ion)));
     for (Tion ion : {Tion("Oxide", "O", 2), Tion("Nitrate", "NO3", 1)})
       ASSERT_TRUE(anions.Insert(std::make_unique<Tion>(ion)));
-    ASSERT_EQ(writeobjectfile(folder / cationfilename, &cations, {}, defaultfilesystem()), "");
-    ASSERT_EQ(writeobjectfile(folder / anionfilename, &anions, {}, defaultfilesystem()), "");
+    ASSERT_EQ(writeobjectfile(folder / cationfilename, &cations, {}, defaultfilesystem()).message(),
+              "");
+    ASSERT_EQ(writeobjectfile(folder / anionfilename, &anions, {}, defaultfilesystem()).message(),
+              "");
   }
   void writelog() {
     writetext("results.tsv",
