@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/escp.h"
 
@@ -12,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TPaperGrid grid;
   auto whole = escppages(bytes, grid);
   for (const TPrintedPage& page : whole) {
-    if (page.chars.empty()) std::abort();
-    for (const TPrintedChar& c : page.chars)
+    const std::vector<TPrintedChar> chars = printedchars(page);
+    if (chars.empty()) std::abort();
+    for (const TPrintedChar& c : chars)
       if (c.line < 0 || c.line >= grid.lines || c.column < 0 || c.column >= grid.columns ||
           c.ch == 0 || c.ch == U' ')
         std::abort();
@@ -26,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto split = printer.finish();
   if (split.size() != whole.size()) std::abort();
   for (std::size_t i = 0; i < whole.size(); ++i)
-    if (split[i].chars != whole[i].chars) std::abort();
+    if (printedchars(split[i]) != printedchars(whole[i])) std::abort();
   return 0;
 }

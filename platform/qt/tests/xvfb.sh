@@ -6,24 +6,39 @@
 # and a home of its own, once openbox manages the screen.
 set -euo pipefail
 ready=$(mktemp)
-xvfb= wm= wmhome=
+xvfb= wm= wmhome= xvfblog=
 cleanup() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-  rm -f "$ready"
+  rm -f "$ready" "${xvfblog:-}"
   [ -n "$wmhome" ] && rm -rf "$wmhome"
   true
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>/dev/null &
-xvfb=$!
+xvfblog=$(mktemp)
 deadline=$((SECONDS + 30))
-until grep -q '^[0-9][0-9]*$' "$ready" 2>/dev/null; do
-  kill -0 "$xvfb" 2>/dev/null || { echo "xvfb.sh: Xvfb did not start" >&2; exit 1; }
-  [ "$SECONDS" -le "$deadline" ] || { echo "xvfb.sh: no display after 30 s" >&2; exit 1; }
-  sleep 0.1
+# A server that reported its display may still die while it starts (seen on a loaded
+# machine): it counts only once it answers, and a dead one is replaced, up to three times.
+for attempt in 1 2 3; do
+  : >"$ready"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$xvfblog" &
+  xvfb=$!
+  until grep -q '^[0-9][0-9]*$' "$ready" 2>/dev/null || ! kill -0 "$xvfb" 2>/dev/null; do
+    [ "$SECONDS" -le "$deadline" ] || { echo "xvfb.sh: no display after 30 s" >&2; exit 1; }
+    sleep 0.1
+  done
+  if kill -0 "$xvfb" 2>/dev/null; then
+    export DISPLAY=":$(head -n 1 "$ready")"
+    until xdotool getdisplaygeometry >/dev/null 2>&1 || ! kill -0 "$xvfb" 2>/dev/null; do
+      [ "$SECONDS" -le "$deadline" ] || { echo "xvfb.sh: $DISPLAY never answered" >&2; exit 1; }
+      sleep 0.1
+    done
+    kill -0 "$xvfb" 2>/dev/null && break
+  fi
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=
+  [ "$attempt" -lt 3 ] || { echo "xvfb.sh: Xvfb did not start: $(tail -n 5 "$xvfblog")" >&2; exit 1; }
 done
-export DISPLAY=":$(head -n 1 "$ready")"
 case ${KELVORA_WM:-} in
   "") ;;
   openbox)
