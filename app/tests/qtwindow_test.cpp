@@ -231,8 +231,9 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
                                   {"-", 0},
                                   {"&Exit...Alt-X", 24340}}));
   EXPECT_EQ(top[1].text, "&List");
-  EXPECT_EQ(items(top[1]),
-            (Items{{"&Add", 201}, {"&Delete", 202}, {"&Change", 203}, {"&Sort", 204}}));
+  EXPECT_EQ(
+      items(top[1]),
+      (Items{{"&Add", 201}, {"&Delete", 202}, {"&Change", 203}, {"&Sort", 204}, {"&Undo", 205}}));
   EXPECT_EQ(top[2].text, "&Practice");
   EXPECT_FALSE(top[2].popup);
   EXPECT_TRUE(top[2].items.empty());
