@@ -399,4 +399,35 @@ TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
     EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;
 }
 
+// Ctrl+Z is List → Undo from the main window; typed in the heading editor it leaves the lists
+// alone.
+TEST_F(QtMainWindow, ControlZUndoesFromTheMainWindowOnly) {
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  auto* w = dynamic_cast<TSymbolWindow*>(app.MainWindow.get());
+  ASSERT_NE(w, nullptr);
+  const int count = w->ionlists().cations().Count();
+  ASSERT_TRUE(w->ionlists().add(TIonSide::cation, {"lithium", "Li", "1"}).status);
+  ASSERT_TRUE(w->ionlists().add(TIonSide::cation, {"cesium", "Cs", "1"}).status);
+
+  THeadingWindow& h = w->quizdesk().headingwindow();
+  h.show(sw_shownormal);
+  processevents();
+  h.Editor->settext("");
+  processevents();
+  for (char c : std::string("abc")) ASSERT_TRUE(sendkey(h, {.code = c}));
+  ASSERT_TRUE(sendkey(h, {.code = 'z', .control = true}));
+  processevents();
+  EXPECT_EQ(w->ionlists().cations().Count(), count + 2);
+  EXPECT_EQ(w->ionlists().undoable(), 2u);
+
+  h.show(sw_hide);
+  w->setfocus();
+  processevents();
+  ASSERT_TRUE(sendkey(*w, {.code = 'z', .control = true}));
+  processevents();
+  EXPECT_EQ(w->ionlists().cations().Count(), count + 1);
+  EXPECT_EQ(w->ionlists().ion(TIonSide::cation, count).name, "lithium");
+}
+
 }  // namespace

@@ -103,11 +103,12 @@ TEST_F(ListUndoSteps, TwentyOneChangesThenTwentyUndosLeaveTheFirst) {
   EXPECT_EQ(readbytes(catfile()), listbytes(somecations));
 }
 
-// Ctrl+Z is List → Undo from the program's accelerators.
+// Ctrl+Z is List → Undo from the program's accelerators, where the main window has the
+// keyboard.
 TEST_F(ListUndo, ControlZUndoesInTheRunningProgram) {
   writelists(somecations, someanions);
   screen.clockset.now = {10, 0, 0, 0};
-  std::string afteradd, afterundo;
+  std::string afteradd, inpractice, afterundo;
   int beepsafter = -1;
   screen.post([&] {
     auto* w = dynamic_cast<TSymbolWindow*>(TApplication::current()->MainWindow.get());
@@ -116,6 +117,11 @@ TEST_F(ListUndo, ControlZUndoesInTheRunningProgram) {
     screen.answerdialog(TScriptedPlatform::ok({{101, "lithium"}, {102, "Li"}, {103, "1"}}));
     screen.choosemenu(*w, cmadd);
     afteradd = readbytes(catfile());
+    // Typed while an answer is being written, it is not the lists'.
+    w->practicewindow->setfocus();
+    screen.key(*w->practicewindow, {.code = 'z', .control = true});
+    inpractice = readbytes(catfile());
+    w->setfocus();
     screen.key(*w, {.code = 'Z', .shift = true, .control = true});  // not Ctrl+Z
     screen.key(*w, {.code = 'z', .alt = true});
     screen.key(*w, {.code = 'z', .control = true});
@@ -128,6 +134,7 @@ TEST_F(ListUndo, ControlZUndoesInTheRunningProgram) {
   std::vector<TIonRow> added = somecations;
   added.push_back({"lithium", "Li", 1});
   EXPECT_EQ(afteradd, listbytes(added));
+  EXPECT_EQ(inpractice, afteradd);
   EXPECT_EQ(afterundo, listbytes(somecations));
   EXPECT_EQ(beepsafter, 1);
 }
