@@ -1,5 +1,5 @@
-// The list commands' dialogs: Add, Change, Delete and Sort ask here and are done by the ion
-// lists.
+// The list commands' dialogs: Add, Change, Delete, Sort and Undo ask here and are done by the
+// ion lists.
 
 #include <string>
 
@@ -55,8 +55,19 @@ void TSymbolWindow::addion(TMessage&) {
     return;
   }
   TIonEntry entry;
-  if (!askion(side == TIonSide::cation ? "Addcat" : "Addan", entry)) return;
-  listchanged(lists.add(side, entry));
+  for (;;) {
+    if (!askion(side == TIonSide::cation ? "Addcat" : "Addan", entry)) return;
+    TListResult result = lists.add(side, entry);
+    if (result.duplicate >= 0) {
+      // No: the dialog again, with what was typed.
+      if (messagebox(this, result.status.message(), "Confirmation", mb_yesno | mb_iconquestion) !=
+          id_yes)
+        continue;
+      result = lists.add(side, entry, true);
+    }
+    listchanged(result);
+    return;
+  }
 }
 
 void TSymbolWindow::changeion(TMessage&) {
@@ -82,7 +93,18 @@ void TSymbolWindow::sort(TMessage&) {
   listchanged(lists.sort());
 }
 
+void TSymbolWindow::undo(TMessage&) {
+  // Ctrl+Z reaches the main window from any window of the program; typed where the heading
+  // or an answer is being written, it is not meant for the lists.
+  if (desk.headingwindow().hasfocus() || (practicewindow && practicewindow->hasfocus())) return;
+  if (lists.undoable() == 0) {
+    messagebeep();
+    return;
+  }
+  listchanged(lists.undo());
+}
+
 void TSymbolWindow::listchanged(const TListResult& result) {
-  if (result.changed()) invalidate(true);
+  if (result.changed() || result.reread) invalidate(true);
   if (!result.status) warn(result.status.message());
 }

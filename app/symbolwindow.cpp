@@ -30,6 +30,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmdelete, &TSymbolWindow::deleteion);
   oncommand(cmchange, &TSymbolWindow::changeion);
   oncommand(cmsort, &TSymbolWindow::sort);
+  oncommand(cmundo, &TSymbolWindow::undo);
   oncommand(cmpractice, &TSymbolWindow::practice);
   oncommand(cmhelpindex, &TSymbolWindow::cmhelp);
   oncommand(cmusinghelp, &TSymbolWindow::CMIndex);

@@ -28,6 +28,7 @@ inline constexpr int cmadd = 201;
 inline constexpr int cmdelete = 202;
 inline constexpr int cmchange = 203;
 inline constexpr int cmsort = 204;
+inline constexpr int cmundo = 205;
 inline constexpr int cmpractice = 301;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
@@ -63,6 +64,7 @@ class TSymbolWindow : public TWindow {
   void deleteion(TMessage& msg);  // `delete` is a C++ keyword
   void changeion(TMessage& msg);
   void sort(TMessage& msg);
+  void undo(TMessage& msg);
   void practice(TMessage& msg);
   void cmhelp(TMessage& msg);
   void CMIndex(TMessage& msg);

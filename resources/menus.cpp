@@ -27,6 +27,7 @@ const std::vector<TAccelResource>& acceltables() {
        {
            {.virtualkey = false, .key = 'x', .alt = true, .command = 24340},
            {.virtualkey = true, .key = 0x70, .command = 901},
+           {.virtualkey = false, .key = 'z', .control = true, .command = 205},
        }},
   };
   return tables;
@@ -40,7 +41,7 @@ const std::vector<TMenuResource>& menus() {
            popup("&Quiz", {item("&New", 101), item("&Open", 102), item("&Print List", 105),
                            separator(), item("&Exit...Alt-X", 24340)}),
            popup("&List", {item("&Add", 201), item("&Delete", 202), item("&Change", 203),
-                           item("&Sort", 204)}),
+                           item("&Sort", 204), item("&Undo", 205)}),
            item("&Practice", 301),
            popup("&Help", {item("Help &Index...F1", 901), item("&Using Help", 902)}),
        }},

@@ -231,8 +231,9 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
                                   {"-", 0},
                                   {"&Exit...Alt-X", 24340}}));
   EXPECT_EQ(top[1].text, "&List");
-  EXPECT_EQ(items(top[1]),
-            (Items{{"&Add", 201}, {"&Delete", 202}, {"&Change", 203}, {"&Sort", 204}}));
+  EXPECT_EQ(
+      items(top[1]),
+      (Items{{"&Add", 201}, {"&Delete", 202}, {"&Change", 203}, {"&Sort", 204}, {"&Undo", 205}}));
   EXPECT_EQ(top[2].text, "&Practice");
   EXPECT_FALSE(top[2].popup);
   EXPECT_TRUE(top[2].items.empty());
@@ -396,6 +397,37 @@ TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
     names.push_back(more);
   for (const std::string& name : names)
     EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;
+}
+
+// Ctrl+Z is List → Undo from the main window; typed in the heading editor it leaves the lists
+// alone.
+TEST_F(QtMainWindow, ControlZUndoesFromTheMainWindowOnly) {
+  TMyApplication app(kelvoratitle, dir);
+  app.start();
+  auto* w = dynamic_cast<TSymbolWindow*>(app.MainWindow.get());
+  ASSERT_NE(w, nullptr);
+  const int count = w->ionlists().cations().Count();
+  ASSERT_TRUE(w->ionlists().add(TIonSide::cation, {"lithium", "Li", "1"}).status);
+  ASSERT_TRUE(w->ionlists().add(TIonSide::cation, {"cesium", "Cs", "1"}).status);
+
+  THeadingWindow& h = w->quizdesk().headingwindow();
+  h.show(sw_shownormal);
+  processevents();
+  h.Editor->settext("");
+  processevents();
+  for (char c : std::string("abc")) ASSERT_TRUE(sendkey(h, {.code = c}));
+  ASSERT_TRUE(sendkey(h, {.code = 'z', .control = true}));
+  processevents();
+  EXPECT_EQ(w->ionlists().cations().Count(), count + 2);
+  EXPECT_EQ(w->ionlists().undoable(), 2u);
+
+  h.show(sw_hide);
+  w->setfocus();
+  processevents();
+  ASSERT_TRUE(sendkey(*w, {.code = 'z', .control = true}));
+  processevents();
+  EXPECT_EQ(w->ionlists().cations().Count(), count + 1);
+  EXPECT_EQ(w->ionlists().ion(TIonSide::cation, count).name, "lithium");
 }
 
 }  // namespace

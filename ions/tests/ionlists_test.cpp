@@ -129,11 +129,13 @@ TEST_F(IonListsTest, NumbersAndLimitsMustNameIonsThatExist) {
   EXPECT_EQ(c, 9) << "a refused limit leaves the numbers alone";
 }
 
-// A folder in a list file's place: the change stays and the warning names the file.
+// A folder in a list file's place: the change stays and the warning names the file. (A
+// folder put there after the lists were read is another program's change, which the lists
+// read again.)
 TEST_F(IonListsTest, AFailedSaveKeepsTheChangeAndSaysSo) {
-  TIonLists lists(dir, defaultfilesystem());
   std::filesystem::remove(dir / anionfilename);
   std::filesystem::create_directory(dir / anionfilename);
+  TIonLists lists(dir, defaultfilesystem());
   TListResult r = lists.add(TIonSide::cation, {"lithium", "Li", "1"});
   EXPECT_TRUE(r.changed());
   ASSERT_FALSE(r.status);

@@ -141,6 +141,9 @@ TEST(Menus, AsListedWithTheirAmpersands) {
   EXPECT_EQ(m->bar[0].items[4].text, "&Exit...Alt-X");
   EXPECT_EQ(m->bar[0].items[4].command, 24340);
   EXPECT_EQ(m->bar[1].items[3].text, "&Sort");
+  ASSERT_EQ(m->bar[1].items.size(), 5u);
+  EXPECT_EQ(m->bar[1].items[4].text, "&Undo");
+  EXPECT_EQ(m->bar[1].items[4].command, 205);
   EXPECT_FALSE(m->bar[2].popup());
   EXPECT_EQ(m->bar[2].command, 301);
   EXPECT_EQ(m->bar[3].items[0].text, "Help &Index...F1");
@@ -153,7 +156,7 @@ TEST(Menus, AsListedWithTheirAmpersands) {
 TEST(Accelerators, AltLowerXIsACharacterEntryAndF1AVirtualKey) {
   const TAccelResource* a = findaccelerators("Accelerators_1");
   ASSERT_TRUE(a);
-  ASSERT_EQ(a->entries.size(), 2u);
+  ASSERT_EQ(a->entries.size(), 3u);
   EXPECT_FALSE(a->entries[0].virtualkey);
   EXPECT_EQ(a->entries[0].key, 'x');
   EXPECT_TRUE(a->entries[0].alt);
@@ -161,6 +164,12 @@ TEST(Accelerators, AltLowerXIsACharacterEntryAndF1AVirtualKey) {
   EXPECT_TRUE(a->entries[1].virtualkey);
   EXPECT_EQ(a->entries[1].key, 0x70);
   EXPECT_EQ(a->entries[1].command, 901);
+  // Ctrl+Z: the lower-case letter with Control, as Qt and the scripted screen give it.
+  EXPECT_FALSE(a->entries[2].virtualkey);
+  EXPECT_EQ(a->entries[2].key, 'z');
+  EXPECT_TRUE(a->entries[2].control);
+  EXPECT_FALSE(a->entries[2].alt);
+  EXPECT_EQ(a->entries[2].command, 205);
 }
 
 TEST(Pictures, TitlePictureIs200By200At4BitsWithSixteenColours) {
