@@ -416,8 +416,11 @@ TEST_F(QtMainWindow, ControlZUndoesFromTheMainWindowOnly) {
   h.Editor->settext("");
   processevents();
   for (char c : std::string("abc")) ASSERT_TRUE(sendkey(h, {.code = c}));
+  processevents();
+  ASSERT_EQ(h.Editor->getline(0), "abc");
   ASSERT_TRUE(sendkey(h, {.code = 'z', .control = true}));
   processevents();
+  EXPECT_NE(h.Editor->getline(0), "abc") << "Ctrl+Z in the editor is the editor's own undo";
   EXPECT_EQ(w->ionlists().cations().Count(), count + 2);
   EXPECT_EQ(w->ionlists().undoable(), 2u);
 

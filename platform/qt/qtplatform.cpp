@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -162,6 +165,12 @@ bool TQtPlatform::filterkey(QObject* receiver, QKeyEvent* event) {
   if (!widget) return false;
   // A program window, or while a modal run is open its dialog or message box.
   if (modaldepth() > 0 ? widget->window() != QApplication::activeModalWidget() : !windowof(widget))
+    return false;
+  // A text field keeps the editing keys people know: there Ctrl+Z is its own undo.
+  if ((qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QLineEdit*>(widget)) &&
+      (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+       event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+       event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll)))
     return false;
   TKeyStroke stroke;
   Qt::KeyboardModifiers mods = event->modifiers();
