@@ -110,15 +110,23 @@ bool TStream::readboolean() {
 
 std::string TStream::readtext(std::size_t fieldsize) {
   if (fieldsize == 0) return {};
-  std::vector<char> field(fieldsize);
-  read(field.data(), fieldsize);
+  // The stored fields (21 and 111 bytes) fit on the stack: a list of 16380 ions is read
+  // without an allocation per field.
+  char small[128];
+  std::vector<char> large;
+  char* field = small;
+  if (fieldsize > sizeof small) {
+    large.resize(fieldsize);
+    field = large.data();
+  }
+  read(field, fieldsize);
   std::size_t end = 0;
   while (end < fieldsize && field[end] != '\0') ++end;
   if (end == fieldsize) {
     ++cuttexts;
     end = fieldsize - 1;
   }
-  return std::string(field.data(), end);
+  return std::string(field, end);
 }
 
 void TStream::writeinteger(int16_t v) {
@@ -137,10 +145,16 @@ void TStream::writeboolean(bool v) {
 
 void TStream::writetext(const std::string& text, std::size_t fieldsize) {
   if (fieldsize == 0) return;
-  std::vector<char> field(fieldsize, '\0');
+  char small[128] = {};
+  std::vector<char> large;
+  char* field = small;
+  if (fieldsize > sizeof small) {
+    large.assign(fieldsize, '\0');
+    field = large.data();
+  }
   // Never more than the field holds, with room for its terminator.
-  std::memcpy(field.data(), text.data(), std::min(text.size(), fieldsize - 1));
-  write(field.data(), fieldsize);
+  std::memcpy(field, text.data(), std::min(text.size(), fieldsize - 1));
+  write(field, fieldsize);
 }
 
 PObject TStream::Get() {
