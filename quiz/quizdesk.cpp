@@ -286,7 +286,9 @@ bool TQuizDesk::saveset(const TClassSet& set) {
                                               "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
-    if (unfitfilename(splitpath(path).name)) {
+    // The name as cut for the files (six characters and "-a"): a space past the cut is in
+    // no file's name.
+    if (unfitfilename(splitpath(path).name.substr(0, 6))) {
       warn("You may not use a space in a file name!!");
       continue;
     }

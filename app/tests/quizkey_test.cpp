@@ -396,6 +396,43 @@ TEST_F(QuizKey, DoneMakesWhatTheLastOfNewAndClassSetAskedFor) {
   EXPECT_FALSE(screen.state(desk().quizwindow()).visible);
 }
 
+// The name typed in Save As, as the class set's files take it: cut to six characters (a
+// space past the cut does no harm), any extension replaced, in UTF-8 on disk.
+TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
+  const struct {
+    std::string typed;
+    std::vector<std::string> files;  // none: refused
+    bool warned;                     // refused with the space warning, else with a beep
+  } cases[] = {
+      {"set.txt", {"set-a.quz", "set-b.quz"}},
+      {"abcdefg h", {"abcdef-a.quz", "abcdef-b.quz"}},
+      {"jos\xE9", {"jos\xC3\xA9-a.quz", "jos\xC3\xA9-b.quz"}},
+      {"two words", {}, true},
+      {".quz", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const std::string& name : quizfiles()) std::filesystem::remove(dir / name);
+    start();
+    screen.messageboxes.clear();
+    screen.beeps = 0;
+    classset("3", "2", "2");
+    screen.answermessagebox(id_ok);   // printer
+    screen.answermessagebox(id_yes);  // save?
+    screen.answerdialog(TScriptedPlatform::choosefile((dir / c.typed).string()));
+    if (c.files.empty()) {
+      if (c.warned) screen.answermessagebox(id_ok);
+      screen.answerdialog(TScriptedPlatform::cancel());
+    }
+    done();
+    EXPECT_EQ(quizfiles(), c.files);
+    EXPECT_EQ(screen.beeps, c.files.empty() && !c.warned ? 1 : 0);
+    EXPECT_EQ(screen.messageboxes.size(), c.warned ? 3u : 2u);
+    if (c.warned)
+      EXPECT_EQ(screen.messageboxes[2].text, "You may not use a space in a file name!!");
+  }
+}
+
 // A version that cannot be written is reported by its file; the dialog comes back, and the
 // versions before it stay written.
 TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {
