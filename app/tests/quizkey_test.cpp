@@ -190,6 +190,38 @@ TEST_F(QuizKey, UsesTheIonListsAsTheyAreWhenItIsPrinted) {
   EXPECT_NE(screen.printouts[0].find(unknownnote(key.unknown)), std::string::npos);
 }
 
+// A printer that cannot be opened is reported for each printout by what it was; a class set
+// is still offered for saving.
+TEST_F(QuizKey, APrintoutThatFailsIsReportedByWhatItWas) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  putquizaway();
+  screen.messageboxes.clear();
+  screen.printeropenfails = true;
+  screen.answermessagebox(id_ok);  // printer
+  screen.answermessagebox(id_ok);  // the key failed
+  screen.choosemenu(w, cmanswerkey);
+  classset("3", "2", "2");
+  screen.answermessagebox(id_ok);  // printer
+  screen.answermessagebox(id_ok);  // the versions failed
+  screen.answermessagebox(id_ok);  // the keys failed
+  screen.answermessagebox(id_no);  // save?
+  done();
+  EXPECT_TRUE(screen.printouts.empty());
+  std::vector<std::string> said;
+  for (const TMessageBoxCall& box : screen.messageboxes)
+    said.push_back(box.caption + ": " + box.text.substr(0, box.text.find_first_of(".?") + 1));
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "Information: Make sure your printer is ready.",
+                      "Warning: The answer key could not be printed.",
+                      "Information: Make sure your printer is ready.",
+                      "Warning: The class set could not be printed.",
+                      "Warning: The answer keys could not be printed.",
+                      "Information: Do you want to save the class set?",
+                  }));
+  EXPECT_EQ(screen.messageboxes.back().owner, &w);
+}
+
 // --- Class Set ---
 
 // Three versions with limits 6 and 6: one job of quizzes, each on a page of its own, one
