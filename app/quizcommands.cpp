@@ -1,7 +1,8 @@
-// The quiz commands and the quiz windows' messages: the limit prompt is the main window's,
-// the rest is the quiz desk's.
+// The quiz commands and the quiz windows' messages: the limit prompt and the number of a
+// class set's versions are the main window's, the rest is the quiz desk's.
 
 #include "app/symbolwindow.h"
+#include "dialogs/dialogs.h"
 
 void TSymbolWindow::newquiz(TMessage&) {
   int16_t cationhigh = 0, anionhigh = 0;
@@ -11,6 +12,31 @@ void TSymbolWindow::newquiz(TMessage&) {
 
 void TSymbolWindow::openquiz(TMessage&) {
   desk.openquiz();
+}
+
+void TSymbolWindow::answerkey(TMessage&) {
+  desk.printkey();
+}
+
+void TSymbolWindow::classset(TMessage&) {
+  int16_t cationhigh = 0, anionhigh = 0;
+  if (!askhighest(cationhigh, anionhigh)) return;
+  int versions = 0;
+  if (!askversions(versions)) return;
+  desk.newclassset(cationhigh, anionhigh, versions);
+}
+
+bool TSymbolWindow::askversions(int& versions) {
+  // One record for every round, so a dialog after the warning shows what the user typed.
+  numberrecord count{};
+  for (;;) {
+    TNumberDialog dialog(this, "versionsdlg");
+    dialog.settransferbuffer(count);
+    if (dialog.execute() == id_cancel) return false;
+    TStatus fit = TQuizDesk::readversions(fieldtext(count.number), versions);
+    if (fit) return true;
+    warn(fit.message());
+  }
 }
 
 void TSymbolWindow::doneheading(TMessage&) {

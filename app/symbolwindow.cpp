@@ -36,6 +36,8 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmusinghelp, &TSymbolWindow::CMIndex);
   oncommand(cmnew, &TSymbolWindow::newquiz);
   oncommand(cmopen, &TSymbolWindow::openquiz);
+  oncommand(cmanswerkey, &TSymbolWindow::answerkey);
+  oncommand(cmclassset, &TSymbolWindow::classset);
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);

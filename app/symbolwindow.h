@@ -23,6 +23,8 @@
 // Menu commands (Menu_1) and the child windows' private messages.
 inline constexpr int cmnew = 101;
 inline constexpr int cmopen = 102;
+inline constexpr int cmanswerkey = 103;
+inline constexpr int cmclassset = 104;
 inline constexpr int cmprint = 105;
 inline constexpr int cmadd = 201;
 inline constexpr int cmdelete = 202;
@@ -70,6 +72,8 @@ class TSymbolWindow : public TWindow {
   void CMIndex(TMessage& msg);
   void newquiz(TMessage& msg);
   void openquiz(TMessage& msg);
+  void answerkey(TMessage& msg);
+  void classset(TMessage& msg);
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
@@ -80,6 +84,9 @@ class TSymbolWindow : public TWindow {
   // The limit prompt of Quiz New and Practice: runs HIGHESTDLG until both numbers name
   // ions that exist; false for Cancel, with nothing changed.
   bool askhighest(int16_t& cationhigh, int16_t& anionhigh);
+  // The number of versions of Class Set: runs VERSIONSDLG until it names 2 to 26; false
+  // for Cancel.
+  bool askversions(int& versions);
 
   int16_t reply = 0;   // the answer to the ion lists' printer prompt
   ionchoice choice{};  // the Add command's first dialog, as last confirmed

@@ -24,3 +24,8 @@ TChangeDialog::TChangeDialog(TWindowsObject* AParent, std::string_view AName)
   new TRadioButton(this, 105);
   new TRadioButton(this, 106);
 }
+
+TNumberDialog::TNumberDialog(TWindowsObject* AParent, std::string_view AName)
+    : TDialog(AParent, AName) {
+  new TEdit(this, 101, numbertextlength);
+}

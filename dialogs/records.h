@@ -1,5 +1,5 @@
 #pragma once
-// The four transfer records, laid out as the dialogs' controls are created: an edit takes
+// The transfer records, laid out as the dialogs' controls are created: an edit takes
 // its text length in bytes (text, then zeros), a radio button one 16-bit check state.
 
 #include <algorithm>
@@ -36,10 +36,15 @@ struct changerecord {
   uint16_t choice[2];             // radio 105 "&Cation", radio 106 "&Anion"
 };
 
+struct numberrecord {
+  char number[numbertextlength];  // edit 101
+};
+
 static_assert(sizeof(ionchoice) == 4);
 static_assert(sizeof(ionrecord) == 48);
 static_assert(sizeof(namerecord) == 42);
 static_assert(sizeof(changerecord) == 10);
+static_assert(sizeof(numberrecord) == 6);
 
 // The text of a field: up to its first zero byte (or the whole field if it has none).
 template <std::size_t N>

@@ -5,17 +5,25 @@
 #include <vector>
 
 #include "data/codepage.h"
+#include "data/number.h"
 #include "data/text.h"
 #include "platform/dialog.h"
 #include "platform/filedialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/printprompt.h"
+#include "quiz/answerkey.h"
 #include "quiz/printquiz.h"
+#include "quiz/quiz.h"
 #include "quiz/quizfiledialog.h"
 
 namespace {
 constexpr std::string_view savequestion = "Do you want to save the quiz?";
+constexpr std::string_view nokeyquiz =
+    "There is no quiz to make an answer key for. Make one with New or open one with Open "
+    "first.";
+constexpr std::string_view badversions = "You must put a number of versions from 2 to 26!!";
+constexpr std::string_view savesetquestion = "Do you want to save the class set?";
 
 // The parts of a chosen save path: its folder (with its separator) and its name without
 // the extension.
@@ -41,7 +49,8 @@ TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollecti
       folder(std::move(folder)),
       files(files),
       thequiz(std::make_unique<TCollection>(10, 5)),
-      thechoices(std::make_unique<TCollection>(5, 2)) {}
+      thechoices(std::make_unique<TCollection>(5, 2)),
+      Keyquiz(std::make_unique<TCollection>(10, 5)) {}
 
 void TQuizDesk::makewindows() {
   Headingwindow = new THeadingWindow(&owner, folder, files);
@@ -60,6 +69,7 @@ void TQuizDesk::setfilename(std::string name) {
 }
 
 void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
+  Editingset = false;
   Cationlimit = cationlimit;
   Anionlimit = anionlimit;
   setfilename(std::string(untitled));
@@ -68,7 +78,18 @@ void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
 
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
                                int anionlimit, TRandom& random) {
-  return generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+  TGenerated made = generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+  if (made) keepforkey();
+  return made;
+}
+
+void TQuizDesk::keepforkey() {
+  Keyquiz->FreeAll();
+  thequiz->ForEach([&](const TObject* o) {
+    const auto& line = static_cast<const TQuiz&>(*o);
+    // As many lines as the quiz holds, so every one fits.
+    (void)Keyquiz->Insert(std::make_unique<TQuiz>(line.letters, line.sub));
+  });
 }
 
 TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
@@ -78,6 +99,10 @@ TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int 
 }
 
 void TQuizDesk::headingdone() {
+  if (Editingset) {
+    classsetdone();
+    return;
+  }
   Heading->putaway();
   TGenerated made = generate(Heading->headinglines(), Cationlimit, Anionlimit, *Random);
   owner.setfocus();
@@ -139,7 +164,9 @@ void TQuizDesk::openquiz() {
 }
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
-  return loadquizfile(textpath(path), thequiz, files);
+  TQuizLoad loaded = loadquizfile(textpath(path), thequiz, files);
+  if (loaded.replaced) keepforkey();
+  return loaded;
 }
 
 std::string TQuizDesk::filesave() {
@@ -180,5 +207,95 @@ bool TQuizDesk::saveas() {
     Filename = untitled;
     warn("The quiz was not saved.\n\n" + sentence(error) + ".");
     path = target;
+  }
+}
+
+void TQuizDesk::printkey() {
+  if (Keyquiz->Count() == 0) {
+    warn(nokeyquiz);
+    return;
+  }
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+  if (Reply == id_cancel) return;
+  sendtoprinter(&owner, printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
+                "The answer key could not be printed.", "Answer key");
+}
+
+TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
+  std::optional<int16_t> value = readnumber(text);
+  if (!value || *value < fewestversions || *value > mostversions)
+    return TStatus::failure(std::string(badversions));
+  versions = *value;
+  return TStatus::success();
+}
+
+void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int versions) {
+  Editingset = true;
+  Setcationlimit = cationlimit;
+  Setanionlimit = anionlimit;
+  Versions = versions;
+  Heading->edit();
+}
+
+void TQuizDesk::classsetdone() {
+  Editingset = false;
+  Heading->putaway();
+  TClassSet set = makeclassset(Heading->headinglines(), *Cations, *Anions, Setcationlimit,
+                               Setanionlimit, Versions, *Random);
+  owner.setfocus();
+  if (!set) {
+    warn(set.message);
+    return;
+  }
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+  // Cancel prints nothing; the set is still offered for saving, to be opened and printed
+  // later.
+  if (Reply != id_cancel) {
+    std::string versions, keys;
+    for (const PCollection& version : set.versions) {
+      versions += printquiz(*version);  // each ends with a form feed
+      keys += printanswerkey(answerkey(*version, *Cations, *Anions));
+    }
+    sendtoprinter(&owner, versions, "The class set could not be printed.", "Class set");
+    sendtoprinter(&owner, keys, "The answer keys could not be printed.", "Answer keys");
+  }
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));
+  if (Reply == id_yes) saveset(set);
+  owner.setfocus();
+}
+
+bool TQuizDesk::saveset(const TClassSet& set) {
+  const int count = static_cast<int>(set.versions.size());
+  std::string path;
+  for (;;) {
+    TFileDialog dialog(&owner, sd_FileSave, path, files);
+    if (dialog.execute() != id_ok) return false;
+    // The names as the system spells them; the dialog's path is the program's text.
+    std::vector<std::string> targets = classsetfiles(textpath(path).string(), count);
+    if (targets.empty()) {
+      messagebeep();
+      continue;
+    }
+    bool exists = false;
+    for (const std::string& target : targets) exists = exists || fileexists(files, target);
+    if (exists) {
+      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
+                                              "Information", mb_yesno | mb_iconquestion));
+      if (Reply == id_no) continue;
+    }
+    // The name as cut for the files (six characters and "-a"): a space past the cut is in
+    // no file's name.
+    if (unfitfilename(splitpath(path).name.substr(0, 6))) {
+      warn("You may not use a space in a file name!!");
+      continue;
+    }
+    TStatus saved = saveclassset(set, targets, files);
+    if (saved) return true;
+    // The versions before the one that failed stay written; the teacher may pick another
+    // folder or name, or cancel.
+    warn("The class set was not saved whole.\n\n" + sentence(saved.message()) + ".");
   }
 }

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
+#include "data/status.h"
+#include "quiz/classset.h"
 #include "quiz/generate.h"
 #include "quiz/headingwindow.h"
 #include "quiz/quizfile.h"
@@ -42,6 +45,14 @@ class TQuizDesk {
   void newquiz(int16_t cationlimit, int16_t anionlimit);
   // Quiz Open: the Open dialog, then the file shown in the quiz window.
   void openquiz();
+  // Quiz Answer Key: after the printer prompt, the key of keyquiz() from the lists as they
+  // are now, as one printout; a message when no quiz was made or opened yet.
+  void printkey();
+  // Class Set after the limits and the number of versions were accepted: the heading
+  // editor, as for New; its Done then makes, prints and offers to save the set.
+  void newclassset(int16_t cationlimit, int16_t anionlimit, int versions);
+  // The number typed for Class Set's versions: fewestversions to mostversions.
+  static TStatus readversions(std::string_view text, int& versions);
   // What the windows report through the owner: the heading finished (wm_doneheading), the
   // quiz window's "&Print" (wm_quizok) and its "&Don't Print" (wm_quiznotok).
   void headingdone();
@@ -64,6 +75,9 @@ class TQuizDesk {
   const TCollection& quiz() const { return *thequiz; }
   const PCollection& quizlist() const { return thequiz; }
   const TCollection& choices() const { return *thechoices; }
+  // The quiz last made or opened in this run, whose key Answer Key prints: the current
+  // quiz's lines as they were then (Don't Print frees those, not these).
+  const TCollection& keyquiz() const { return *Keyquiz; }
   // The heading as the heading editor holds it now.
   std::vector<std::string> heading() const { return Heading->headinglines(); }
   const std::string& quizfilename() const { return Filename; }
@@ -98,6 +112,11 @@ class TQuizDesk {
  private:
   // "Do you want to save the quiz?" for a quiz without a file.
   void offersave();
+  // Done for a class set: makes the versions, prints them and their keys, offers the save.
+  void classsetdone();
+  // The Save As dialog until the set is saved as NAME-a.quz ... or the teacher cancels.
+  bool saveset(const TClassSet& set);
+  void keepforkey();
   void warn(std::string_view text);
 
   TWindow& owner;
@@ -112,6 +131,13 @@ class TQuizDesk {
   int16_t Cationlimit = 0;
   int16_t Anionlimit = 0;
   int16_t Reply = 0;
+  PCollection Keyquiz;
+  // What the heading being edited is for: Quiz New's quiz or a class set with its own
+  // limits, so that a class set leaves New's limits as they were.
+  bool Editingset = false;
+  int16_t Setcationlimit = 0;
+  int16_t Setanionlimit = 0;
+  int Versions = 0;
   THeadingWindow* Headingwindow = nullptr;  // owned by `owner`, as its child
   TQuizWindow* Quizwindow = nullptr;
   THeadingEditor* Heading = nullptr;  // the same two, as the desk drives them

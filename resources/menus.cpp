@@ -38,8 +38,9 @@ const std::vector<TMenuResource>& menus() {
   static const std::vector<TMenuResource> all = {
       {"MENU_1",
        {
-           popup("&Quiz", {item("&New", 101), item("&Open", 102), item("&Print List", 105),
-                           separator(), item("&Exit...Alt-X", 24340)}),
+           popup("&Quiz", {item("&New", 101), item("&Open", 102), item("Answer &Key", 103),
+                           item("Class &Set", 104), item("&Print List", 105), separator(),
+                           item("&Exit...Alt-X", 24340)}),
            popup("&List", {item("&Add", 201), item("&Delete", 202), item("&Change", 203),
                            item("&Sort", 204), item("&Undo", 205)}),
            item("&Practice", 301),

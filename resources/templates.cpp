@@ -233,6 +233,18 @@ const std::vector<TDialogTemplate>& dialogtemplates() {
         statictext(-1, "Directory:", 6, 21, 40, 9), statictext(101, "", 48, 21, 116, 9),
         statictext(-1, "&Directories:", 6, 34, 64, 9), listbox(103, 6, 44, 92, 90),
         button(1, 124, 44, 38, 20), button(2, 124, 70, 38, 20)}},
+      // Class Set's number of versions: NUMBERDLG's look, without the Cation or Anion choice.
+      {"VERSIONSDLG",
+       "Class Set",
+       81,
+       57,
+       142,
+       77,
+       "bordlg",
+       {edit(101, 62, 31, 21, 12, false),
+        statictext(102, "How many versions of the quiz?", 18, 9, 110, 10),
+        statictext(103, "(2 to 26)", 55, 20, 34, 8), shade(104, 6, 5, 132, 45),
+        button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
   };
   return all;
 }

@@ -227,6 +227,8 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
   EXPECT_TRUE(top[0].popup);
   EXPECT_EQ(items(top[0]), (Items{{"&New", 101},
                                   {"&Open", 102},
+                                  {"Answer &Key", 103},
+                                  {"Class &Set", 104},
                                   {"&Print List", 105},
                                   {"-", 0},
                                   {"&Exit...Alt-X", 24340}}));
@@ -289,7 +291,7 @@ TEST_F(QtMainWindow, ExitFromTheMenuEndsTheProgram) {
   TWindow& w = *app.MainWindow;
   ASSERT_TRUE(menubar(w));
   bool chosen = false;
-  later([&] { chosen = choosemenu(w, 0, 4); });
+  later([&] { chosen = choosemenu(w, 0, 6); });
   EXPECT_EQ(app.run(), 0);
   EXPECT_TRUE(chosen);
   EXPECT_EQ(app.MainWindow, nullptr);

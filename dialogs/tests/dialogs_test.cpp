@@ -78,6 +78,8 @@ const Use uses[] = {
                                       ion("", "O", "2"))},
     {"numberdlg", check<TChangeDialog>("numberdlg", change("", 1), {{101, ""}}, {{101, "4"}}, 106,
                                        change("4", 0))},
+    {"versionsdlg", check<TNumberDialog>("versionsdlg", numberrecord{}, {{101, ""}}, {{101, "3"}},
+                                         0, numberrecord{{'3'}})},
 };
 
 class DialogObjects : public ::testing::TestWithParam<Use> {};

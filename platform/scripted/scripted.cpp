@@ -334,7 +334,8 @@ class TScriptedDevice : public TDeviceFile {
 }  // namespace
 
 std::unique_ptr<TDeviceFile> TScriptedPlatform::opendevice(std::string_view device,
-                                                           std::string_view, std::string& error) {
+                                                           std::string_view document,
+                                                           std::string& error) {
   if (devicepath(device).empty()) {
     error = "There is no printer device " + std::string(device);
     return nullptr;
@@ -344,6 +345,7 @@ std::unique_ptr<TDeviceFile> TScriptedPlatform::opendevice(std::string_view devi
     return nullptr;
   }
   error.clear();
+  printnames.emplace_back(document);
   return std::make_unique<TScriptedDevice>(*this);
 }
 

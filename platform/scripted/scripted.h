@@ -109,8 +109,9 @@ class TScriptedPlatform : public TPlatform {
   std::vector<TMessageBoxCall> messageboxes;
   std::vector<TDialogCall> dialogs;
   std::vector<THelpCall> helpcalls;
-  std::vector<std::string> printouts;  // the bytes of each printout, once it was closed
-  std::string printing;                // bytes of a printout still open
+  std::vector<std::string> printouts;   // the bytes of each printout, once it was closed
+  std::string printing;                 // bytes of a printout still open
+  std::vector<std::string> printnames;  // the document name each printout was opened with
   int beeps = 0;
   std::vector<TLogFont> fontscreated;
   int fontsalive = 0;

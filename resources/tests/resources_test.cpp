@@ -51,6 +51,7 @@ TEST(Templates, EachHasItsCaptionPlaceAndControlsInTabOrder) {
        84,
        {101, 102, 103, 1, 2, 104, 105, 106, 107, 108}},
       {"Changean", "Change Anion", 89, 69, 127, 81, {101, 102, 103, 1, 2, 104, 105, 106, 107, 108}},
+      {"versionsdlg", "Class Set", 81, 57, 142, 77, {101, 102, 103, 104, 1, 2}},
   };
   for (const Case& c : cases) {
     const TDialogTemplate* t = finddialog(c.asked);
@@ -88,7 +89,7 @@ TEST(Templates, OnlyTheNameAndSymbolEditsScroll) {
         ++edits;
         EXPECT_EQ(c.scrolls, scrolling.count({t.name, c.id}) == 1) << t.name << " " << c.id;
       }
-  EXPECT_EQ(edits, 19);
+  EXPECT_EQ(edits, 20);
 }
 
 TEST(Templates, IonTemplatesDifferInPlacementAndSign) {
@@ -136,10 +137,14 @@ TEST(Menus, AsListedWithTheirAmpersands) {
   ASSERT_TRUE(m);
   ASSERT_EQ(m->bar.size(), 4u);
   EXPECT_EQ(m->bar[0].text, "&Quiz");
-  ASSERT_EQ(m->bar[0].items.size(), 5u);
-  EXPECT_TRUE(m->bar[0].items[3].separator());
-  EXPECT_EQ(m->bar[0].items[4].text, "&Exit...Alt-X");
-  EXPECT_EQ(m->bar[0].items[4].command, 24340);
+  ASSERT_EQ(m->bar[0].items.size(), 7u);
+  EXPECT_EQ(m->bar[0].items[2].text, "Answer &Key");
+  EXPECT_EQ(m->bar[0].items[2].command, 103);
+  EXPECT_EQ(m->bar[0].items[3].text, "Class &Set");
+  EXPECT_EQ(m->bar[0].items[3].command, 104);
+  EXPECT_TRUE(m->bar[0].items[5].separator());
+  EXPECT_EQ(m->bar[0].items[6].text, "&Exit...Alt-X");
+  EXPECT_EQ(m->bar[0].items[6].command, 24340);
   EXPECT_EQ(m->bar[1].items[3].text, "&Sort");
   ASSERT_EQ(m->bar[1].items.size(), 5u);
   EXPECT_EQ(m->bar[1].items[4].text, "&Undo");

@@ -658,7 +658,8 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   QStringList quiz;
   for (QAction* a : bar->actions()[0]->menu()->actions())
     quiz << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "&Print List", "-", "&Exit...Alt-X"}));
+  EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "Answer &Key", "Class &Set", "&Print List", "-",
+                               "&Exit...Alt-X"}));
   bar->actions()[3]->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(w.helps, 1);
