@@ -6,9 +6,15 @@ Tion::Tion(std::string aname, std::string asymbol, int16_t acharge)
     : name(std::move(aname)), symbol(std::move(asymbol)), charge(acharge) {}
 
 PObject Tion::load(TStream& s) {
-  std::string name = s.readtext(namearraysize);
-  std::string symbol = s.readtext(namearraysize);
-  int16_t charge = s.readinteger();
+  // The record in one read: full lists hold 32760 of them, read at every start.
+  unsigned char record[ionrecordsize - 2];
+  static_assert(sizeof record == 2 * namearraysize + 2);
+  s.read(record, sizeof record);
+  const char* fields = reinterpret_cast<const char*>(record);
+  std::string name = s.textof(fields, namearraysize);
+  std::string symbol = s.textof(fields + namearraysize, namearraysize);
+  const auto charge =
+      static_cast<int16_t>(record[2 * namearraysize] | (record[2 * namearraysize + 1] << 8));
   return std::make_unique<Tion>(std::move(name), std::move(symbol), charge);
 }
 

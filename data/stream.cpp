@@ -120,12 +120,15 @@ std::string TStream::readtext(std::size_t fieldsize) {
     field = large.data();
   }
   read(field, fieldsize);
-  std::size_t end = 0;
-  while (end < fieldsize && field[end] != '\0') ++end;
-  if (end == fieldsize) {
-    ++cuttexts;
-    end = fieldsize - 1;
-  }
+  return textof(field, fieldsize);
+}
+
+std::string TStream::textof(const char* field, std::size_t fieldsize) {
+  if (fieldsize == 0) return {};
+  const void* zero = std::memchr(field, '\0', fieldsize);
+  std::size_t end =
+      zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldsize - 1;
+  if (!zero) ++cuttexts;
   return std::string(field, end);
 }
 

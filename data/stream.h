@@ -77,6 +77,9 @@ class TStream {
   // Reads all `fieldsize` bytes of a text field; the text ends at the first zero byte.
   // A field with no zero byte gives its first fieldsize-1 bytes and counts in `cuttexts`.
   std::string readtext(std::size_t fieldsize);
+  // The text of a field already read whole (as readtext takes it), for a record read in one
+  // piece.
+  std::string textof(const char* field, std::size_t fieldsize);
 
   void writeinteger(int16_t v);
   void writeword(uint16_t v);
