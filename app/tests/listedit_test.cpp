@@ -381,6 +381,24 @@ TEST_F(ListEdit, ChangeWithABadChargeThenCancelLeavesTheIon) {
   EXPECT_TRUE(screen.state(w).invalidations.empty());
 }
 
+TEST_F(ListEdit, ChangeRefusesACharacterOutsideTheRuleThenTakesTheTrimmedEntry) {
+  TSymbolWindow& w = open();
+  auto before = inodes();
+  screen.answerdialog(TScriptedPlatform::ok({{101, "2"}}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "calcium"}, {102, "Ca 2+"}, {103, "2"}}));
+  screen.answermessagebox(id_ok);
+  screen.answerdialog(TScriptedPlatform::ok({{101, " calcium  "}, {102, " Ca"}}));
+  screen.choosemenu(w, cmchange);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "The symbol may not hold a blank. A symbol holds only the letters A to Z and a to z, "
+            "digits, parentheses and square brackets.");
+  EXPECT_NE(inodes(), before);
+  std::vector<TIonRow> cations = somecations;
+  cations[1] = {"calcium", "Ca", 2};
+  EXPECT_EQ(readbytes(catfile()), listbytes(cations));
+}
+
 TEST_F(ListEdit, ChangeChecksTheEntriesAsAddDoes) {
   TSymbolWindow& w = open();
   screen.answerdialog(TScriptedPlatform::ok({{101, "3"}}));
