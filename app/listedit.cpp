@@ -20,7 +20,9 @@ bool TSymbolWindow::askion(std::string_view dialogname, TIonEntry& entry) {
     TCationDialog dialog(this, dialogname);
     dialog.settransferbuffer(ions);
     if (dialog.execute() == id_cancel) return false;
-    entry = {fieldtext(ions.name), fieldtext(ions.symbol), fieldtext(ions.charge)};
+    // Blanks around a name or symbol are dropped; the dialog shows again what was typed.
+    entry = {std::string(trimiontext(fieldtext(ions.name))),
+             std::string(trimiontext(fieldtext(ions.symbol))), fieldtext(ions.charge)};
     TStatus fit = TIonLists::checkentry(entry);
     if (fit) return true;
     warn(fit.message());
@@ -105,6 +107,9 @@ void TSymbolWindow::undo(TMessage&) {
 }
 
 void TSymbolWindow::listchanged(const TListResult& result) {
-  if (result.changed() || result.reread) invalidate(true);
+  if (result.changed() || result.reread) {
+    invalidate(true);
+    practicewindow->practice.listschanged();
+  }
   if (!result.status) warn(result.status.message());
 }

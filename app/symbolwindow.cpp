@@ -21,8 +21,8 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   choice.choice[0] = 1;
   choice.choice[1] = 0;
   // The child windows, in this order: practice window, heading editor, quiz window.
-  practicewindow =
-      new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(), generator);
+  practicewindow = new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(),
+                                       generator, home, files);
   desk.makewindows();
 
   oncommand(cmprint, &TSymbolWindow::print);

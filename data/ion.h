@@ -46,8 +46,23 @@ TTextFault checkiontext(std::string_view text);
 TChargeFault checkcharge(std::optional<int> charge);
 TIonCheck checkion(std::string_view name, std::string_view symbol, std::optional<int> charge);
 
+// The characters an ion's texts may hold, so that practice can take every answer as typed.
+// A symbol: the letters A to Z and a to z, digits, parentheses and square brackets. A name:
+// any Windows-1252 letter, digits, blanks, parentheses, hyphens and apostrophes.
+bool issymbolchar(char c);
+bool isnamechar(char c);
+// A Windows-1252 letter: A to Z, a to z and the accented and other letters above 127.
+bool isletter1252(char c);
+// The first character of the text that the rule refuses, if any.
+std::optional<char> badsymbolchar(std::string_view symbol);
+std::optional<char> badnamechar(std::string_view name);
+// A character as a warning names it: "é" in quotes, or "a blank", "a tab" ...
+std::string charactername(char c);
+// Blanks around a typed name or symbol are no part of it.
+std::string_view trimiontext(std::string_view text);
+
 // What makes a stored ion unfit for a list, worded for a file's load report ("" when it
-// is fit).
+// is fit). The characters are not judged: lists stored before the rule load as they are.
 std::string ionflaw(const Tion& ion);
 
 // Registers RCollection and then RIon, each unless it is registered already. The program

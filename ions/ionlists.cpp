@@ -19,6 +19,12 @@ constexpr std::string_view outofrange =
 // The dialogs' edits hold at most 20 characters, so no dialog ever meets this one.
 constexpr std::string_view toolong = "A name or symbol may have at most 20 characters!!";
 
+constexpr std::string_view namecharacters =
+    "A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').";
+constexpr std::string_view symbolcharacters =
+    "A symbol holds only the letters A to Z and a to z, digits, parentheses and square "
+    "brackets.";
+
 std::string_view kindname(TIonSide side) {
   return side == TIonSide::cation ? "cation" : "anion";
 }
@@ -186,6 +192,12 @@ TStatus TIonLists::checkentry(const TIonEntry& entry) {
     return TStatus::failure(std::string(emptyentry));
   if (check.name == TTextFault::toolong || check.symbol == TTextFault::toolong)
     return TStatus::failure(std::string(toolong));
+  if (std::optional<char> bad = badnamechar(entry.name))
+    return TStatus::failure("The name may not hold " + charactername(*bad) + ". " +
+                            std::string(namecharacters));
+  if (std::optional<char> bad = badsymbolchar(entry.symbol))
+    return TStatus::failure("The symbol may not hold " + charactername(*bad) + ". " +
+                            std::string(symbolcharacters));
   switch (check.charge) {
     case TChargeFault::none:
       return TStatus::success();

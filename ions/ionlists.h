@@ -77,7 +77,8 @@ class TIonLists {
   const Tion& ion(TIonSide side, int index) const;
   const TIonFiles& files() const { return Files; }
 
-  // The rule of what a list takes, worded as the Add and Change dialogs warn.
+  // The rule of what a list takes, worded as the Add and Change dialogs warn; a character
+  // outside the rule is named. The texts are taken as given: the dialogs trim them first.
   static TStatus checkentry(const TIonEntry& entry);
   // Whether one more ion fits in the list.
   TStatus roomfor(TIonSide side) const;

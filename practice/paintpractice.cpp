@@ -1,6 +1,9 @@
 #include "practice/paintpractice.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chem/render.h"
 
@@ -10,9 +13,61 @@ void labelled(TCanvas& dc, int x, int y, std::string_view label, std::string_vie
   dc.textout(x, y, label);
   drawsubscripted(dc, x + dc.textextent(label).width, y, text, subscriptdigits, practicelowering);
 }
+
+// The words of `text` in lines no wider than `room`, at most `most` of them; a word wider
+// than a line is cut, and a text that does not fit ends in "...".
+std::vector<std::string> wrap(TCanvas& dc, std::string_view text, int room, int most) {
+  std::vector<std::string> lines;
+  std::string line;
+  const auto fits = [&](const std::string& t) { return dc.textextent(t).width <= room; };
+  std::size_t at = 0;
+  while (at < text.size() && static_cast<int>(lines.size()) < most) {
+    const std::size_t blank = text.find(' ', at);
+    const std::string word(text.substr(at, blank == std::string_view::npos ? blank : blank - at));
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (fits(longer)) {
+      line = longer;
+      at = blank == std::string_view::npos ? text.size() : blank + 1;
+    } else if (line.empty()) {
+      std::size_t n = word.size();
+      while (n > 1 && !fits(word.substr(0, n))) --n;
+      lines.push_back(word.substr(0, n));
+      at += n;
+    } else {
+      lines.push_back(std::exchange(line, {}));
+    }
+  }
+  if (!line.empty() && static_cast<int>(lines.size()) < most) lines.push_back(line);
+  if (at < text.size() && !lines.empty()) {
+    std::string& last = lines.back();
+    while (!last.empty() && !fits(last + "...")) last.pop_back();
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    last += "...";
+  }
+  return lines;
+}
+
+// The hint under the verdict: in the large font when it fits the window, else smaller.
+void painthint(TCanvas& dc, int x, std::string_view sentence, int width, TFont smaller) {
+  const int room = width - x - 20;
+  if (sentence.empty()) return;
+  if (dc.textextent(sentence).width <= room) {
+    dc.textout(x, hinty, sentence);
+    return;
+  }
+  const TFont big = dc.selectfont(smaller);
+  const int height = std::max(1, dc.textextent("X").height);
+  const int most = std::max(1, (prompty - 2 - hinty) / height);
+  int y = hinty;
+  for (const std::string& line : wrap(dc, sentence, std::max(room, 1), most)) {
+    dc.textout(x, y, line);
+    y += height;
+  }
+  dc.selectfont(big);
+}
 }  // namespace
 
-TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont) {
+TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont, int width) {
   const TFont previous = dc.selectfont(bigfont);
   dc.settextcolor(verdictcolor);
   if (const std::optional<TVerdict>& verdict = practice.verdict()) {
@@ -22,20 +77,22 @@ TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont)
       dc.textout(20, 10, "You are incorrect!!  " + verdict->shown);
       labelled(dc, 20, 40, "Your answer: ", verdict->answer);
       labelled(dc, 20, 70, "Correct answer: ", verdict->rightanswer);
+      painthint(dc, 20, verdict->hintsentence, width, previous);
     } else {
       labelled(dc, 20, 10, "You are incorrect!! ", verdict->shown);
       dc.textout(10, 40, "Your answer: " + verdict->answer);
       dc.textout(10, 70, "Correct answer: " + verdict->rightanswer);
+      painthint(dc, 10, verdict->hintsentence, width, previous);
     }
   }
 
   dc.settextcolor(promptcolor);
   if (practice.name) {
-    dc.textout(20, 150, "Name the following compound:");
+    dc.textout(20, prompty, "Name the following compound:");
     dc.settextcolor(compoundcolor);
     drawsubscripted(dc, 20, 180, practice.formula, subscriptdigits, practicelowering);
   } else {
-    dc.textout(20, 150, "What is the formula for the following compound:");
+    dc.textout(20, prompty, "What is the formula for the following compound:");
     dc.settextcolor(compoundcolor);
     dc.textout(20, 180, practice.thename);
   }

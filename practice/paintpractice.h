@@ -2,6 +2,8 @@
 // The practice window's drawing: the verdict on the answer just judged, the question, the
 // answer being typed, the score and the hint, all in the window's large font.
 
+#include <limits>
+
 #include "platform/canvas.h"
 #include "practice/practice.h"
 
@@ -12,6 +14,8 @@ inline constexpr TColor answercolor{0, 0, 0};
 
 inline constexpr int answerx = 20;   // the typed answer starts here,
 inline constexpr int answery = 220;  // on this line
+inline constexpr int hinty = 100;    // a wrong answer's hint, below "Correct answer:"
+inline constexpr int prompty = 150;  // the question's prompt
 
 struct TCaretPlace {
   int x = 0, y = 0;
@@ -19,5 +23,8 @@ struct TCaretPlace {
 
 // Draws the whole window from the run's fields, changing none of them, with `bigfont`
 // selected; the font selected before is selected back. Gives where the caret belongs: just
-// below the end of the typed answer.
-TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont);
+// below the end of the typed answer. `width` is the client area's: a hint wider than the
+// window is drawn in the font selected before, on as many lines as fit above the prompt,
+// and what does not fit ends in "...".
+TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont,
+                          int width = std::numeric_limits<int>::max());

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "chem/compounds.h"
 #include "chem/formula.h"
 
 bool isgoodkey(char c) {
-  return c == 8 || c == 13 || c == ' ' || c == '(' || c == ')' || (c >= '0' && c <= '9') ||
-         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return c == 8 || c == 13 || isnamechar(c) || issymbolchar(c);
 }
 
 TPractice::TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
@@ -37,6 +37,7 @@ void TPractice::initialize() {
   numbertried = 0;
   studentanswer.clear();
   last.reset();
+  Review.reset();
   name = true;
   live = drawquestion();
   if (!live) {
@@ -49,6 +50,42 @@ void TPractice::initialize() {
   steps.startcaret();
 }
 
+TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
+  TJudgement judgement;
+  // The question's own answer, and an empty one, need no look-up over the lists (full
+  // lists make it slow): the first is right, the second wrong with nothing to explain.
+  const bool own = asked == TAsked::name ? foldname(studentanswer) == foldname(correctanswer)
+                                         : trimiontext(studentanswer) == correctanswer;
+  if (own || trimiontext(studentanswer).empty()) {
+    judgement.verdict = own ? TOutcome::right : TOutcome::wrong;
+    judgement.hint = own ? THint::none : THint::other;
+    return judgement;
+  }
+  if (cations && anions) {
+    const TJudged now{cations.get(),   anions.get(),  cations->Count(),
+                      anions->Count(), highestcation, highestanion};
+    if (!Judge || !(now == JudgeMadeFor)) {
+      Judge.reset();
+      Judge.emplace(*cations, *anions, highestcation, highestanion);
+      JudgeMadeFor = now;
+    }
+    judgement = Judge->judge(asked, shown, studentanswer);
+  }
+  if (judgement.verdict != TOutcome::unknown) return judgement;
+  // The lists were changed since the question was drawn, so no pair gives it now: the
+  // answer is not the question's own, so it is wrong.
+  judgement.verdict = TOutcome::wrong;
+  judgement.hint = THint::other;
+  return judgement;
+}
+
+void TPractice::ask(const TQuestion& question) {
+  name = question.asked == TAsked::name;
+  thename = question.name;
+  formula = question.formula;
+  correctanswer = name ? thename : formula;
+}
+
 std::optional<TVerdict> TPractice::ok() {
   if (!live) return std::nullopt;
   TVerdict verdict;
@@ -56,14 +93,28 @@ std::optional<TVerdict> TPractice::ok() {
   verdict.shown = name ? formula : thename;
   verdict.answer = studentanswer;
   verdict.rightanswer = correctanswer;
-  verdict.right = studentanswer == correctanswer;
+  const TJudgement judgement = judged(verdict.asked, verdict.shown);
+  verdict.right = judgement.verdict == TOutcome::right;
+  if (!verdict.right) {
+    verdict.hint = judgement.hint == THint::none ? THint::other : judgement.hint;
+    verdict.hintsentence = judgement.sentence;
+  }
   // The score stops at the largest count it can hold rather than wrap round.
   if (numbertried < std::numeric_limits<int16_t>::max()) {
     if (verdict.right) ++numbercorrect;
     ++numbertried;
   }
+  // A compound missed again in a review is a miss as any other.
+  const bool reviewing = Review.reviewing();
+  if (!verdict.right) Review.missed({verdict.asked, thename, formula});
+  if (reviewing) Review.answered(verdict.right);
   last = verdict;
   studentanswer.clear();
+  if (Review.reviewing()) {
+    ask(Review.question());
+    steps.repaint(true);
+    return verdict;
+  }
   live = drawquestion();
   if (!live) {
     steps.runended();
@@ -72,7 +123,16 @@ std::optional<TVerdict> TPractice::ok() {
   name = !name;
   correctanswer = name ? thename : formula;
   steps.repaint(true);
+  if (reviewing) steps.reviewdone();
   return verdict;
+}
+
+bool TPractice::startreview() {
+  if (!live || !Review.start()) return false;
+  studentanswer.clear();
+  ask(Review.question());
+  steps.repaint(true);
+  return true;
 }
 
 void TPractice::addtoanswer(char key) {
@@ -98,6 +158,7 @@ void TPractice::addtoanswer(char key) {
 void TPractice::resetcounters() {
   numbertried = 0;
   numbercorrect = 0;
+  Review.reset();
 }
 
 std::string resultstext(std::string_view firstname, std::string_view lastname, int numbercorrect,

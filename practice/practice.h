@@ -13,13 +13,14 @@
 #include "data/random.h"
 #include "practice/judge.h"
 #include "practice/practicesteps.h"
+#include "practice/review.h"
 
 // An answer holds at most as much as the longest text it can be judged against, so
 // every right answer can be typed.
 inline constexpr std::size_t maxanswer = 46;
 
-// The keys an answer may be typed with: Backspace, Enter, space, "(", ")", the digits 0 to
-// 9 and the letters A to Z and a to z.
+// The keys an answer may be typed with: Backspace, Enter, and exactly the characters that
+// an ion's name or symbol may hold (data/ion.h), so every answer the lists make can be typed.
 bool isgoodkey(char c);
 
 // The judgement of one answer, as the window shows it until the next one.
@@ -29,6 +30,9 @@ struct TVerdict {
   std::string answer;           // what the student typed
   std::string rightanswer;      // what was expected
   bool right = false;
+  // Why a wrong answer is wrong: `other` with no sentence when no reason was found.
+  THint hint = THint::none;
+  std::string hintsentence;  // Windows-1252, may be longer than a line
 };
 
 class TPractice {
@@ -41,14 +45,23 @@ class TPractice {
 
   // Starts a run under highestcation and highestanion: score 0 of 0, a name question first.
   void initialize();
-  // Judges studentanswer, counts it and asks the next question of the other kind. Gives
-  // the verdict, which verdict() keeps until the next; nothing when no run is going.
+  // Judges studentanswer against every pair within the limits that gives the shown text
+  // (TJudge), counts it and asks the next question: of the other kind, or during a review
+  // the next missed one. Gives the verdict, which verdict() keeps until the next; nothing
+  // when no run is going.
   std::optional<TVerdict> ok();
+  // Asks again the compounds missed since the score was last reset, each as the kind it
+  // was missed as, until each is answered right once; then the run goes on as before and
+  // the steps hear reviewdone(). False, and nothing changes, when nothing was missed.
+  bool startreview();
+  const TReview& review() const { return Review; }
   // One typed character: a refused key or a full answer beeps, Enter judges, Backspace
   // takes the last character back.
   void addtoanswer(char key);
-  // After the results were printed the score counts from 0 again.
+  // After the results were printed the score counts from 0 again; the misses go with it.
   void resetcounters();
+  // An ion of a list was added, changed, deleted or moved: the judge is made again.
+  void listschanged() { Judge.reset(); }
 
   // From initialize() until a list ran empty (runended).
   bool running() const { return live; }
@@ -71,6 +84,8 @@ class TPractice {
 
  private:
   bool drawquestion();
+  void ask(const TQuestion& question);
+  TJudgement judged(TAsked asked, const std::string& shown);
 
   const PCollection& cations;
   const PCollection& anions;
@@ -78,6 +93,18 @@ class TPractice {
   TPracticeSteps& steps;
   bool live = false;
   std::optional<TVerdict> last;
+  TReview Review;
+  // Made for the first answer and kept while the lists and limits stay: full lists take a
+  // while to index.
+  struct TJudged {
+    const TCollection* cations;
+    const TCollection* anions;
+    int cationcount, anioncount;
+    int16_t highestcation, highestanion;
+    friend bool operator==(const TJudged&, const TJudged&) = default;
+  };
+  std::optional<TJudge> Judge;
+  TJudged JudgeMadeFor{};
 };
 
 // The practice results as printed: the heading line with the student's name, the score,

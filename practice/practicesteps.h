@@ -13,4 +13,6 @@ class TPracticeSteps {
   // A list became empty, so there is no question to ask: the run is over. Answers judged
   // before are still counted.
   virtual void runended() = 0;
+  // The last compound of a review was answered right.
+  virtual void reviewdone() {}
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/text.h"
 #include "dialogs/dialogs.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
@@ -10,12 +11,15 @@
 
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
-                                 TRandom& random)
+                                 TRandom& random, std::filesystem::path folder, TFileSystem& files)
     : TWindow(AParent, ATitle),
-      steps(*this, [this] { runended(); }),
+      steps(
+          *this, [this] { runended(); }, [this] { reviewdone(); }),
       practice(acations, aanions, random, steps),
       cations(acations),
-      anions(aanions) {
+      anions(aanions),
+      folder(std::move(folder)),
+      files(files) {
   Attr.Style = ws_maximize;
   loadmenu("Menu_2");
   bigfont = createfont({.height = 30, .weight = 700, .pitchandfamily = 0x22, .facename = "Helv"});
@@ -23,6 +27,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
   onmessage(wm_char, &TPracticeWindow::addtoanswer);
   oncommand(cmprintresults, &TPracticeWindow::printresults);
   oncommand(cmquitpractice, &TPracticeWindow::stop);
+  oncommand(cmreviewmissed, &TPracticeWindow::reviewmissed);
   Attr.CloseCommand = cmquitpractice;  // the close box is Quit
 }
 
@@ -31,7 +36,8 @@ TPracticeWindow::~TPracticeWindow() {
 }
 
 void TPracticeWindow::paint(TCanvas& dc) {
-  const TCaretPlace caret = paintpractice(dc, practice, bigfont);
+  // The window shows maximized: the screen's width is its own.
+  const TCaretPlace caret = paintpractice(dc, practice, bigfont, screensize().width);
   setcaretpos(caret.x, caret.y);
 }
 
@@ -53,36 +59,93 @@ void TPracticeWindow::addtoanswer(TMessage& msg) {
   practice.addtoanswer(static_cast<char>(msg.wparam & 0xFF));
 }
 
-void TPracticeWindow::printresults(TMessage&) {
+bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) {
   namerecord names{};
   TNameDialog namedialog(root(), "NameDlg");
   namedialog.settransferbuffer(names);
-  if (namedialog.execute() == id_cancel) {
-    setfocus();
-    return;
-  }
+  if (namedialog.execute() == id_cancel) return false;
+  firstname = fieldtext(names.firstname);
+  lastname = fieldtext(names.lastname);
   const int reply = messagebox(this, "Make sure your printer is ready!!", "Information",
                                mb_okcancel | mb_iconexclamation);
-  if (reply == id_cancel) {
-    setfocus();
-    return;
-  }
-  const std::string page = resultstext(fieldtext(names.firstname), fieldtext(names.lastname),
-                                       practice.numbercorrect, practice.numbertried);
+  if (reply == id_cancel) return false;
+  const std::string page =
+      resultstext(firstname, lastname, practice.numbercorrect, practice.numbertried);
+  return sendtoprinter(this, page, "The practice results could not be printed.",
+                       "Practice results");
+}
+
+void TPracticeWindow::logresults(const std::string& firstname, const std::string& lastname) {
+  TResultsEntry entry;
+  entry.time = now();
+  entry.firstname = firstname;
+  entry.lastname = lastname;
+  entry.right = practice.numbercorrect;
+  entry.tried = practice.numbertried;
+  entry.missed = practice.review().missednames();
+  if (TStatus logged = appendresults(resultspath(), entry, files); !logged)
+    messagebox(this,
+               sentence(logged.message()) +
+                   ". This score is not in the results log; the lines already there are kept.",
+               "Warning", mb_ok | mb_iconexclamation);
+}
+
+void TPracticeWindow::printresults(TMessage&) {
+  std::string firstname, lastname;
   // Nothing reached the paper when sending failed, so the score is kept for another try.
-  if (sendtoprinter(this, page, "The practice results could not be printed.", "Practice results"))
+  if (printscore(firstname, lastname)) {
+    logresults(firstname, lastname);
     practice.resetcounters();
-  invalidate(false);
+    invalidate(false);
+  }
   setfocus();
 }
 
-void TPracticeWindow::stop(TMessage& msg) {
+void TPracticeWindow::stop(TMessage&) {
   destroycaret();
+  std::string firstname, lastname;
+  bool printed = false;
   if (practice.numbertried != 0 && messagebox(this, "Do you want to print out practice results?",
                                               "Information", mb_yesno | mb_iconquestion) == id_yes)
-    printresults(msg);
+    if ((printed = printscore(firstname, lastname))) {
+      logresults(firstname, lastname);
+      practice.resetcounters();
+    }
+  // A score that was not printed is not lost without a trace: the log keeps it.
+  if (!printed && practice.numbertried != 0) logresults(firstname, lastname);
   show(sw_hide);
   if (Parent) Parent->sendmessage(wm_okdokey);
+}
+
+bool TPracticeWindow::canclose() {
+  if (isvisible()) {
+    TMessage msg;
+    stop(msg);
+  }
+  return TWindow::canclose();
+}
+
+void TPracticeWindow::reviewmissed(TMessage&) {
+  if (practice.startreview()) {
+    const int left = practice.review().left();
+    messagebox(this,
+               "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
+                   " you missed will be asked again, each until you answer it right.",
+               "Information", mb_ok | mb_iconexclamation);
+  } else {
+    messagebox(this,
+               "There is nothing to review: you have missed no compound since the score was "
+               "last reset.",
+               "Information", mb_ok | mb_iconexclamation);
+  }
+  setfocus();
+}
+
+void TPracticeWindow::reviewdone() {
+  messagebox(this,
+             "Review done: you have answered every compound you missed right. Practice goes on "
+             "with new questions.",
+             "Information", mb_ok | mb_iconexclamation);
 }
 
 void TPracticeWindow::runended() {

@@ -4,18 +4,24 @@
 // the run asks of a window; the main window only starts it.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "data/collection.h"
+#include "data/filesystem.h"
 #include "data/random.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "practice/practice.h"
+#include "practice/resultslog.h"
 #include "practice/windowsteps.h"
 
 // The window's menu (Menu_2).
 inline constexpr int cmprintresults = 401;
 inline constexpr int cmquitpractice = 402;
+inline constexpr int cmreviewmissed = 404;
 // Sent to the main window, both parameters 0, once a practice run has ended and the
 // window is hidden.
 inline constexpr uint16_t wm_okdokey = 310;
@@ -28,9 +34,11 @@ class TPracticeWindow : public TWindow {
 
  public:
   // The lists are the main window's, read through its own pointers; `random` is the
-  // program's generator, seeded here from the clock. Starts hidden.
+  // program's generator, seeded here from the clock. The results log is `folder`'s (the
+  // folder the program started in), written through `files`. Starts hidden.
   TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle, const PCollection& acations,
-                  const PCollection& aanions, TRandom& random);
+                  const PCollection& aanions, TRandom& random, std::filesystem::path folder,
+                  TFileSystem& files);
   ~TPracticeWindow() override;  // deletes bigfont
 
   void paint(TCanvas& dc) override;
@@ -39,19 +47,36 @@ class TPracticeWindow : public TWindow {
   void initialize();
   // Starts a run under these limits.
   void start(int16_t highestcation, int16_t highestanion);
-  // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402).
+  // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402), Review
+  // Missed (404).
   void enter(TMessage& msg);
   void addtoanswer(TMessage& msg);
   void printresults(TMessage& msg);
   void stop(TMessage& msg);
+  void reviewmissed(TMessage& msg);
+  // The program is closing (Exit, Alt+X, the main window's close box): a run that shows
+  // ends as Quit ends it, print question included. Never refuses.
+  bool canclose() override;
+
+  std::filesystem::path resultspath() const { return folder / resultsfilename; }
 
   TPractice practice;
   TFont bigfont;
+  // The time a results line is stamped with.
+  std::function<TDateTime()> now = localnow;
 
  private:
   // A list ran empty: says so, then stops as Quit does.
   void runended();
+  void reviewdone();
+  // The name dialog, the printer prompt and the page; true when the page was sent. The
+  // names typed are given back also when the printing was cancelled at the prompt.
+  bool printscore(std::string& firstname, std::string& lastname);
+  // Adds the score and the misses to the results log; a failure is shown as a warning.
+  void logresults(const std::string& firstname, const std::string& lastname);
 
   const PCollection& cations;
   const PCollection& anions;
+  std::filesystem::path folder;
+  TFileSystem& files;
 };

@@ -36,3 +36,7 @@ void TWindowSteps::beep() {
 void TWindowSteps::runended() {
   ended();
 }
+
+void TWindowSteps::reviewdone() {
+  reviewed();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of a practice run done on a platform window: shown, focused, its caret, its
-// repaints and beeps. What the end of a run means is the owner's, handed in as `ended`.
+// repaints and beeps. What the end of a run and of a review mean is the owner's, handed in
+// as `ended` and `reviewed`.
 
 #include <functional>
 
@@ -9,8 +10,8 @@
 
 class TWindowSteps : public TPracticeSteps {
  public:
-  TWindowSteps(TWindow& window, std::function<void()> ended)
-      : window(window), ended(std::move(ended)) {}
+  TWindowSteps(TWindow& window, std::function<void()> ended, std::function<void()> reviewed)
+      : window(window), ended(std::move(ended)), reviewed(std::move(reviewed)) {}
 
   void show() override;
   void focus() override;
@@ -18,8 +19,10 @@ class TWindowSteps : public TPracticeSteps {
   void repaint(bool erase) override;
   void beep() override;
   void runended() override;
+  void reviewdone() override;
 
  private:
   TWindow& window;
   std::function<void()> ended;
+  std::function<void()> reviewed;
 };

@@ -46,7 +46,9 @@ const std::vector<TMenuResource>& menus() {
            item("&Practice", 301),
            popup("&Help", {item("Help &Index...F1", 901), item("&Using Help", 902)}),
        }},
-      {"MENU_2", {popup("&Practice", {item("Print &Results", 401), item("&Quit", 402)})}},
+      {"MENU_2",
+       {popup("&Practice",
+              {item("Print &Results", 401), item("&Quit", 402), item("Review &Missed", 404)})}},
       {"MENU_3", {item("&Done Editing Heading", 601)}},
       {"MENU_4", {item("&Print", 1), item("&Don't Print", 2)}},
   };

@@ -45,7 +45,7 @@ std::vector<TLine> datalines(std::istream& in) {
   return lines;
 }
 
-// A name or symbol as the Add command takes it, in Windows-1252.
+// A name or symbol as the Add command takes it, in Windows-1252, the blanks around it dropped.
 std::optional<std::string> ionfield(const std::string& utf8, const char* what, std::string& why) {
   std::string bad;
   auto text = utf8tocp1252(utf8, &bad);
@@ -53,9 +53,19 @@ std::optional<std::string> ionfield(const std::string& utf8, const char* what, s
     why = std::string("the ") + what + " holds \"" + bad + "\", which has no Windows-1252 form";
     return std::nullopt;
   }
-  switch (checkiontext(*text)) {
-    case TTextFault::none:
-      return text;
+  const std::string trimmed(trimiontext(*text));
+  switch (checkiontext(trimmed)) {
+    case TTextFault::none: {
+      const bool name = std::string_view(what) == "name";
+      const std::optional<char> refused = name ? badnamechar(trimmed) : badsymbolchar(trimmed);
+      if (!refused) return trimmed;
+      why = std::string("the ") + what + " holds " + cp1252toutf8(charactername(*refused)) +
+            (name ? "; a name holds only letters, digits, blanks, parentheses, hyphens and "
+                    "apostrophes"
+                  : "; a symbol holds only the letters A to Z and a to z, digits, parentheses "
+                    "and square brackets");
+      break;
+    }
     case TTextFault::empty:
       why = std::string("the ") + what + " is missing";
       break;

@@ -134,16 +134,66 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{"FiveNines", "lithium", "Li", "99999", &badcharge}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A character outside the rule is refused with a warning that names it, and the dialog
+// comes back with what was typed; blanks around a name or symbol are dropped.
+TEST_F(ListEdit, AddRefusesACharacterOutsideTheRuleAndNamesIt) {
+  const std::string namerule =
+      " A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').";
+  const std::string symbolrule =
+      " A symbol holds only the letters A to Z and a to z, digits, parentheses and square "
+      "brackets.";
+  const struct {
+    std::string name, symbol, warning;
+  } refused[] = {
+      {"iron+", "Fe", "The name may not hold \"+\"." + namerule},
+      {"iron", "Fe.", "The symbol may not hold \".\"." + symbolrule},
+      {"iron", "F e", "The symbol may not hold a blank." + symbolrule},
+      {"iron", "F\xE9", "The symbol may not hold \"\xE9\"." + symbolrule},
+      {"iron\x01", "Fe", "The name may not hold the control character 01 (hex)." + namerule},
+  };
+  TSymbolWindow& w = open({}, {});
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.warning);
+    const std::size_t boxes = screen.messageboxes.size();
+    screen.answerdialog(TScriptedPlatform::ok());
+    screen.answerdialog(TScriptedPlatform::ok({{101, c.name}, {102, c.symbol}, {103, "3"}}));
+    screen.answermessagebox(id_ok);
+    screen.answerdialog([&](TDialogRun& r) {
+      EXPECT_EQ(r.text(101), c.name) << "what was typed comes back";
+      EXPECT_EQ(r.text(102), c.symbol);
+      r.click(id_cancel);
+    });
+    screen.choosemenu(w, cmadd);
+    ASSERT_EQ(screen.messageboxes.size(), boxes + 1);
+    EXPECT_EQ(screen.messageboxes[boxes].text, c.warning);
+    EXPECT_EQ(screen.messageboxes[boxes].caption, "Warning");
+    EXPECT_EQ(screen.messageboxes[boxes].flags, 48u);
+    EXPECT_EQ(w.ionlists().cations().Count(), 0);
+  }
+  // What the rule takes, the blanks around it dropped.
+  screen.answerdialog(TScriptedPlatform::ok());
+  screen.answerdialog(
+      TScriptedPlatform::ok({{101, " Ferricyanide "}, {102, " [Fe(CN)6] "}, {103, "3"}}));
+  screen.choosemenu(w, cmadd);
+  screen.answerdialog(TScriptedPlatform::ok());
+  screen.answerdialog(
+      TScriptedPlatform::ok({{101, "O'Brien-\xE9t\xE9 2"}, {102, "Ob"}, {103, "1"}}));
+  screen.choosemenu(w, cmadd);
+  EXPECT_EQ(readbytes(catfile()),
+            listbytes({{"Ferricyanide", "[Fe(CN)6]", 3}, {"O'Brien-\xE9t\xE9 2", "Ob", 1}}));
+}
+
 TEST_F(ListEdit, AcceptedChargeSpellings) {
   const std::vector<std::pair<std::string, int16_t>> cases = {{"  3", 3}, {"+2", 2},    {"$6", 6},
                                                               {"1", 1},   {"00004", 4}, {"$05", 5}};
   TSymbolWindow& w = open({}, {});
   std::vector<TIonRow> cations;
   for (const auto& [text, charge] : cases) {
+    const std::string name = "ion " + std::to_string(cations.size() + 1);
     screen.answerdialog(TScriptedPlatform::ok());
-    screen.answerdialog(TScriptedPlatform::ok({{101, "ion " + text}, {102, "X"}, {103, text}}));
+    screen.answerdialog(TScriptedPlatform::ok({{101, name}, {102, "X"}, {103, text}}));
     screen.choosemenu(w, cmadd);
-    cations.push_back({"ion " + text, "X", charge});
+    cations.push_back({name, "X", charge});
   }
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_EQ(readbytes(catfile()), listbytes(cations));
@@ -329,6 +379,24 @@ TEST_F(ListEdit, ChangeWithABadChargeThenCancelLeavesTheIon) {
   EXPECT_EQ(column(25),
             (std::vector<std::string>{"sodium", "calcium", "ammonium", "chloride", "sulfate"}));
   EXPECT_TRUE(screen.state(w).invalidations.empty());
+}
+
+TEST_F(ListEdit, ChangeRefusesACharacterOutsideTheRuleThenTakesTheTrimmedEntry) {
+  TSymbolWindow& w = open();
+  auto before = inodes();
+  screen.answerdialog(TScriptedPlatform::ok({{101, "2"}}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "calcium"}, {102, "Ca 2+"}, {103, "2"}}));
+  screen.answermessagebox(id_ok);
+  screen.answerdialog(TScriptedPlatform::ok({{101, " calcium  "}, {102, " Ca"}}));
+  screen.choosemenu(w, cmchange);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "The symbol may not hold a blank. A symbol holds only the letters A to Z and a to z, "
+            "digits, parentheses and square brackets.");
+  EXPECT_NE(inodes(), before);
+  std::vector<TIonRow> cations = somecations;
+  cations[1] = {"calcium", "Ca", 2};
+  EXPECT_EQ(readbytes(catfile()), listbytes(cations));
 }
 
 TEST_F(ListEdit, ChangeChecksTheEntriesAsAddDoes) {

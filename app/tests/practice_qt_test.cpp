@@ -66,7 +66,7 @@ TEST_F(QtPractice, KeysReachTheAnswerAsCharactersWithEnterAndBackspace) {
   EXPECT_EQ(p->practice.studentanswer, "calcium chloridx");
   press(vk_back);
   EXPECT_EQ(p->practice.studentanswer, "calcium chlorid");
-  press("e+-.");
+  press("e+.*");
   EXPECT_EQ(p->practice.studentanswer, "calcium chloride") << "refused keys add nothing";
   press(vk_return);
   EXPECT_EQ(p->practice.numbertried, 1);

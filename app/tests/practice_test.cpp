@@ -1,10 +1,14 @@
 // Practice through the main window on the scripted screen: the Practice command, answer
 // entry, the verdict and the score as painted, results printing and Quit.
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/fixture.h"
+#include "data/testing/faultyfilesystem.h"
 #include "platform/dialog.h"
 #include "practice/practicewindow.h"
 
@@ -185,14 +189,18 @@ TEST_F(PracticeWindow, TheVerdictBlockForEachCase) {
                                                  "215,40 N", "230,40 a", "245,48 2", "260,40 C",
                                                  "275,40 l", "20,70 Correct answer: ",
                                                  // 20 + 16 characters of 15 pixels
-                                                 "260,70 N", "275,70 a", "290,70 C", "305,70 l"}));
+                                                 "260,70 N", "275,70 a", "290,70 C", "305,70 l",
+                                                 "20,100 sodium is 1+ and chloride is 1-: it "
+                                                 "takes one chloride for each sodium."}));
 
-  screen.type(pw(), "Sodium chloride\r");  // a wrong name
+  screen.type(pw(), "Sodium chlorate\r");  // a wrong name
   EXPECT_EQ(verdict(), (std::vector<std::string>{"20,10 You are incorrect!! ",
                                                  // 20 + 20 characters of 15 pixels
                                                  "320,10 N", "335,10 a", "350,10 C", "365,10 l",
-                                                 "10,40 Your answer: Sodium chloride",
-                                                 "10,70 Correct answer: sodium chloride"}));
+                                                 "10,40 Your answer: Sodium chlorate",
+                                                 "10,70 Correct answer: sodium chloride",
+                                                 "10,100 Check the spelling: it is sodium "
+                                                 "chloride."}));
   EXPECT_EQ(score(), "Number correct: 1  out of: 3");
 }
 
@@ -203,8 +211,8 @@ TEST_F(PracticeWindow, RefusedKeysBeepAndChangeNothing) {
     std::string before;
   };
   const Case cases[] = {
-      {'+', "Na"}, {'-', "Na"}, {'.', "Na"}, {'\t', "Na"}, {0x1B, "Na"},
-      {',', ""},   {0xE9, ""},  {'[', ""},   {8, ""},      {'x', std::string(maxanswer, 'a')}};
+      {'+', "Na"}, {'*', "Na"}, {'.', "Na"}, {'\t', "Na"}, {0x1B, "Na"},
+      {',', ""},   {0xD7, ""},  {'{', ""},   {8, ""},      {'x', std::string(maxanswer, 'a')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.key) + " on \"" + c.before + "\"");
     run().studentanswer = c.before;
@@ -470,3 +478,228 @@ TEST_F(PracticeWindow, AListEmptiedWhilePractisingEndsTheRunWithAMessage) {
 }
 
 }  // namespace
+
+// The judging, the hint, the review and the results log as the window shows and keeps them.
+class PracticeJudging : public PracticeWindow {
+ protected:
+  // The line drawn at y 100, where a wrong answer's hint goes, with its colour and font.
+  std::optional<TRecordingCanvas::Text> hintline() {
+    for (const auto& t : paint().drawn)
+      if (t.y == 100) return t;
+    return std::nullopt;
+  }
+  // Answers wrongly until a question of this kind shows `shown`.
+  void until(bool name, const std::string& shown) {
+    for (int i = 0;
+         i < 400 && (run().name != name || (name ? run().formula : run().thename) != shown); ++i)
+      screen.type(pw(), "x\r");
+    ASSERT_EQ(run().name, name);
+    ASSERT_EQ(name ? run().formula : run().thename, shown);
+  }
+  std::string log() { return readbytes(dir / "results.tsv"); }
+  static constexpr const char* header = "time\tfirst name\tlast name\tright\ttried\tmissed\n";
+  // Stamps every results line with 2026-12-24T07:30:05.
+  void fixtime() {
+    pw().now = [] { return TDateTime{2026, 12, 24, 7, 30, 5}; };
+  }
+};
+
+TEST_F(PracticeJudging, ARightAnswerInOtherCapitalsOrWithStrayBlanksIsJudgedRight) {
+  start("1", "1");  // sodium chloride, NaCl
+  screen.type(pw(), "  SODIUM   Chloride \r");
+  EXPECT_EQ(verdict(), std::vector<std::string>{"20,10 You are correct!!"});
+  screen.type(pw(), " NaCl  \r");
+  EXPECT_EQ(verdict(), std::vector<std::string>{"20,10 You are correct!!"});
+  screen.type(pw(), "Sodium Chloride\r");
+  screen.type(pw(), "nacl\r");  // a formula keeps its capitals
+  EXPECT_EQ(verdict().at(0), "20,10 You are incorrect!!  sodium chloride");
+  EXPECT_EQ(score(), "Number correct: 3  out of: 4");
+}
+
+// PbO2 is lead(IV) oxide and lead(II) peroxide: either name is right, whichever pair was
+// drawn, and either pair's formula is right for its name.
+TEST_F(PracticeJudging, AFormulaWithTwoNamesTakesEither) {
+  open({{"Lead(IV)", "Pb", 4}, {"Lead(II)", "Pb", 2}}, {{"Oxide", "O", 2}, {"Peroxide", "O2", 2}});
+  start("2", "2");
+  until(true, "PbO2");
+  const std::string other =
+      run().thename == "Lead(IV) Oxide" ? "lead(II) peroxide" : "Lead(IV) oxide";
+  screen.type(pw(), other + "\r");
+  EXPECT_EQ(verdict(), std::vector<std::string>{"20,10 You are correct!!"}) << other;
+  EXPECT_EQ(run().numbercorrect, 1);
+}
+
+TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
+  start("1", "1");
+  screen.type(pw(), "Sodium Chloride\r");
+  screen.type(pw(), "Na2Cl\r");
+  // 71 characters: wider than the 640-pixel screen in the large font, so in the smaller one.
+  auto hint = hintline();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->text, "sodium is 1+ and chloride is 1-: it takes one chloride for each sodium.");
+  EXPECT_EQ(hint->x, 20);
+  EXPECT_EQ(hint->color, (TColor{255, 0, 255}));
+  EXPECT_NE(hint->font, pw().bigfont);
+
+  screen.type(pw(), "Chloride sodium\r");  // a name question: the lines start at x 10
+  hint = hintline();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->text, "Name the cation first, then the anion: sodium chloride.");
+  EXPECT_EQ(hint->x, 10);
+  EXPECT_EQ(hint->color, (TColor{255, 0, 255}));
+
+  screen.type(pw(), "xyz\r");  // no reason found: no hint line
+  EXPECT_FALSE(hintline());
+  screen.type(pw(), "sodium chloride\r");
+  EXPECT_FALSE(hintline()) << "a right answer has none";
+}
+
+TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) {
+  start("3", "2");
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(pw(), cmreviewmissed);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "There is nothing to review: you have missed no compound since the score was last "
+            "reset.");
+  EXPECT_EQ(screen.messageboxes[0].caption, "Information");
+
+  std::vector<std::pair<bool, std::string>> missed;  // kind and the text shown
+  for (int i = 0; i < 6; ++i) {
+    const std::pair<bool, std::string> q{run().name, run().name ? run().formula : run().thename};
+    const bool wrong = i == 0 || i == 3;
+    if (wrong && std::find(missed.begin(), missed.end(), q) == missed.end()) missed.push_back(q);
+    screen.type(pw(), (wrong ? "x" : run().correctanswer) + "\r");
+  }
+  screen.type(pw(), "ab");
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(pw(), cmreviewmissed);
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].text,
+            "Review: " + std::to_string(missed.size()) +
+                (missed.size() == 1 ? " compound" : " compounds") +
+                " you missed will be asked again, each until you answer it right.");
+  EXPECT_EQ(run().studentanswer, "");
+  EXPECT_EQ(screen.focus(), &pw());
+
+  for (std::size_t i = 0; i < missed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run().name, missed[i].first);
+    EXPECT_EQ(run().name ? run().formula : run().thename, missed[i].second);
+    if (i + 1 == missed.size()) screen.answermessagebox(id_ok);
+    screen.type(pw(), run().correctanswer + "\r");
+  }
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
+  EXPECT_EQ(screen.messageboxes[2].text,
+            "Review done: you have answered every compound you missed right. Practice goes on "
+            "with new questions.");
+  EXPECT_EQ(score(), "Number correct: " + std::to_string(4 + missed.size()) +
+                         "  out of: " + std::to_string(6 + missed.size()));
+}
+
+TEST_F(PracticeJudging, PrintingAndQuittingAddLinesToTheResultsLog) {
+  start("1", "1");
+  fixtime();
+  screen.type(pw(), "Sodium chloride\r");
+  screen.type(pw(), "NaCl2\r");  // missed: sodium chloride
+  printas("Ann",
+          "L\xE9"
+          "a");
+  ASSERT_EQ(screen.printouts.size(), 1u);
+  const std::string first =
+      "2026-12-24T07:30:05\tAnn\tL\xC3\xA9"
+      "a\t1\t2\tsodium chloride\n";
+  EXPECT_EQ(log(), header + first);
+
+  screen.type(pw(), "x\r");
+  screen.type(pw(), "NaCl\r");
+  screen.type(pw(), "y\r");
+  screen.answermessagebox(id_no);
+  screen.choosemenu(pw(), cmquitpractice);
+  const std::string second = "2026-12-24T07:30:05\t\t\t1\t3\tsodium chloride; sodium chloride\n";
+  EXPECT_EQ(log(), header + first + second) << "Quit, No: a line without names";
+
+  // Yes, then Cancel at the printer prompt: not printed, so logged with the names typed.
+  start("1", "1");
+  fixtime();
+  screen.type(pw(), "x\r");
+  screen.answermessagebox(id_yes);
+  screen.answerdialog(TScriptedPlatform::ok({{101, "Bo"}, {102, ""}}));
+  screen.answermessagebox(id_cancel);
+  screen.choosemenu(pw(), cmquitpractice);
+  EXPECT_EQ(log(), header + first + second + "2026-12-24T07:30:05\tBo\t\t0\t1\tsodium chloride\n");
+  EXPECT_EQ(screen.printouts.size(), 1u);
+
+  // Quit with no answer, and Quit after printing, add nothing more.
+  const std::string before = log();
+  start("1", "1");
+  screen.choosemenu(pw(), cmquitpractice);
+  start("1", "1");
+  screen.type(pw(), "x\r");
+  printas("", "");
+  const std::string printed = log();
+  EXPECT_EQ(printed, before + "2026-12-24T07:30:05\t\t\t0\t1\tsodium chloride\n");
+  screen.choosemenu(pw(), cmquitpractice);
+  EXPECT_EQ(log(), printed);
+}
+
+TEST_F(PracticeJudging, AFullDiskUnderTheLogIsReportedAndTheScoreStillPrints) {
+  writelists(somecations, someanions);
+  TFaultyFileSystem files;
+  openfolder(files);
+  start("1", "1");
+  screen.type(pw(), "x\r");
+  files.diskspace = 0;
+  screen.answermessagebox(id_ok);  // the warning
+  printas("Ann", "Lee");
+  ASSERT_EQ(screen.printouts.size(), 1u) << "the score still prints";
+  EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "0", "1"));
+  const TMessageBoxCall& box = screen.messageboxes.back();
+  EXPECT_EQ(box.caption, "Warning");
+  EXPECT_EQ(box.flags, 48u);
+  EXPECT_EQ(box.text, "Cannot add to " + (dir / "results.tsv").string() +
+                          ": the disk is full. This score is not in the results log; the lines "
+                          "already there are kept.");
+  EXPECT_EQ(run().numbertried, 0);
+  EXPECT_EQ(screen.focus(), &pw());
+}
+
+TEST_F(PracticeJudging, ALogThatIsAFolderIsReportedAndNothingElseIsLost) {
+  start("1", "1");
+  std::filesystem::create_directory(dir / "results.tsv");
+  screen.type(pw(), "x\r");
+  screen.answermessagebox(id_no);
+  screen.answermessagebox(id_ok);  // the warning
+  screen.choosemenu(pw(), cmquitpractice);
+  const TMessageBoxCall& box = screen.messageboxes.back();
+  EXPECT_EQ(box.caption, "Warning");
+  EXPECT_EQ(box.text.rfind("Cannot add to " + (dir / "results.tsv").string() + ": ", 0), 0u)
+      << box.text;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "results.tsv"));
+  EXPECT_FALSE(screen.state(pw()).visible) << "Quit ends the run all the same";
+  EXPECT_EQ(screen.focus(), window.get());
+}
+
+// Closing the program during a run (Exit, Alt+X, the main window's close box) ends the run as
+// Quit does.
+TEST_F(PracticeJudging, ClosingTheProgramDuringARunAsksThePrintQuestionAndLogs) {
+  start("1", "1");
+  fixtime();
+  screen.type(pw(), "x\r");
+  screen.answermessagebox(id_no);
+  window->closewindow();
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text, "Do you want to print out practice results?");
+  EXPECT_EQ(log(), std::string(header) + "2026-12-24T07:30:05\t\t\t0\t1\tsodium chloride\n");
+  EXPECT_FALSE(window->created());
+}
+
+TEST_F(PracticeJudging, ThePracticeKeysAreTheCharactersOfNamesAndSymbols) {
+  start();
+  screen.type(pw(), "Fe[CN]-'\xE9\xC0 (2)");
+  EXPECT_EQ(run().studentanswer, "Fe[CN]-'\xE9\xC0 (2)");
+  EXPECT_EQ(screen.beeps, 0);
+  screen.type(pw(), "+.,;*/\xD7\xF7\t");
+  EXPECT_EQ(run().studentanswer, "Fe[CN]-'\xE9\xC0 (2)");
+  EXPECT_EQ(screen.beeps, 9);
+}

@@ -3,6 +3,7 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "practice/practicewindow.h"
 
 namespace {
 
@@ -199,6 +200,44 @@ TEST_F(Program, TheCloseBoxEndsItLikeExit) {
   int code = run([this](TSymbolWindow& w) { screen.close(w); });
   EXPECT_EQ(code, 0);
   expecthelpclosed();
+}
+
+// Alt+X and the close box during a practice run with answers given ask the print question
+// as Quit does, and the unprinted score goes to the results log.
+class ProgramClosing : public Program {
+ protected:
+  void closeduringpractice(bool altx) {
+    writelists(somecations, someanions);
+    bool hidden = false;
+    int code = run([&](TSymbolWindow& w) {
+      screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
+      screen.choosemenu(w, cmpractice);
+      TPracticeWindow& p = *w.practicewindow;
+      screen.type(p, "x\r");
+      screen.answermessagebox(id_no);
+      if (altx)
+        screen.key(p, {.code = 'x', .alt = true});
+      else
+        screen.close(w);
+      hidden = !screen.state(p).visible;
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(screen.messageboxes.size(), 1u);
+    EXPECT_EQ(screen.messageboxes[0].text, "Do you want to print out practice results?");
+    EXPECT_TRUE(hidden);
+    const std::string log = readbytes(dir / "results.tsv");
+    EXPECT_EQ(log.rfind("time\tfirst name\tlast name\tright\ttried\tmissed\n", 0), 0u) << log;
+    EXPECT_NE(log.find("\t\t\t0\t1\tsodium chloride\n"), std::string::npos) << log;
+    expecthelpclosed();
+  }
+};
+
+TEST_F(ProgramClosing, AltXDuringPracticeAsksThePrintQuestion) {
+  closeduringpractice(true);
+}
+
+TEST_F(ProgramClosing, TheCloseBoxDuringPracticeAsksThePrintQuestion) {
+  closeduringpractice(false);
 }
 
 TEST_F(Program, AcceleratorsReachTheMainWindow) {

@@ -122,7 +122,7 @@ TEST_F(PaintPractice, ARightAnswerShowsOnlyThatItWasRight) {
 }
 
 TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
-  answer("calcium chloride");
+  answer("calcium chlorine");
   expectdrawn({{20, 10, "You are incorrect!! ", magenta},
                // 20 + 20 characters of 16 pixels
                {340, 10, "C", magenta},
@@ -130,13 +130,17 @@ TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
                {372, 10, "C", magenta},
                {388, 10, "l", magenta},
                {404, 18, "2", magenta},
-               {10, 40, "Your answer: calcium chloride", magenta},
+               {10, 40, "Your answer: calcium chlorine", magenta},
                {10, 70, "Correct answer: Calcium Chloride", magenta},
+               {10, 100, "Check the spelling: it is Calcium Chloride.", magenta},
                {20, 150, "What is the formula for the following compound:", blue},
                {20, 180, "Calcium Chloride", red},
                {20, 300, "Number correct: 0  out of: 1", black},
                {50, 350, "Press Enter when done.", black}});
 }
+
+const std::string chargeshint =
+    "Calcium is 2+ and Chloride is 1-: it takes 2 Chloride for each Calcium.";
 
 TEST_F(PaintPractice, AWrongFormulaShowsTheNameAndBothAnswersLowered) {
   answer("Calcium Chloride");
@@ -156,7 +160,8 @@ TEST_F(PaintPractice, AWrongFormulaShowsTheNameAndBothAnswersLowered) {
                                   {292, 70, "a", magenta},
                                   {308, 70, "C", magenta},
                                   {324, 70, "l", magenta},
-                                  {340, 78, "2", magenta}} +
+                                  {340, 78, "2", magenta},
+                                  {20, 100, chargeshint, magenta}} +
               namequestion("Number correct: 1  out of: 2"));
 }
 
@@ -199,13 +204,51 @@ TEST_F(PaintPractice, TheTypedAnswerIsPlainForANameAndLoweredForAFormula) {
 // question, and the verdict is still drawn as a name question's.
 TEST_F(PaintPractice, TheVerdictIsDrawnByTheKindItJudgedAlsoWhenTheRunEnded) {
   anions->FreeAll();
-  answer("calcium chloride");
+  answer("calcium chlorate");
   ASSERT_FALSE(practice.running());
   const std::vector<TDrawn> got = paint();
   ASSERT_GE(got.size(), 8u);
   EXPECT_EQ(got[0].text, "You are incorrect!! ");
-  EXPECT_EQ(got[6].text, "Your answer: calcium chloride");
+  EXPECT_EQ(got[6].text, "Your answer: calcium chlorate");
   EXPECT_EQ(got[6].x, 10);
+}
+
+// A hint wider than the window goes into the smaller font, wrapped at blanks above the
+// prompt; what does not fit in three lines of it ends in "...".
+TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
+  answer("Calcium Chloride");
+  answer("Ca2Cl1");  // the charges hint, 72 characters
+  const struct {
+    int width;
+    std::vector<std::string> lines;
+    bool big;
+  } cases[] = {
+      {20 + 72 * 16 + 20, {chargeshint}, true},
+      {640, {chargeshint}, false},  // 1152 pixels in the large font, 576 in the smaller
+      {400, {"Calcium is 2+ and Chloride is 1-: it takes 2", "Chloride for each Calcium."}, false},
+      {200, {"Calcium is 2+ and", "Chloride is 1-: it", "takes 2 Chloride..."}, false},
+      {100, {"Calcium", "is 2+", "and..."}, false},
+      {90, {"Calciu", "m is", "2+..."}, false},  // a word wider than a line is cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    TTwoFontCanvas dc;
+    dc.font = TFont::ansifixed;
+    paintpractice(dc, practice, bigfont, c.width);
+    std::vector<std::string> lines;
+    for (const auto& t : dc.drawn) {
+      if (t.y < 100 || t.y >= 150) continue;
+      EXPECT_EQ(t.x, 20);
+      EXPECT_EQ(t.y, 100 + 13 * static_cast<int>(lines.size())) << t.text;
+      EXPECT_EQ(t.font, c.big ? bigfont : TFont::ansifixed) << t.text;
+      EXPECT_EQ(t.color, magenta);
+      EXPECT_LE(20 + dc.textextent(t.text).width, c.width - 20) << t.text;
+      lines.push_back(t.text);
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(dc.drawn.back().font, bigfont) << "the large font again after the hint";
+    EXPECT_EQ(dc.font, TFont::ansifixed);
+  }
 }
 
 TEST_F(PaintPractice, ScoresOfAnySizeAreShownWhole) {

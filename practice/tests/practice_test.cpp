@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <utility>
@@ -112,15 +113,16 @@ TEST_F(Practice, KindsAlternateOnEveryAnswerRightOrWrong) {
   EXPECT_EQ(practice.numbercorrect, 3);
 }
 
-TEST_F(Practice, AnswersAreJudgedExactly) {
+// A name is compared as a reader would, a formula with its capitals kept (Co is not CO).
+TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
   start(1, 2);
   struct Case {
     const char* what;
     std::string (*typed)(const std::string& expected);
-    bool right;
+    bool rightname, rightformula;
   };
   const Case cases[] = {
-      {"the expected text", [](const std::string& e) { return e; }, true},
+      {"the expected text", [](const std::string& e) { return e; }, true, true},
       {"other capitals",
        [](const std::string& e) {
          std::string s = e;
@@ -128,33 +130,114 @@ TEST_F(Practice, AnswersAreJudgedExactly) {
            c = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
          return s;
        },
-       false},
-      {"a trailing space", [](const std::string& e) { return e + " "; }, false},
-      {"a leading space", [](const std::string& e) { return " " + e; }, false},
-      {"nothing", [](const std::string&) { return std::string(); }, false},
-      {"the other kind's text", [](const std::string&) { return std::string("?"); }, false},
+       true, false},
+      {"a trailing space", [](const std::string& e) { return e + " "; }, true, true},
+      {"blanks before", [](const std::string& e) { return "  " + e; }, true, true},
+      {"a run of blanks inside",
+       [](const std::string& e) {
+         std::string s = e;
+         if (auto blank = s.find(' '); blank != std::string::npos) s.insert(blank, "  ");
+         return s;
+       },
+       true, true},
+      {"nothing", [](const std::string&) { return std::string(); }, false, false},
+      {"the other kind's text", [](const std::string&) { return std::string("?"); }, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const int16_t tried = practice.numbertried, right = practice.numbercorrect;
-    const std::string expected = practice.correctanswer, name = practice.thename,
-                      formula = practice.formula;
-    const TAsked asked = practice.name ? TAsked::name : TAsked::formula;
-    const std::string typed = c.typed(expected);
-    practice.studentanswer = typed;
-    const std::optional<TVerdict> given = practice.ok();
-    ASSERT_TRUE(given);
-    ASSERT_TRUE(practice.verdict());
-    for (const TVerdict& v : {*given, *practice.verdict()}) {
-      EXPECT_EQ(v.right, c.right);
-      EXPECT_EQ(v.asked, asked);
-      EXPECT_EQ(v.rightanswer, expected);
-      EXPECT_EQ(v.answer, typed);
-      EXPECT_EQ(v.shown, asked == TAsked::name ? formula : name);
+    for (int question = 0; question < 2; ++question) {
+      SCOPED_TRACE(std::string(c.what) + (practice.name ? ", a name asked" : ", a formula asked"));
+      const int16_t tried = practice.numbertried, right = practice.numbercorrect;
+      const std::string expected = practice.correctanswer, name = practice.thename,
+                        formula = practice.formula;
+      const TAsked asked = practice.name ? TAsked::name : TAsked::formula;
+      const bool isright = practice.name ? c.rightname : c.rightformula;
+      const std::string typed = c.typed(expected);
+      practice.studentanswer = typed;
+      const std::optional<TVerdict> given = practice.ok();
+      ASSERT_TRUE(given);
+      ASSERT_TRUE(practice.verdict());
+      for (const TVerdict& v : {*given, *practice.verdict()}) {
+        EXPECT_EQ(v.right, isright);
+        EXPECT_EQ(v.asked, asked);
+        EXPECT_EQ(v.rightanswer, expected);
+        EXPECT_EQ(v.answer, typed);
+        EXPECT_EQ(v.shown, asked == TAsked::name ? formula : name);
+        EXPECT_EQ(v.hint, isright ? THint::none : v.hint == THint::none ? THint::other : v.hint);
+      }
+      EXPECT_EQ(practice.numbertried, tried + 1);
+      EXPECT_EQ(practice.numbercorrect, right + (isright ? 1 : 0));
     }
-    EXPECT_EQ(practice.numbertried, tried + 1);
-    EXPECT_EQ(practice.numbercorrect, right + (c.right ? 1 : 0));
   }
+}
+
+// The verdict carries the judge's reason; a wrong answer with no reason found has none to
+// show.
+TEST_F(Practice, AWrongAnswerCarriesItsHint) {
+  start(2, 1);  // sodium or calcium chloride
+  while (practice.thename != "Calcium Chloride" || practice.name) answer("");
+  answer("CaCl");
+  ASSERT_TRUE(practice.verdict());
+  EXPECT_FALSE(practice.verdict()->right);
+  EXPECT_EQ(practice.verdict()->hint, THint::charges);
+  EXPECT_EQ(practice.verdict()->hintsentence,
+            "Calcium is 2+ and Chloride is 1-: it takes 2 Chloride for each Calcium.");
+  answer("xyz");
+  EXPECT_EQ(practice.verdict()->hint, THint::other);
+  EXPECT_EQ(practice.verdict()->hintsentence, "");
+}
+
+// A review asks each compound missed since the reset, as the kind it was missed as, until
+// each is answered right once; a miss in the review is asked again after the others.
+TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
+  struct TDone : TRecordedSteps {
+    void reviewdone() override { log.push_back("review done"); }
+  } done;
+  TPractice p{cations, anions, random, done};
+  p.highestcation = 5;
+  p.highestanion = 5;
+  p.initialize();
+  EXPECT_FALSE(p.startreview()) << "nothing missed yet";
+  std::vector<TQuestion> missed;
+  for (int i = 0; i < 6; ++i) {
+    const TQuestion q{p.name ? TAsked::name : TAsked::formula, p.thename, p.formula};
+    const bool wrong = i == 1 || i == 2 || i == 4;
+    if (wrong && std::find(missed.begin(), missed.end(), q) == missed.end()) missed.push_back(q);
+    p.studentanswer = wrong ? "x" : p.correctanswer;
+    p.ok();
+  }
+  ASSERT_FALSE(missed.empty());
+  p.studentanswer = "typed before";
+  done.take();
+  ASSERT_TRUE(p.startreview());
+  EXPECT_EQ(done.take(), std::vector<std::string>{"repaint erased"});
+  EXPECT_EQ(p.studentanswer, "");
+  const int16_t tried = p.numbertried;
+  auto current = [&] {
+    return TQuestion{p.name ? TAsked::name : TAsked::formula, p.thename, p.formula};
+  };
+  // The first is missed again: it comes back last.
+  std::vector<TQuestion> asked;
+  for (std::size_t i = 0; i <= missed.size(); ++i) {
+    asked.push_back(current());
+    EXPECT_EQ(p.correctanswer, p.name ? p.thename : p.formula);
+    p.studentanswer = i == 0 ? "still wrong" : "  " + p.correctanswer;
+    p.ok();
+  }
+  std::vector<TQuestion> want = missed;
+  want.push_back(missed.front());
+  EXPECT_EQ(asked, want);
+  EXPECT_FALSE(p.review().reviewing());
+  std::vector<std::string> steps = done.take();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.back(), "review done");
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "review done"), 1);
+  EXPECT_EQ(p.numbertried, tried + static_cast<int16_t>(missed.size()) + 1)
+      << "review answers count";
+  EXPECT_EQ(p.review().misses().size(), 4u) << "three misses and the one in the review";
+
+  p.resetcounters();
+  EXPECT_TRUE(p.review().misses().empty());
+  EXPECT_FALSE(p.startreview()) << "the misses went with the score";
 }
 
 TEST_F(Practice, LimitsOfOneAlwaysAskAboutTheFirstPair) {
@@ -269,8 +352,15 @@ TEST(GoodKeys, AreExactlyTheCharactersOfNamesAndFormulas) {
   std::string accepted;
   for (int c = 0; c < 256; ++c)
     if (isgoodkey(static_cast<char>(c))) accepted += static_cast<char>(c);
-  EXPECT_EQ(accepted, "\b\r ()0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(accepted.size(), 67u);
+  std::string letters;
+  for (int c = 0; c < 256; ++c)
+    if (isletter1252(static_cast<char>(c)) && c > 127) letters += static_cast<char>(c);
+  EXPECT_EQ(accepted,
+            "\b\r '()-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ[]abcdefghijklmnopqrstuvwxyz" + letters);
+  // f with hook, S, OE and Z with caron, s, oe, z, Y diaeresis, the two ordinals, micro, and
+  // the 62 letters of C0 to FF without the multiplication and division signs.
+  EXPECT_EQ(letters.size(), 11u + 62u);
+  for (char c : {'\xD7', '\xF7', '\xA0', '\x80', '\xB4'}) EXPECT_FALSE(isgoodkey(c)) << int(c);
 }
 
 TEST_F(Practice, KeystrokesBuildTheAnswer) {
@@ -288,9 +378,12 @@ TEST_F(Practice, KeystrokesBuildTheAnswer) {
       {'7', "Cr2O", "Cr2O7", {"repaint"}},
       {'0', "", "0", {"repaint"}},
       {'+', "Na", "Na", {"beep"}},
-      {'-', "Na", "Na", {"beep"}},
+      {'.', "Na", "Na", {"beep"}},
       {'\t', "", "", {"beep"}},
-      {'\xE9', "", "", {"beep"}},
+      {'\xD7', "", "", {"beep"}},
+      {'-', "Na", "Na-", {"repaint"}},
+      {'\xE9', "Caf", "Caf\xE9", {"repaint"}},
+      {'[', "", "[", {"repaint"}},
       {8, "", "", {"beep"}},
       {8, "NaC", "Na", {"repaint erased"}},
       {'x', std::string(maxanswer, 'a'), std::string(maxanswer, 'a'), {"beep"}},

@@ -71,17 +71,21 @@ TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
 TEST_F(ToolTest, BuildTakesTextAsUtf8AndStoresWindows1252) {
   // "Cuivre" with e acute: 20 characters although 21 bytes in UTF-8.
   const std::string name = "Cuivre\xC3\xA9 abcdefghijkl";
-  writetext("in.tsv", name + "\tCu\t  +2\nZinc\tZn\t$2\n");
+  // Blanks around a name or symbol are dropped; brackets, hyphens and apostrophes are kept.
+  writetext("in.tsv", name + "\tCu\t  +2\nZinc\tZn\t$2\n  O'Neil-ate  \t [Fe(CN)6] \t4\n");
   ASSERT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 0) << err;
   PCollection list;
   ASSERT_EQ(readionfile(folder / "out.cat", list, defaultfilesystem()).state, TFileState::clean);
-  ASSERT_EQ(list->Count(), 2);
+  ASSERT_EQ(list->Count(), 3);
   EXPECT_EQ(list->at<Tion>(0)->name, "Cuivre\xE9 abcdefghijkl");
+  EXPECT_EQ(list->at<Tion>(2)->name, "O'Neil-ate");
+  EXPECT_EQ(list->at<Tion>(2)->symbol, "[Fe(CN)6]");
   EXPECT_EQ(list->at<Tion>(0)->charge, 2);
   EXPECT_EQ(list->at<Tion>(1)->charge, 2);
 
   ASSERT_EQ(run({"ions", "dump", path("out.cat")}), 0) << err;
-  EXPECT_EQ(out, "# limit 10 delta 5\n1\t" + name + "\tCu\t2\n2\tZinc\tZn\t2\n");
+  EXPECT_EQ(out, "# limit 10 delta 5\n1\t" + name +
+                     "\tCu\t2\n2\tZinc\tZn\t2\n3\tO'Neil-ate\t[Fe(CN)6]\t4\n");
 }
 
 TEST_F(ToolTest, BuildReportsTheFirstBadLineAndWritesNothing) {
@@ -103,6 +107,10 @@ TEST_F(ToolTest, BuildReportsTheFirstBadLineAndWritesNothing) {
       {"Sodium\tNa\t-2", "below 1"},
       {"Sodium\tNa\xE2\x82\x82\t1", "has no Windows-1252 form"},
       {"Sodium\xE9\tNa\t1", "has no Windows-1252 form"},  // not UTF-8
+      {"Sodium+\tNa\t1", "the name holds \"+\"; a name holds only letters"},
+      {"Sodium\tN a\t1", "the symbol holds a blank; a symbol holds only the letters"},
+      {"Sodium\tN\xC3\xA9\t1", "the symbol holds \"\xC3\xA9\""},
+      {"Sodium\tNa.\t1", "the symbol holds \".\""},
   };
   const Bytes old = listheader(0, 10, 5);
   for (const auto& c : cases) {

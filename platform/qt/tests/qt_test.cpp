@@ -915,9 +915,10 @@ TEST(QtTesting, MenusPixelsAndHelpAsTheWindowShowsThem) {
             (std::vector<Item>{{.text = "&Practice",
                                 .popup = true,
                                 .items = {{.text = "Print &Results", .command = 401},
-                                          {.text = "&Quit", .command = 402}}}}));
+                                          {.text = "&Quit", .command = 402},
+                                          {.text = "Review &Missed", .command = 404}}}}));
   EXPECT_FALSE(qttesting::choosemenu(w, 0));  // a popup is no command
-  EXPECT_FALSE(qttesting::choosemenu(w, 0, 2));
+  EXPECT_FALSE(qttesting::choosemenu(w, 0, 3));
   EXPECT_FALSE(qttesting::choosemenu(w, 1, 0));
   EXPECT_TRUE(qttesting::choosemenu(w, 0, 1));
   EXPECT_EQ(w.quits, 0);  // from the event loop
