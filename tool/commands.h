@@ -2,9 +2,11 @@
 // kelvora-tool's command groups. Each gets the words after its group name and returns the
 // exit status: 0 done, 1 a file missing or damaged (message on stderr), 2 wrong usage.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/collection.h"
 #include "data/filesystem.h"
 
 int ionscommand(const std::vector<std::string>& args,
@@ -27,3 +29,8 @@ void complain(const std::string& message);
 int fail(const std::string& message);
 // The bytes on stdout exactly, flushed.
 void writeout(const std::string& bytes);
+// A line's tab-separated fields, as a spreadsheet exports them.
+std::vector<std::string> splittabs(const std::string& line);
+// Reads an ion list as the program would draw from it: nothing when it is clean, else what
+// was wrong, in UTF-8 for the terminal (a damaged list makes no quiz and judges nothing).
+std::optional<std::string> readlist(const std::string& file, PCollection& list, TFileSystem& files);

@@ -14,17 +14,6 @@
 
 namespace {
 
-std::vector<std::string> splittabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
-  }
-}
-
 // One line of input with the end that spreadsheets and other systems leave on it removed.
 struct TLine {
   int number;

@@ -11,25 +11,6 @@
 
 namespace {
 
-std::vector<std::string> splittabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
-  }
-}
-
-std::optional<std::string> readlist(const std::string& file, PCollection& list,
-                                    TFileSystem& files) {
-  TLoadReport report = readionfile(file, list, files);
-  if (report.state == TFileState::clean) return std::nullopt;
-  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
-  return cp1252toutf8(report.status.message());
-}
-
 // One answer line judged, as the output line without its end.
 std::string judgeline(const TJudge& judge, TAsked asked, const std::string& shown,
                       const std::string& answer) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/codepage.h"
+#include "data/ionfiles.h"
 #include "tool/commands.h"
 
 const char* const toolusage =
@@ -36,6 +38,25 @@ int fail(const std::string& message) {
 void writeout(const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
+}
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::optional<std::string> readlist(const std::string& file, PCollection& list,
+                                    TFileSystem& files) {
+  TLoadReport report = readionfile(file, list, files);
+  if (report.state == TFileState::clean) return std::nullopt;
+  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
+  return cp1252toutf8(report.status.message());
 }
 
 int main(int argc, char** argv) {

@@ -27,15 +27,6 @@
 
 namespace {
 
-// An ion list as the program would draw from it; a damaged list makes no quiz.
-std::optional<std::string> readlist(const std::string& file, PCollection& list,
-                                    TFileSystem& files) {
-  TLoadReport report = readionfile(file, list, files);
-  if (report.state == TFileState::clean) return std::nullopt;
-  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
-  return cp1252toutf8(report.status.message());
-}
-
 // The heading file as UTF-8 text, in the editor's lines.
 std::optional<std::string> readheading(const std::string& file, std::vector<std::string>& lines) {
   std::ifstream in(file, std::ios::binary);
