@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/kelvora.h"
+#include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   }
   int qtargc = 1;
   char* args[] = {argv[0], nullptr};
-  auto platform = makeqtplatform(qtargc, args);
+  auto platform = makeqtplatform(qtargc, args, defaultfilesystem());
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::current_path(ec);
   if (ec) folder = ".";

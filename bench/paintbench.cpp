@@ -7,6 +7,7 @@
 
 #include "app/symbolwindow.h"
 #include "bench/lists.h"
+#include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int qtargc = 1;
   char* qtargv[] = {argv[0], nullptr};
-  auto platform = makeqtplatform(qtargc, qtargv);
+  auto platform = makeqtplatform(qtargc, qtargv, defaultfilesystem());
   registerdatatypes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/filesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qtprinter.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   }
   int qtargc = 1;
   char* qtargv[] = {argv[0], nullptr};
-  auto platform = makeqtplatform(qtargc, qtargv);
+  auto platform = makeqtplatform(qtargc, qtargv, defaultfilesystem());
   std::ifstream in(argv[1], std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   const long idle = peakkb();

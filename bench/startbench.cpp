@@ -9,6 +9,7 @@
 
 #include "app/kelvora.h"
 #include "app/symbolwindow.h"
+#include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
 
 namespace {
@@ -57,7 +58,7 @@ class TTimedApplication : public TMyApplication {
 int main(int, char** argv) {
   int argc = 1;
   char* args[] = {argv[0], nullptr};
-  auto platform = makeqtplatform(argc, args);
+  auto platform = makeqtplatform(argc, args, defaultfilesystem());
   TQuickClock clock;
   return kelvoramain(std::filesystem::current_path(), clock, [](const std::filesystem::path& f) {
     return std::make_unique<TTimedApplication>(f);

@@ -12,7 +12,7 @@ namespace {
 TPlatform* Current = nullptr;
 }
 
-TPlatform::TPlatform() : Files(&defaultfilesystem()) {
+TPlatform::TPlatform(TFileSystem& files) : Files(&files) {
   if (Current) throw std::logic_error("a platform backend exists already");
   Current = this;
 }

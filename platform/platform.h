@@ -120,7 +120,9 @@ class TDialogPeer;
 // The backend. Only backends derive from it; the program uses the functions above.
 class TPlatform {
  public:
-  TPlatform();  // becomes the current platform
+  // Becomes the current platform; its own files (printouts, the printer device) go
+  // through `files`.
+  explicit TPlatform(TFileSystem& files);
   virtual ~TPlatform();
   TPlatform(const TPlatform&) = delete;
   TPlatform& operator=(const TPlatform&) = delete;
@@ -149,7 +151,7 @@ class TPlatform {
   virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device,
                                                   std::string_view document, std::string& error);
   // The files the platform itself writes (printouts, the printer device) go through this;
-  // the program sets it where it is wired, a test to one that fails on demand.
+  // the program gives it where it is wired, a test may set one that fails on demand.
   TFileSystem& filesystem() const { return *Files; }
   void setfilesystem(TFileSystem& files) { Files = &files; }
 

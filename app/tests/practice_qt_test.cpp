@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/tests/fixture.h"
+#include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
@@ -20,7 +21,7 @@ using namespace qttesting;
 std::unique_ptr<TPlatform> platform;
 const auto* environment =
     addqtenvironment(platform, "kelvora_practice_qt_tests", [](int& argc, char** argv) {
-      auto made = makeqtplatform(argc, argv);
+      auto made = makeqtplatform(argc, argv, defaultfilesystem());
       registerdatatypes();
       return made;
     });

@@ -12,6 +12,7 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "data/filesystem.h"
 #include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
@@ -25,7 +26,7 @@ using namespace qttesting;
 std::unique_ptr<TPlatform> platform;
 const auto* environment =
     addqtenvironment(platform, "kelvora_app_qt_tests", [](int& argc, char** argv) {
-      auto made = makeqtplatform(argc, argv);
+      auto made = makeqtplatform(argc, argv, defaultfilesystem());
       registerdatatypes();
       return made;
     });

@@ -51,7 +51,7 @@ class TQtCanvas : public TCanvas {
 
 class TQtPlatform : public TPlatform {
  public:
-  TQtPlatform(int& argc, char** argv);
+  TQtPlatform(int& argc, char** argv, TFileSystem& files);
   ~TQtPlatform() override;
 
   static TQtPlatform& qt() { return static_cast<TQtPlatform&>(current()); }

@@ -109,7 +109,7 @@ char argzero[] = "kelvora";
 char* argvalues[] = {argzero, nullptr};
 }  // namespace
 
-TQtPlatform::TQtPlatform(int& argc, char** argv) {
+TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform(files) {
   if (QApplication::instance()) {
     // A test's own QApplication: use it.
   } else if (argc > 0 && argv) {
@@ -137,8 +137,8 @@ TQtPlatform::~TQtPlatform() {
   App.reset();
 }
 
-std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv) {
-  return std::make_unique<TQtPlatform>(argc, argv);
+std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv, TFileSystem& files) {
+  return std::make_unique<TQtPlatform>(argc, argv, files);
 }
 
 QFont TQtPlatform::font(TFont f) const {

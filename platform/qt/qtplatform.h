@@ -2,7 +2,7 @@
 // The Qt 6 Widgets backend. The program's main makes it first:
 //
 //   int main(int argc, char** argv) {
-//     auto platform = makeqtplatform(argc, argv);
+//     auto platform = makeqtplatform(argc, argv, defaultfilesystem());
 //     ...
 //   }
 //
@@ -12,4 +12,5 @@
 
 #include "platform/platform.h"
 
-std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv);
+// The platform's own files (printouts, the printer device) go through `files`.
+std::unique_ptr<TPlatform> makeqtplatform(int& argc, char** argv, TFileSystem& files);

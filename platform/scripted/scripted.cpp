@@ -78,7 +78,8 @@ class TScriptedPlatform::WindowPeer : public TWindowPeer {
   TWindow& Window;
 };
 
-TScriptedPlatform::TScriptedPlatform() = default;
+// The test backend: printouts go to the real files of the test's own folder.
+TScriptedPlatform::TScriptedPlatform() : TPlatform(defaultfilesystem()) {}
 TScriptedPlatform::~TScriptedPlatform() = default;
 
 void TScriptedPlatform::answerdialog(TDialogScript script) {

@@ -2,6 +2,7 @@
 // window, reports each character it receives on stdout, and ends with Alt+x.
 #include <cstdio>
 
+#include "data/filesystem.h"
 #include "platform/application.h"
 #include "platform/qt/qtplatform.h"
 
@@ -36,7 +37,7 @@ class TSmokeApp : public TApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto platform = makeqtplatform(argc, argv);
+  auto platform = makeqtplatform(argc, argv, defaultfilesystem());
   TSmokeApp app;
   app.start();
   return app.run();

@@ -5,11 +5,12 @@
 #include <QString>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "platform/qt/qtbackend.h"
 
 class TTestQtPlatform : public TQtPlatform {
  public:
-  using TQtPlatform::TQtPlatform;
+  TTestQtPlatform(int& argc, char** argv) : TQtPlatform(argc, argv, defaultfilesystem()) {}
   static TTestQtPlatform& qt() { return static_cast<TTestQtPlatform&>(current()); }
 
   int beeps = 0;
