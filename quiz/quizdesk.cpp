@@ -223,10 +223,11 @@ void TQuizDesk::printkey() {
 }
 
 TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
-  std::optional<int16_t> value = readnumber(text);
-  if (!value || *value < fewestversions || *value > mostversions)
+  // No number reads as 0, which is outside the range too.
+  const int value = readnumber(text).value_or(0);
+  if (value < fewestversions || value > mostversions)
     return TStatus::failure(std::string(badversions));
-  versions = *value;
+  versions = value;
   return TStatus::success();
 }
 

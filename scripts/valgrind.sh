@@ -12,23 +12,31 @@ export QT_ENABLE_REGEXP_JIT=0
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# BINARY<TAB>FOLDER, once per binary that CTest runs with a --gtest_filter.
+# BINARY<TAB>FOLDER<TAB>ENVIRONMENT, once per binary that CTest runs with a --gtest_filter:
+# the tests' own settings (a dead print system among them) reach them here as under CTest.
 (cd "$dir" && ctest --show-only=json-v1) | python3 -c '
 import json, sys
 seen = {}
 for t in json.load(sys.stdin)["tests"]:
     cmd = t.get("command") or []
     if len(cmd) > 1 and any(a.startswith("--gtest_filter") for a in cmd):
-        wd = next((p["value"] for p in t.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
-        seen.setdefault(cmd[0], wd)
-for binary, wd in sorted(seen.items()):
-    print(f"{binary}\t{wd}")
+        props = {p["name"]: p["value"] for p in t.get("properties", [])}
+        env = props.get("ENVIRONMENT", [])
+        if isinstance(env, str):
+            env = [env]
+        seen.setdefault(cmd[0], (props.get("WORKING_DIRECTORY", "."), "\x1f".join(env)))
+for binary, (wd, env) in sorted(seen.items()):
+    print(f"{binary}\t{wd}\t{env}")
 ' >"$logs/binaries"
 
 run() {
-  local binary=$1 wd=$2 log
+  local binary=$1 wd=$2 env=$3 log
+  local -a settings=()
+  [ -n "$env" ] && IFS=$'\x1f' read -r -a settings <<<"$env"
   log="$logs/$(basename "$binary").log"
-  if (cd "$wd" && valgrind --error-exitcode=1 --leak-check=no --quiet "$binary") >"$log" 2>&1; then
+  if (cd "$wd" && env "${settings[@]}" valgrind --error-exitcode=1 --leak-check=no --quiet \
+        --suppressions="$top/scripts/valgrind.supp" \
+        "$binary") >"$log" 2>&1; then
     echo "pass $(basename "$binary") $(grep -Eo '\[  PASSED  \] [0-9]+' "$log" | grep -Eo '[0-9]+$')"
   else
     echo "FAIL $(basename "$binary")"
@@ -36,9 +44,10 @@ run() {
   fi
 }
 export -f run
-export logs
+export logs top
 jobs=$(( $(nproc 2>/dev/null || echo 2) < 6 ? $(nproc 2>/dev/null || echo 2) : 6 ))
-tr '\t' '\n' <"$logs/binaries" | xargs -d '\n' -n 2 -P "$jobs" bash -c 'run "$0" "$1"' | tee "$logs/results"
+tr '\t' '\n' <"$logs/binaries" | xargs -d '\n' -n 3 -P "$jobs" bash -c 'run "$0" "$1" "$2"' |
+  tee "$logs/results"
 binaries=$(wc -l <"$logs/binaries")
 passed=$(grep -c '^pass' "$logs/results" || true)
 tests=$(awk '/^pass/ { n += $3 } END { print n + 0 }' "$logs/results")
