@@ -11,22 +11,6 @@ program=$1
 testname=e2e_classset
 source "$(dirname "$0")/e2elib.sh"
 
-# lines QUIZFILE: the file's lines as text, one a line.
-lines() {
-  local -a b
-  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
-  local count=$((b[2] + 256 * b[3])) at=8 i j c text
-  for ((i = 0; i < count; i++)); do
-    text=
-    for ((j = 0; j < 111; j++)); do
-      c=${b[at + 2 + j]}
-      [ "$c" -eq 0 ] && break
-      text+=$(printf '%b' "\\0$(printf %03o "$c")")
-    done
-    echo "$text"
-    at=$((at + 114))
-  done
-}
 # plain FILE: the printout without its subscript codes.
 plain() { sed -e $'s/\033S\001//g' -e $'s/\033T//g' "$1" | tr -d '\r'; }
 
@@ -65,7 +49,7 @@ for v in a b c; do waitfile "period-$v.quz" "no period-$v.quz: $(ls)"; done
 [ -e period3.quz ] && fail "a file for the whole set"
 
 for v in a b c; do
-  lines "period-$v.quz" >"$v.txt"
+  quizlines "period-$v.quz" >"$v.txt"
   V=${v^^}
   [ "$(sed -n 1p "$v.txt")" = "Unit 4" ] || fail "$v: first line $(sed -n 1p "$v.txt")"
   [ "$(sed -n 2p "$v.txt")" = "Version $V" ] || fail "$v: second line $(sed -n 2p "$v.txt")"

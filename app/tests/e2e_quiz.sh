@@ -40,22 +40,6 @@ printed() {
   done
   printf '\f\r\n'
 }
-# lines QUIZFILE: the file's lines as "SUB TEXT", one a line.
-lines() {
-  local -a b
-  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
-  local count=$((b[2] + 256 * b[3])) at=8 i j c text
-  for ((i = 0; i < count; i++)); do
-    text=
-    for ((j = 0; j < 111; j++)); do
-      c=${b[at + 2 + j]}
-      [ "$c" -eq 0 ] && break
-      text+=$(printf '%b' "\\0$(printf %03o "$c")")
-    done
-    echo "${b[at + 113]} $text"
-    at=$((at + 114))
-  done
-}
 
 cd "$work"
 ionlist sodium Na 1 calcium Ca 2 >kelvora.cat
@@ -110,7 +94,7 @@ waitgone "File Save As"
 waitgone "Untitled"
 waitfile unit1.quz
 
-lines unit1.quz >lines.txt
+quizlines unit1.quz sub >lines.txt
 [ "$(sed -n 1p lines.txt)" = "0 Unit 1 Quiz" ] || fail "first line: $(sed -n 1p lines.txt)"
 [ "$(sed -n 2p lines.txt)" = "0 Name:" ] || fail "second line: $(sed -n 2p lines.txt)"
 [ "$(wc -l <lines.txt)" -eq 14 ] || fail "the quiz has $(wc -l <lines.txt) lines, not 14"
@@ -148,5 +132,5 @@ waitgone "Untitled"
 
 closerequest "$main"
 waitexit
-lines unit1.quz | cmp - lines.txt || fail "the quiz file changed"
+quizlines unit1.quz sub | cmp - lines.txt || fail "the quiz file changed"
 echo "e2e_quiz: passed"

@@ -54,6 +54,25 @@ ionlist() {
   done
 }
 
+# quizlines QUIZFILE [sub]: the file's lines as text, one a line, read from its bytes alone
+# (each item 114 bytes from byte 8: type, 111 of text, its subscript flag); with sub, each
+# as "SUB TEXT".
+quizlines() {
+  local -a b
+  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
+  local count=$((b[2] + 256 * b[3])) at=8 i j c text
+  for ((i = 0; i < count; i++)); do
+    text=
+    for ((j = 0; j < 111; j++)); do
+      c=${b[at + 2 + j]}
+      [ "$c" -eq 0 ] && break
+      text+=$(printf '%b' "\\0$(printf %03o "$c")")
+    done
+    if [ "${2-}" = sub ]; then echo "${b[at + 113]} $text"; else echo "$text"; fi
+    at=$((at + 114))
+  done
+}
+
 # Every wait polls for this many whole seconds at least: a busy machine can be slow to show
 # a window.
 patience=30
