@@ -166,12 +166,8 @@ TEST_F(AnswerKey, LongQuestionsAndAnswersStayWithinThePaper) {
 #ifdef KELVORA_DEFAULT_IONS
 // PbO2 is two compounds of the lists a new installation starts with.
 TEST_F(AnswerKey, DefaultListsGiveBothNamesOfPbO2) {
-  const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
   PCollection defaultcations, defaultanions;
-  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations, defaultfilesystem()).state,
-            TFileState::clean);
-  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions, defaultfilesystem()).state,
-            TFileState::clean);
+  ASSERT_NO_FATAL_FAILURE(readdefaultlists(defaultcations, defaultanions));
   PCollection quiz = quizof({{std::string(formulatitle), false},
                              {"Lead(II) Peroxide", true},
                              {"Lead(IV) Oxide", true},
