@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ion.h"
-#include "practice/tests/lists.h"
+#include "data/tests/ionlist.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "chem/formula.h"
+#include "data/tests/ionlist.h"
 #include "data/tests/watchedrandom.h"
-#include "practice/tests/lists.h"
 
 namespace {
 
