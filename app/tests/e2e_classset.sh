@@ -22,12 +22,7 @@ export KELVORA_LPT1="$work/printer.out"
 startprogram
 
 keys "$main" alt+q s
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "3"
-xdotool key Tab
-xdotool type --delay 40 "3"
-xdotool key Return
-waitgone "Highest Cation and Anion"
+limitsprompt 3 3
 versions=$(waitwindow "Class Set")
 typein "$versions" "3"
 xdotool key Return
@@ -36,14 +31,7 @@ waitgone "Class Set"
 heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 typein "$heading" "Unit 4"
 keys "$heading" alt+d
-prompt=$(waitwindow "Information")
-keys "$prompt" Return
-question=$(waitwindow "Information" "$prompt")
-keys "$question" Return
-save=$(waitwindow "File Save As")
-typein "$save" "period3"
-xdotool key Return
-waitgone "File Save As"
+printandsave period3
 for v in a b c; do waitfile "period-$v.quz" "no period-$v.quz: $(ls)"; done
 [ -e period-d.quz ] && fail "a fourth version"
 [ -e period3.quz ] && fail "a file for the whole set"

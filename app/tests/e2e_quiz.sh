@@ -51,12 +51,7 @@ startprogram
 # limits: Quiz -> New, both limits 2.
 limits() {
   keys "$main" alt+q n
-  dialog=$(waitwindow "Highest Cation and Anion")
-  typein "$dialog" "2"
-  xdotool key Tab
-  xdotool type --delay 40 "2"
-  xdotool key Return
-  waitgone "Highest Cation and Anion"
+  limitsprompt 2 2
 }
 
 # The heading editor closed by the window manager: no quiz, and the main window has the
@@ -82,15 +77,7 @@ waitfile KELVORA.HED
 
 # Print: OK at the printer prompt, Yes to saving, the name in Save As.
 keys "$quiz" alt+p
-prompt=$(waitwindow "Information")
-keys "$prompt" Return
-# The save question follows at once, under the same caption.
-question=$(waitwindow "Information" "$prompt")
-keys "$question" Return
-save=$(waitwindow "File Save As")
-typein "$save" "unit1"
-xdotool key Return
-waitgone "File Save As"
+printandsave unit1
 waitgone "Untitled"
 waitfile unit1.quz
 

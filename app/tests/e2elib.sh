@@ -161,3 +161,27 @@ typein() {
   waitfocus "$1"
   xdotool type --delay "${typedelay:-40}" "$2"
 }
+
+# The steps that a quiz, a class set and their printing share; each window found stays in
+# its variable (dialog, prompt, question, save) for the test to look at afterwards.
+# limitsprompt CATION ANION: the limit prompt, once open, answered with both limits.
+limitsprompt() {
+  dialog=$(waitwindow "Highest Cation and Anion")
+  typein "$dialog" "$1"
+  xdotool key Tab
+  xdotool type --delay 40 "$2"
+  xdotool key Return
+  waitgone "Highest Cation and Anion"
+}
+# printandsave NAME: OK at the printer prompt, Yes to the save question that follows at once
+# under the same caption, and NAME typed in Save As.
+printandsave() {
+  prompt=$(waitwindow "Information")
+  keys "$prompt" Return
+  question=$(waitwindow "Information" "$prompt")
+  keys "$question" Return
+  save=$(waitwindow "File Save As")
+  typein "$save" "$1"
+  xdotool key Return
+  waitgone "File Save As"
+}
