@@ -53,13 +53,7 @@ for V in A B C; do grep -q "^Version $V\$" keys.txt || fail "no key of version $
 if [ -n "${KELVORA_E2E_KEYS:-}" ]; then cp keys.txt "$KELVORA_E2E_KEYS"; fi
 
 # Answer Key of version B, opened.
-keys "$main" alt+q o
-open=$(waitwindow "File Open")
-keys "$open" ctrl+a
-xdotool type --delay 40 "period-b.quz"
-xdotool key Return
-waitgone "File Open"
-opened=$(waitwindow "$work/period-b\\.quz")
+openquiz period-b.quz
 # The quiz window covers the main window: it is put away first, and the key is still the
 # opened quiz's.
 keys "$opened" alt+d

@@ -91,13 +91,7 @@ printed unit1.quz >expected.prn
 cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out | head -n 30)"
 
 # Quiz -> Open of the saved file, then Don't Print: no save question for it.
-keys "$main" alt+q o
-open=$(waitwindow "File Open")
-keys "$open" ctrl+a
-xdotool type --delay 40 "unit1.quz"
-xdotool key Return
-waitgone "File Open"
-opened=$(waitwindow "$work/unit1\\.quz")
+openquiz unit1.quz
 if [ -n "${KELVORA_E2E_SHOT:-}" ]; then
   sleep 0.5
   import -window root "$KELVORA_E2E_SHOT"

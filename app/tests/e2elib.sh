@@ -185,3 +185,14 @@ printandsave() {
   xdotool key Return
   waitgone "File Save As"
 }
+# openquiz NAME: Quiz -> Open of the file NAME in the working folder, its name typed over the
+# field's text; the quiz window it opens is in $opened.
+openquiz() {
+  keys "$main" alt+q o
+  open=$(waitwindow "File Open")
+  keys "$open" ctrl+a
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  waitgone "File Open"
+  opened=$(waitwindow "$work/${1//./\\.}")
+}
