@@ -71,21 +71,9 @@ int sysstat(const fs::path& p, TFileStamp& out) {
   }
   return sysstamp(st, out);
 }
-int sysopenread(const fs::path& p, int& err) {
-  int fd = sysopen(p, _O_RDONLY);
-  if (fd < 0) {
-    err = errno;
-    return -1;
-  }
-  TFileStamp st;
-  err = sysfstat(fd, st);
-  if (err == 0 && st.kind != TFileStamp::regular)
-    err = st.kind == TFileStamp::folder ? EISDIR : enotregular;
-  if (err) {
-    _close(fd);
-    return -1;
-  }
-  return fd;
+constexpr int readflags = _O_RDONLY;
+int sysblocking(int) {
+  return 0;
 }
 constexpr int createflags = _O_WRONLY | _O_CREAT | _O_EXCL;
 constexpr int appendflags = _O_RDWR | _O_APPEND | _O_CREAT;
@@ -152,9 +140,18 @@ int sysstat(const fs::path& p, TFileStamp& out) {
   return sysstamp(st, out);
 }
 // Opened without waiting (a pipe with no writer would hold the open, a device whatever it
-// likes), then kept only when it is a regular file, which never blocks a read.
+// likes); reads block again once it is known to be a regular file, whose reads never wait.
+constexpr int readflags = O_RDONLY | O_NONBLOCK;
+int sysblocking(int fd) {
+  return ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ? errno : 0;
+}
+constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
+constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT;
+#endif
+
+// Kept only when it is a regular file: a folder, pipe or device is refused by what it is.
 int sysopenread(const fs::path& p, int& err) {
-  int fd = sysopen(p, O_RDONLY | O_NONBLOCK);
+  int fd = sysopen(p, readflags);
   if (fd < 0) {
     err = errno;
     return -1;
@@ -163,16 +160,13 @@ int sysopenread(const fs::path& p, int& err) {
   err = sysfstat(fd, st);
   if (err == 0 && st.kind != TFileStamp::regular)
     err = st.kind == TFileStamp::folder ? EISDIR : enotregular;
-  if (err == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = errno;
+  if (err == 0) err = sysblocking(fd);
   if (err) {
-    ::close(fd);
+    sysclose(fd);
     return -1;
   }
   return fd;
 }
-constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
-constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT;
-#endif
 
 class TSystemFile : public TFile {
  public:

@@ -2,8 +2,11 @@
 // kelvora-tool's command groups. Each gets the words after its group name and returns the
 // exit status: 0 done, 1 a file missing or damaged (message on stderr), 2 wrong usage.
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/collection.h"
@@ -34,3 +37,20 @@ std::vector<std::string> splittabs(const std::string& line);
 // Reads an ion list as the program would draw from it: nothing when it is clean, else what
 // was wrong, in UTF-8 for the terminal (a damaged list makes no quiz and judges nothing).
 std::optional<std::string> readlist(const std::string& file, PCollection& list, TFileSystem& files);
+
+// A limit as the limit prompt takes it: the program's number reading, then 1 to the list's
+// length.
+std::optional<int> limitfield(const std::string& text, int listlength);
+
+// The options of quiz make, set and key and of judge, each given at most once, and the one
+// word that is not an option.
+struct TOptions {
+  std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
+  std::optional<uint32_t> seed;
+  bool limits = false;
+};
+
+// False on wrong usage: an option not in `accepted`, one given twice or without its value,
+// or a second word.
+bool readoptions(const std::vector<std::string>& args,
+                 std::initializer_list<std::string_view> accepted, TOptions& o);

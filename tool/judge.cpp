@@ -5,7 +5,6 @@
 
 #include "data/codepage.h"
 #include "data/ionfiles.h"
-#include "data/number.h"
 #include "practice/judge.h"
 #include "tool/commands.h"
 
@@ -28,39 +27,20 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
 }  // namespace
 
 int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
-  std::string cationfile, anionfile, cationtext, aniontext;
-  bool limits = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || !into.empty()) return false;
-      into = args[++i];
-      return !into.empty();
-    };
-    if (a == "--cations") {
-      if (!value(cationfile)) return usage();
-    } else if (a == "--anions") {
-      if (!value(anionfile)) return usage();
-    } else if (a == "--limits") {
-      if (limits || i + 2 >= args.size()) return usage();
-      cationtext = args[++i];
-      aniontext = args[++i];
-      limits = true;
-    } else {
-      return usage();
-    }
-  }
-  if (cationfile.empty() || anionfile.empty()) return usage();
+  TOptions o;
+  if (!readoptions(args, {"--cations", "--anions", "--limits"}, o) || !o.out.empty() ||
+      o.cationfile.empty() || o.anionfile.empty())
+    return usage();
 
   registerdatatypes();
   PCollection cations, anions;
-  if (auto problem = readlist(cationfile, cations, files)) return fail(*problem);
-  if (auto problem = readlist(anionfile, anions, files)) return fail(*problem);
+  if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
+  if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
   int cationlimit = -1, anionlimit = -1;
-  if (limits) {
-    auto c = readnumber(cationtext);
-    auto a = readnumber(aniontext);
-    if (!c || !a || *c < 1 || *c > cations->Count() || *a < 1 || *a > anions->Count())
+  if (o.limits) {
+    auto c = limitfield(o.cationtext, cations->Count());
+    auto a = limitfield(o.aniontext, anions->Count());
+    if (!c || !a)
       return fail(
           "Make sure your values are within the range of cations and anions listed!! "
           "(cations 1 to " +

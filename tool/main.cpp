@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/codepage.h"
 #include "data/ionfiles.h"
+#include "data/number.h"
 #include "tool/commands.h"
 
 const char* const toolusage =
@@ -57,6 +60,59 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list,
   if (report.state == TFileState::clean) return std::nullopt;
   if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
   return cp1252toutf8(report.status.message());
+}
+
+std::optional<int> limitfield(const std::string& text, int listlength) {
+  auto value = readnumber(text);
+  if (!value || *value < 1 || *value > listlength) return std::nullopt;
+  return *value;
+}
+
+namespace {
+
+std::optional<uint32_t> seedfield(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  unsigned long long value = std::stoull(text);
+  if (value > UINT32_MAX) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+bool readoptions(const std::vector<std::string>& args,
+                 std::initializer_list<std::string_view> accepted, TOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || !into.empty()) return false;
+      into = args[++i];
+      return !into.empty();
+    };
+    if (a.rfind("--", 0) == 0 && std::find(accepted.begin(), accepted.end(), a) == accepted.end())
+      return false;
+    if (a == "--cations") {
+      if (!value(o.cationfile)) return false;
+    } else if (a == "--anions") {
+      if (!value(o.anionfile)) return false;
+    } else if (a == "--heading") {
+      if (!value(o.headingfile)) return false;
+    } else if (a == "--versions") {
+      if (!value(o.versionstext)) return false;
+    } else if (a == "--limits") {
+      if (o.limits || i + 2 >= args.size()) return false;
+      o.cationtext = args[++i];
+      o.aniontext = args[++i];
+      o.limits = true;
+    } else if (a == "--seed") {
+      if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
+    } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {
+      return false;
+    } else {
+      o.out = a;
+    }
+  }
+  return true;
 }
 
 int main(int argc, char** argv) {

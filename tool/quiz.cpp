@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
-#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -42,67 +41,6 @@ std::optional<std::string> readheading(const std::string& file, std::vector<std:
   if (!heading) return file + ": the heading holds \"" + bad + "\", which has no Windows-1252 form";
   lines = headinglines(*heading);
   return std::nullopt;
-}
-
-// A limit as the limit prompt takes it: the program's number reading, then 1 to the list's
-// length.
-std::optional<int> limitfield(const std::string& text, int listlength) {
-  auto value = readnumber(text);
-  if (!value || *value < 1 || *value > listlength) return std::nullopt;
-  return *value;
-}
-
-std::optional<uint32_t> seedfield(const std::string& text) {
-  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  unsigned long long value = std::stoull(text);
-  if (value > UINT32_MAX) return std::nullopt;
-  return static_cast<uint32_t>(value);
-}
-
-// The options of make, set and key, each given at most once, and the one word that is not
-// an option.
-struct TOptions {
-  std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
-  std::optional<uint32_t> seed;
-  bool limits = false;
-};
-
-// False on wrong usage: an option not in `accepted`, one given twice or without its value,
-// or a second word.
-bool readoptions(const std::vector<std::string>& args,
-                 std::initializer_list<std::string_view> accepted, TOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || !into.empty()) return false;
-      into = args[++i];
-      return !into.empty();
-    };
-    if (a.rfind("--", 0) == 0 && std::find(accepted.begin(), accepted.end(), a) == accepted.end())
-      return false;
-    if (a == "--cations") {
-      if (!value(o.cationfile)) return false;
-    } else if (a == "--anions") {
-      if (!value(o.anionfile)) return false;
-    } else if (a == "--heading") {
-      if (!value(o.headingfile)) return false;
-    } else if (a == "--versions") {
-      if (!value(o.versionstext)) return false;
-    } else if (a == "--limits") {
-      if (o.limits || i + 2 >= args.size()) return false;
-      o.cationtext = args[++i];
-      o.aniontext = args[++i];
-      o.limits = true;
-    } else if (a == "--seed") {
-      if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
-    } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {
-      return false;
-    } else {
-      o.out = a;
-    }
-  }
-  return true;
 }
 
 // The lists, the heading and the limits a quiz is drawn from, checked as make checks them.

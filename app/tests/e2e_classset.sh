@@ -11,22 +11,6 @@ program=$1
 testname=e2e_classset
 source "$(dirname "$0")/e2elib.sh"
 
-# lines QUIZFILE: the file's lines as text, one a line.
-lines() {
-  local -a b
-  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
-  local count=$((b[2] + 256 * b[3])) at=8 i j c text
-  for ((i = 0; i < count; i++)); do
-    text=
-    for ((j = 0; j < 111; j++)); do
-      c=${b[at + 2 + j]}
-      [ "$c" -eq 0 ] && break
-      text+=$(printf '%b' "\\0$(printf %03o "$c")")
-    done
-    echo "$text"
-    at=$((at + 114))
-  done
-}
 # plain FILE: the printout without its subscript codes.
 plain() { sed -e $'s/\033S\001//g' -e $'s/\033T//g' "$1" | tr -d '\r'; }
 
@@ -38,12 +22,7 @@ export KELVORA_LPT1="$work/printer.out"
 startprogram
 
 keys "$main" alt+q s
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "3"
-xdotool key Tab
-xdotool type --delay 40 "3"
-xdotool key Return
-waitgone "Highest Cation and Anion"
+limitsprompt 3 3
 versions=$(waitwindow "Class Set")
 typein "$versions" "3"
 xdotool key Return
@@ -52,20 +31,13 @@ waitgone "Class Set"
 heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 typein "$heading" "Unit 4"
 keys "$heading" alt+d
-prompt=$(waitwindow "Information")
-keys "$prompt" Return
-question=$(waitwindow "Information" "$prompt")
-keys "$question" Return
-save=$(waitwindow "File Save As")
-typein "$save" "period3"
-xdotool key Return
-waitgone "File Save As"
+printandsave period3
 for v in a b c; do waitfile "period-$v.quz" "no period-$v.quz: $(ls)"; done
 [ -e period-d.quz ] && fail "a fourth version"
 [ -e period3.quz ] && fail "a file for the whole set"
 
 for v in a b c; do
-  lines "period-$v.quz" >"$v.txt"
+  quizlines "period-$v.quz" >"$v.txt"
   V=${v^^}
   [ "$(sed -n 1p "$v.txt")" = "Unit 4" ] || fail "$v: first line $(sed -n 1p "$v.txt")"
   [ "$(sed -n 2p "$v.txt")" = "Version $V" ] || fail "$v: second line $(sed -n 2p "$v.txt")"
@@ -81,13 +53,7 @@ for V in A B C; do grep -q "^Version $V\$" keys.txt || fail "no key of version $
 if [ -n "${KELVORA_E2E_KEYS:-}" ]; then cp keys.txt "$KELVORA_E2E_KEYS"; fi
 
 # Answer Key of version B, opened.
-keys "$main" alt+q o
-open=$(waitwindow "File Open")
-keys "$open" ctrl+a
-xdotool type --delay 40 "period-b.quz"
-xdotool key Return
-waitgone "File Open"
-opened=$(waitwindow "$work/period-b\\.quz")
+openquiz period-b.quz
 # The quiz window covers the main window: it is put away first, and the key is still the
 # opened quiz's.
 keys "$opened" alt+d

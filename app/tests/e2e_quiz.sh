@@ -40,22 +40,6 @@ printed() {
   done
   printf '\f\r\n'
 }
-# lines QUIZFILE: the file's lines as "SUB TEXT", one a line.
-lines() {
-  local -a b
-  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
-  local count=$((b[2] + 256 * b[3])) at=8 i j c text
-  for ((i = 0; i < count; i++)); do
-    text=
-    for ((j = 0; j < 111; j++)); do
-      c=${b[at + 2 + j]}
-      [ "$c" -eq 0 ] && break
-      text+=$(printf '%b' "\\0$(printf %03o "$c")")
-    done
-    echo "${b[at + 113]} $text"
-    at=$((at + 114))
-  done
-}
 
 cd "$work"
 ionlist sodium Na 1 calcium Ca 2 >kelvora.cat
@@ -67,12 +51,7 @@ startprogram
 # limits: Quiz -> New, both limits 2.
 limits() {
   keys "$main" alt+q n
-  dialog=$(waitwindow "Highest Cation and Anion")
-  typein "$dialog" "2"
-  xdotool key Tab
-  xdotool type --delay 40 "2"
-  xdotool key Return
-  waitgone "Highest Cation and Anion"
+  limitsprompt 2 2
 }
 
 # The heading editor closed by the window manager: no quiz, and the main window has the
@@ -98,19 +77,11 @@ waitfile KELVORA.HED
 
 # Print: OK at the printer prompt, Yes to saving, the name in Save As.
 keys "$quiz" alt+p
-prompt=$(waitwindow "Information")
-keys "$prompt" Return
-# The save question follows at once, under the same caption.
-question=$(waitwindow "Information" "$prompt")
-keys "$question" Return
-save=$(waitwindow "File Save As")
-typein "$save" "unit1"
-xdotool key Return
-waitgone "File Save As"
+printandsave unit1
 waitgone "Untitled"
 waitfile unit1.quz
 
-lines unit1.quz >lines.txt
+quizlines unit1.quz sub >lines.txt
 [ "$(sed -n 1p lines.txt)" = "0 Unit 1 Quiz" ] || fail "first line: $(sed -n 1p lines.txt)"
 [ "$(sed -n 2p lines.txt)" = "0 Name:" ] || fail "second line: $(sed -n 2p lines.txt)"
 [ "$(wc -l <lines.txt)" -eq 14 ] || fail "the quiz has $(wc -l <lines.txt) lines, not 14"
@@ -120,13 +91,7 @@ printed unit1.quz >expected.prn
 cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out | head -n 30)"
 
 # Quiz -> Open of the saved file, then Don't Print: no save question for it.
-keys "$main" alt+q o
-open=$(waitwindow "File Open")
-keys "$open" ctrl+a
-xdotool type --delay 40 "unit1.quz"
-xdotool key Return
-waitgone "File Open"
-opened=$(waitwindow "$work/unit1\\.quz")
+openquiz unit1.quz
 if [ -n "${KELVORA_E2E_SHOT:-}" ]; then
   sleep 0.5
   import -window root "$KELVORA_E2E_SHOT"
@@ -148,5 +113,5 @@ waitgone "Untitled"
 
 closerequest "$main"
 waitexit
-lines unit1.quz | cmp - lines.txt || fail "the quiz file changed"
+quizlines unit1.quz sub | cmp - lines.txt || fail "the quiz file changed"
 echo "e2e_quiz: passed"

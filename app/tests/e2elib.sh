@@ -54,6 +54,25 @@ ionlist() {
   done
 }
 
+# quizlines QUIZFILE [sub]: the file's lines as text, one a line, read from its bytes alone
+# (each item 114 bytes from byte 8: type, 111 of text, its subscript flag); with sub, each
+# as "SUB TEXT".
+quizlines() {
+  local -a b
+  read -r -a b <<<"$(od -An -v -tu1 "$1" | tr '\n' ' ')"
+  local count=$((b[2] + 256 * b[3])) at=8 i j c text
+  for ((i = 0; i < count; i++)); do
+    text=
+    for ((j = 0; j < 111; j++)); do
+      c=${b[at + 2 + j]}
+      [ "$c" -eq 0 ] && break
+      text+=$(printf '%b' "\\0$(printf %03o "$c")")
+    done
+    if [ "${2-}" = sub ]; then echo "${b[at + 113]} $text"; else echo "$text"; fi
+    at=$((at + 114))
+  done
+}
+
 # Every wait polls for this many whole seconds at least: a busy machine can be slow to show
 # a window.
 patience=30
@@ -141,4 +160,39 @@ closerequest() {
 typein() {
   waitfocus "$1"
   xdotool type --delay "${typedelay:-40}" "$2"
+}
+
+# The steps that a quiz, a class set and their printing share; each window found stays in
+# its variable (dialog, prompt, question, save) for the test to look at afterwards.
+# limitsprompt CATION ANION: the limit prompt, once open, answered with both limits.
+limitsprompt() {
+  dialog=$(waitwindow "Highest Cation and Anion")
+  typein "$dialog" "$1"
+  xdotool key Tab
+  xdotool type --delay 40 "$2"
+  xdotool key Return
+  waitgone "Highest Cation and Anion"
+}
+# printandsave NAME: OK at the printer prompt, Yes to the save question that follows at once
+# under the same caption, and NAME typed in Save As.
+printandsave() {
+  prompt=$(waitwindow "Information")
+  keys "$prompt" Return
+  question=$(waitwindow "Information" "$prompt")
+  keys "$question" Return
+  save=$(waitwindow "File Save As")
+  typein "$save" "$1"
+  xdotool key Return
+  waitgone "File Save As"
+}
+# openquiz NAME: Quiz -> Open of the file NAME in the working folder, its name typed over the
+# field's text; the quiz window it opens is in $opened.
+openquiz() {
+  keys "$main" alt+q o
+  open=$(waitwindow "File Open")
+  keys "$open" ctrl+a
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  waitgone "File Open"
+  opened=$(waitwindow "$work/${1//./\\.}")
 }

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tests/fixture.h"
+#include "app/tests/quizfixture.h"
 #include "data/testing/faultyfilesystem.h"
 #include "platform/filedialog.h"
 #include "quiz/generate.h"
@@ -25,17 +25,6 @@
 
 namespace {
 
-using Lines = std::vector<std::pair<std::string, bool>>;
-
-Lines linesof(const TCollection& quiz) {
-  Lines out;
-  quiz.ForEach([&](const TObject* o) {
-    const auto& line = static_cast<const TQuiz&>(*o);
-    out.emplace_back(line.letters, line.sub);
-  });
-  return out;
-}
-
 PCollection quizof(const Lines& lines) {
   auto quiz = std::make_unique<TCollection>(10, 5);
   for (const auto& [letters, sub] : lines)
@@ -43,40 +32,8 @@ PCollection quizof(const Lines& lines) {
   return quiz;
 }
 
-// Ions "ion1" .. "ionN" with symbols "X1" .. "XN".
-std::vector<TIonRow> ions(int n) {
-  std::vector<TIonRow> out;
-  for (int i = 1; i <= n; ++i)
-    out.push_back({"ion" + std::to_string(i), "X" + std::to_string(i), 1});
-  return out;
-}
-
-class QuizRoad : public MainWindowTest {
+class QuizRoad : public QuizWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    registerstreamtypes();
-  }
-  TSymbolWindow& start(const std::vector<TIonRow>& cations = somecations,
-                       const std::vector<TIonRow>& anions = someanions) {
-    TSymbolWindow& w = open(cations, anions);
-    w.quizdesk().userandom(seeded);
-    return w;
-  }
-  TSeededRandom seeded{7};
-  // Quiz -> New with these limits, accepted.
-  void newquiz(const std::string& cation, const std::string& anion) {
-    screen.answerdialog(TScriptedPlatform::ok({{101, cation}, {102, anion}}));
-    screen.choosemenu(*window, cmnew);
-  }
-  void done() { screen.choosemenu(window->quizdesk().headingwindow(), cmdoneheading); }
-  // A whole new quiz from this heading, shown in the quiz window.
-  void makequiz(const std::string& heading, const std::string& cation = "3",
-                const std::string& anion = "2") {
-    newquiz(cation, anion);
-    screen.seteditor(window->quizdesk().headingwindow(), heading);
-    done();
-  }
   TQuizWindow& quizwindow() { return window->quizdesk().quizwindow(); }
   const TScriptedWindow& quizstate() { return screen.state(quizwindow()); }
   void print() { screen.choosemenu(quizwindow(), 1); }

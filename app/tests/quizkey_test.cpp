@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tests/fixture.h"
+#include "app/tests/quizfixture.h"
 #include "quiz/answerkey.h"
 #include "quiz/classset.h"
 #include "quiz/printquiz.h"
@@ -21,52 +21,13 @@
 
 namespace {
 
-using Lines = std::vector<std::pair<std::string, bool>>;
-
-Lines linesof(const TCollection& quiz) {
-  Lines out;
-  quiz.ForEach([&](const TObject* o) {
-    const auto& line = static_cast<const TQuiz&>(*o);
-    out.emplace_back(line.letters, line.sub);
-  });
-  return out;
-}
-
-// Ions "ion1" .. "ionN" with symbols "X1" .. "XN".
-std::vector<TIonRow> ions(int n) {
-  std::vector<TIonRow> out;
-  for (int i = 1; i <= n; ++i)
-    out.push_back({"ion" + std::to_string(i), "X" + std::to_string(i), 1});
-  return out;
-}
-
 const std::string nokey =
     "There is no quiz to make an answer key for. Make one with New or open one with Open first.";
 const std::string badversions = "You must put a number of versions from 2 to 26!!";
 
-class QuizKey : public MainWindowTest {
+class QuizKey : public QuizWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    registerstreamtypes();
-  }
-  TSymbolWindow& start(const std::vector<TIonRow>& cations = somecations,
-                       const std::vector<TIonRow>& anions = someanions) {
-    TSymbolWindow& w = open(cations, anions);
-    w.quizdesk().userandom(seeded);
-    return w;
-  }
-  TSeededRandom seeded{7};
   TQuizDesk& desk() { return window->quizdesk(); }
-  void done() { screen.choosemenu(desk().headingwindow(), cmdoneheading); }
-  // Quiz New with these limits and heading, Done, then Don't Print without saving.
-  void makequiz(const std::string& heading, const std::string& cation = "3",
-                const std::string& anion = "2") {
-    screen.answerdialog(TScriptedPlatform::ok({{101, cation}, {102, anion}}));
-    screen.choosemenu(*window, cmnew);
-    screen.seteditor(desk().headingwindow(), heading);
-    done();
-  }
   void putquizaway(int answer = id_no) {
     screen.answermessagebox(answer);
     screen.choosemenu(desk().quizwindow(), 2);

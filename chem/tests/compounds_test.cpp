@@ -3,30 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "data/ion.h"
+#include "data/tests/ionlist.h"
 
 namespace {
 
-PCollection list(std::initializer_list<Tion> ions) {
-  auto out = std::make_unique<TCollection>(10, 5);
-  for (const Tion& ion : ions)
-    if (!out->Insert(std::make_unique<Tion>(ion))) ADD_FAILURE() << "list full";
-  return out;
-}
-
 class CompoundIndex : public ::testing::Test {
  protected:
-  PCollection cations = list({{"Lead(IV)", "Pb", 4},
-                              {"Lead(II)", "Pb", 2},
-                              {"Calcium", "Ca", 2},
-                              {"Ammonium", "NH4", 1},
-                              {"Cobalt(II)", "Co", 2},
-                              {"Cation one", "C1", 3}});
-  PCollection anions = list({{"Oxide", "O", 2},
-                             {"Peroxide", "O2", 2},
-                             {"Chloride", "Cl", 1},
-                             {"Sulfate", "SO4", 2},
-                             {"Phosphate", "PO4", 3},
-                             {"Anion seven", "A7", 2}});
+  PCollection cations = listof({{"Lead(IV)", "Pb", 4},
+                                {"Lead(II)", "Pb", 2},
+                                {"Calcium", "Ca", 2},
+                                {"Ammonium", "NH4", 1},
+                                {"Cobalt(II)", "Co", 2},
+                                {"Cation one", "C1", 3}});
+  PCollection anions = listof({{"Oxide", "O", 2},
+                               {"Peroxide", "O2", 2},
+                               {"Chloride", "Cl", 1},
+                               {"Sulfate", "SO4", 2},
+                               {"Phosphate", "PO4", 3},
+                               {"Anion seven", "A7", 2}});
   TCompoundIndex index{*cations, *anions};
 };
 

@@ -52,40 +52,29 @@ class TFaultyFileSystem::File : public TFile {
   std::unique_ptr<TFile> real;
 };
 
-std::unique_ptr<TFile> TFaultyFileSystem::openappend(const fs::path& p, int& err) {
-  if (failopen) {
-    err = failopen;
+std::unique_ptr<TFile> TFaultyFileSystem::open(TOpen how, int fault, const fs::path& p, int& err) {
+  if (fault) {
+    err = fault;
     return nullptr;
   }
-  auto f = base.openappend(p, err);
+  auto f = (base.*how)(p, err);
   return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+}
+
+std::unique_ptr<TFile> TFaultyFileSystem::openappend(const fs::path& p, int& err) {
+  return open(&TFileSystem::openappend, failopen, p, err);
 }
 
 std::unique_ptr<TFile> TFaultyFileSystem::opendevice(const fs::path& p, int& err) {
-  if (failopen) {
-    err = failopen;
-    return nullptr;
-  }
-  auto f = base.opendevice(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  return open(&TFileSystem::opendevice, failopen, p, err);
 }
 
 std::unique_ptr<TFile> TFaultyFileSystem::openread(const fs::path& p, int& err) {
-  if (failopen) {
-    err = failopen;
-    return nullptr;
-  }
-  auto f = base.openread(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  return open(&TFileSystem::openread, failopen, p, err);
 }
 
 std::unique_ptr<TFile> TFaultyFileSystem::createnew(const fs::path& p, int& err) {
-  if (failcreate) {
-    err = failcreate;
-    return nullptr;
-  }
-  auto f = base.createnew(p, err);
-  return f ? std::make_unique<File>(*this, std::move(f)) : nullptr;
+  return open(&TFileSystem::createnew, failcreate, p, err);
 }
 
 int TFaultyFileSystem::rename(const fs::path& from, const fs::path& to) {

@@ -46,5 +46,8 @@ class TFaultyFileSystem : public TFileSystem {
 
  private:
   class File;
+  using TOpen = std::unique_ptr<TFile> (TFileSystem::*)(const std::filesystem::path&, int&);
+  // The base's open, failing with `fault` when that is set, its file made faulty.
+  std::unique_ptr<TFile> open(TOpen how, int fault, const std::filesystem::path& p, int& err);
   TFileSystem& base;
 };

@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "data/testing/faultyfilesystem.h"
+#include "ions/tests/fixture.h"
 
 namespace {
 
@@ -27,36 +28,17 @@ std::string readfile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class ListHistory : public ::testing::Test {
+class ListHistory : public SeededLists {
  protected:
-  void SetUp() override {
-    registerdatatypes();
-    std::string pattern = (fs::temp_directory_path() / "kelvora-history-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    TIonLists seed(dir, defaultfilesystem());
-    for (const TIonEntry& e : std::vector<TIonEntry>{{"sodium", "Na", "1"}, {"calcium", "Ca", "2"}})
-      ASSERT_TRUE(seed.add(TIonSide::cation, e).status);
-    ASSERT_TRUE(seed.add(TIonSide::anion, {"chloride", "Cl", "1"}).status);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  ListHistory() : SeededLists("kelvora-history-") {}
   fs::path cat() const { return dir / cationfilename; }
   fs::path ani() const { return dir / anionfilename; }
   // Both files' bytes.
   std::pair<std::string, std::string> stored() const { return {readfile(cat()), readfile(ani())}; }
-  static std::vector<std::string> names(const TCollection& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.Count(); ++i) out.push_back(list.at<Tion>(i)->name);
-    return out;
-  }
   // The cation names as another reader of the folder finds them.
   std::vector<std::string> storedcations() const {
     return names(TIonLists(dir, defaultfilesystem()).cations());
   }
-  fs::path dir;
 };
 
 // --- Undo ---

@@ -7,31 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ions/tests/fixture.h"
+
 namespace {
 
-// A folder of its own with both list files, written by the lists themselves.
-class IonListsTest : public ::testing::Test {
+class IonListsTest : public SeededLists {
  protected:
-  void SetUp() override {
-    registerdatatypes();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-ions-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    TIonLists seed(dir, defaultfilesystem());
-    for (const TIonEntry& e : std::vector<TIonEntry>{{"sodium", "Na", "1"}, {"calcium", "Ca", "2"}})
-      ASSERT_TRUE(seed.add(TIonSide::cation, e).status);
-    ASSERT_TRUE(seed.add(TIonSide::anion, {"chloride", "Cl", "1"}).status);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  static std::vector<std::string> names(const TCollection& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.Count(); ++i) out.push_back(list.at<Tion>(i)->name);
-    return out;
-  }
-  std::filesystem::path dir;
+  IonListsTest() : SeededLists("kelvora-ions-") {}
 };
 
 TEST_F(IonListsTest, EachCommandSaysWhatItDidAndSavesBothFiles) {

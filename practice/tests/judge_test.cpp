@@ -3,15 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/ion.h"
+#include "data/tests/ionlist.h"
 
 namespace {
-
-PCollection listof(std::initializer_list<Tion> ions) {
-  auto list = std::make_unique<TCollection>(10, 5);
-  for (const Tion& ion : ions)
-    if (!list->Insert(std::make_unique<Tion>(ion))) std::abort();
-  return list;
-}
 
 // Two names of 20 characters: their compound's name has 41.
 constexpr const char* longcation = "Hexaamminecobalt(II)";

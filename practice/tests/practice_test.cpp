@@ -8,16 +8,10 @@
 #include <utility>
 
 #include "chem/formula.h"
+#include "data/tests/ionlist.h"
 #include "data/tests/watchedrandom.h"
 
 namespace {
-
-PCollection listof(std::initializer_list<Tion> ions) {
-  auto list = std::make_unique<TCollection>(10, 5);
-  for (const Tion& ion : ions)
-    if (!list->Insert(std::make_unique<Tion>(ion))) std::abort();
-  return list;
-}
 
 // The window's side, as a list of what was asked of it.
 class TRecordedSteps : public TPracticeSteps {

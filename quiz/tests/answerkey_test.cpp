@@ -7,18 +7,12 @@
 #include "chem/formula.h"
 #include "data/ionfiles.h"
 #include "data/random.h"
+#include "data/tests/ionlist.h"
 #include "quiz/generate.h"
 #include "quiz/quizfile.h"
 #include "quiz/tests/helpers.h"
 
 namespace {
-
-PCollection list(std::initializer_list<Tion> ions) {
-  auto out = std::make_unique<TCollection>(10, 5);
-  for (const Tion& ion : ions)
-    if (!out->Insert(std::make_unique<Tion>(ion))) ADD_FAILURE() << "list full";
-  return out;
-}
 
 // The printed text as it stands on paper: the subscript switches take no column.
 std::vector<std::string> paperlines(std::string bytes) {
@@ -34,16 +28,16 @@ std::vector<std::string> paperlines(std::string bytes) {
 
 struct AnswerKey : ::testing::Test {
   void SetUp() override { registerstreamtypes(); }
-  PCollection cations = list({{"Lead(IV)", "Pb", 4},
-                              {"Lead(II)", "Pb", 2},
-                              {"Calcium", "Ca", 2},
-                              {"Sodium", "Na", 1},
-                              {"Aluminum", "Al", 3}});
-  PCollection anions = list({{"Oxide", "O", 2},
-                             {"Peroxide", "O2", 2},
-                             {"Chloride", "Cl", 1},
-                             {"Sulfate", "SO4", 2},
-                             {"Phosphate", "PO4", 3}});
+  PCollection cations = listof({{"Lead(IV)", "Pb", 4},
+                                {"Lead(II)", "Pb", 2},
+                                {"Calcium", "Ca", 2},
+                                {"Sodium", "Na", 1},
+                                {"Aluminum", "Al", 3}});
+  PCollection anions = listof({{"Oxide", "O", 2},
+                               {"Peroxide", "O2", 2},
+                               {"Chloride", "Cl", 1},
+                               {"Sulfate", "SO4", 2},
+                               {"Phosphate", "PO4", 3}});
   TCollection thequiz{10, 5};
   TCollection thechoices{10, 5};
 };
@@ -142,9 +136,9 @@ TEST_F(AnswerKey, QuestionOfADeletedPairIsMarkedAndCounted) {
 // A hand-made file's long question and an answer of many names still keep to 80 columns,
 // losing no word.
 TEST_F(AnswerKey, LongQuestionsAndAnswersStayWithinThePaper) {
-  PCollection many = list(
+  PCollection many = listof(
       {{"Alpha", "Q", 1}, {"Betaaaaaaaaaaaaaaaaa", "Q", 1}, {"Gamma", "Q", 1}, {"Delta", "Q", 1}});
-  PCollection one = list({{"Chloride", "Cl", 1}});
+  PCollection one = listof({{"Chloride", "Cl", 1}});
   const std::string longquestion = std::string(60, 'x') + " " + std::string(49, 'z');
   PCollection quiz = quizof({{std::string(100, 'h') + " tail", false},
                              {std::string(nametitle), false},
@@ -166,12 +160,8 @@ TEST_F(AnswerKey, LongQuestionsAndAnswersStayWithinThePaper) {
 #ifdef KELVORA_DEFAULT_IONS
 // PbO2 is two compounds of the lists a new installation starts with.
 TEST_F(AnswerKey, DefaultListsGiveBothNamesOfPbO2) {
-  const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
   PCollection defaultcations, defaultanions;
-  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations, defaultfilesystem()).state,
-            TFileState::clean);
-  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions, defaultfilesystem()).state,
-            TFileState::clean);
+  ASSERT_NO_FATAL_FAILURE(readdefaultlists(defaultcations, defaultanions));
   PCollection quiz = quizof({{std::string(formulatitle), false},
                              {"Lead(II) Peroxide", true},
                              {"Lead(IV) Oxide", true},

@@ -1,6 +1,8 @@
 #pragma once
 // Ion lists, quizzes and scratch folders for the quiz tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "data/ion.h"
+#include "data/ionfiles.h"
 #include "quiz/quiz.h"
 
 // Ions "<prefix>1" .. "<prefix>n" with symbols "X1".."Xn" style names and charges 1 to 3.
@@ -59,3 +62,16 @@ class TScratch {
   std::filesystem::path operator/(const std::string& name) const { return dir / name; }
   std::filesystem::path dir;
 };
+
+#ifdef KELVORA_DEFAULT_IONS
+// The folder of the lists a new installation starts with.
+inline const std::filesystem::path defaultionsfolder = KELVORA_DEFAULT_IONS;
+
+// Those lists, read as the program reads them; a fatal failure where one is not clean.
+inline void readdefaultlists(PCollection& cations, PCollection& anions) {
+  ASSERT_EQ(readionfile(defaultionsfolder / cationfilename, cations, defaultfilesystem()).state,
+            TFileState::clean);
+  ASSERT_EQ(readionfile(defaultionsfolder / anionfilename, anions, defaultfilesystem()).state,
+            TFileState::clean);
+}
+#endif

@@ -349,12 +349,9 @@ TEST_F(QuizTool, SetThatCannotBeMadeWritesNothing) {
 #ifdef KELVORA_DEFAULT_IONS
 // The lists a new installation starts with, at their full lengths.
 TEST_F(QuizTool, MakeDumpAndPrintWorkOnTheDefaultLists) {
-  const std::filesystem::path folder = KELVORA_DEFAULT_IONS;
+  const std::filesystem::path& folder = defaultionsfolder;
   PCollection defaultcations, defaultanions;
-  ASSERT_EQ(readionfile(folder / cationfilename, defaultcations, defaultfilesystem()).state,
-            TFileState::clean);
-  ASSERT_EQ(readionfile(folder / anionfilename, defaultanions, defaultfilesystem()).state,
-            TFileState::clean);
+  ASSERT_NO_FATAL_FAILURE(readdefaultlists(defaultcations, defaultanions));
   const std::string c = std::to_string(defaultcations->Count());
   const std::string a = std::to_string(defaultanions->Count());
   const int questions = std::min(defaultcations->Count(), defaultanions->Count());

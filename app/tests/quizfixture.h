@@ -1,0 +1,58 @@
+#pragma once
+// What the Quiz menu's tests share: the main window drawing its quizzes from a seeded random
+// source, the steps of making a quiz, and a quiz's lines as plain values.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tests/fixture.h"
+#include "data/random.h"
+#include "quiz/quiz.h"
+
+using Lines = std::vector<std::pair<std::string, bool>>;
+
+inline Lines linesof(const TCollection& quiz) {
+  Lines out;
+  quiz.ForEach([&](const TObject* o) {
+    const auto& line = static_cast<const TQuiz&>(*o);
+    out.emplace_back(line.letters, line.sub);
+  });
+  return out;
+}
+
+// Ions "ion1" .. "ionN" with symbols "X1" .. "XN".
+inline std::vector<TIonRow> ions(int n) {
+  std::vector<TIonRow> out;
+  for (int i = 1; i <= n; ++i)
+    out.push_back({"ion" + std::to_string(i), "X" + std::to_string(i), 1});
+  return out;
+}
+
+class QuizWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    registerstreamtypes();
+  }
+  TSymbolWindow& start(const std::vector<TIonRow>& cations = somecations,
+                       const std::vector<TIonRow>& anions = someanions) {
+    TSymbolWindow& w = open(cations, anions);
+    w.quizdesk().userandom(seeded);
+    return w;
+  }
+  TSeededRandom seeded{7};
+  // Quiz -> New with these limits, accepted.
+  void newquiz(const std::string& cation, const std::string& anion) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, cation}, {102, anion}}));
+    screen.choosemenu(*window, cmnew);
+  }
+  void done() { screen.choosemenu(window->quizdesk().headingwindow(), cmdoneheading); }
+  // A whole new quiz from this heading, shown in the quiz window.
+  void makequiz(const std::string& heading, const std::string& cation = "3",
+                const std::string& anion = "2") {
+    newquiz(cation, anion);
+    screen.seteditor(window->quizdesk().headingwindow(), heading);
+    done();
+  }
+};
