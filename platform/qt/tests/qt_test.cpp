@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -597,6 +598,14 @@ TEST(QtWindow, TheMainWindowFirstShowsItsAskedSizeThenWhereItLastClosed) {
   const char* home = getenv("XDG_CONFIG_HOME");
   ASSERT_NE(home, nullptr);
   const fs::path kept = fs::path(home) / "kelvora" / "kelvora.ini";
+  // A main window an earlier test of this process closed kept its place there, and the
+  // process holds the settings it read: both are forgotten, for a first run.
+  {
+    QSettings earlier(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
+    earlier.clear();
+    earlier.sync();
+  }
+  fs::remove(kept);
   ASSERT_FALSE(fs::exists(kept));
   const QRect moved(60, 70, 610, 450);
   {
