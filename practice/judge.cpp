@@ -10,10 +10,6 @@
 
 namespace {
 
-const Tion& ionat(const TCollection& list, int i) {
-  return static_cast<const Tion&>(*list.At(i));
-}
-
 std::string stored(const std::string& text) {
   return text.substr(0, text.find('\0'));
 }
@@ -231,12 +227,12 @@ TJudge::TJudge(const TCollection& cations, const TCollection& anions, int cation
                int anioncount)
     : Cations(cations), Anions(anions), Index(cations, anions, cationcount, anioncount) {
   for (int i = 0; i < cations.Count(); ++i) {
-    CationSymbols.emplace(stored(ionat(cations, i).symbol), i);
-    CationNames.emplace(foldname(ionat(cations, i).name), i);
+    CationSymbols.emplace(stored(cations.at<Tion>(i)->symbol), i);
+    CationNames.emplace(foldname(cations.at<Tion>(i)->name), i);
   }
   for (int i = 0; i < anions.Count(); ++i) {
-    AnionSymbols.emplace(stored(ionat(anions, i).symbol), i);
-    AnionNames.emplace(foldname(ionat(anions, i).name), i);
+    AnionSymbols.emplace(stored(anions.at<Tion>(i)->symbol), i);
+    AnionNames.emplace(foldname(anions.at<Tion>(i)->name), i);
   }
 }
 
@@ -248,7 +244,7 @@ std::string TJudge::symbolnames(const std::unordered_multimap<std::string, int>&
   std::sort(found.begin(), found.end());
   std::vector<std::string> names;
   for (int i : found) {
-    std::string name = stored(ionat(list, i).name);
+    std::string name = stored(list.at<Tion>(i)->name);
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
   std::string out;
@@ -257,8 +253,8 @@ std::string TJudge::symbolnames(const std::unordered_multimap<std::string, int>&
 }
 
 TJudge::THinted TJudge::formulahint(TPair pair, std::string_view answer) const {
-  const Tion& cation = ionat(Cations, pair.cation);
-  const Tion& anion = ionat(Anions, pair.anion);
+  const Tion& cation = *Cations.at<Tion>(pair.cation);
+  const Tion& anion = *Anions.at<Tion>(pair.anion);
   const std::string cs = stored(cation.symbol), as = stored(anion.symbol);
   const std::string cn = stored(cation.name), an = stored(anion.name);
   const int cc = chargesize(cation.charge), ca = chargesize(anion.charge);
@@ -355,8 +351,8 @@ TJudge::THinted TJudge::formulahint(TPair pair, std::string_view answer) const {
 }
 
 TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
-  const Tion& cation = ionat(Cations, pair.cation);
-  const Tion& anion = ionat(Anions, pair.anion);
+  const Tion& cation = *Cations.at<Tion>(pair.cation);
+  const Tion& anion = *Anions.at<Tion>(pair.anion);
   const std::string cn = stored(cation.name), an = stored(anion.name);
   const int cc = chargesize(cation.charge), ca = chargesize(anion.charge);
   const std::string typed = foldname(answer);
@@ -397,9 +393,9 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     const Tion* meant = nullptr;
     char sign = '+';
     if (tail == fan && head != fcn) {
-      if (int i = firstof(CationNames, head); i >= 0) other = &ionat(Cations, i), meant = &cation;
+      if (int i = firstof(CationNames, head); i >= 0) other = Cations.at<Tion>(i), meant = &cation;
     } else if (head == fcn && tail != fan) {
-      if (int i = firstof(AnionNames, tail); i >= 0) other = &ionat(Anions, i), meant = &anion;
+      if (int i = firstof(AnionNames, tail); i >= 0) other = Anions.at<Tion>(i), meant = &anion;
       sign = '-';
     }
     if (!other) continue;

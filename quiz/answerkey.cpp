@@ -56,8 +56,8 @@ TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
   TAnswerKey key;
   TSection section = TSection::none;
   bool inheading = true;
-  thequiz.ForEach([&](const TObject* item) {
-    const auto& line = static_cast<const TQuiz&>(*item);
+  for (int i = 0; i < thequiz.Count(); ++i) {
+    const TQuiz& line = *thequiz.at<TQuiz>(i);
     if (!line.sub) {
       const bool formulas = line.letters == formulatitle;
       if (formulas || line.letters == nametitle) {
@@ -69,7 +69,7 @@ TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
       } else if (inheading) {
         key.heading.push_back(line.letters);
       }
-      return;
+      continue;
     }
     inheading = false;
     TKeyLine q;
@@ -82,7 +82,7 @@ TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
     if (!q.asksformula) q.answers = index.namesof(line.letters);
     if (q.answers.empty()) ++key.unknown;
     key.questions.push_back(std::move(q));
-  });
+  }
   return key;
 }
 

@@ -55,15 +55,9 @@ std::string questionset(std::vector<std::string> texts) {
 
 std::vector<std::string> questiontexts(const TCollection& thequiz) {
   std::vector<std::string> texts;
-  thequiz.ForEach([&](const TObject* item) {
-    const auto& line = static_cast<const TQuiz&>(*item);
-    if (line.sub) texts.push_back(line.letters);
-  });
+  for (int i = 0; i < thequiz.Count(); ++i)
+    if (const TQuiz& line = *thequiz.at<TQuiz>(i); line.sub) texts.push_back(line.letters);
   return texts;
-}
-
-const Tion& ionat(const TCollection& list, int i) {
-  return static_cast<const Tion&>(*list.At(i));
 }
 
 std::string toofewmessage(int allowed, int count) {
@@ -160,8 +154,8 @@ int differentquizzes(const TCollection& cations, const TCollection& anions, int 
           std::vector<std::string> texts;
           texts.reserve(size);
           for (std::size_t j = 0; j < size; ++j) {
-            const Tion& cation = ionat(cations, cationpick[j]);
-            const Tion& anion = ionat(anions, pairing[j]);
+            const Tion& cation = *cations.at<Tion>(cationpick[j]);
+            const Tion& anion = *anions.at<Tion>(pairing[j]);
             texts.push_back(asksformula[j] ? compoundname(cation, anion)
                                            : makeformula(cation, anion));
           }

@@ -85,11 +85,11 @@ TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cati
 
 void TQuizDesk::keepforkey() {
   Keyquiz->FreeAll();
-  thequiz->ForEach([&](const TObject* o) {
-    const auto& line = static_cast<const TQuiz&>(*o);
+  for (int i = 0; i < thequiz->Count(); ++i) {
+    const TQuiz& line = *thequiz->at<TQuiz>(i);
     // As many lines as the quiz holds, so every one fits.
     (void)Keyquiz->Insert(std::make_unique<TQuiz>(line.letters, line.sub));
-  });
+  }
 }
 
 TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
