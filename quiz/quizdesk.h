@@ -78,8 +78,6 @@ class TQuizDesk {
   // The quiz last made or opened in this run, whose key Answer Key prints: the current
   // quiz's lines as they were then (Don't Print frees those, not these).
   const TCollection& keyquiz() const { return *Keyquiz; }
-  // The heading as the heading editor holds it now.
-  std::vector<std::string> heading() const { return Heading->headinglines(); }
   const std::string& quizfilename() const { return Filename; }
   int16_t cationlimit() const { return Cationlimit; }
   int16_t anionlimit() const { return Anionlimit; }
@@ -97,13 +95,6 @@ class TQuizDesk {
   void preview();
   // Names the quiz's file without reading or writing it.
   void setfilename(std::string name);
-
-  // What a command of the desk's works with: the window its questions belong to, the lists
-  // quizzes are drawn from, and the file system every file goes through.
-  TWindow& ownerwindow() const { return owner; }
-  const TCollection& cations() const { return *Cations; }
-  const TCollection& anions() const { return *Anions; }
-  TFileSystem& filesystem() const { return files; }
 
   // The windows themselves, for the owner's tests.
   THeadingWindow& headingwindow() const { return *Headingwindow; }
