@@ -120,7 +120,8 @@ std::string resultsline(const TResultsEntry& entry) {
 }
 
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
-  const std::string name = file.string();
+  // The window shows the message: the name as the program's text, not the system's bytes.
+  const std::string name = pathtext(file);
   auto failed = [&](int err) {
     return TStatus::failure(
         "cannot add to " + name + ": " + (err == ENOSPC ? "the disk is full" : systemtext(err)),

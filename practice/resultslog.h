@@ -44,7 +44,8 @@ std::string resultsline(const TResultsEntry& entry);
 // empty. Waits a while for another program's append to finish. The lines already there are
 // never touched: a failure (a full disk, a folder of that name, a file that is not a
 // results log) leaves them as they were, and a line that a failed append left cut short is
-// closed before the next one is added.
+// closed before the next one is added. A failure names the file as the program's text
+// (Windows-1252), for the window to show.
 TStatus appendresults(const std::filesystem::path& file, const TResultsEntry& entry,
                       TFileSystem& files);
 
@@ -63,5 +64,4 @@ struct TResultsLog {
 
 // Reads a whole log. Fails for a missing or unreadable file and for one whose first line is
 // not the header; a line that is no entry is skipped and its number kept.
-TStatus readresults(const std::filesystem::path& file, TResultsLog& log,
-                    TFileSystem& files);
+TStatus readresults(const std::filesystem::path& file, TResultsLog& log, TFileSystem& files);

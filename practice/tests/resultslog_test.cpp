@@ -172,6 +172,14 @@ TEST_F(ResultsLog, ALogThatIsAFolderIsReported) {
   EXPECT_FALSE(readresults(log(), read, defaultfilesystem()).ok());
 }
 
+TEST_F(ResultsLog, AFailureNamesAFolderWithAnAccentAsTheWindowShowsIt) {
+  const fs::path inaccented = folder / fs::path(u8"Jos\u00E9") / resultsfilename;
+  fs::create_directories(inaccented);  // a folder where the log would go
+  const TStatus status = appendresults(inaccented, entry("Ann", "Lee", 1, 2), defaultfilesystem());
+  EXPECT_EQ(status.message(), "cannot add to " + (folder / "Jos\xE9" / resultsfilename).string() +
+                                  ": Is a directory");
+}
+
 TEST_F(ResultsLog, AnAppendWaitsForTheLockAnotherHolds) {
   int err = 0;
   auto holder = defaultfilesystem().openappend(log(), err);
