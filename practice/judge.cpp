@@ -14,16 +14,6 @@ std::string stored(const std::string& text) {
   return text.substr(0, text.find('\0'));
 }
 
-bool isblank1252(char c) {
-  return c == ' ' || c == '\t' || c == '\xA0';
-}
-
-std::string_view trimblanks(std::string_view text) {
-  while (!text.empty() && isblank1252(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isblank1252(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool isdigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -425,7 +415,7 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
     if (std::find(out.answers.begin(), out.answers.end(), text) == out.answers.end())
       out.answers.push_back(std::move(text));
   }
-  const std::string_view typed = trimblanks(answer);
+  const std::string_view typed = trimiontext(answer);
   const bool right = std::any_of(out.answers.begin(), out.answers.end(), [&](const auto& a) {
     return asked == TAsked::name ? foldname(a) == foldname(typed) : a == typed;
   });
