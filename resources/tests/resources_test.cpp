@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/resource.h"
 
@@ -156,6 +158,44 @@ TEST(Menus, AsListedWithTheirAmpersands) {
   EXPECT_EQ(findmenu("Menu_3")->bar[0].command, 601);
   EXPECT_EQ(findmenu("Menu_4")->bar[1].text, "&Don't Print");
   EXPECT_EQ(findmenu("Menu_5"), nullptr);
+}
+
+// Every entry of every menu, in order: a menu bar item, then its items indented; "-" is a
+// separator. The new items stand where they were added and move no older one.
+namespace {
+std::vector<std::string> menulines(const TMenuResource& m) {
+  std::vector<std::string> out;
+  const auto line = [](const TMenuEntry& e) {
+    return e.separator() ? std::string("-") : std::string(e.text) + " " + std::to_string(e.command);
+  };
+  for (const TMenuEntry& top : m.bar) {
+    out.push_back(top.popup() ? std::string(top.text) : line(top));
+    for (const TMenuEntry& item : top.items) out.push_back("  " + line(item));
+  }
+  return out;
+}
+}  // namespace
+
+TEST(Menus, HoldEveryItemInItsPlace) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"MENU_1",
+       {"&Quiz", "  &New 101", "  &Open 102", "  Answer &Key 103", "  Class &Set 104",
+        "  &Print List 105", "  -", "  &Exit...Alt-X 24340", "&List", "  &Add 201", "  &Delete 202",
+        "  &Change 203", "  &Sort 204", "  &Undo 205", "&Practice 301", "&Help",
+        "  Help &Index...F1 901", "  &Using Help 902"}},
+      {"MENU_2", {"&Practice", "  Print &Results 401", "  &Quit 402", "  Review &Missed 404"}},
+      {"MENU_3", {"&Done Editing Heading 601"}},
+      {"MENU_4", {"&Print 1", "&Don't Print 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TMenuResource* m = findmenu(c.name);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(menulines(*m), c.lines);
+  }
 }
 
 TEST(Accelerators, AltLowerXIsACharacterEntryAndF1AVirtualKey) {
