@@ -7,6 +7,8 @@ out=$(mktemp)
 config=$(mktemp -d)
 trap 'rm -rf "$out" "$config"' EXIT
 export XDG_CONFIG_HOME=$config  # the host's window geometry lands here, not in the user's
+export XDG_RUNTIME_DIR=$config/runtime  # and Qt's runtime folder, not in /tmp
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # focus: gives the window the keyboard; xdotool's own wait for it has no end.
 focus() {
