@@ -30,6 +30,10 @@ rm -f "$log"
 bin=$top/build-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window's kept size and place and Qt's runtime folder are the bench's own: the user's
+# are neither read (a start would depend on them) nor overwritten.
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The default lists as a new installation gets them, and two full lists made by the tool.
 mkdir "$work/default" "$work/full"

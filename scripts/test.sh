@@ -54,16 +54,19 @@ if [ ${#targets[@]} -gt 0 ]; then
     corpus=$(mktemp -d)
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
     log=$(mktemp)
-    if (cd "$(mktemp -d)" && "$top/$t" -max_total_time="$share" -print_final_stats=0 \
+    # Its own working folder, where a crash leaves its input; kept only after a failure.
+    scratch=$(mktemp -d)
+    if (cd "$scratch" && "$top/$t" -max_total_time="$share" -print_final_stats=0 \
           "$corpus") >"$log" 2>&1; then
       echo "fuzz $name: $(grep -E '^#[0-9]+.*DONE' "$log" | tail -n 1 | cut -c1-60)"
       passed=$((passed + 1))
     else
       tail -n 60 "$log"
-      echo "fuzz $name: FAILED" >&2
+      echo "fuzz $name: FAILED (its input is kept in $scratch)" >&2
+      scratch=
       failed=$((failed + 1))
     fi
-    rm -rf "$corpus" "$log"
+    rm -rf "$corpus" "$log" ${scratch:+"$scratch"}
   done
 fi
 

@@ -50,8 +50,13 @@ mkdir -p "$cups"/{conf,spool,cache,state,log,tmp,pdfspool,pdflog}
 chmod 1777 "$cups/tmp"
 # cups-pdf's output, spool and log in the test's folder; the job owner's home is not used.
 out=$work/pdf
+# Its default Ghostscript call leaves the spooled job's path unquoted: with a blank in the
+# temporary folder's name the page would come out empty. The same call, that path quoted.
+gscall='%s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite'
+gscall+=' -sOutputFile="%s" -dAutoRotatePages=/PageByPage -dAutoFilterColorImages=false'
+gscall+=' -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress -c -f "%s"'
 printf '%s\n' "Out $out" "AnonDirName $out" "Spool $cups/pdfspool" "Log $cups/pdflog" "LogType 0" \
-  "Grp root" >"$cups/cups-pdf.conf"
+  "Grp root" "GSCall $gscall" >"$cups/cups-pdf.conf"
 mount --bind "$cups/cups-pdf.conf" "$pdfconf" || skip "cannot give cups-pdf settings of its own"
 export CUPS_SERVER=$cups/socket
 cat >"$cups/conf/cupsd.conf" <<EOF

@@ -14,6 +14,9 @@ work=$(mktemp -d)
 pid=
 # The user's configuration folder (the main window's size and place) is the test's own.
 export XDG_CONFIG_HOME=$work/config
+# So is Qt's runtime folder, which it would otherwise leave in /tmp.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # No print system: a socket where nothing listens, so the machine's printers are never seen.
 # A test with a print system of its own sets CUPS_SERVER after this.
 export CUPS_SERVER=$work/no-print-system.sock

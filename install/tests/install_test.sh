@@ -9,7 +9,8 @@ testname=install
 offscreen=1
 source "$(dirname "$0")/../../app/tests/e2elib.sh"
 
-prefix=$work/prefix
+# A blank in the prefix: the menu entry must quote its command.
+prefix="$work/install prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || fail "cmake --install failed: $(cat "$work/log")"
 id=org.kelvora.Kelvora
 for f in bin/kelvora bin/kelvora-tool bin/kelvora-setupdir bin/kelvora-start \
@@ -40,7 +41,9 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
-command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+entryexec=$(sed -n 's/^Exec=//p' "$desktop")
+# A command whose path holds a blank is quoted whole.
+case $entryexec in \"*\") command=${entryexec:1:${#entryexec}-2} ;; *) command=${entryexec%% *} ;; esac
 [ "$command" = "$prefix/bin/kelvora-start" ] || fail "the menu entry runs $command"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"

@@ -7,19 +7,27 @@ out=$(mktemp)
 config=$(mktemp -d)
 trap 'rm -rf "$out" "$config"' EXIT
 export XDG_CONFIG_HOME=$config  # the host's window geometry lands here, not in the user's
+export XDG_RUNTIME_DIR=$config/runtime  # and Qt's runtime folder, not in /tmp
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# focus: gives the window the keyboard; xdotool's own wait for it has no end.
+focus() {
+  timeout 30 xdotool windowfocus --sync "$wid" ||
+    { echo "smoke: the window never got the keyboard"; kill "$pid"; exit 1; }
+}
 
 QT_QPA_PLATFORM=xcb "$host" >"$out" 2>/dev/null &
 pid=$!
 # Every wait polls for up to 30 seconds: a busy machine can be slow.
 wid=$(timeout 30 xdotool search --sync --name '^kelvora smoke$' | head -n 1 || true)
 [ -n "$wid" ] || { echo "smoke: no window"; kill "$pid"; exit 1; }
-xdotool windowfocus --sync "$wid"
+focus
 sleep 0.3
 xdotool key k
 deadline=$((SECONDS + 30))
 until grep -q '^char 107$' "$out" || [ "$SECONDS" -gt "$deadline" ]; do sleep 0.1; done
 grep -q '^char 107$' "$out" || { echo "smoke: the key did not arrive"; cat "$out"; kill "$pid"; exit 1; }
-xdotool windowfocus --sync "$wid"
+focus
 xdotool key alt+x
 code=0
 timeout 30 tail --pid="$pid" -f /dev/null || { echo "smoke: did not exit"; kill "$pid"; exit 1; }

@@ -45,8 +45,10 @@ case ${KELVORA_WM:-} in
     command -v openbox >/dev/null || { echo "xvfb.sh: openbox is not installed" >&2; exit 1; }
     wmhome=$(mktemp -d)
     managed=$wmhome/managed
+    # openbox splits its startup command as a shell would: a temporary folder with a blank
+    # in its name stays one word.
     HOME=$wmhome XDG_CONFIG_HOME=$wmhome/config XDG_CACHE_HOME=$wmhome/cache \
-      XDG_DATA_HOME=$wmhome/data openbox --sm-disable --startup "touch $managed" \
+      XDG_DATA_HOME=$wmhome/data openbox --sm-disable --startup "touch $(printf %q "$managed")" \
       >"$wmhome/log" 2>&1 &
     wm=$!
     until [ -e "$managed" ]; do
