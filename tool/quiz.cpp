@@ -123,7 +123,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
                                       in.anionlimit, *versions, random.get());
   if (made.error == TSetError::refused) return fail(made.message + " Nothing written.");
   if (!made) return fail(made.message);
-  if (TStatus saved = saveclassset(made, names, files); !saved) return fail(saved.message());
+  if (TStatus saved = saveclassset(made, names, files); !saved)
+    return fail(cp1252toutf8(saved.message()));
   std::string written;
   for (const std::string& file : names) written += file + "\n";
   writeout(written);
