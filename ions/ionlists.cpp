@@ -146,10 +146,7 @@ std::vector<int> sortions(TCollection& list) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return namebefore(*list.at<Tion>(a), *list.at<Tion>(b)); });
-  std::vector<PObject> sorted;
-  sorted.reserve(order.size());
-  for (int from : order) sorted.push_back(std::move(list.items[static_cast<std::size_t>(from)]));
-  list.items = std::move(sorted);
+  reorder(list, order);
   return order;
 }
 
