@@ -95,7 +95,9 @@ TEST_F(ListHistory, UndoTakesBackEachKindOfChangeToTheBytesOfBothFiles) {
     EXPECT_TRUE(r.status) << r.status.message();
     EXPECT_FALSE(r.reread);
     EXPECT_EQ(r.edit.kind, steps[i].undone);
-    if (steps[i].index >= 0) EXPECT_EQ(r.edit.index, steps[i].index);
+    if (steps[i].index >= 0) {
+      EXPECT_EQ(r.edit.index, steps[i].index);
+    }
     EXPECT_EQ(stored(), before[static_cast<std::size_t>(i)]);
     EXPECT_EQ(names(lists.cations()), cationnames[static_cast<std::size_t>(i)]);
   }
