@@ -57,10 +57,7 @@ std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileS
   auto cationlimit = limitfield(o.cationtext, in.cations->Count());
   auto anionlimit = limitfield(o.aniontext, in.anions->Count());
   if (!cationlimit || !anionlimit)
-    return "Make sure your values are within the range of cations and anions listed!! (cations "
-           "1 to " +
-           std::to_string(in.cations->Count()) + ", anions 1 to " +
-           std::to_string(in.anions->Count()) + "; nothing written)";
+    return limitsrefused(*in.cations, *in.anions, "; nothing written");
   in.cationlimit = *cationlimit;
   in.anionlimit = *anionlimit;
   return std::nullopt;
