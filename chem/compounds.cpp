@@ -27,10 +27,6 @@ unsigned char lower1252(unsigned char c) {
   }
 }
 
-bool isblank1252(char c) {
-  return c == ' ' || c == '\t' || c == '\xA0';
-}
-
 template <class T>
 void addonce(std::vector<T>& out, T value) {
   if (std::find(out.begin(), out.end(), value) == out.end()) out.push_back(std::move(value));
@@ -44,7 +40,7 @@ std::string foldname(std::string_view name) {
   bool blank = false;
   for (char c : name) {
     if (c == '\0') break;
-    if (isblank1252(c)) {
+    if (isblankchar(c)) {
       blank = !out.empty();
       continue;
     }
