@@ -27,13 +27,16 @@ unsigned char lower1252(unsigned char c) {
   }
 }
 
-bool isblank1252(char c) {
-  return c == ' ' || c == '\t' || c == '\xA0';
-}
-
 template <class T>
 void addonce(std::vector<T>& out, T value) {
   if (std::find(out.begin(), out.end(), value) == out.end()) out.push_back(std::move(value));
+}
+
+// Cations first, then anions, as the lists hold them.
+void inlistorder(std::vector<TPair>& pairs) {
+  std::sort(pairs.begin(), pairs.end(), [](TPair a, TPair b) {
+    return a.cation != b.cation ? a.cation < b.cation : a.anion < b.anion;
+  });
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ std::string foldname(std::string_view name) {
   bool blank = false;
   for (char c : name) {
     if (c == '\0') break;
-    if (isblank1252(c)) {
+    if (isblankchar(c)) {
       blank = !out.empty();
       continue;
     }
@@ -96,9 +99,7 @@ std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
       }
     }
   }
-  std::sort(out.begin(), out.end(), [](TPair a, TPair b) {
-    return a.cation != b.cation ? a.cation < b.cation : a.anion < b.anion;
-  });
+  inlistorder(out);
   return out;
 }
 
@@ -113,9 +114,7 @@ std::vector<TPair> TCompoundIndex::withname(std::string_view name) const {
     auto [from, to] = ByName.equal_range(folded.substr(cation.size() + 1));
     for (auto it = from; it != to; ++it) out.push_back(TPair{i, it->second});
   }
-  std::sort(out.begin(), out.end(), [](TPair a, TPair b) {
-    return a.cation != b.cation ? a.cation < b.cation : a.anion < b.anion;
-  });
+  inlistorder(out);
   return out;
 }
 

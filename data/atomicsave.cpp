@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <system_error>
 #include <vector>
 
 #include "data/codepage.h"
@@ -15,10 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int tagdigits = 8;
-
-std::string systemtext(int err) {
-  return faulttext(err);
-}
 
 fs::path tempnamefor(const fs::path& target, unsigned attempt) {
   static std::atomic<unsigned> counter{0};
@@ -114,7 +109,7 @@ void TAtomicSave::failwith(std::string text, int error) {
 }
 
 TStatus TAtomicSave::fail(const std::string& what, int error) {
-  failwith(what + ": " + systemtext(error), error);
+  failwith(what + ": " + faulttext(error), error);
   abandon();
   return first;
 }
@@ -126,7 +121,7 @@ std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
   if (e == ENOSPC)
     failwith("cannot save " + pathtext(name) + ": the disk is full", e);
   else if (e)
-    failwith("cannot save " + pathtext(name) + ": " + systemtext(e), e);
+    failwith("cannot save " + pathtext(name) + ": " + faulttext(e), e);
   return put;
 }
 

@@ -1,7 +1,6 @@
 #include "data/datafile.h"
 
 #include <cerrno>
-#include <system_error>
 #include <vector>
 
 #include "data/codepage.h"
@@ -21,7 +20,7 @@ std::string streamproblem(const TDosStream& s) {
       return "it holds an object of type " + std::to_string(static_cast<uint16_t>(s.ErrorInfo)) +
              " that cannot be read here";
     default:
-      return "reading failed (" + std::generic_category().message(s.ErrorInfo) + ")";
+      return "reading failed (" + faulttext(s.ErrorInfo) + ")";
   }
 }
 

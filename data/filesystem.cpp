@@ -235,7 +235,9 @@ class TSystemFile : public TFile {
     return fd;
   }
 
-  int stamp(TFileStamp& out) override { return fd < 0 ? EBADF : sysfstat(fd, out); }
+  int stamp(TFileStamp& out) override {
+    return fd < 0 ? EBADF : sysfstat(fd, out);
+  }
 
   int close(bool sync) override {
     if (fd < 0) return EBADF;

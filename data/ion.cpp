@@ -111,10 +111,13 @@ std::string charactername(char c) {
   return std::string("\"") + c + "\"";
 }
 
+bool isblankchar(char c) {
+  return c == ' ' || c == '\t' || c == '\xA0';
+}
+
 std::string_view trimiontext(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && isblankchar(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isblankchar(text.back())) text.remove_suffix(1);
   return text;
 }
 

@@ -58,6 +58,8 @@ std::optional<char> badsymbolchar(std::string_view symbol);
 std::optional<char> badnamechar(std::string_view name);
 // A character as a warning names it: "é" in quotes, or "a blank", "a tab" ...
 std::string charactername(char c);
+// A blank as typed text holds one: a space, a tab or a no-break space.
+bool isblankchar(char c);
 // Blanks around a typed name or symbol are no part of it.
 std::string_view trimiontext(std::string_view text);
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 #include "data/atomicsave.h"
 #include "data/codepage.h"
@@ -27,10 +26,6 @@ std::vector<TStreamRec>& registry() {
 
 bool samerecord(const TStreamRec& a, const TStreamRec& b) {
   return a.ObjType == b.ObjType && a.VmtLink == b.VmtLink && a.Load == b.Load && a.Store == b.Store;
-}
-
-std::string systemtext(int err) {
-  return faulttext(err);
 }
 
 }  // namespace
@@ -255,7 +250,7 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
     if (!impl->file) {
       impl->missing = err == ENOENT;
       impl->message = impl->missing ? impl->quoted() + ": no such file"
-                                    : "cannot open " + impl->quoted() + ": " + systemtext(err);
+                                    : "cannot open " + impl->quoted() + ": " + faulttext(err);
       error(stInitError, static_cast<int16_t>(err));
       return;
     }
@@ -312,7 +307,7 @@ std::size_t TDosStream::readraw(void* dst, std::size_t n) {
   impl->position += got;
   if (got < n && impl->readerr) {
     const int err = impl->readerr;
-    impl->message = "cannot read " + impl->quoted() + ": " + systemtext(err);
+    impl->message = "cannot read " + impl->quoted() + ": " + faulttext(err);
     error(stError, static_cast<int16_t>(err));
   }
   return got;
@@ -392,6 +387,6 @@ std::string TDosStream::errortext() const {
     case stPutError:
       return "cannot save " + impl->quoted() + ": it holds an object of an unregistered type";
     default:
-      return "cannot use " + impl->quoted() + ": " + systemtext(ErrorInfo);
+      return "cannot use " + impl->quoted() + ": " + faulttext(ErrorInfo);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
 
@@ -96,9 +97,9 @@ TIonEdit reversed(const TIonEdit& done) {
 // "The cation list file F was changed ...", naming each file another program changed.
 std::string changedby(const std::vector<std::filesystem::path>& files, TIonSide first) {
   if (files.size() == 1)
-    return "The " + std::string(kindname(first)) + " list file " + files[0].string() +
+    return "The " + std::string(kindname(first)) + " list file " + pathtext(files[0]) +
            " was changed by another program after this program read it.";
-  return "The ion list files " + files[0].string() + " and " + files[1].string() +
+  return "The ion list files " + pathtext(files[0]) + " and " + pathtext(files[1]) +
          " were changed by another program after this program read them.";
 }
 
@@ -117,7 +118,7 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
     case TFileState::clean:
       return {};
     case TFileState::missing:
-      return "The " + std::string(kind) + " list file " + file.string() +
+      return "The " + std::string(kind) + " list file " + pathtext(file) +
              " was not found. The program starts with an empty " + std::string(kind) +
              " list; the file is made when a list is next changed.";
     case TFileState::damaged:
@@ -133,7 +134,7 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
            " list, which cannot be saved until that file is renamed or moved.";
   return text + " The program starts with the " + std::to_string(list.Count()) + " " +
          std::string(kind) + (list.Count() == 1 ? "" : "s") +
-         " it could read. The file as it was is kept as " + TIonFiles::backupname(file).string() +
+         " it could read. The file as it was is kept as " + pathtext(TIonFiles::backupname(file)) +
          " before the list is saved again.";
 }
 }  // namespace
@@ -145,10 +146,7 @@ std::vector<int> sortions(TCollection& list) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return namebefore(*list.at<Tion>(a), *list.at<Tion>(b)); });
-  std::vector<PObject> sorted;
-  sorted.reserve(order.size());
-  for (int from : order) sorted.push_back(std::move(list.items[static_cast<std::size_t>(from)]));
-  list.items = std::move(sorted);
+  reorder(list, order);
   return order;
 }
 
@@ -381,7 +379,7 @@ TListResult TIonLists::saved(TIonEdit done, TCapacity before, bool undoing) {
   std::vector<TStatus> failures;
   auto refused = [&](const std::filesystem::path& file) {
     return std::any_of(failures.begin(), failures.end(), [&](const TStatus& f) {
-      return f.code() == echanged && f.message().find(file.string()) != std::string::npos;
+      return f.code() == echanged && f.message().find(pathtext(file)) != std::string::npos;
     });
   };
   // A third refusal in a row is reported as a failed save: the other program is still

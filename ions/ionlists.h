@@ -62,7 +62,6 @@ class TIonLists {
   // loadproblems(). The undo history is forgotten: its places named the ions of the lists
   // as they were.
   void load();
-  const TIonFiles::Report& loadreport() const { return report; }
   // What the last load found wrong, in the words of the start-up warning; success when both
   // files were clean.
   TStatus loadproblems() const;

@@ -41,6 +41,10 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list, 
 // A limit as the limit prompt takes it: the program's number reading, then 1 to the list's
 // length.
 std::optional<int> limitfield(const std::string& text, int listlength);
+// Why limits were refused: the warning of the limit prompt and the numbers each list allows,
+// with `more` after them.
+std::string limitsrefused(const TCollection& cations, const TCollection& anions,
+                          std::string_view more = "");
 
 // The options of quiz make, set and key and of judge, each given at most once, and the one
 // word that is not an option.

@@ -40,12 +40,7 @@ int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   if (o.limits) {
     auto c = limitfield(o.cationtext, cations->Count());
     auto a = limitfield(o.aniontext, anions->Count());
-    if (!c || !a)
-      return fail(
-          "Make sure your values are within the range of cations and anions listed!! "
-          "(cations 1 to " +
-          std::to_string(cations->Count()) + ", anions 1 to " + std::to_string(anions->Count()) +
-          ")");
+    if (!c || !a) return fail(limitsrefused(*cations, *anions));
     cationlimit = *c;
     anionlimit = *a;
   }

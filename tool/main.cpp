@@ -68,6 +68,14 @@ std::optional<int> limitfield(const std::string& text, int listlength) {
   return *value;
 }
 
+std::string limitsrefused(const TCollection& cations, const TCollection& anions,
+                          std::string_view more) {
+  return "Make sure your values are within the range of cations and anions listed!! (cations 1 "
+         "to " +
+         std::to_string(cations.Count()) + ", anions 1 to " + std::to_string(anions.Count()) +
+         std::string(more) + ")";
+}
+
 namespace {
 
 std::optional<uint32_t> seedfield(const std::string& text) {

@@ -3,9 +3,8 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +26,19 @@
 namespace {
 
 // The heading file as UTF-8 text, in the editor's lines.
-std::optional<std::string> readheading(const std::string& file, std::vector<std::string>& lines) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read " + file;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return "cannot read " + file;
+std::optional<std::string> readheading(const std::string& file, std::vector<std::string>& lines,
+                                       TFileSystem& files) {
+  // Through the file system, which refuses a folder or a device by what it is.
+  int err = 0;
+  std::unique_ptr<TFile> in = files.openread(file, err);
+  std::string text;
+  char block[4096];
+  while (in && err == 0) {
+    const std::size_t got = in->read(block, sizeof block, err);
+    if (got == 0) break;
+    text.append(block, got);
+  }
+  if (!in || err) return "cannot read " + file + ": " + faulttext(err);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::string bad;
   auto heading = utf8tocp1252(text, &bad);
@@ -53,14 +60,11 @@ struct TQuizInputs {
 std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
   if (auto problem = readlist(o.cationfile, in.cations, files)) return problem;
   if (auto problem = readlist(o.anionfile, in.anions, files)) return problem;
-  if (auto problem = readheading(o.headingfile, in.heading)) return problem;
+  if (auto problem = readheading(o.headingfile, in.heading, files)) return problem;
   auto cationlimit = limitfield(o.cationtext, in.cations->Count());
   auto anionlimit = limitfield(o.aniontext, in.anions->Count());
   if (!cationlimit || !anionlimit)
-    return "Make sure your values are within the range of cations and anions listed!! (cations "
-           "1 to " +
-           std::to_string(in.cations->Count()) + ", anions 1 to " +
-           std::to_string(in.anions->Count()) + "; nothing written)";
+    return limitsrefused(*in.cations, *in.anions, "; nothing written");
   in.cationlimit = *cationlimit;
   in.anionlimit = *anionlimit;
   return std::nullopt;
@@ -123,7 +127,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
                                       in.anionlimit, *versions, random.get());
   if (made.error == TSetError::refused) return fail(made.message + " Nothing written.");
   if (!made) return fail(made.message);
-  if (TStatus saved = saveclassset(made, names, files); !saved) return fail(saved.message());
+  if (TStatus saved = saveclassset(made, names, files); !saved)
+    return fail(cp1252toutf8(saved.message()));
   std::string written;
   for (const std::string& file : names) written += file + "\n";
   writeout(written);

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 
+#include "data/codepage.h"
 #include "data/testing/faultyfilesystem.h"
 #include "ions/tests/fixture.h"
 
@@ -94,7 +95,9 @@ TEST_F(ListHistory, UndoTakesBackEachKindOfChangeToTheBytesOfBothFiles) {
     EXPECT_TRUE(r.status) << r.status.message();
     EXPECT_FALSE(r.reread);
     EXPECT_EQ(r.edit.kind, steps[i].undone);
-    if (steps[i].index >= 0) EXPECT_EQ(r.edit.index, steps[i].index);
+    if (steps[i].index >= 0) {
+      EXPECT_EQ(r.edit.index, steps[i].index);
+    }
     EXPECT_EQ(stored(), before[static_cast<std::size_t>(i)]);
     EXPECT_EQ(names(lists.cations()), cationnames[static_cast<std::size_t>(i)]);
   }
@@ -361,6 +364,32 @@ TEST_F(ListHistory, TheToolRewritingAListIsNotOverwritten) {
   EXPECT_EQ(names(lists.cations()), (std::vector<std::string>{"iron", "copper", "lithium"}));
   EXPECT_EQ(names(lists.anions()), (std::vector<std::string>{"chloride"}));
   EXPECT_EQ(readfile(ani()), anions);
+}
+
+// A folder whose name has an accent (a teacher's home folder) is named as the program's text,
+// and another program's change in it is still told apart from a failed save.
+TEST_F(ListHistory, AFolderWithAnAccentIsNamedAndWatchedAsAnyOther) {
+  const fs::path folder = dir / "Jos\xC3\xA9";  // "José" in UTF-8, as the system names it
+  const std::string shown = pathtext(dir) + "/Jos\xE9/";  // and in Windows-1252
+  ASSERT_TRUE(fs::create_directory(folder));
+  TIonLists mine(folder, defaultfilesystem());
+  EXPECT_EQ(mine.loadproblems().message().find("The cation list file " + shown + cationfilename +
+                                               " was not found."),
+            0u)
+      << mine.loadproblems().message();
+  ASSERT_TRUE(mine.add(TIonSide::cation, {"sodium", "Na", "1"}).status);
+  TIonLists other(folder, defaultfilesystem());
+  ASSERT_TRUE(other.add(TIonSide::cation, {"iron", "Fe", "3"}).status);
+
+  TListResult r = mine.add(TIonSide::cation, {"lithium", "Li", "1"});
+  EXPECT_TRUE(r.reread);
+  // Every change saves both files.
+  EXPECT_EQ(r.status.message().find("The ion list files " + shown + cationfilename + " and " +
+                                    shown + anionfilename + " were changed by another program"),
+            0u)
+      << r.status.message();
+  EXPECT_EQ(names(TIonLists(folder, defaultfilesystem()).cations()),
+            (std::vector<std::string>{"sodium", "iron", "lithium"}));
 }
 
 }  // namespace
