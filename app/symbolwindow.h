@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
 #include "dialogs/records.h"

@@ -839,7 +839,9 @@ TEST_F(QuizOpen, TheOpenDialogsFileCallsGoThroughTheWindowsFileSystem) {
     } else {
       EXPECT_TRUE(screen.messageboxes.empty());
       EXPECT_GE(screen.beeps, 1);
-      if (c.fault == &TFaultyFileSystem::faillist) EXPECT_TRUE(listed.empty());
+      if (c.fault == &TFaultyFileSystem::faillist) {
+        EXPECT_TRUE(listed.empty());
+      }
     }
   }
 }

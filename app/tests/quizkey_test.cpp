@@ -395,7 +395,7 @@ TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
   const struct {
     std::string typed;
     std::vector<std::string> files;  // none: refused
-    bool warned;                     // refused with the space warning, else with a beep
+    bool warned = false;             // refused with the space warning, else with a beep
   } cases[] = {
       {"set.txt", {"set-a.quz", "set-b.quz"}},
       {"abcdefg h", {"abcdef-a.quz", "abcdef-b.quz"}},
@@ -421,8 +421,9 @@ TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
     EXPECT_EQ(quizfiles(), c.files);
     EXPECT_EQ(screen.beeps, c.files.empty() && !c.warned ? 1 : 0);
     EXPECT_EQ(screen.messageboxes.size(), c.warned ? 3u : 2u);
-    if (c.warned)
+    if (c.warned) {
       EXPECT_EQ(screen.messageboxes[2].text, "You may not use a space in a file name!!");
+    }
   }
 }
 

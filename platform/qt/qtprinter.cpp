@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -380,6 +379,8 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
   };
   TAtomicSave save(path.toStdString(), files);
   if (!save.status()) return failed(save.status().code());
+  // The name was free when it was chosen: a file put there meanwhile is not replaced.
+  save.expect(TFileStamp{});
   TSaveDevice out(save);
   const TWritten written = writepdf(out, pages, document, pdflayout(), progress);
   if (written == TWritten::cancelled) {

@@ -19,11 +19,15 @@ TPrintProgress::TPrintProgress(const QString& document, int pages)
 
 TPrintProgress::~TPrintProgress() = default;
 
+QString TPrintProgress::pagetext() const {
+  return "Printing " + Document + ": page " + QString::number(Done) + " of " +
+         QString::number(Pages);
+}
+
 void TPrintProgress::show() {
   Dialog = std::make_unique<QProgressDialog>();
   Dialog->setWindowTitle("Printing");
-  Dialog->setLabelText("Printing " + Document + ": page " + QString::number(Done) + " of " +
-                       QString::number(Pages));
+  Dialog->setLabelText(pagetext());
   Dialog->setCancelButtonText("Cancel");
   Dialog->setRange(0, Pages);
   Dialog->setValue(Done);
@@ -53,8 +57,7 @@ void TPrintProgress::keepalive() {
 bool TPrintProgress::page(int done) {
   Done = done;
   if (Dialog) {
-    Dialog->setLabelText("Printing " + Document + ": page " + QString::number(done) + " of " +
-                         QString::number(Pages));
+    Dialog->setLabelText(pagetext());
     Dialog->setValue(done);
   }
   keepalive();

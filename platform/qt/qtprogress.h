@@ -30,6 +30,7 @@ class TPrintProgress {
 
  private:
   void show();
+  QString pagetext() const;  // the dialog's text while pages are drawn
   QString Document;
   int Pages;
   int Done = 0;

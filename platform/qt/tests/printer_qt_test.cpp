@@ -287,6 +287,32 @@ TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
   }
 }
 
+// A file that takes the printout's name after the name was found free (another program
+// printing in the same second) stays as it was; the printout fails and says why.
+TEST_F(PdfPrintout, APdfDoesNotReplaceAFileThatTookItsNameMeanwhile) {
+  struct TLateFileSystem : TFaultyFileSystem {
+    bool exists(const fs::path&) override { return false; }
+  } late;
+  const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+  fs::create_directory(dir / "Printouts");
+  const fs::path taken = dir / "Printouts" / "Quiz 2026-01-02 03.04.05.pdf";
+  std::ofstream(taken) << "another printout";
+  platform->setfilesystem(late);
+  QString error;
+  const QString path =
+      pdfpages(escppages(quizstream()), "Quiz", QString::fromStdString(dir.string()), when, error);
+  platform->setfilesystem(defaultfilesystem());
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_EQ(error.toStdString(), "Could not write the printout " + taken.string() +
+                                     ": it was changed by another program");
+  std::ifstream in(taken);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "another printout");
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir / "Printouts"))
+    left.push_back(e.path());
+  EXPECT_EQ(left, std::vector<fs::path>{taken});
+}
+
 // The message boxes shown while `action` runs, each as "caption: text", answered with
 // `answer`.
 std::vector<std::string> boxesduring(const std::function<void()>& action,
