@@ -401,6 +401,15 @@ class TSystemFileSystem : public TFileSystem {
     return sysstat(p, out);
   }
 
+  int makefolder(const fs::path& p) override {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    if (ec && ec != std::errc::file_exists) return ec.value();
+    auto st = fs::status(p, ec);
+    if (ec) return ec.value();
+    return fs::is_directory(st) ? 0 : ENOTDIR;
+  }
+
  private:
   static std::unique_ptr<TFile> open(const fs::path& p, int flags, int& err) {
     int fd = sysopen(p, flags);

@@ -92,6 +92,9 @@ class TFileSystem {
   virtual int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
   // The stamp of what `p` names, following links: kind none (and 0) when nothing is there.
   virtual int stat(const std::filesystem::path& p, TFileStamp& out) = 0;
+  // Makes the folder `p` and any missing folders above it; 0 when it is already a folder,
+  // ENOTDIR when something else has its name.
+  virtual int makefolder(const std::filesystem::path& p) = 0;
 };
 
 // The operating system's files.

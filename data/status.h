@@ -1,8 +1,10 @@
 #pragma once
 // What a lower layer reports upward: success, or a failure with the sentence a user reads
-// (it names the file or the thing and what went wrong) and the system's error code when one
-// caused it. The layer above decides how to show it; nothing here shows anything.
+// (it names the file or the thing and what went wrong), the system's error code when one
+// caused it, and the file it concerns when there is one. The layer above decides how to
+// show it; nothing here shows anything.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -11,10 +13,11 @@ class [[nodiscard]] TStatus {
   TStatus() = default;  // success
   static TStatus success() { return {}; }
   // REQUIRES: `message` is not empty.
-  static TStatus failure(std::string message, int code = 0) {
+  static TStatus failure(std::string message, int code = 0, std::filesystem::path file = {}) {
     TStatus s;
     s.Message = std::move(message);
     s.Code = code;
+    s.File = std::move(file);
     s.Failed = true;
     return s;
   }
@@ -25,9 +28,12 @@ class [[nodiscard]] TStatus {
   const std::string& message() const { return Message; }
   // The errno value behind a failure; 0 when none (or on success).
   int code() const { return Code; }
+  // The file the failure concerns, as it was named to the call; empty when none.
+  const std::filesystem::path& file() const { return File; }
 
  private:
   std::string Message;
   int Code = 0;
+  std::filesystem::path File;
   bool Failed = false;
 };

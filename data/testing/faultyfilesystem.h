@@ -24,6 +24,7 @@ class TFaultyFileSystem : public TFileSystem {
   int failmode = 0;
   int faillist = 0;
   int failstat = 0;  // stat, and the stamp of an open file
+  int failmakefolder = 0;
   // The disk fills up after this many bytes written over all files (ENOSPC); < 0: never.
   long long diskspace = -1;
 
@@ -43,6 +44,9 @@ class TFaultyFileSystem : public TFileSystem {
   int keepmode(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int listfolder(const std::filesystem::path& dir, std::vector<std::string>& names) override;
   int stat(const std::filesystem::path& p, TFileStamp& out) override;
+  int makefolder(const std::filesystem::path& p) override {
+    return failmakefolder ? failmakefolder : base.makefolder(p);
+  }
 
  private:
   class File;

@@ -401,6 +401,7 @@ class CountingFileSystem : public TFileSystem {
     return base.listfolder(dir, names);
   }
   int stat(const fs::path& p, TFileStamp& out) override { return base.stat(p, out); }
+  int makefolder(const fs::path& p) override { return base.makefolder(p); }
 
  private:
   class File : public TFile {
