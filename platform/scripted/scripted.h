@@ -168,8 +168,8 @@ class TScriptedPlatform : public TPlatform {
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override { screenrepaints.push_back(r); }
   TClock& clock() override { return clockset; }
-  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
-                                          std::string& error) override;
+  TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                           TPrintTalk& talk) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override { Quit = exitcode; }
 

@@ -34,7 +34,10 @@
 #include "data/testing/faultyfilesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtcupsjob.h"
+#include "platform/qt/qtpdffile.h"
 #include "platform/qt/qtprinter.h"
+#include "platform/qt/qtprogress.h"
 #include "platform/qt/tests/qtenvironment.h"
 #include "platform/qt/tests/testqtplatform.h"
 
@@ -88,6 +91,18 @@ std::string quizstream() {
   return s + "\f" + crlf;
 }
 
+// What a printout asked and told the teacher, each as "ask: text" or "tell: text"; every
+// question answered `answer`.
+struct TNotedTalk : TPrintTalk {
+  bool answer = false;
+  std::vector<std::string> said;
+  bool ask(std::string_view question) override {
+    said.push_back("ask: " + std::string(question));
+    return answer;
+  }
+  void tell(std::string_view notice) override { said.push_back("tell: " + std::string(notice)); }
+};
+
 class PdfPrintout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -106,15 +121,14 @@ class PdfPrintout : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  // Prints `bytes` as the program does; the device's verdict.
+  // Prints `bytes` as the program does; whether it printed, with `error` the failure's
+  // text ("" for a printout the teacher ended).
   bool print(const std::string& bytes, std::string_view document, std::string& error) {
-    auto lpt = opendevice("LPT1", document, error);
-    if (!lpt) return false;
-    lpt->write(bytes);
-    bool ok = lpt->close();
-    error = lpt->error();
-    return ok;
+    const TStatus printed = sendtoprinter(bytes, document, talk);
+    error = printended(printed) ? "" : printed.message();
+    return printed.ok();
   }
+  TNotedTalk talk;
   std::optional<std::string> saved;
   fs::path dir, before;
 };
@@ -313,19 +327,15 @@ TEST_F(PdfPrintout, APdfDoesNotReplaceAFileThatTookItsNameMeanwhile) {
   EXPECT_EQ(left, std::vector<fs::path>{taken});
 }
 
-// The message boxes shown while `action` runs, each as "caption: text", answered with
-// `answer`.
-std::vector<std::string> boxesduring(const std::function<void()>& action,
-                                     QMessageBox::StandardButton answer = QMessageBox::Ok) {
+// The message boxes shown while `action` runs, each as "caption: text" (closed at once):
+// the printout shows none of its own, it asks and tells through its TPrintTalk.
+std::vector<std::string> boxesduring(const std::function<void()>& action) {
   std::vector<std::string> boxes;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
-      if (QAbstractButton* button = box->button(answer))
-        button->click();
-      else
-        box->reject();
+      box->reject();
     }
   });
   poll.start(10);
@@ -363,10 +373,12 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
     // Without an opener the search finds none anywhere.
     setenv("PATH", (c.then ? bin.string() + ":" + path : bin.string()).c_str(), 1);
     platform->pdfprintouts.clear();
+    talk.said.clear();
     std::string error;
     bool printed = false;
     const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
     setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << c.what;
     ASSERT_TRUE(printed) << c.what << ": " << error;
     ASSERT_EQ(platform->pdfprintouts.size(), 1u) << c.what;
     const std::string pdf = platform->pdfprintouts[0].toStdString();
@@ -374,9 +386,9 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
       std::ifstream in(noted);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf) << c.what;
     }
-    EXPECT_EQ(boxes, c.told ? std::vector<std::string>{"Information: The printout was saved as " +
-                                                       pdf + "."}
-                            : std::vector<std::string>{})
+    EXPECT_EQ(talk.said, c.told ? std::vector<std::string>{"tell: The printout was saved as " +
+                                                           pdf + "."}
+                                : std::vector<std::string>{})
         << c.what;
   }
   platform->viewprintouts = false;
@@ -398,15 +410,27 @@ TEST_F(PdfPrintout, APrintSystemThatDoesNotAnswerIsGivenUpOnAndThePdfOffered) {
   const std::string dead = std::getenv("CUPS_SERVER");
   setenv("CUPS_SERVER", socketpath.c_str(), 1);
   const std::string offer =
-      "Warning: The print system did not answer within 5 seconds.\n\n"
+      "ask: The print system did not answer within 5 seconds.\n\n"
       "Save the printout as a PDF instead?";
   for (const bool keep : {true, false}) {
     platform->pdfprintouts.clear();
+    talk.said.clear();
+    talk.answer = keep;
     std::string error;
     bool printed = true;
-    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); },
-                                   keep ? QMessageBox::Yes : QMessageBox::No);
-    EXPECT_EQ(boxes, std::vector<std::string>{offer}) << keep;
+    // What the progress dialog first says: the print system keeps it waiting.
+    QString waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (dialog && waiting.isEmpty()) waiting = dialog->labelText();
+    });
+    poll.start(50);
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
+    poll.stop();
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << keep;
+    EXPECT_EQ(talk.said, std::vector<std::string>{offer}) << keep;
+    EXPECT_EQ(waiting, QString::fromUtf8("Waiting for the printer\u2026")) << keep;
     EXPECT_EQ(printed, keep);
     EXPECT_EQ(error, "") << "nothing more to say: the teacher chose";
     EXPECT_EQ(platform->pdfprintouts.size(), keep ? 1u : 0u);
