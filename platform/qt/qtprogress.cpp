@@ -20,8 +20,10 @@ TPrintProgress::TPrintProgress(const QString& document, int pages)
 TPrintProgress::~TPrintProgress() = default;
 
 QString TPrintProgress::text() const {
+  // A print system's job is sent whole; a device's bytes are sent once it took some.
+  if (!Device.isEmpty() && (Total == 0 || Taken > 0))
+    return "Sending " + Document + " to the printer " + Device;
   if (Done == 0 && Taken == 0) return QStringLiteral(u"Waiting for the printer\u2026");
-  if (!Device.isEmpty()) return "Sending " + Document + " to the printer " + Device;
   return "Printing " + Document + ": page " + QString::number(Done) + " of " +
          QString::number(Pages);
 }
@@ -74,7 +76,8 @@ bool TPrintProgress::page(int done) {
 }
 
 void TPrintProgress::sending(const QString& printer) {
-  if (Dialog) Dialog->setLabelText("Sending " + Document + " to the printer " + printer);
+  Device = printer;
+  update();
   keepalive();
 }
 
