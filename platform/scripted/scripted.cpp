@@ -300,7 +300,9 @@ void TScriptedPlatform::showbitmap(std::string_view name, int x, int y) {
 namespace {
 class TScriptedDevice : public TDeviceFile {
  public:
-  TScriptedDevice(TScriptedPlatform& screen) : Screen(screen) { Screen.printing.clear(); }
+  TScriptedDevice(TScriptedPlatform& screen, TPrintTalk& talk) : Screen(screen), Talk(talk) {
+    Screen.printing.clear();
+  }
   ~TScriptedDevice() override {
     if (open) (void)close();
   }
@@ -324,19 +326,22 @@ class TScriptedDevice : public TDeviceFile {
       open = false;
       Screen.printouts.push_back(Screen.printing);
       Screen.printing.clear();
+      if (problem && Screen.printerasks && !Talk.ask(*Screen.printerasks))
+        problem = TStatus::failure("The printout was ended", eprintended);
     }
     return problem;
   }
 
  private:
   TScriptedPlatform& Screen;
+  TPrintTalk& Talk;
   bool open = true;
   TStatus problem;
 };
 }  // namespace
 
 TOpenedDevice TScriptedPlatform::opendevice(std::string_view device, std::string_view document,
-                                            TPrintTalk&) {
+                                            TPrintTalk& talk) {
   if (devicepath(device).empty())
     return {nullptr, TStatus::failure("There is no printer device " + std::string(device))};
   if (printeropenfails)
@@ -344,7 +349,7 @@ TOpenedDevice TScriptedPlatform::opendevice(std::string_view device, std::string
             TStatus::failure("Could not open the printer LPT1 (scripted): not ready", ENXIO,
                              "scripted")};
   printnames.emplace_back(document);
-  return {std::make_unique<TScriptedDevice>(*this), TStatus::success()};
+  return {std::make_unique<TScriptedDevice>(*this, talk), TStatus::success()};
 }
 
 int TScriptedPlatform::messageloop(TApplication&) {

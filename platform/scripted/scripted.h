@@ -121,6 +121,9 @@ class TScriptedPlatform : public TPlatform {
   // The printer: fail to open, or fail once this many bytes went through.
   bool printeropenfails = false;
   std::optional<std::size_t> printerfailsafter;
+  // A question the printout asks through its talk when closed, as the Qt printer offers a
+  // PDF: No ends the printout as the teacher's choice (printended()), Yes lets it finish.
+  std::optional<std::string> printerasks;
 
   TScriptedClock clockset;
   TExtent screen{640, 480};
