@@ -28,9 +28,10 @@ QString documentname(std::string_view document) {
   return document.empty() ? QStringLiteral("Printout") : toqt(document);
 }
 
-// A text of the Qt side as the program's Windows-1252 text.
+// A text of the Qt side as the program's Windows-1252 text (one that has no such form, as
+// it is).
 std::string cp1252(const QString& text) {
-  return fromqt(text).value_or(text.toLatin1().toStdString());
+  return fromqt(text).value_or(text.toStdString());
 }
 
 // The pages as one job on `printer` (its paper `layout`), named `document`; `error` says why
@@ -151,13 +152,16 @@ class TEmulatedPrinter : public TDeviceFile {
                                  QDateTime::currentDateTime(), progress, error);
     if (path.isEmpty()) {
       if (error.isEmpty()) return ended();
-      return TStatus::failure(cp1252(error), 0, path.toStdString());
+      return TStatus::failure(cp1252(error));
     }
     TQtPlatform& platform = TQtPlatform::qt();
     platform.printedpdf(path);
     // With no viewer to show it, the teacher is told where the printout went.
-    if (platform.viewprintouts && !showprintout(path))
-      Talk.tell("The printout was saved as " + cp1252(QDir::toNativeSeparators(path)) + ".");
+    if (platform.viewprintouts && !showprintout(path)) {
+      const QString where = QDir::toNativeSeparators(path);
+      Talk.tell("The printout was saved as " +
+                fromqt(where).value_or(where.toLatin1().toStdString()) + ".");
+    }
     return TStatus::success();
   }
 
