@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 #include "practice/practice.h"
 
 inline constexpr TColor verdictcolor{255, 0, 255};

@@ -12,11 +12,11 @@
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
-#include "platform/canvas.h"
 #include "platform/window.h"
 #include "practice/practice.h"
 #include "practice/resultslog.h"
 #include "practice/windowsteps.h"
+#include "shapes/canvas.h"
 
 // The window's menu (Menu_2).
 inline constexpr int cmprintresults = 401;

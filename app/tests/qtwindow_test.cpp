@@ -17,7 +17,7 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 #include "quiz/generate.h"
 
 namespace {
