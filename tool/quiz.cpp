@@ -22,6 +22,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace {
 
