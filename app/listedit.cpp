@@ -89,7 +89,7 @@ void TSymbolWindow::sort(TMessage&) {
 void TSymbolWindow::undo(TMessage&) {
   // Ctrl+Z reaches the main window from any window of the program; typed where the heading
   // or an answer is being written, it is not meant for the lists.
-  if (desk.headingwindow().hasfocus() || (practicewindow && practicewindow->hasfocus())) return;
+  if (desk.headinghasfocus() || (practicewindow && practicewindow->hasfocus())) return;
   if (lists.undoable() == 0) {
     messagebeep();
     return;

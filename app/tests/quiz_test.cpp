@@ -133,7 +133,9 @@ TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
 TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   writebytes(heading(), "Chemistry 101\r\nName:");
   TSymbolWindow& w = start();
-  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem());
+  ASSERT_TRUE(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem())
+          .ok());
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
@@ -264,9 +266,9 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
 // opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
 TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(
-      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem()),
-      "");
+  ASSERT_TRUE(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem())
+          .ok());
   const std::string oldbytes = readbytes(dir / "old.quz");
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
@@ -548,7 +550,6 @@ TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
   TFaultyFileSystem files;
   writelists(somecations, someanions);
   TSymbolWindow& w = openfolder(files);
-  w.quizdesk().userandom(seeded);
   makequiz("Quiz");
   files.failwrite = ENOSPC;
   screen.answermessagebox(id_yes);  // save the quiz?
@@ -613,7 +614,7 @@ class QuizOpen : public QuizRoad {
 TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   TSymbolWindow& w = start();
   makequiz("New quiz");
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   screen.answermessagebox(id_no);
   dontprint();
 
@@ -638,7 +639,7 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
 
 TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   openfile(dir / "unit2.quz");
   const std::string caption = quizstate().caption;
   writebytes(dir / "junk.quz", "not a quiz at all");
@@ -660,7 +661,7 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
 
 TEST_F(QuizOpen, APartlyDamagedFileShowsWhatCouldBeReadAndSaysSo) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   writebytes(dir / "unit2.quz", readbytes(dir / "unit2.quz") + "extra");
   screen.answermessagebox(id_ok);
   openfile(dir / "unit2.quz");
@@ -858,7 +859,7 @@ INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::butt
 TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
   Lines quiz = {{"Test 12 (x3)", false}};
   for (int i = 1; i <= 12; ++i) quiz.push_back({i == 12 ? "C7H8O9Ca0" : "NaCl", true});
-  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()).ok());
   start();
   openfile(dir / "twelve.quz");
   TScriptedCanvas dc = screen.paint(quizwindow());
@@ -904,7 +905,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+    ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
     TSymbolWindow& w = start();
     makequiz("Shown");
     ASSERT_TRUE(quizstate().visible);
