@@ -106,28 +106,68 @@ INSTANTIATE_TEST_SUITE_P(QuizNew, Limits,
 
 // --- Quiz New and the heading editor ---
 
-TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
+// The main window's children of kind W.
+template <class W>
+std::vector<W*> childrenof(const TWindow& w) {
+  std::vector<W*> out;
+  for (TWindowsObject* child : w.children())
+    if (auto* found = dynamic_cast<W*>(child)) out.push_back(found);
+  return out;
+}
+
+// Start-up makes neither window: Quiz New makes the heading editor, the first quiz shown makes
+// the quiz window, and each is made once.
+TEST_F(QuizRoad, ChildWindowsAreMadeWhenTheQuizFirstNeedsThem) {
+  writebytes(heading(), "Unit 1");
   TSymbolWindow& w = start();
-  THeadingWindow& h = w.quizdesk().headingwindow();
+  EXPECT_TRUE(childrenof<THeadingWindow>(w).empty());
+  EXPECT_TRUE(childrenof<TQuizWindow>(w).empty());
+
+  newquiz("3", "2");
+  ASSERT_EQ(childrenof<THeadingWindow>(w).size(), 1u);
+  EXPECT_TRUE(childrenof<TQuizWindow>(w).empty()) << "no quiz to show yet";
+  THeadingWindow& h = *childrenof<THeadingWindow>(w).front();
   EXPECT_EQ(h.Attr.Style, ws_maximize);
   EXPECT_EQ(screen.state(h).menu, "Menu_3");
   EXPECT_EQ(screen.state(h).caption, "Quiz Heading - KELVORA.HED");
+  EXPECT_EQ(screen.state(h).editortext, "Unit 1");
+  EXPECT_TRUE(screen.state(h).visible);
   EXPECT_TRUE(h.canclear());
-  TQuizWindow& q = quizwindow();
+
+  done();
+  ASSERT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  TQuizWindow& q = *childrenof<TQuizWindow>(w).front();
   EXPECT_EQ(q.Attr.Style, ws_overlapped | ws_vscroll);
   EXPECT_EQ(screen.state(q).menu, "Menu_4");
   EXPECT_EQ(screen.state(q).caption, "Untitled");
+  EXPECT_TRUE(screen.state(q).visible);
   EXPECT_EQ(q.thequiz.get(), &w.quizdesk().quiz());
   ASSERT_NE(q.Scroller, nullptr);
   EXPECT_EQ(q.Scroller->XUnit, 8);
   EXPECT_EQ(q.Scroller->YUnit, 15);
-  // Practice window (when there is one), heading editor, quiz window: the quiz's two last.
-  const auto& children = w.children();
-  ASSERT_GE(children.size(), 2u);
-  EXPECT_EQ(children[children.size() - 2], &h);
-  EXPECT_EQ(children.back(), &q);
   EXPECT_FALSE(screen.state(h).visible);
-  EXPECT_FALSE(screen.state(q).visible);
+
+  screen.answermessagebox(id_no);
+  dontprint();
+  newquiz("3", "2");
+  done();
+  EXPECT_EQ(childrenof<THeadingWindow>(w).size(), 1u);
+  EXPECT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  screen.answermessagebox(id_no);
+  dontprint();
+}
+
+// A quiz opened first of all makes the quiz window with the file's name as its caption.
+TEST_F(QuizRoad, AQuizOpenedBeforeAnyNewMakesTheQuizWindowWithItsName) {
+  const std::string file = (dir / "first.quz").string();
+  ASSERT_TRUE(savequizfile(file, *quizof({{"Saved", false}, {"NaCl", true}}), defaultfilesystem())
+                  .ok());
+  TSymbolWindow& w = start();
+  screen.answerdialog(TScriptedPlatform::choosefile(file));
+  screen.choosemenu(w, cmopen);
+  ASSERT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  EXPECT_EQ(screen.state(*childrenof<TQuizWindow>(w).front()).caption, file);
+  EXPECT_TRUE(childrenof<THeadingWindow>(w).empty());
 }
 
 TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
