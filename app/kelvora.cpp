@@ -11,8 +11,8 @@ TMyApplication::~TMyApplication() {
 }
 
 void TMyApplication::InitMainWindow() {
-  MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home, defaultfilesystem(),
-                                               generator);
+  MainWindow =
+      std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home, defaultfilesystem(), generator);
 }
 
 void TMyApplication::InitInstance() {

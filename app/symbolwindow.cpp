@@ -5,8 +5,7 @@
 #include "platform/platform.h"
 
 TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
-                             std::filesystem::path folder, TFileSystem& files,
-                             TRandom& random)
+                             std::filesystem::path folder, TFileSystem& files, TRandom& random)
     : TWindow(AParent, ATitle),
       generator(random),
       home(std::move(folder)),

@@ -47,8 +47,8 @@ struct TScreen {
   std::unique_ptr<TSymbolWindow> window;
   explicit TScreen(const std::filesystem::path& folder) {
     registerdatatypes();
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem(),
-                                             random);
+    window =
+        std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem(), random);
     if (!window->create()) std::abort();
     window->show(sw_shownormal);
   }

@@ -180,7 +180,8 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
   if (c >= 1 && a >= 1) {
     const int allowed = differentquizzes(cations, anions, c, a, count);
     if (allowed < count)
-      return refusedset(TSetError::toofew, TStatus::failure(toofewmessage(allowed, count)), allowed);
+      return refusedset(TSetError::toofew, TStatus::failure(toofewmessage(allowed, count)),
+                        allowed);
   }
 
   random.seedfromclock();

@@ -35,7 +35,7 @@ enum class TQuizError { none, noions, toolong };
 struct TGenerated {
   TQuizError error = TQuizError::none;  // which refusal, when status says the quiz was refused
   TStatus status;                       // success, or why the quiz was refused, for the teacher
-  int cationlimit = 0;  // the limits the quiz was drawn under, after clamping
+  int cationlimit = 0;                  // the limits the quiz was drawn under, after clamping
   int anionlimit = 0;
   int questions = 0;
   explicit operator bool() const { return status.ok(); }

@@ -50,7 +50,7 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
     cancel(msg);
     return;
   }
-  messagebox(this,
-             "The quiz file " + pathtext(file) + " could not be deleted: " + deleted.message() + ".",
-             "Warning", mb_ok | mb_iconexclamation);
+  messagebox(
+      this, "The quiz file " + pathtext(file) + " could not be deleted: " + deleted.message() + ".",
+      "Warning", mb_ok | mb_iconexclamation);
 }

@@ -160,8 +160,8 @@ TEST_F(QuizRoad, ChildWindowsAreMadeWhenTheQuizFirstNeedsThem) {
 // A quiz opened first of all makes the quiz window with the file's name as its caption.
 TEST_F(QuizRoad, AQuizOpenedBeforeAnyNewMakesTheQuizWindowWithItsName) {
   const std::string file = (dir / "first.quz").string();
-  ASSERT_TRUE(savequizfile(file, *quizof({{"Saved", false}, {"NaCl", true}}), defaultfilesystem())
-                  .ok());
+  ASSERT_TRUE(
+      savequizfile(file, *quizof({{"Saved", false}, {"NaCl", true}}), defaultfilesystem()).ok());
   TSymbolWindow& w = start();
   screen.answerdialog(TScriptedPlatform::choosefile(file));
   screen.choosemenu(w, cmopen);

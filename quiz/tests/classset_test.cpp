@@ -70,7 +70,9 @@ void expectdifferent(const TClassSet& set) {
     atnumber.resize(asked.size());
     int shared = 0;
     for (std::size_t k = 0; k < asked.size(); ++k) shared += !atnumber[k].insert(asked[k]).second;
-    if (set.ownnumbers) EXPECT_EQ(shared, 0);
+    if (set.ownnumbers) {
+      EXPECT_EQ(shared, 0);
+    }
   }
 }
 
@@ -90,7 +92,9 @@ TEST_F(ClassSet, VersionsAreValidQuizzesThatDifferAsWholesAndAtEveryNumber) {
       expectvalid(*set.versions[static_cast<std::size_t>(v)], v, *cations, *anions, c.limit);
     expectdifferent(set);
     // Limits 2 and 2 give four quizzes; at each number only two texts can stand.
-    if (c.ownnumbers) EXPECT_TRUE(set.ownnumbers);
+    if (c.ownnumbers) {
+      EXPECT_TRUE(set.ownnumbers);
+    }
   }
 }
 
@@ -120,7 +124,9 @@ TEST_F(ClassSet, LimitsThatAllowTooFewQuizzesMakeNothingAndSayHowMany) {
         makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit, c.anionlimit, c.count, random);
     EXPECT_EQ(set.error, TSetError::toofew);
     EXPECT_EQ(set.allowed, c.allowed);
-    if (c.message) EXPECT_EQ(set.status.message(), c.message);
+    if (c.message) {
+      EXPECT_EQ(set.status.message(), c.message);
+    }
     EXPECT_TRUE(set.versions.empty());
     // As many as they allow can be made.
     if (c.allowed >= fewestversions) {

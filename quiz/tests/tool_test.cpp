@@ -301,7 +301,8 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
   ASSERT_TRUE(expected) << expected.status.message();
   for (std::size_t i = 0; i < files.size(); ++i) {
-    ASSERT_TRUE(savequizfile(scratch / "expected.quz", *expected.versions[i], defaultfilesystem()).ok());
+    ASSERT_TRUE(
+        savequizfile(scratch / "expected.quz", *expected.versions[i], defaultfilesystem()).ok());
     EXPECT_EQ(readbytes(files[i]), readbytes(scratch / "expected.quz")) << files[i];
   }
   PCollection second;
