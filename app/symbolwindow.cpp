@@ -5,8 +5,9 @@
 #include "platform/platform.h"
 
 TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
-                             std::filesystem::path folder, TFileSystem& files)
+                             std::filesystem::path folder, TFileSystem& files, TRandom& random)
     : TWindow(AParent, ATitle),
+      generator(random),
       home(std::move(folder)),
       lists(home, files),
       desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
@@ -20,10 +21,9 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   Attr.H = 35 + 25 * (titles.height + 4);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
-  // The child windows, in this order: practice window, heading editor, quiz window.
+  // The heading editor and the quiz window are the desk's, made when first opened.
   practicewindow = new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(),
                                        generator, home, files);
-  desk.makewindows();
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -50,7 +50,7 @@ TSymbolWindow::~TSymbolWindow() = default;
 
 void TSymbolWindow::setupwindow() {
   TWindow::setupwindow();
-  // The children in the order they were made: practice window, heading editor, quiz window.
+  // The children made before the window: hidden until their commands show them.
   for (TWindowsObject* child : children())
     if (auto* window = dynamic_cast<TWindow*>(child)) window->show(sw_hide);
 }

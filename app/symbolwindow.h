@@ -44,8 +44,9 @@ inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 class TSymbolWindow : public TWindow {
  public:
   // Reads both ion lists from `folder` (the folder the program started in) through `files`.
+  // Quizzes and practice draw from `random`, the program's one generator.
   TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle, std::filesystem::path folder,
-                TFileSystem& files);
+                TFileSystem& files, TRandom& random);
   // Writes nothing.
   ~TSymbolWindow() override;
 
@@ -103,7 +104,7 @@ class TSymbolWindow : public TWindow {
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
 
-  TProgramRandom generator;  // the program's one generator, seeded from the clock
+  TRandom& generator;
   std::filesystem::path home;
   TIonLists lists;
   TQuizDesk desk;

@@ -43,10 +43,12 @@ void exchangesort(TCollection& list) {
 
 struct TScreen {
   TScriptedPlatform screen;
+  TProgramRandom random;
   std::unique_ptr<TSymbolWindow> window;
   explicit TScreen(const std::filesystem::path& folder) {
     registerdatatypes();
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem());
+    window =
+        std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem(), random);
     if (!window->create()) std::abort();
     window->show(sw_shownormal);
   }

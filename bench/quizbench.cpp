@@ -99,7 +99,7 @@ void generate(benchmark::State& state) {
   for (auto _ : state) {
     TGenerated result =
         generatequiz({"Heading"}, cations(), anions(), limit, limit, random, thequiz, thechoices);
-    if (!result) state.SkipWithError(result.message.c_str());
+    if (!result) state.SkipWithError(result.status.message().c_str());
     benchmark::DoNotOptimize(thequiz.items.data());
   }
   state.SetItemsProcessed(state.iterations() * limit);

@@ -26,12 +26,11 @@ void THeadingWindow::paint(TCanvas& dc) {
 }
 
 void THeadingWindow::doneheading(TMessage&) {
-  std::string error = savefile();
-  if (!error.empty())
-    messagebox(
-        this,
-        "The heading could not be saved; the quiz is made from it all the same.\n\n" + error + ".",
-        "Warning", mb_ok | mb_iconexclamation);
+  if (TStatus saved = savefile(); !saved)
+    messagebox(this,
+               "The heading could not be saved; the quiz is made from it all the same.\n\n" +
+                   saved.message() + ".",
+               "Warning", mb_ok | mb_iconexclamation);
   if (canclear()) show(sw_hide);
   if (Parent) Parent->sendmessage(wm_doneheading);
 }

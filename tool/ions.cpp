@@ -11,6 +11,7 @@
 #include "data/ionfiles.h"
 #include "data/number.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace {
 

@@ -145,7 +145,7 @@ TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(7);
   TGenerated made = w.quizdesk().generate({"Heading"}, 5457, 5457, random);
-  ASSERT_TRUE(made) << made.message;
+  ASSERT_TRUE(made) << made.status.message();
   EXPECT_EQ(w.quizdesk().quiz().Count(), 16378);
   EXPECT_EQ(w.quizdesk().choices().Count(), 5457);
   TGenerated refused = w.quizdesk().generate({"Heading"}, 5458, 5458, random);

@@ -35,7 +35,8 @@ class QtPractice : public ::testing::Test {
     ASSERT_FALSE(dir.empty());
     writebytes(dir / "kelvora.cat", listbytes({{"calcium", "Ca", 2}}));
     writebytes(dir / "kelvora.ani", listbytes({{"chloride", "Cl", 1}}));
-    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
+    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem(),
+                                           programrandom);
     ASSERT_TRUE(main->create());
     main->show(sw_shownormal);
     processevents();
@@ -57,6 +58,7 @@ class QtPractice : public ::testing::Test {
   void press(int virtualkey) { ASSERT_TRUE(sendkey(*p, {.virtualkey = true, .code = virtualkey})); }
 
   std::filesystem::path dir;
+  TProgramRandom programrandom;
   std::unique_ptr<TSymbolWindow> main;
   TPracticeWindow* p = nullptr;
 };

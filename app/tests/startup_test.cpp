@@ -41,7 +41,8 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
 TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
   // Stand-ins for the practice window, the heading editor and the quiz window.
   writelists(somecations, someanions);
-  window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
+  window =
+      std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem(), *drawsfrom);
   std::vector<TWindow*> children;
   for (const char* title : {"Symbols and Charges Practice", "Quiz Heading", "Untitled"}) {
     children.push_back(new TWindow(window.get(), title));

@@ -86,7 +86,7 @@ TEST_F(ClassSet, VersionsAreValidQuizzesThatDifferAsWholesAndAtEveryNumber) {
     TSeededRandom random(21);
     const TClassSet set =
         makeclassset({"Quiz"}, *cations, *anions, c.limit, c.limit, c.count, random);
-    ASSERT_TRUE(set) << set.message;
+    ASSERT_TRUE(set) << set.status.message();
     ASSERT_EQ(set.versions.size(), static_cast<std::size_t>(c.count));
     for (int v = 0; v < c.count; ++v)
       expectvalid(*set.versions[static_cast<std::size_t>(v)], v, *cations, *anions, c.limit);
@@ -125,14 +125,14 @@ TEST_F(ClassSet, LimitsThatAllowTooFewQuizzesMakeNothingAndSayHowMany) {
     EXPECT_EQ(set.error, TSetError::toofew);
     EXPECT_EQ(set.allowed, c.allowed);
     if (c.message) {
-      EXPECT_EQ(set.message, c.message);
+      EXPECT_EQ(set.status.message(), c.message);
     }
     EXPECT_TRUE(set.versions.empty());
     // As many as they allow can be made.
     if (c.allowed >= fewestversions) {
       const TClassSet most = makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit,
                                           c.anionlimit, c.allowed, random);
-      ASSERT_TRUE(most) << most.message;
+      ASSERT_TRUE(most) << most.status.message();
       expectdifferent(most);
     }
   }
@@ -153,7 +153,7 @@ TEST_F(ClassSet, CountsOutsideTwoToTwentySixAndRefusedQuizzesMakeNothing) {
     TSeededRandom random(1);
     const TClassSet set = makeclassset({"Quiz"}, *cations, *c.anions, 4, 4, c.count, random);
     EXPECT_EQ(set.error, c.error) << c.count;
-    EXPECT_NE(set.message, "");
+    EXPECT_NE(set.status.message(), "");
     EXPECT_TRUE(set.versions.empty());
   }
 }
@@ -188,7 +188,7 @@ TEST(ClassSetFiles, NamesKeepToEightCharactersWithTheirVersionLetter) {
 TEST_F(ClassSet, SavedVersionsReadBackAndAFailureNamesItsFile) {
   TSeededRandom random(4);
   const TClassSet set = makeclassset({"Quiz"}, *cations, *anions, 6, 6, 3, random);
-  ASSERT_TRUE(set) << set.message;
+  ASSERT_TRUE(set) << set.status.message();
   TScratch scratch;
   const std::vector<std::string> files = classsetfiles((scratch / "periodic").string(), 3);
   ASSERT_TRUE(saveclassset(set, files, defaultfilesystem()));
