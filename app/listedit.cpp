@@ -98,7 +98,7 @@ void TSymbolWindow::sort(TMessage&) {
 void TSymbolWindow::undo(TMessage&) {
   // Ctrl+Z reaches the main window from any window of the program; typed where the heading
   // or an answer is being written, it is not meant for the lists.
-  if (desk.headingwindow().hasfocus() || (practicewindow && practicewindow->hasfocus())) return;
+  if (desk.headingwindow().hasfocus() || (Practicewindow && Practicewindow->hasfocus())) return;
   if (lists.undoable() == 0) {
     messagebeep();
     return;
@@ -109,7 +109,7 @@ void TSymbolWindow::undo(TMessage&) {
 void TSymbolWindow::listchanged(const TListResult& result) {
   if (result.changed() || result.reread) {
     invalidate(true);
-    practicewindow->practice.listschanged();
+    if (Practicewindow) Practicewindow->listschanged();
   }
   if (!result.status) warn(result.status.message());
 }

@@ -8,6 +8,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
                              std::filesystem::path folder, TFileSystem& files)
     : TWindow(AParent, ATitle),
       home(std::move(folder)),
+      files(files),
       lists(home, files),
       desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
   loadmenu("Menu_1");
@@ -20,9 +21,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   Attr.H = 35 + 25 * (titles.height + 4);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
-  // The child windows, in this order: practice window, heading editor, quiz window.
-  practicewindow = new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(),
-                                       generator, home, files);
+  // The heading editor and the quiz window; the practice window comes with its first run.
   desk.makewindows();
 
   oncommand(cmprint, &TSymbolWindow::print);
@@ -50,7 +49,7 @@ TSymbolWindow::~TSymbolWindow() = default;
 
 void TSymbolWindow::setupwindow() {
   TWindow::setupwindow();
-  // The children in the order they were made: practice window, heading editor, quiz window.
+  // The children in the order they were made: heading editor, quiz window.
   for (TWindowsObject* child : children())
     if (auto* window = dynamic_cast<TWindow*>(child)) window->show(sw_hide);
 }
