@@ -5,8 +5,8 @@ void TSymbolWindow::practice(TMessage&) {
   // Cancel leaves everything as it was, a run that is showing too.
   if (!askhighest(cationhigh, anionhigh)) return;
   if (!Practicewindow) {
-    Practicewindow = std::make_unique<TPracticeWindow>(
-        this, practicetitle, lists.cationlist(), lists.anionlist(), generator, home, files);
+    Practicewindow = std::make_unique<TPracticeWindow>(this, practicetitle, lists.cationlist(),
+                                                       lists.anionlist(), generator, home, files);
     // The main window's children got their system windows when it got its own; this one
     // comes later and gets its own now, hidden until the run shows it.
     if (created()) Practicewindow->create();

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: owner of the ion lists, the current quiz and the child windows for the
-// whole run (the practice window from the first practice run on). It draws the lists, runs the dialogs of its commands and forwards them to the
-// ion lists, and routes the menu commands, the accelerators and the child windows' messages
-// to its handlers.
+// whole run (the practice window from the first practice run on). It draws the lists, runs
+// the dialogs of its commands and forwards them to the ion lists, and routes the menu
+// commands, the accelerators and the child windows' messages to its handlers.
 
 #include <cstdint>
 #include <filesystem>

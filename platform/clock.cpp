@@ -15,7 +15,9 @@ TLocalTime localtimenow() {
 #endif
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
           {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
            static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(ms.count() / 10)}};
 }

@@ -112,8 +112,9 @@ void TPracticeWindow::stop(TMessage&) {
   destroycaret();
   std::string firstname, lastname;
   bool printed = false;
-  if (Practice.numbertried() != 0 && messagebox(this, "Do you want to print out practice results?",
-                                              "Information", mb_yesno | mb_iconquestion) == id_yes)
+  if (Practice.numbertried() != 0 &&
+      messagebox(this, "Do you want to print out practice results?", "Information",
+                 mb_yesno | mb_iconquestion) == id_yes)
     if ((printed = printscore(firstname, lastname))) {
       logresults(firstname, lastname);
       Practice.resetcounters();

@@ -508,7 +508,8 @@ class PracticeJudging : public PracticeWindow {
   // Answers wrongly until a question of this kind shows `shown`.
   void until(bool name, const std::string& shown) {
     for (int i = 0;
-         i < 400 && (run().name() != name || (name ? run().formula() : run().thename()) != shown); ++i)
+         i < 400 && (run().name() != name || (name ? run().formula() : run().thename()) != shown);
+         ++i)
       screen.type(pw(), "x\r");
     ASSERT_EQ(run().name(), name);
     ASSERT_EQ(name ? run().formula() : run().thename(), shown);
@@ -583,7 +584,8 @@ TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) 
 
   std::vector<std::pair<bool, std::string>> missed;  // kind and the text shown
   for (int i = 0; i < 6; ++i) {
-    const std::pair<bool, std::string> q{run().name(), run().name() ? run().formula() : run().thename()};
+    const std::pair<bool, std::string> q{run().name(),
+                                         run().name() ? run().formula() : run().thename()};
     const bool wrong = i == 0 || i == 3;
     if (wrong && std::find(missed.begin(), missed.end(), q) == missed.end()) missed.push_back(q);
     screen.type(pw(), (wrong ? "x" : run().correctanswer()) + "\r");

@@ -136,8 +136,10 @@ TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
          return s;
        },
        true, false},
-      {"a trailing space", [](const std::string& e, const std::string&) { return e + " "; }, true, true},
-      {"blanks before", [](const std::string& e, const std::string&) { return "  " + e; }, true, true},
+      {"a trailing space", [](const std::string& e, const std::string&) { return e + " "; }, true,
+       true},
+      {"blanks before", [](const std::string& e, const std::string&) { return "  " + e; }, true,
+       true},
       {"a run of blanks inside",
        [](const std::string& e, const std::string&) {
          std::string s = e;
@@ -152,7 +154,8 @@ TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
   };
   for (const Case& c : cases) {
     for (int question = 0; question < 2; ++question) {
-      SCOPED_TRACE(std::string(c.what) + (practice.name() ? ", a name asked" : ", a formula asked"));
+      SCOPED_TRACE(std::string(c.what) +
+                   (practice.name() ? ", a name asked" : ", a formula asked"));
       const int16_t tried = practice.numbertried(), right = practice.numbercorrect();
       const std::string expected = practice.correctanswer(), name = practice.thename(),
                         formula = practice.formula();
