@@ -89,7 +89,7 @@ void TSymbolWindow::sort(TMessage&) {
 void TSymbolWindow::undo(TMessage&) {
   // Ctrl+Z reaches the main window from any window of the program; typed where the heading
   // or an answer is being written, it is not meant for the lists.
-  if (desk.headinghasfocus() || (practicewindow && practicewindow->hasfocus())) return;
+  if (desk.headinghasfocus() || (Practicewindow && Practicewindow->hasfocus())) return;
   if (lists.undoable() == 0) {
     messagebeep();
     return;
@@ -100,7 +100,7 @@ void TSymbolWindow::undo(TMessage&) {
 void TSymbolWindow::listchanged(const TListResult& result) {
   if (result.changed() || result.reread) {
     invalidate(true);
-    practicewindow->practice.listschanged();
+    if (Practicewindow) Practicewindow->listschanged();
   }
   if (!result.status) warn(result.status.message());
 }

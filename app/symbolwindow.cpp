@@ -9,6 +9,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
     : TWindow(AParent, ATitle),
       generator(random),
       home(std::move(folder)),
+      files(files),
       lists(home, files),
       desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
   loadmenu("Menu_1");
@@ -21,9 +22,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   Attr.H = 35 + 25 * (titles.height + 4);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
-  // The heading editor and the quiz window are the desk's, made when first opened.
-  practicewindow = new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(),
-                                       generator, home, files);
+  // The heading editor, the quiz window and the practice window are made when first opened.
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -50,7 +49,7 @@ TSymbolWindow::~TSymbolWindow() = default;
 
 void TSymbolWindow::setupwindow() {
   TWindow::setupwindow();
-  // The children made before the window: hidden until their commands show them.
+  // A child made before the window stays hidden until its command shows it.
   for (TWindowsObject* child : children())
     if (auto* window = dynamic_cast<TWindow*>(child)) window->show(sw_hide);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: owner of the ion lists, the current quiz and the child windows for the
-// whole run. It draws the lists, runs the dialogs of its commands and forwards them to the
-// ion lists, and routes the menu commands, the accelerators and the child windows' messages
-// to its handlers.
+// whole run (the practice window from the first practice run on). It draws the lists, runs
+// the dialogs of its commands and forwards them to the ion lists, and routes the menu
+// commands, the accelerators and the child windows' messages to its handlers.
 
 #include <cstdint>
 #include <filesystem>
@@ -88,12 +88,12 @@ class TSymbolWindow : public TWindow {
   // for Cancel.
   bool askversions(int& versions);
 
-  int16_t reply = 0;   // the answer to the ion lists' printer prompt
-  ionchoice choice{};  // the Add command's first dialog, as last confirmed
-  TPracticeWindow* practicewindow = nullptr;
-
   TIonLists& ionlists() { return lists; }
   TQuizDesk& quizdesk() { return desk; }
+  // The practice window; nothing until the first practice run starts.
+  TPracticeWindow* practicewindow() const { return Practicewindow.get(); }
+  int16_t printreply() const { return reply; }
+  const ionchoice& addchoice() const { return choice; }
 
  private:
   // Repaints after a list command that changed a list; shows its warning, if any.
@@ -106,6 +106,12 @@ class TSymbolWindow : public TWindow {
 
   TRandom& generator;
   std::filesystem::path home;
+  TFileSystem& files;
   TIonLists lists;
   TQuizDesk desk;
+  int16_t reply = 0;   // the answer to the ion lists' printer prompt
+  ionchoice choice{};  // the Add command's first dialog, as last confirmed
+  // Made by the first Practice command that starts a run, so the start does not wait for
+  // it; last, so it goes before the lists and the generator it reads.
+  std::unique_ptr<TPracticeWindow> Practicewindow;
 };

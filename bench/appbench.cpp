@@ -154,9 +154,7 @@ void practicequestions(benchmark::State& state) {
   TSeededRandom random(1);
   TPractice practice(s.window->ionlists().cationlist(), s.window->ionlists().anionlist(), random,
                      steps);
-  practice.highestcation = MaxCollectionSize;
-  practice.highestanion = MaxCollectionSize;
-  practice.initialize();
+  practice.initialize(MaxCollectionSize, MaxCollectionSize);
   for (auto _ : state) practice.ok();
   state.SetItemsProcessed(state.iterations());
 }

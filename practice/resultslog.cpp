@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <system_error>
 #include <thread>
 
@@ -97,18 +96,6 @@ std::string isotime(const TDateTime& t) {
                 twodigits(t.day).c_str(), twodigits(t.hour).c_str(), twodigits(t.minute).c_str(),
                 twodigits(t.second).c_str());
   return text;
-}
-
-TDateTime localnow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 std::string resultsline(const TResultsEntry& entry) {

@@ -24,8 +24,6 @@ struct TDateTime {
 
 // ISO 8601 local date and time: 2026-12-24T06:30:05.
 std::string isotime(const TDateTime& time);
-// The system's local date and time now.
-TDateTime localnow();
 
 struct TResultsEntry {
   TDateTime time;

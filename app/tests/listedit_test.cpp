@@ -71,8 +71,8 @@ TEST_F(ListEdit, AddRemembersTheLastConfirmedChoiceOnly) {
   EXPECT_EQ(screen.dialogs[1].found, "ADDAN");
   EXPECT_EQ(screen.dialogs[2].openchecks, (std::map<int, uint16_t>{{101, 0}, {102, 1}}));
   EXPECT_EQ(screen.dialogs[3].openchecks, (std::map<int, uint16_t>{{101, 0}, {102, 1}}));
-  EXPECT_EQ(w.choice.choice[0], 0);
-  EXPECT_EQ(w.choice.choice[1], 1);
+  EXPECT_EQ(w.addchoice().choice[0], 0);
+  EXPECT_EQ(w.addchoice().choice[1], 1);
 }
 
 struct BadEntry {

@@ -23,8 +23,8 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
   EXPECT_TRUE(w.Scroller->hasvbar());
   EXPECT_FALSE(w.Scroller->hashbar());
   EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
-  EXPECT_EQ(w.choice.choice[0], 1);
-  EXPECT_EQ(w.choice.choice[1], 0);
+  EXPECT_EQ(w.addchoice().choice[0], 1);
+  EXPECT_EQ(w.addchoice().choice[1], 0);
   ASSERT_NE(w.quizdesk().quizlist(), nullptr);
   EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
   EXPECT_EQ(w.quizdesk().quiz().Limit, 10);
@@ -213,7 +213,7 @@ class ProgramClosing : public Program {
     int code = run([&](TSymbolWindow& w) {
       screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
       screen.choosemenu(w, cmpractice);
-      TPracticeWindow& p = *w.practicewindow;
+      TPracticeWindow& p = *w.practicewindow();
       screen.type(p, "x\r");
       screen.answermessagebox(id_no);
       if (altx)

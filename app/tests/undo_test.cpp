@@ -118,8 +118,11 @@ TEST_F(ListUndo, ControlZUndoesInTheRunningProgram) {
     screen.choosemenu(*w, cmadd);
     afteradd = readbytes(catfile());
     // Typed while an answer is being written, it is not the lists'.
-    w->practicewindow->setfocus();
-    screen.key(*w->practicewindow, {.code = 'z', .control = true});
+    screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
+    screen.choosemenu(*w, cmpractice);
+    ASSERT_NE(w->practicewindow(), nullptr);
+    w->practicewindow()->setfocus();
+    screen.key(*w->practicewindow(), {.code = 'z', .control = true});
     inpractice = readbytes(catfile());
     w->setfocus();
     screen.key(*w, {.code = 'Z', .shift = true, .control = true});  // not Ctrl+Z
