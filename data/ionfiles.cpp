@@ -1,5 +1,9 @@
 #include "data/ionfiles.h"
 
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 std::string ionfileflaw(const TObject& item) {
   return ionflaw(static_cast<const Tion&>(item));
 }
@@ -52,6 +56,23 @@ TIonFiles::Report TIonFiles::loadions(PCollection& cations, PCollection& anions)
 TStatus TIonFiles::save(TIonSide side, const TCollection& list) {
   const std::filesystem::path file = path(side);
   TKept& k = kept(side);
+  // Every save of a list holds the lock of the file it replaces while it checks that the file
+  // is still the version it knows and renames its own over it; a save of another window in
+  // that instant waits for it, then finds the file changed, where it would have replaced it
+  // unseen.
+  int e = 0;
+  std::unique_ptr<TFile> held = files->openread(file, e);
+  if (held) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (held->lock() == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  struct TRelease {
+    std::unique_ptr<TFile>& held;
+    ~TRelease() {
+      if (held) held->close(false);
+    }
+  } release{held};
   TDosStream s(file, stCreate, *files);
   if (k.backup) s.keepoldas(backupname(file));
   if (k.stamp) s.expect(*k.stamp);
