@@ -113,3 +113,13 @@ void TSymbolWindow::listchanged(const TListResult& result) {
   }
   if (!result.status) warn(result.status.message());
 }
+
+bool TSymbolWindow::keeplists() {
+  if (!lists.dirty()) return true;
+  const TListResult saved = lists.retrysave();
+  if (saved.reread) invalidate(true);
+  if (saved.status) return true;
+  const std::string question = "The lists hold changes that could not be saved (" +
+                               saved.status.message() + "). Quit and lose them?";
+  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion) == id_yes;
+}
