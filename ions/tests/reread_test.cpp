@@ -192,6 +192,41 @@ TEST_F(Reread, AFailedSaveIsTriedAgainOnRequest) {
   EXPECT_EQ(lists.undoable(), 1u);
 }
 
+// A failure of one list's file carries that file, so the lists need not look for it in the
+// words; the other file is not touched.
+TEST_F(Reread, AListFilesFailureNamesItsFile) {
+  for (TIonSide side : {TIonSide::cation, TIonSide::anion}) {
+    const fs::path mine = side == TIonSide::cation ? cat() : ani();
+    const fs::path theother = side == TIonSide::cation ? ani() : cat();
+    TFaultyFileSystem faulty;
+    TIonFiles files(dir, faulty);
+    PCollection cations, anions;
+    files.loadions(cations, anions);
+    const std::string untouched = readfile(theother);
+    faulty.failrename = EIO;
+    TStatus saved = files.save(side, side == TIonSide::cation ? *cations : *anions);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.file(), mine);
+    EXPECT_EQ(saved.code(), EIO);
+    EXPECT_EQ(readfile(theother), untouched);
+
+    faulty.failrename = 0;
+    {
+      TIonLists other(dir, defaultfilesystem());
+      ASSERT_TRUE(other.sort().status);  // both files are another program's now
+    }
+    TStatus refused = files.save(side, side == TIonSide::cation ? *cations : *anions);
+    EXPECT_EQ(refused.code(), echanged);
+    EXPECT_EQ(refused.file(), mine);
+  }
+  fs::remove(ani());
+  fs::create_directory(ani());
+  PCollection list;
+  TLoadReport report = TIonFiles(dir, defaultfilesystem()).load(TIonSide::anion, list);
+  EXPECT_EQ(report.status.file(), ani());
+  EXPECT_EQ(report.status.code(), EISDIR);
+}
+
 // Two programs adding to one folder at once, some ions both of them: no ion stored twice,
 // none lost, and each one's report true of what the file holds.
 TEST_F(Reread, TwoListsRacingDoubleNothing) {
