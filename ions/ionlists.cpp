@@ -430,8 +430,16 @@ void TIonLists::pend(const TIonEdit& done, bool undoing, unsigned id) {
       cations.anionorder.clear();
       anions.side = TIonSide::anion;
       anions.cationorder.clear();
+      auto moves = [](const std::vector<int>& order) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+          if (order[i] != static_cast<int>(i)) return true;
+        return false;
+      };
+      const bool cationsmoved = moves(cations.cationorder), anionsmoved = moves(anions.anionorder);
       push(TIonSide::cation, std::move(cations), 0);
+      unsaved[0].back().moved = cationsmoved;
       push(TIonSide::anion, std::move(anions), 0);
+      unsaved[1].back().moved = anionsmoved;
       break;
     }
   }
@@ -579,6 +587,10 @@ TIonLists::TSaveRun TIonLists::flush(unsigned id) {
         isrefused[s] = true;
       } else {
         run.failures.push_back(std::move(saved));
+        // A list that only Sorts left as it was holds nothing the file lacks.
+        if (std::none_of(unsaved[s].begin(), unsaved[s].end(),
+                         [](const TPending& p) { return p.moved; }))
+          unsaved[s].clear();
       }
     }
     if (!isrefused[0] && !isrefused[1]) break;

@@ -143,6 +143,8 @@ class TIonLists {
     // equal to the deleted one: what tells, after a reread, whether it is already made.
     int copies = 0;
     unsigned id = 0;  // the command it belongs to
+    // A Sort that moved nothing: saved as any change, but nothing is lost if it is not.
+    bool moved = true;
   };
   // What one round of saves found.
   struct TSaveRun {
