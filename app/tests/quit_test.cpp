@@ -130,6 +130,24 @@ TEST_P(Quitting, NothingIsAskedOnceTheNextChangeHasSaved) {
   EXPECT_TRUE(screen.messageboxes.empty());
 }
 
+// The save on the way out meets another program's change like any save: the change is made
+// once on what was read, and nothing is asked.
+TEST_P(Quitting, AFileChangedMeanwhileIsReadAgainBeforeTheChangeIsSaved) {
+  startwithunsavedadd();
+  files.diskspace = -1;
+  {
+    TIonLists other(dir, defaultfilesystem());
+    ASSERT_TRUE(other.add(TIonSide::cation, {"lithium", "Li", "1"}).status);
+    ASSERT_TRUE(other.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
+  }
+  screen.post([&] { GetParam().quit(screen, app->main()); });
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_TRUE(screen.messageboxes.empty());
+  std::vector<TIonRow> rows = withlithium();
+  rows.push_back({"barium", "Ba", 2});
+  EXPECT_EQ(readbytes(catfile()), listbytes(rows)) << "lithium once, barium kept";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, Quitting, ::testing::ValuesIn(waysout),
                          [](const auto& info) { return std::string(info.param.name); });
 
