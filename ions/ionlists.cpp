@@ -121,7 +121,8 @@ bool samelist(const TCollection& a, const TCollection& b) {
 
 PCollection copyof(const TCollection& list) {
   auto out = std::make_unique<TCollection>(list.Limit, list.Delta);
-  for (int i = 0; i < list.Count(); ++i) out->items.push_back(std::make_unique<Tion>(*list.at<Tion>(i)));
+  for (int i = 0; i < list.Count(); ++i)
+    out->items.push_back(std::make_unique<Tion>(*list.at<Tion>(i)));
   return out;
 }
 
@@ -358,8 +359,7 @@ TListResult TIonLists::retrysave() {
   result.reread = run.other[0] || run.other[1];
   if (!dirty()) return result;
   std::string why;
-  for (const TStatus& failure : run.failures)
-    why += (why.empty() ? "" : "; ") + failure.message();
+  for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
   result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
   return result;
 }
@@ -498,22 +498,22 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& from = *done.before;
       const Tion& to = *done.after;
       const TCollection& l = list(done.side);
-      const bool madeathere =
-          done.index < l.Count() && sameion(*l.at<Tion>(done.index), to);
+      const bool madeathere = done.index < l.Count() && sameion(*l.at<Tion>(done.index), to);
       const int there = madeathere ? -1 : locate(done.side, from, done.index);
       if (there < 0) {
         if (madeathere || copiesof(done.side, to) >= p.copies) {
           why = p.undoing ? "What the Undo would do is already so in the lists as read."
                           : "Your change is already made in what was read: " +
-                                numbered(done.side, locate(done.side, to, done.index)) +
-                                " is " + described(to) + ".";
+                                numbered(done.side, locate(done.side, to, done.index)) + " is " +
+                                described(to) + ".";
           return std::nullopt;
         }
-        why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
-                          "undo."
-                        : "Your change was not made, as the " + side + " list as read no longer holds " +
-                              described(from) + " with charge " + std::to_string(from.charge) +
-                              ": look at the lists and make it again if it is still wanted.";
+        why = p.undoing
+                  ? "The Undo was not made, as the lists are no longer the ones it would "
+                    "undo."
+                  : "Your change was not made, as the " + side + " list as read no longer holds " +
+                        described(from) + " with charge " + std::to_string(from.charge) +
+                        ": look at the lists and make it again if it is still wanted.";
         return std::nullopt;
       }
       again.index = there;
@@ -621,9 +621,9 @@ TIonLists::TSaveRun TIonLists::flush(unsigned id) {
         if (!again) continue;
         TPending kept = p;
         kept.edit = *again;
-        kept.copies = again->kind == TIonEdit::TKind::deleted ? copiesof(side, *again->before)
+        kept.copies = again->kind == TIonEdit::TKind::deleted  ? copiesof(side, *again->before)
                       : again->kind == TIonEdit::TKind::sorted ? 0
-                                                                : copiesof(side, *again->after);
+                                                               : copiesof(side, *again->after);
         unsaved[s].push_back(std::move(kept));
       }
       prunehistory(side, listchanged);

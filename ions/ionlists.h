@@ -148,12 +148,12 @@ class TIonLists {
   };
   // What one round of saves found.
   struct TSaveRun {
-    std::vector<TStatus> failures;          // saves that failed, not for another program
-    bool other[2] = {false, false};         // a file another program changed
-    bool readagain[2] = {false, false};     // a list read again
-    std::vector<std::string> outcome;       // what became of our changes, in sentences
-    std::optional<TIonEdit> made[2];        // the command's edit as made again, per list
-    bool dropped = false;                   // the command's edit was not made again
+    std::vector<TStatus> failures;       // saves that failed, not for another program
+    bool other[2] = {false, false};      // a file another program changed
+    bool readagain[2] = {false, false};  // a list read again
+    std::vector<std::string> outcome;    // what became of our changes, in sentences
+    std::optional<TIonEdit> made[2];     // the command's edit as made again, per list
+    bool dropped = false;                // the command's edit was not made again
   };
 
   static int sideindex(TIonSide side) { return side == TIonSide::cation ? 0 : 1; }
@@ -184,7 +184,7 @@ class TIonLists {
   TIonFiles::Report report;
   PCollection Cations;
   PCollection Anions;
-  std::deque<TDone> history;  // the last change at the back
+  std::deque<TDone> history;         // the last change at the back
   std::vector<TPending> unsaved[2];  // cations, anions: in the order they were made
   unsigned serial = 0;               // numbers the commands, for their pending changes
 };

@@ -36,10 +36,10 @@ struct TWayOut {
 };
 
 const TWayOut waysout[] = {
-    {"AltX", [](TScriptedPlatform& s, TSymbolWindow& w) {
-       s.key(w, TKeyStroke{.code = 'x', .alt = true});
-     }},
-    {"AltXInTheHeadingEditor", [](TScriptedPlatform& s, TSymbolWindow& w) {
+    {"AltX", [](TScriptedPlatform& s,
+                TSymbolWindow& w) { s.key(w, TKeyStroke{.code = 'x', .alt = true}); }},
+    {"AltXInTheHeadingEditor",
+     [](TScriptedPlatform& s, TSymbolWindow& w) {
        s.key(w.quizdesk().headingwindow(), TKeyStroke{.code = 'x', .alt = true});
      }},
     {"QuizExit", [](TScriptedPlatform& s, TSymbolWindow& w) { s.choosemenu(w, cm_Exit); }},

@@ -285,15 +285,23 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
     const char* outcome;
   } cases[] = {
       {"add of an ion the other program added",
-       [](TIonLists& o) { ASSERT_TRUE(o.add(TIonSide::cation, {"lithium", "Li", "1"}).status); },
-       [](TIonLists& l) { return l.add(TIonSide::cation, {"lithium", "Li", "1"}); },
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.add(TIonSide::cation, {"lithium", "Li", "1"}).status);
+       },
+       [](TIonLists& l) {
+         return l.add(TIonSide::cation, {"lithium", "Li", "1"});
+       },
        false,
        {"sodium", "calcium", "lithium"},
        "Your new ion, lithium (Li), is already in what was read, as number 3 of the cation list, "
        "so it was not added again."},
       {"add again of an ion the list held, while the other program added another",
-       [](TIonLists& o) { ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status); },
-       [](TIonLists& l) { return l.add(TIonSide::cation, {"sodium", "Na", "1"}, true); },
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
+       },
+       [](TIonLists& l) {
+         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, true);
+       },
        true,
        {"sodium", "calcium", "barium", "sodium"},
        "Your new ion, sodium (Na), was added to what was read, as number 4 of the cation list."},
@@ -321,7 +329,9 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
        "Your change of number 1 of the cation list, calcium (Ca), was made again to what was "
        "read."},
       {"delete after another program added an ion",
-       [](TIonLists& o) { ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status); },
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
+       },
        [](TIonLists& l) { return l.remove(TIonSide::cation, 0); },
        true,
        {"calcium", "barium"},
@@ -331,21 +341,27 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
        [](TIonLists& o) {
          ASSERT_TRUE(o.change(TIonSide::cation, 0, {"lithium", "Li", "1"}).status);
        },
-       [](TIonLists& l) { return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"}); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+       },
        false,
        {"lithium", "calcium"},
        "Your change is already made in what was read: number 1 of the cation list is lithium "
        "(Li)."},
       {"change of an ion that moved up",
        [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
-       [](TIonLists& l) { return l.change(TIonSide::cation, 1, {"barium", "Ba", "2"}); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 1, {"barium", "Ba", "2"});
+       },
        true,
        {"barium"},
        "Your change of number 1 of the cation list, calcium (Ca), was made again to what was "
        "read."},
       {"change of an ion the other program deleted",
        [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
-       [](TIonLists& l) { return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"}); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+       },
        false,
        {"calcium"},
        "Your change was not made, as the cation list as read no longer holds sodium (Na) with "
@@ -354,7 +370,9 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
        [](TIonLists& o) {
          ASSERT_TRUE(o.change(TIonSide::cation, 1, {"cesium", "Cs", "1"}).status);
        },
-       [](TIonLists& l) { return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"}); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+       },
        true,
        {"lithium", "cesium"},
        "Your change of number 1 of the cation list, sodium (Na), was made again to what was "

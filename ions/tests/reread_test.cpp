@@ -62,17 +62,21 @@ TEST_F(Reread, EachCommandWithTheOtherFileRewrittenBetweenTheSaves) {
     std::function<void(TIonLists&, TFaultyFileSystem&)> before;  // on this program's lists
     std::function<TListResult(TIonLists&)> command;
     std::vector<std::string> cations, anions;  // stored afterwards
-    const char* warning;  // "" for none; else what follows the file's name
+    const char* warning;                       // "" for none; else what follows the file's name
   } cases[] = {
       {"add a cation: the anion file is not this command's",
        nullptr,
-       [](TIonLists& l) { return l.add(TIonSide::cation, {"lithium", "Li", "1"}); },
+       [](TIonLists& l) {
+         return l.add(TIonSide::cation, {"lithium", "Li", "1"});
+       },
        {"sodium", "calcium", "lithium"},
        {"chloride", "iodide"},
        ""},
       {"change a cation",
        nullptr,
-       [](TIonLists& l) { return l.change(TIonSide::cation, 1, {"barium", "Ba", "2"}); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 1, {"barium", "Ba", "2"});
+       },
        {"sodium", "barium"},
        {"chloride", "iodide"},
        ""},
@@ -136,8 +140,8 @@ TEST_F(Reread, EachCommandWithTheOtherFileRewrittenBetweenTheSaves) {
 // there; one whose ion another program removed is dropped.
 TEST_F(Reread, UndoTakesBackWhatItFindsAfterAReread) {
   TIonLists mine(dir, defaultfilesystem());
-  ASSERT_TRUE(mine.add(TIonSide::cation, {"lithium", "Li", "1"}).status);      // number 3
-  ASSERT_TRUE(mine.add(TIonSide::cation, {"cesium", "Cs", "1"}).status);       // number 4
+  ASSERT_TRUE(mine.add(TIonSide::cation, {"lithium", "Li", "1"}).status);  // number 3
+  ASSERT_TRUE(mine.add(TIonSide::cation, {"cesium", "Cs", "1"}).status);   // number 4
   ASSERT_TRUE(mine.change(TIonSide::anion, 0, {"bromide", "Br", "1"}).status);
   {
     TIonLists other(dir, defaultfilesystem());
@@ -237,9 +241,9 @@ TEST_F(Reread, TwoListsRacingDoubleNothing) {
     SCOPED_TRACE("round " + std::to_string(round));
     struct Program {
       std::string prefix;
-      std::vector<std::string> added;     // the Adds that said they were made
-      std::vector<std::string> already;   // those that said the ion was there (or asked)
-      std::vector<std::string> refused;   // those that said anything else
+      std::vector<std::string> added;    // the Adds that said they were made
+      std::vector<std::string> already;  // those that said the ion was there (or asked)
+      std::vector<std::string> refused;  // those that said anything else
     } programs[2] = {{"a", {}, {}, {}}, {"b", {}, {}, {}}};
     auto run = [&](Program& p) {
       TIonLists lists(dir, defaultfilesystem());
@@ -249,7 +253,8 @@ TEST_F(Reread, TwoListsRacingDoubleNothing) {
                                  "x" + std::to_string(i);
         TListResult r = lists.add(TIonSide::cation, {name, "X", "1"});
         const std::string& text = r.status.message();
-        if (r.changed() && (r.status || text.find("was added to what was read") != std::string::npos))
+        if (r.changed() &&
+            (r.status || text.find("was added to what was read") != std::string::npos))
           p.added.push_back(name);
         else if (r.duplicate >= 0 || text.find("is already in what was read") != std::string::npos)
           p.already.push_back(name);
