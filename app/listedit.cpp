@@ -104,3 +104,18 @@ void TSymbolWindow::listchanged(const TListResult& result) {
   }
   if (!result.status) warn(result.status.message());
 }
+
+bool TSymbolWindow::keeplists() {
+  if (!lists.dirty()) return true;
+  const TListResult saved = lists.retrysave();
+  if (saved.status) return true;
+  if (saved.reread) {
+    // Read again on the way out: the window shows what was read, should the user stay.
+    TListResult shown = saved;
+    shown.status = TStatus::success();
+    listchanged(shown);
+  }
+  const std::string question = "The lists hold changes that could not be saved (" +
+                               saved.status.message() + "). Quit and lose them?";
+  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion) == id_yes;
+}

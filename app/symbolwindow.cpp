@@ -54,6 +54,11 @@ void TSymbolWindow::setupwindow() {
     if (auto* window = dynamic_cast<TWindow*>(child)) window->show(sw_hide);
 }
 
+bool TSymbolWindow::canclose() {
+  if (!keeplists()) return false;
+  return TWindow::canclose();
+}
+
 void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {
   TWindow::getwindowclass(AWndClass);
   AWndClass.icon = "Icon_1";

@@ -56,6 +56,9 @@ class TSymbolWindow : public TWindow {
 
   // Once the program is up: tellloadproblems().
   void firstshown() override;
+  // The one way out of the program (Exit, Alt+X from any window, the close box): what would
+  // be lost is asked about here, then the child windows are asked. See keeplists().
+  bool canclose() override;
   // Tells the user, in one "Warning" message box, which ion list file was missing or
   // damaged at start and what the program made of it. Nothing when both were clean.
   void tellloadproblems();
@@ -103,6 +106,9 @@ class TSymbolWindow : public TWindow {
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
+  // At quitting: lists holding a change that could not be saved are saved once more; if
+  // that fails again, the user says whether to quit and lose it. False to stay.
+  bool keeplists();
 
   TRandom& generator;
   std::filesystem::path home;

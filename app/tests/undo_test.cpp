@@ -217,8 +217,8 @@ TEST_F(ListUndoSteps, AListChangedByAnotherProgramIsReadAgainAndTheAddMadeOnIt) 
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_EQ(screen.messageboxes[0].text,
-            "The ion list files " + catfile().string() + " and " + anifile().string() +
-                " were changed by another program after this program read them. The lists were "
+            "The cation list file " + catfile().string() +
+                " was changed by another program after this program read it. The lists were "
                 "read again from the files. Your new ion, Lithium (Li), was added to what was "
                 "read, as number 5 of the cation list.");
   std::vector<TIonRow> both = somecations;
