@@ -21,7 +21,7 @@ class TFullDiskApp : public TMyApplication {
   TFullDiskApp(std::filesystem::path folder, TFileSystem& files)
       : TMyApplication(kelvoratitle, folder), folder(std::move(folder)), files(files) {}
   void InitMainWindow() override {
-    MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, files);
+    MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, files, random());
   }
   TSymbolWindow& main() { return static_cast<TSymbolWindow&>(*MainWindow); }
 
