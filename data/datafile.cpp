@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/codepage.h"
+#include "data/filesystem.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "data/ionfiles.h"
 
+#include "data/ownfile.h"
+
 std::string ionfileflaw(const TObject& item) {
   return ionflaw(static_cast<const Tion&>(item));
 }
@@ -45,6 +47,10 @@ std::vector<TStatus> TIonFiles::saveions(const TCollection& cations, const TColl
   std::vector<TStatus> failures;
   auto save = [&](const std::filesystem::path& file, const TCollection& list, bool& backup,
                   std::optional<TFileStamp>& stamp) {
+    if (TStatus own = withinfolder(folder, file, "cannot save", *files); !own) {
+      failures.push_back(std::move(own));
+      return;
+    }
     TDosStream s(file, stCreate, *files);
     if (backup) s.keepoldas(backupname(file));
     if (stamp) s.expect(*stamp);

@@ -39,7 +39,8 @@ class TIonFiles {
   Report loadions(PCollection& cations, PCollection& anions);
 
   // Writes both files, cations first, always both. Returns one failure per file that could
-  // not be written (empty on success); a failed file keeps its old contents.
+  // not be written (empty on success); a failed file keeps its old contents. A file that is
+  // a link leading out of the folder is not written (see withinfolder).
   //
   // A file is replaced only while it is still the version the last loadions read or the last
   // save here wrote: when another program (another window on the folder, kelvora-tool) has

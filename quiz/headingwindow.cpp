@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "data/ownfile.h"
+#include "data/text.h"
 #include "platform/platform.h"
 
 THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
                                TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
+      folder(folder),
+      files(files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   // A close request hides it (Attr.CloseCommand 0): the editing ends without a quiz.
@@ -26,7 +30,8 @@ void THeadingWindow::paint(TCanvas& dc) {
 }
 
 void THeadingWindow::doneheading(TMessage&) {
-  std::string error = savefile();
+  TStatus own = withinfolder(folder, folder / headingfile, "cannot save", files);
+  std::string error = own ? savefile() : sentence(own.message());
   if (!error.empty())
     messagebox(
         this,
