@@ -57,12 +57,15 @@ TStatus withinfolder(const fs::path& folder, const fs::path& p, std::string_view
                      TFileSystem& files) {
   const std::string opening = std::string(what) + " " + pathtext(p) + ": ";
   auto failed = [&](int e) { return TStatus::failure(opening + faulttext(e), e, p); };
+  // What it is comes before where it is: a device is never written, wherever it lies.
+  TFileStamp there;
+  if (files.stat(p, there) == 0 && there.kind == TFileStamp::other) return failed(enotregular);
   fs::path real;
   if (int e = realplace(folder, real, files)) return failed(e);
   std::error_code ec;
   const fs::path base = folder.empty() ? fs::path(".") : folder;
-  const fs::path below =
-      fs::absolute(p, ec).lexically_normal().lexically_relative(fs::absolute(base, ec).lexically_normal());
+  const fs::path below = fs::absolute(p, ec).lexically_normal().lexically_relative(
+      fs::absolute(base, ec).lexically_normal());
   if (ec) return failed(ec.value());
   if (below.empty() || *below.begin() == ".." || below == ".") return failed(eoutside);
 
@@ -80,9 +83,9 @@ TStatus withinfolder(const fs::path& folder, const fs::path& p, std::string_view
     if (int e = realplace(target, at, files)) return failed(e);
     if (!inside(at, real)) {
       const std::string link = named == p ? "it" : pathtext(named);
-      return TStatus::failure(opening + link + " is a link to " + pathtext(at) +
-                                  " outside the program's folder",
-                              eoutside, p);
+      return TStatus::failure(
+          opening + link + " is a link to " + pathtext(at) + " outside the program's folder",
+          eoutside, p);
     }
   }
   return TStatus::success();

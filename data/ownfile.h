@@ -21,7 +21,9 @@ int realplace(const std::filesystem::path& p, std::filesystem::path& out, TFileS
 // names below `folder` on the way to `p`, `p`'s own included, leads out of it. Otherwise the
 // failure "WHAT P: it is a link to TARGET outside the program's folder" (or "WHAT P: L is a
 // link to TARGET ..." when the link is a folder L on the way), with the code eoutside and the
-// file `p`. A link that cannot be followed fails with its own fault.
+// file `p`. A link that cannot be followed fails with its own fault, and a name that leads
+// to a device, a pipe or a socket, wherever it lies, with enotregular ("it is not a regular
+// file"), as the file system refuses them.
 // REQUIRES: `p` is named below `folder` ("" is the current folder), as folder / name.
 TStatus withinfolder(const std::filesystem::path& folder, const std::filesystem::path& p,
                      std::string_view what, TFileSystem& files);

@@ -757,8 +757,7 @@ TEST_F(TwoProgramsTest, ASaveThatCannotTellTheFilesVersionKeepsTheFile) {
 struct SpecialCase {
   const char* label;
   void (*make)(const fs::path& file);
-  const char* phrase;      // in the load's message
-  const char* savephrase;  // in the save's
+  const char* phrase;  // in the load's message and the save's
   friend void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -789,8 +788,7 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
   for (int save = 0; save < 2; ++save) {  // and every later save says so again
     auto failures = files.saveions(*cations, *anions);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].message(),
-              "cannot save " + cat().string() + ": " + GetParam().savephrase);
+    EXPECT_EQ(failures[0].message(), "cannot save " + cat().string() + ": " + GetParam().phrase);
   }
   EXPECT_EQ(whatisthere(), before);
   EXPECT_EQ(names(), (std::vector<std::string>{"kelvora.ani", "kelvora.cat"}));
@@ -798,21 +796,17 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialListFileTest,
-    ::testing::Values(
-        SpecialCase{"fifo_with_no_writer", makefifo, "it is not a regular file",
-                    "it is not a regular file"},
-        SpecialCase{"socket", makesocket, "it is not a regular file", "it is not a regular file"},
-        // A device is outside the folder, and that is said first.
-        SpecialCase{"link_to_dev_zero",
-                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-                    "it is not a regular file",
-                    "it is a link to /dev/zero outside the program's folder"},
-        SpecialCase{"link_to_dev_urandom",
-                    [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
-                    "it is not a regular file",
-                    "it is a link to /dev/urandom outside the program's folder"},
-        SpecialCase{"link_loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
-                    "Too many levels of symbolic links", "Too many levels of symbolic links"}),
+    ::testing::Values(SpecialCase{"fifo_with_no_writer", makefifo, "it is not a regular file"},
+                      SpecialCase{"socket", makesocket, "it is not a regular file"},
+                      SpecialCase{"link_to_dev_zero",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_to_dev_urandom",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_loop",
+                                  [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                                  "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The list files are the program's own: a link may lead their save to another file in the

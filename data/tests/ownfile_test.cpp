@@ -119,8 +119,8 @@ TEST_F(OwnFile, ALinkThatCannotBeFollowedIsRefusedWithItsFault) {
 
   TFaultyFileSystem faulty;
   faulty.failresolve = EACCES;
-  status = withinfolder(inside(), inside() / "results.tsv", "cannot add to the results log",
-                        faulty);
+  status =
+      withinfolder(inside(), inside() / "results.tsv", "cannot add to the results log", faulty);
   EXPECT_EQ(status.code(), EACCES);
   EXPECT_EQ(status.message(), "cannot add to the results log " +
                                   (inside() / "results.tsv").string() + ": Permission denied");
