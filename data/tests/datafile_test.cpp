@@ -734,7 +734,9 @@ TEST_F(TwoProgramsTest, AFileMadeRewrittenOrRemovedByAnotherProgramIsLeftAsItLef
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].code(), echanged);
     EXPECT_EQ(fs::exists(cat()), existed);
-    if (existed) EXPECT_EQ(readbytes(cat()), left);
+    if (existed) {
+      EXPECT_EQ(readbytes(cat()), left);
+    }
   }
 }
 
