@@ -9,6 +9,7 @@
 
 #include "app/tests/fixture.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/specialfiles.h"
 #include "platform/dialog.h"
 #include "practice/practicewindow.h"
 
@@ -676,7 +677,7 @@ TEST_F(PracticeJudging, AFullDiskUnderTheLogIsReportedAndTheScoreStillPrints) {
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
   EXPECT_EQ(box.flags, 48u);
-  EXPECT_EQ(box.text, "Cannot add to " + (dir / "results.tsv").string() +
+  EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
                           ": the disk is full. This score is not in the results log; the lines "
                           "already there are kept.");
   EXPECT_EQ(run().numbertried(), 0);
@@ -692,11 +693,43 @@ TEST_F(PracticeJudging, ALogThatIsAFolderIsReportedAndNothingElseIsLost) {
   screen.choosemenu(pw(), cmquitpractice);
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
-  EXPECT_EQ(box.text.rfind("Cannot add to " + (dir / "results.tsv").string() + ": ", 0), 0u)
+  EXPECT_EQ(
+      box.text.rfind("Cannot add to the results log " + (dir / "results.tsv").string() + ": ", 0),
+      0u)
       << box.text;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "results.tsv"));
   EXPECT_FALSE(screen.state(pw()).visible) << "Quit ends the run all the same";
   EXPECT_EQ(screen.focus(), window.get());
+}
+
+// Quit with the score unprinted, where the log is a pipe that nothing writes or a device:
+// the append neither waits nor reads for ever, and the window goes on.
+TEST_F(PracticeJudging, ALogThatIsNoFileIsReportedAndQuitDoesNotWaitForIt) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a pipe", makefifo},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "results.tsv");
+    c.make(dir / "results.tsv");
+    start("1", "1");
+    screen.type(pw(), "x\r");
+    screen.answermessagebox(id_no);
+    screen.answermessagebox(id_ok);  // the warning
+    screen.choosemenu(pw(), cmquitpractice);
+    const TMessageBoxCall& box = screen.messageboxes.back();
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
+                            ": it is not a regular file. This score is not in the results log; "
+                            "the lines already there are kept.");
+    EXPECT_FALSE(screen.state(pw()).visible);
+    EXPECT_EQ(screen.focus(), window.get());
+  }
 }
 
 // Closing the program during a run (Exit, Alt+X, the main window's close box) ends the run as
