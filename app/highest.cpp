@@ -1,3 +1,4 @@
+#include "app/askvalid.h"
 #include "app/symbolwindow.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
@@ -5,13 +6,8 @@
 bool TSymbolWindow::askhighest(int16_t& cationhigh, int16_t& anionhigh) {
   // One record for every round, so a dialog after the warning shows what the user typed.
   namerecord upperlimit{};
-  for (;;) {
-    TNameDialog dialog(this, "highest");
-    dialog.settransferbuffer(upperlimit);
-    if (dialog.execute() == id_cancel) return false;
-    TStatus fit = lists.readlimits(fieldtext(upperlimit.firstname), fieldtext(upperlimit.lastname),
-                                   cationhigh, anionhigh);
-    if (fit) return true;
-    warn(fit.message());
-  }
+  return askuntilvalid<TNameDialog>(*this, "highest", upperlimit, [&] {
+    return lists.readlimits(fieldtext(upperlimit.firstname), fieldtext(upperlimit.lastname),
+                            cationhigh, anionhigh);
+  });
 }

@@ -6,8 +6,13 @@
 TMyApplication::TMyApplication(std::string_view AName, std::filesystem::path folder)
     : TApplication(AName), home(std::move(folder)) {}
 
+TMyApplication::~TMyApplication() {
+  MainWindow.reset();
+}
+
 void TMyApplication::InitMainWindow() {
-  MainWindow = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home, defaultfilesystem());
+  MainWindow =
+      std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, home, defaultfilesystem(), generator);
 }
 
 void TMyApplication::InitInstance() {

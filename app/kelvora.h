@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/random.h"
 #include "platform/application.h"
 #include "platform/platform.h"
 
@@ -14,11 +15,18 @@ class TMyApplication : public TApplication {
  public:
   // `folder`: where the ion list files are, the folder the program started in.
   TMyApplication(std::string_view AName, std::filesystem::path folder);
+  // The main window draws from the generator, so it goes first.
+  ~TMyApplication() override;
   void InitMainWindow() override;
   void InitInstance() override;
 
+ protected:
+  // The program's one generator, which the main window draws from.
+  TRandom& random() { return generator; }
+
  private:
   std::filesystem::path home;
+  TProgramRandom generator;  // the program's one generator, seeded from the clock
 };
 
 // Registers the stream types (the collection, the ion, the quiz line) before any file is

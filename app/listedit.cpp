@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/askvalid.h"
 #include "app/symbolwindow.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
@@ -16,17 +17,12 @@ bool TSymbolWindow::askion(std::string_view dialogname, TIonEntry& entry) {
   setfield(ions.name, entry.name);
   setfield(ions.symbol, entry.symbol);
   setfield(ions.charge, entry.charge);
-  for (;;) {
-    TCationDialog dialog(this, dialogname);
-    dialog.settransferbuffer(ions);
-    if (dialog.execute() == id_cancel) return false;
+  return askuntilvalid<TCationDialog>(*this, dialogname, ions, [&] {
     // Blanks around a name or symbol are dropped; the dialog shows again what was typed.
     entry = {std::string(trimiontext(fieldtext(ions.name))),
              std::string(trimiontext(fieldtext(ions.symbol))), fieldtext(ions.charge)};
-    TStatus fit = TIonLists::checkentry(entry);
-    if (fit) return true;
-    warn(fit.message());
-  }
+    return TIonLists::checkentry(entry);
+  });
 }
 
 bool TSymbolWindow::chooseion(TIonSide& side, int& index) {
@@ -34,15 +30,10 @@ bool TSymbolWindow::chooseion(TIonSide& side, int& index) {
   changerecord thechoice{};
   thechoice.choice[0] = 1;
   thechoice.choice[1] = 0;
-  for (;;) {
-    TChangeDialog dialog(this, "numberdlg");
-    dialog.settransferbuffer(thechoice);
-    if (dialog.execute() == id_cancel) return false;
+  return askuntilvalid<TChangeDialog>(*this, "numberdlg", thechoice, [&] {
     side = thechoice.choice[0] == 1 ? TIonSide::cation : TIonSide::anion;
-    TStatus found = lists.pick(side, fieldtext(thechoice.number), index);
-    if (found) return true;
-    warn(found.message());
-  }
+    return lists.pick(side, fieldtext(thechoice.number), index);
+  });
 }
 
 void TSymbolWindow::addion(TMessage&) {
@@ -98,7 +89,7 @@ void TSymbolWindow::sort(TMessage&) {
 void TSymbolWindow::undo(TMessage&) {
   // Ctrl+Z reaches the main window from any window of the program; typed where the heading
   // or an answer is being written, it is not meant for the lists.
-  if (desk.headingwindow().hasfocus() || (practicewindow && practicewindow->hasfocus())) return;
+  if (desk.headinghasfocus() || (Practicewindow && Practicewindow->hasfocus())) return;
   if (lists.undoable() == 0) {
     messagebeep();
     return;
@@ -109,7 +100,22 @@ void TSymbolWindow::undo(TMessage&) {
 void TSymbolWindow::listchanged(const TListResult& result) {
   if (result.changed() || result.reread) {
     invalidate(true);
-    practicewindow->practice.listschanged();
+    if (Practicewindow) Practicewindow->listschanged();
   }
   if (!result.status) warn(result.status.message());
+}
+
+bool TSymbolWindow::keeplists() {
+  if (!lists.dirty()) return true;
+  const TListResult saved = lists.retrysave();
+  if (saved.status) return true;
+  if (saved.reread) {
+    // Read again on the way out: the window shows what was read, should the user stay.
+    TListResult shown = saved;
+    shown.status = TStatus::success();
+    listchanged(shown);
+  }
+  const std::string question = "The lists hold changes that could not be saved (" +
+                               saved.status.message() + "). Quit and lose them?";
+  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion) == id_yes;
 }

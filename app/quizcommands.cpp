@@ -1,6 +1,7 @@
 // The quiz commands and the quiz windows' messages: the limit prompt and the number of a
 // class set's versions are the main window's, the rest is the quiz desk's.
 
+#include "app/askvalid.h"
 #include "app/symbolwindow.h"
 #include "dialogs/dialogs.h"
 
@@ -29,14 +30,9 @@ void TSymbolWindow::classset(TMessage&) {
 bool TSymbolWindow::askversions(int& versions) {
   // One record for every round, so a dialog after the warning shows what the user typed.
   numberrecord count{};
-  for (;;) {
-    TNumberDialog dialog(this, "versionsdlg");
-    dialog.settransferbuffer(count);
-    if (dialog.execute() == id_cancel) return false;
-    TStatus fit = TQuizDesk::readversions(fieldtext(count.number), versions);
-    if (fit) return true;
-    warn(fit.message());
-  }
+  return askuntilvalid<TNumberDialog>(*this, "versionsdlg", count, [&] {
+    return TQuizDesk::readversions(fieldtext(count.number), versions);
+  });
 }
 
 void TSymbolWindow::doneheading(TMessage&) {

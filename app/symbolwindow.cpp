@@ -5,9 +5,11 @@
 #include "platform/platform.h"
 
 TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
-                             std::filesystem::path folder, TFileSystem& files)
+                             std::filesystem::path folder, TFileSystem& files, TRandom& random)
     : TWindow(AParent, ATitle),
+      generator(random),
       home(std::move(folder)),
+      files(files),
       lists(home, files),
       desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
   loadmenu("Menu_1");
@@ -20,10 +22,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   Attr.H = 35 + 25 * (titles.height + 4);
   choice.choice[0] = 1;
   choice.choice[1] = 0;
-  // The child windows, in this order: practice window, heading editor, quiz window.
-  practicewindow = new TPracticeWindow(this, practicetitle, lists.cationlist(), lists.anionlist(),
-                                       generator, home, files);
-  desk.makewindows();
+  // The heading editor, the quiz window and the practice window are made when first opened.
 
   oncommand(cmprint, &TSymbolWindow::print);
   oncommand(cmadd, &TSymbolWindow::addion);
@@ -50,9 +49,14 @@ TSymbolWindow::~TSymbolWindow() = default;
 
 void TSymbolWindow::setupwindow() {
   TWindow::setupwindow();
-  // The children in the order they were made: practice window, heading editor, quiz window.
+  // A child made before the window stays hidden until its command shows it.
   for (TWindowsObject* child : children())
     if (auto* window = dynamic_cast<TWindow*>(child)) window->show(sw_hide);
+}
+
+bool TSymbolWindow::canclose() {
+  if (!keeplists()) return false;
+  return TWindow::canclose();
 }
 
 void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {

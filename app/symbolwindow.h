@@ -1,8 +1,8 @@
 #pragma once
 // The main window: owner of the ion lists, the current quiz and the child windows for the
-// whole run. It draws the lists, runs the dialogs of its commands and forwards them to the
-// ion lists, and routes the menu commands, the accelerators and the child windows' messages
-// to its handlers.
+// whole run (the practice window from the first practice run on). It draws the lists, runs
+// the dialogs of its commands and forwards them to the ion lists, and routes the menu
+// commands, the accelerators and the child windows' messages to its handlers.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,8 +44,9 @@ inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
 class TSymbolWindow : public TWindow {
  public:
   // Reads both ion lists from `folder` (the folder the program started in) through `files`.
+  // Quizzes and practice draw from `random`, the program's one generator.
   TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle, std::filesystem::path folder,
-                TFileSystem& files);
+                TFileSystem& files, TRandom& random);
   // Writes nothing.
   ~TSymbolWindow() override;
 
@@ -55,6 +56,9 @@ class TSymbolWindow : public TWindow {
 
   // Once the program is up: tellloadproblems().
   void firstshown() override;
+  // The one way out of the program (Exit, Alt+X from any window, the close box): what would
+  // be lost is asked about here, then the child windows are asked. See keeplists().
+  bool canclose() override;
   // Tells the user, in one "Warning" message box, which ion list file was missing or
   // damaged at start and what the program made of it. Nothing when both were clean.
   void tellloadproblems();
@@ -87,12 +91,12 @@ class TSymbolWindow : public TWindow {
   // for Cancel.
   bool askversions(int& versions);
 
-  int16_t reply = 0;   // the answer to the ion lists' printer prompt
-  ionchoice choice{};  // the Add command's first dialog, as last confirmed
-  TPracticeWindow* practicewindow = nullptr;
-
   TIonLists& ionlists() { return lists; }
   TQuizDesk& quizdesk() { return desk; }
+  // The practice window; nothing until the first practice run starts.
+  TPracticeWindow* practicewindow() const { return Practicewindow.get(); }
+  int16_t printreply() const { return reply; }
+  const ionchoice& addchoice() const { return choice; }
 
  private:
   // Repaints after a list command that changed a list; shows its warning, if any.
@@ -102,9 +106,18 @@ class TSymbolWindow : public TWindow {
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
+  // At quitting: lists holding a change that could not be saved are saved once more; if
+  // that fails again, the user says whether to quit and lose it. False to stay.
+  bool keeplists();
 
-  TProgramRandom generator;  // the program's one generator, seeded from the clock
+  TRandom& generator;
   std::filesystem::path home;
+  TFileSystem& files;
   TIonLists lists;
   TQuizDesk desk;
+  int16_t reply = 0;   // the answer to the ion lists' printer prompt
+  ionchoice choice{};  // the Add command's first dialog, as last confirmed
+  // Made by the first Practice command that starts a run, so the start does not wait for
+  // it; last, so it goes before the lists and the generator it reads.
+  std::unique_ptr<TPracticeWindow> Practicewindow;
 };

@@ -43,10 +43,12 @@ void exchangesort(TCollection& list) {
 
 struct TScreen {
   TScriptedPlatform screen;
+  TProgramRandom random;
   std::unique_ptr<TSymbolWindow> window;
   explicit TScreen(const std::filesystem::path& folder) {
     registerdatatypes();
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem());
+    window =
+        std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, folder, defaultfilesystem(), random);
     if (!window->create()) std::abort();
     window->show(sw_shownormal);
   }
@@ -152,9 +154,7 @@ void practicequestions(benchmark::State& state) {
   TSeededRandom random(1);
   TPractice practice(s.window->ionlists().cationlist(), s.window->ionlists().anionlist(), random,
                      steps);
-  practice.highestcation = MaxCollectionSize;
-  practice.highestanion = MaxCollectionSize;
-  practice.initialize();
+  practice.initialize(MaxCollectionSize, MaxCollectionSize);
   for (auto _ : state) practice.ok();
   state.SetItemsProcessed(state.iterations());
 }

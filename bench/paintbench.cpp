@@ -14,9 +14,10 @@
 namespace {
 
 void paint(benchmark::State& state) {
+  TProgramRandom random;
   TSymbolWindow window(nullptr, kelvoratitle,
                        state.range(0) ? benchlists::fullfolder() : benchlists::defaultfolder(),
-                       defaultfilesystem());
+                       defaultfilesystem(), random);
   if (!window.create()) std::abort();
   window.show(sw_shownormal);
   if (!qttesting::resizeclient(window, 640, 480)) std::abort();

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   TGenerated made = generatequiz({"Heading"}, *cations, *anions, largestquiz, largestquiz, random,
                                  thequiz, thechoices);
   if (!made) {
-    std::fprintf(stderr, "%s\n", made.message.c_str());
+    std::fprintf(stderr, "%s\n", made.status.message().c_str());
     return 1;
   }
   if (!save(dir + "/lists.prn", printionlist(*cations, *anions)) ||

@@ -10,6 +10,7 @@
 
 #include "chem/formula.h"
 #include "data/datafile.h"
+#include "data/filesystem.h"
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "data/random.h"
@@ -99,7 +100,7 @@ void generate(benchmark::State& state) {
   for (auto _ : state) {
     TGenerated result =
         generatequiz({"Heading"}, cations(), anions(), limit, limit, random, thequiz, thechoices);
-    if (!result) state.SkipWithError(result.message.c_str());
+    if (!result) state.SkipWithError(result.status.message().c_str());
     benchmark::DoNotOptimize(thequiz.items.data());
   }
   state.SetItemsProcessed(state.iterations() * limit);

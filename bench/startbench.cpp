@@ -48,7 +48,8 @@ class TTimedApplication : public TMyApplication {
   TTimedApplication(const std::filesystem::path& folder)
       : TMyApplication(kelvoratitle, folder), home(folder) {}
   void InitMainWindow() override {
-    MainWindow = std::make_unique<TTimedWindow>(nullptr, kelvoratitle, home, defaultfilesystem());
+    MainWindow =
+        std::make_unique<TTimedWindow>(nullptr, kelvoratitle, home, defaultfilesystem(), random());
   }
   std::filesystem::path home;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 // The digits set as subscripts wherever formula text is rendered: every digit of a formula
 // is a subscript, a 7, 8, 9 or 0 no less a count.

@@ -1,6 +1,10 @@
 # Shared build settings: warnings, sanitizers and the test helper.
 
 set(KELVORA_WARNINGS -Wall -Wextra -Wpedantic)
+# The test command builds with this on, so that a new warning fails it and they stay zero.
+if(KELVORA_WERROR)
+  list(APPEND KELVORA_WARNINGS -Werror)
+endif()
 
 # The tree's own paths stay out of what is built (debug information, __FILE__): names are
 # recorded from the top of the tree, the build tree's as build/.

@@ -1,9 +1,11 @@
 #include "data/datafile.h"
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "data/codepage.h"
+#include "data/filesystem.h"
 
 namespace {
 
@@ -35,26 +37,26 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     TFileStamp there;
     if (files.stat(file, there) == 0) stamp = there;
   }
-  auto told = [&](TLoadReport r) {
-    r.stamp = stamp;
-    return r;
+  // Every report carries the version read, for the save that follows.
+  auto told = [&](TFileState state, TStatus status, bool folder = false, bool special = false) {
+    return TLoadReport{state, std::move(status), folder, special, stamp};
   };
   // Some systems refuse to open a folder, others to read one.
   auto isfolder = [&] { return s.Status != stOk && s.ErrorInfo == EISDIR; };
   if (s.Status != stOk) {
     if (isfolder())
-      return told({TFileState::damaged,
-                   TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
+      return told(TFileState::damaged,
+                  TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true);
     const bool missing = s.missing();
     const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
-    return told({missing ? TFileState::missing : TFileState::damaged, s.status(), false, special});
+    return told(missing ? TFileState::missing : TFileState::damaged, s.status(), false, special);
   }
 
   PObject obj = s.Get();
   if (isfolder()) {
     s.done();
-    return told({TFileState::damaged,
-                 TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true});
+    return told(TFileState::damaged,
+                TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true);
   }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
@@ -103,11 +105,11 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   if (out && !readfailed && !s.atend()) problems.push_back("it has bytes after its list");
   s.done();
 
-  if (problems.empty()) return told({TFileState::clean, TStatus::success()});
+  if (problems.empty()) return told(TFileState::clean, TStatus::success());
   std::string text = pathtext(file) + " is damaged: ";
   for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
   if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
-  return told({TFileState::damaged, TStatus::failure(text)});
+  return told(TFileState::damaged, TStatus::failure(text));
 }
 
 TStatus writeobjectfile(const std::filesystem::path& file, const TObject* obj,

@@ -10,6 +10,9 @@
 #include "data/ion.h"
 #include "data/status.h"
 
+// Which of the two lists: the cations (kelvora.cat) or the anions (kelvora.ani).
+enum class TIonSide { cation, anion };
+
 inline constexpr const char* cationfilename = "kelvora.cat";
 inline constexpr const char* anionfilename = "kelvora.ani";
 
@@ -37,19 +40,26 @@ class TIonFiles {
   // list (capacity 10, step 5). A damaged file is copied to <name>.bak before the first
   // save overwrites it, so nothing the user had is lost (a folder in its place is not).
   Report loadions(PCollection& cations, PCollection& anions);
+  // Reads one list as loadions does, leaving the other one's file and version alone.
+  TLoadReport load(TIonSide side, PCollection& list);
 
-  // Writes both files, cations first, always both. Returns one failure per file that could
-  // not be written (empty on success); a failed file keeps its old contents.
+  // Writes one list's file: success, or the failure with file() naming that file (which
+  // keeps its old contents). The other file is not touched. A file that is a link leading
+  // out of the folder is not written (see withinfolder).
   //
   // A file is replaced only while it is still the version the last loadions read or the last
   // save here wrote: when another program (another window on the folder, kelvora-tool) has
   // changed, made or removed it since, that file is left as the other program left it and its
-  // failure has the code echanged. loadions then reads what is there now, and saves check
+  // failure has the code echanged. load then reads what is there now, and saves check
   // against that.
+  TStatus save(TIonSide side, const TCollection& list);
+  // Both files, cations first, as save does each. One failure per file that could not be
+  // written (empty on success).
   std::vector<TStatus> saveions(const TCollection& cations, const TCollection& anions);
 
   std::filesystem::path cationpath() const;
   std::filesystem::path anionpath() const;
+  std::filesystem::path path(TIonSide side) const;
 
   // The name a damaged file is kept under: <name>.bak.
   static std::filesystem::path backupname(const std::filesystem::path& file);
@@ -57,10 +67,12 @@ class TIonFiles {
  private:
   std::filesystem::path folder;
   TFileSystem* files;
-  bool backupcations = false;  // loaded damaged, not yet kept as .bak
-  bool backupanions = false;
-  // The versions read or last written; empty when they could not be told, and then the
-  // next save replaces whatever is there.
-  std::optional<TFileStamp> cationstamp;
-  std::optional<TFileStamp> anionstamp;
+  struct TKept {
+    bool backup = false;  // loaded damaged, not yet kept as .bak
+    // The version read or last written; empty when it could not be told, and then the
+    // next save replaces whatever is there.
+    std::optional<TFileStamp> stamp;
+  };
+  TKept& kept(TIonSide side) { return side == TIonSide::cation ? cations : anions; }
+  TKept cations, anions;
 };

@@ -30,6 +30,12 @@ class [[nodiscard]] TStatus {
   int code() const { return Code; }
   // The file the failure concerns, as it was named to the call; empty when none.
   const std::filesystem::path& file() const { return File; }
+  // The same result, naming `file` where a failure names none yet.
+  TStatus concerning(const std::filesystem::path& file) const {
+    TStatus s = *this;
+    if (s.Failed && s.File.empty()) s.File = file;
+    return s;
+  }
 
  private:
   std::string Message;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/filesystem.h"
 #include "fuzz/scratch.h"
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PCollection quiz = std::move(before);
   TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
   if (load.state == TFileState::missing) std::abort();
-  if ((load.state == TFileState::clean) != load.problem.empty()) std::abort();
+  if ((load.state == TFileState::clean) != load.status.ok()) std::abort();
   if (!quiz) std::abort();
   if (!load.replaced) {
     if (quiz.get() != teachers || load.state == TFileState::clean) std::abort();
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
   }
 
-  if (!savequizfile(file, *quiz, defaultfilesystem()).empty()) std::abort();
+  if (!savequizfile(file, *quiz, defaultfilesystem())) std::abort();
   PCollection back;
   TQuizLoad again = loadquizfile(file, back, defaultfilesystem());
   if (again.state != TFileState::clean || !again.replaced || !back || back->Count() != n ||

@@ -107,9 +107,23 @@ std::string savefailure(const std::vector<TStatus>& failures) {
   std::string text = "The ion lists could not be saved.\n";
   for (const TStatus& failure : failures) text += "\n" + sentence(failure.message()) + ".";
   text +=
-      "\n\nThe change stays in the lists on the screen, and the next change to a list tries "
-      "to save both files again.";
+      "\n\nThe change stays in the lists on the screen, and the next change to a list, or "
+      "quitting the program, tries to save it again.";
   return text;
+}
+
+bool samelist(const TCollection& a, const TCollection& b) {
+  if (a.Count() != b.Count() || a.Limit != b.Limit) return false;
+  for (int i = 0; i < a.Count(); ++i)
+    if (!sameion(*a.at<Tion>(i), *b.at<Tion>(i))) return false;
+  return true;
+}
+
+PCollection copyof(const TCollection& list) {
+  auto out = std::make_unique<TCollection>(list.Limit, list.Delta);
+  for (int i = 0; i < list.Count(); ++i)
+    out->items.push_back(std::make_unique<Tion>(*list.at<Tion>(i)));
+  return out;
 }
 
 std::string loadproblem(const TLoadReport& report, const std::filesystem::path& file,
@@ -157,6 +171,8 @@ TIonLists::TIonLists(std::filesystem::path folder, TFileSystem& files)
 
 void TIonLists::load() {
   history.clear();
+  unsaved[0].clear();
+  unsaved[1].clear();
   PCollection cations, anions;
   report = Files.loadions(cations, anions);
   // In place, so that a reader holding the owners follows.
@@ -299,15 +315,74 @@ TListResult TIonLists::undo() {
   TDone last = std::move(history.back());
   history.pop_back();
   TIonEdit back = reversed(last.edit);
+  // The ion is found again where it is now: a reread may have moved it.
+  bool found = true;
+  switch (back.kind) {
+    case TIonEdit::TKind::none:
+      found = false;
+      break;
+    case TIonEdit::TKind::deleted:
+      back.index = locate(back.side, *back.before, back.index);
+      found = back.index >= 0;
+      break;
+    case TIonEdit::TKind::changed:
+      back.index = locate(back.side, *back.before, back.index);
+      found = back.index >= 0;
+      break;
+    case TIonEdit::TKind::added:
+      back.index = std::min(back.index, static_cast<int>(list(back.side).Count()));
+      found = list(back.side).Count() < MaxCollectionSize;
+      break;
+    case TIonEdit::TKind::sorted:
+      found = back.cationorder.size() == static_cast<std::size_t>(Cations->Count()) &&
+              back.anionorder.size() == static_cast<std::size_t>(Anions->Count());
+      break;
+  }
+  if (!found)
+    return {{},
+            TStatus::failure("The Undo was not made, as the lists are no longer the ones it "
+                             "would undo.")};
   const TCapacity before = capacity();
   apply(back);
-  Cations->Limit = last.before.cations;
-  Anions->Limit = last.before.anions;
+  if (last.exact[0]) Cations->Limit = last.before.cations;
+  if (last.exact[1]) Anions->Limit = last.before.anions;
   return saved(std::move(back), before, true);
+}
+
+bool TIonLists::dirty() const {
+  return !unsaved[0].empty() || !unsaved[1].empty();
+}
+
+TListResult TIonLists::retrysave() {
+  TSaveRun run = flush(0);
+  TListResult result{{}, TStatus::success()};
+  result.reread = run.other[0] || run.other[1];
+  if (!dirty()) return result;
+  std::string why;
+  for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
+  result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
+  return result;
 }
 
 TIonLists::TCapacity TIonLists::capacity() const {
   return {Cations->Limit, Anions->Limit};
+}
+
+int TIonLists::locate(TIonSide side, const Tion& ion, int index) const {
+  const TCollection& l = list(side);
+  if (index >= 0 && index < l.Count() && sameion(*l.at<Tion>(index), ion)) return index;
+  int best = -1;
+  for (int i = 0; i < l.Count(); ++i)
+    if (sameion(*l.at<Tion>(i), ion) && (best < 0 || std::abs(i - index) < std::abs(best - index)))
+      best = i;
+  return best;
+}
+
+int TIonLists::copiesof(TIonSide side, const Tion& ion) const {
+  const TCollection& l = list(side);
+  int n = 0;
+  for (int i = 0; i < l.Count(); ++i) n += sameion(*l.at<Tion>(i), ion) ? 1 : 0;
+  return n;
 }
 
 void TIonLists::apply(const TIonEdit& done) {
@@ -329,99 +404,278 @@ void TIonLists::apply(const TIonEdit& done) {
       *edit(done.side).at<Tion>(done.index) = *done.after;
       break;
     case TIonEdit::TKind::sorted:
-      reorder(*Cations, done.cationorder);
-      reorder(*Anions, done.anionorder);
+      if (!done.cationorder.empty()) reorder(*Cations, done.cationorder);
+      if (!done.anionorder.empty()) reorder(*Anions, done.anionorder);
       break;
   }
 }
 
-TIonEdit TIonLists::redo(const TIonEdit& done, std::string& why) {
-  TIonEdit again = done;
+void TIonLists::pend(const TIonEdit& done, bool undoing, unsigned id) {
+  auto push = [&](TIonSide side, TIonEdit e, int copies) {
+    unsaved[sideindex(side)].push_back({std::move(e), undoing, copies, id});
+  };
   switch (done.kind) {
     case TIonEdit::TKind::none:
-      return again;
+      break;
+    case TIonEdit::TKind::added:
+    case TIonEdit::TKind::changed:
+      push(done.side, done, copiesof(done.side, *done.after));
+      break;
+    case TIonEdit::TKind::deleted:
+      push(done.side, done, copiesof(done.side, *done.before));
+      break;
+    case TIonEdit::TKind::sorted: {
+      TIonEdit cations = done, anions = done;
+      cations.side = TIonSide::cation;
+      cations.anionorder.clear();
+      anions.side = TIonSide::anion;
+      anions.cationorder.clear();
+      auto moves = [](const std::vector<int>& order) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+          if (order[i] != static_cast<int>(i)) return true;
+        return false;
+      };
+      const bool cationsmoved = moves(cations.cationorder), anionsmoved = moves(anions.anionorder);
+      push(TIonSide::cation, std::move(cations), 0);
+      unsaved[0].back().moved = cationsmoved;
+      push(TIonSide::anion, std::move(anions), 0);
+      unsaved[1].back().moved = anionsmoved;
+      break;
+    }
+  }
+}
+
+std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why) {
+  const TIonEdit& done = p.edit;
+  TIonEdit again = done;
+  const std::string side(kindname(done.side));
+  switch (done.kind) {
+    case TIonEdit::TKind::none:
+      return std::nullopt;
     case TIonEdit::TKind::added: {
-      TCollection& list = edit(done.side);
-      if (!list.Insert(std::make_unique<Tion>(*done.after))) {
-        why = "Your new ion, " + described(*done.after) + ", was not added: the " +
-              std::string(kindname(done.side)) + " list is full.";
-        return {};
+      const Tion& ion = *done.after;
+      if (copiesof(done.side, ion) >= p.copies) {
+        const int there = locate(done.side, ion, done.index);
+        why = p.undoing ? "What the Undo would do is already so in the lists as read."
+                        : "Your new ion, " + described(ion) + ", is already in what was read, as " +
+                              numbered(done.side, there) + ", so it was not added again.";
+        return std::nullopt;
       }
-      again.index = list.Count() - 1;
-      why = "Your new ion, " + described(*done.after) + ", was added to what was read, as " +
-            numbered(done.side, again.index) + ".";
+      if (list(done.side).Count() >= MaxCollectionSize) {
+        why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
+                          "undo."
+                        : "Your new ion, " + described(ion) + ", was not added: the " + side +
+                              " list is full.";
+        return std::nullopt;
+      }
+      // A new ion goes to the end; an undone Delete back to its place, or as near as fits.
+      again.index = p.undoing ? std::min(done.index, static_cast<int>(list(done.side).Count()))
+                              : list(done.side).Count();
+      apply(again);
+      why = p.undoing ? "The Undo was made again to what was read."
+                      : "Your new ion, " + described(ion) + ", was added to what was read, as " +
+                            numbered(done.side, again.index) + ".";
       return again;
     }
-    case TIonEdit::TKind::changed:
-    case TIonEdit::TKind::deleted:
-      break;
-    case TIonEdit::TKind::sorted:
-      again.cationorder = sortions(*Cations);
-      again.anionorder = sortions(*Anions);
-      why = "The lists as read were sorted again.";
+    case TIonEdit::TKind::deleted: {
+      const Tion& ion = *done.before;
+      const int there = locate(done.side, ion, done.index);
+      if (there < 0 || copiesof(done.side, ion) <= p.copies) {
+        why = p.undoing ? "What the Undo would do is already so in the lists as read."
+                        : "The " + side + " list as read no longer holds " + described(ion) +
+                              " with charge " + std::to_string(ion.charge) +
+                              ", so there was nothing to delete.";
+        return std::nullopt;
+      }
+      again.index = there;
+      apply(again);
+      why = p.undoing ? "The Undo was made again to what was read."
+                      : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
+                            ", was made again to what was read.";
       return again;
+    }
+    case TIonEdit::TKind::changed: {
+      const Tion& from = *done.before;
+      const Tion& to = *done.after;
+      const TCollection& l = list(done.side);
+      const bool madeathere = done.index < l.Count() && sameion(*l.at<Tion>(done.index), to);
+      const int there = madeathere ? -1 : locate(done.side, from, done.index);
+      if (there < 0) {
+        if (madeathere || copiesof(done.side, to) >= p.copies) {
+          why = p.undoing ? "What the Undo would do is already so in the lists as read."
+                          : "Your change is already made in what was read: " +
+                                numbered(done.side, locate(done.side, to, done.index)) + " is " +
+                                described(to) + ".";
+          return std::nullopt;
+        }
+        why = p.undoing
+                  ? "The Undo was not made, as the lists are no longer the ones it would "
+                    "undo."
+                  : "Your change was not made, as the " + side + " list as read no longer holds " +
+                        described(from) + " with charge " + std::to_string(from.charge) +
+                        ": look at the lists and make it again if it is still wanted.";
+        return std::nullopt;
+      }
+      again.index = there;
+      apply(again);
+      why = p.undoing ? "The Undo was made again to what was read."
+                      : "Your change of " + numbered(done.side, there) + ", " + described(from) +
+                            ", was made again to what was read.";
+      return again;
+    }
+    case TIonEdit::TKind::sorted:
+      break;
   }
-  const TCollection& list = this->list(done.side);
-  if (done.index >= list.Count() || !sameion(*list.at<Tion>(done.index), *done.before)) {
-    why = "Your change was not made, as " + numbered(done.side, done.index) + " is no longer " +
-          described(*done.before) + ": look at the lists and make it again if it is still wanted.";
-    return {};
+  if (p.undoing) {
+    // The order an undone Sort gives back fits only the list it was taken from.
+    if (listchanged) {
+      why = "The Undo was not made, as the lists are no longer the ones it would undo.";
+      return std::nullopt;
+    }
+    apply(again);
+    why = "The Undo was made again to what was read.";
+    return again;
   }
-  apply(done);
-  why = "Your change of " + numbered(done.side, done.index) + ", " + described(*done.before) +
-        ", was made again to what was read.";
+  if (done.side == TIonSide::cation)
+    again.cationorder = sortions(*Cations);
+  else
+    again.anionorder = sortions(*Anions);
+  why = "The lists as read were sorted again.";
   return again;
 }
 
-TListResult TIonLists::saved(TIonEdit done, TCapacity before, bool undoing) {
-  bool othercations = false, otheranions = false;  // changed by another program
-  std::string outcome;
-  std::vector<TStatus> failures;
-  auto refused = [&](const std::filesystem::path& file) {
-    return std::any_of(failures.begin(), failures.end(), [&](const TStatus& f) {
-      return f.code() == echanged && f.message().find(pathtext(file)) != std::string::npos;
-    });
-  };
+void TIonLists::prunehistory(TIonSide side, bool listchanged) {
+  if (!listchanged) return;
+  const int s = sideindex(side);
+  std::deque<TDone> kept;
+  for (TDone& done : history) {
+    const TIonEdit& e = done.edit;
+    const bool touches = e.kind == TIonEdit::TKind::sorted || e.side == side;
+    if (!touches) {
+      kept.push_back(std::move(done));
+      continue;
+    }
+    // A sort's order fits only the list it sorted; an Add or Change applies while its ion
+    // is still in the list; a Delete can always put its ion back.
+    bool applies = true;
+    if (e.kind == TIonEdit::TKind::sorted)
+      applies = false;
+    else if (e.kind == TIonEdit::TKind::added || e.kind == TIonEdit::TKind::changed)
+      applies = copiesof(side, *e.after) > 0;
+    if (!applies) continue;
+    done.exact[s] = false;
+    kept.push_back(std::move(done));
+  }
+  history = std::move(kept);
+}
+
+TIonLists::TSaveRun TIonLists::flush(unsigned id) {
+  TSaveRun run;
   // A third refusal in a row is reported as a failed save: the other program is still
   // writing, and the change stays on the screen.
   for (int attempt = 0;; ++attempt) {
-    failures = Files.saveions(*Cations, *Anions);
-    const bool cations = refused(Files.cationpath()), anions = refused(Files.anionpath());
-    if ((!cations && !anions) || attempt == 2) break;
-    othercations |= cations;
-    otheranions |= anions;
-    load();
-    before = capacity();
-    if (undoing) {
+    run.failures.clear();
+    std::vector<TStatus> refused;
+    bool isrefused[2] = {false, false};
+    for (TIonSide side : {TIonSide::cation, TIonSide::anion}) {
+      const int s = sideindex(side);
+      if (unsaved[s].empty()) continue;
+      TStatus saved = Files.save(side, list(side));
+      if (saved) {
+        unsaved[s].clear();
+      } else if (saved.code() == echanged && attempt < 2) {
+        isrefused[s] = true;
+      } else {
+        run.failures.push_back(std::move(saved));
+        // A list that only Sorts left as it was holds nothing the file lacks.
+        if (std::none_of(unsaved[s].begin(), unsaved[s].end(),
+                         [](const TPending& p) { return p.moved; }))
+          unsaved[s].clear();
+      }
+    }
+    if (!isrefused[0] && !isrefused[1]) break;
+    for (TIonSide side : {TIonSide::cation, TIonSide::anion}) {
+      const int s = sideindex(side);
+      run.other[s] |= isrefused[s];
+      // A list holding a change that failed for another reason keeps it; the rest is read
+      // again, so that the window shows what the files hold.
+      if (!isrefused[s] && !unsaved[s].empty()) continue;
+      PCollection old = copyof(list(side));
+      PCollection fresh;
+      (s == 0 ? report.cations : report.anions) = Files.load(side, fresh);
+      owner(side) = std::move(fresh);  // in place, so that a reader holding the owner follows
+      run.readagain[s] = true;
+      const bool listchanged = !samelist(*old, list(side));
+      std::vector<TPending> pending = std::move(unsaved[s]);
+      unsaved[s].clear();
+      for (const TPending& p : pending) {
+        std::string why;
+        std::optional<TIonEdit> again = redo(p, listchanged, why);
+        if (!why.empty() &&
+            std::find(run.outcome.begin(), run.outcome.end(), why) == run.outcome.end())
+          run.outcome.push_back(why);
+        if (p.id == id && id != 0) {
+          run.made[s] = again;
+          if (!again) run.dropped = true;
+        }
+        if (!again) continue;
+        TPending kept = p;
+        kept.edit = *again;
+        kept.copies = again->kind == TIonEdit::TKind::deleted  ? copiesof(side, *again->before)
+                      : again->kind == TIonEdit::TKind::sorted ? 0
+                                                               : copiesof(side, *again->after);
+        unsaved[s].push_back(std::move(kept));
+      }
+      prunehistory(side, listchanged);
+    }
+  }
+  return run;
+}
+
+TListResult TIonLists::saved(TIonEdit done, TCapacity before, bool undoing) {
+  const unsigned id = ++serial;
+  pend(done, undoing, id);
+  TSaveRun run = flush(id);
+  if (run.readagain[0] || run.readagain[1]) {
+    // The command's edit as it now stands in the lists that were read again.
+    if (run.dropped) {
       done = {};
-      outcome =
-          "The Undo was not made, as the lists are no longer the ones it would undo; the "
-          "changes before it can no longer be undone.";
-    } else {
-      done = redo(done, outcome);
+    } else if (done.kind == TIonEdit::TKind::sorted) {
+      if (run.made[0]) done.cationorder = run.made[0]->cationorder;
+      if (run.made[1]) done.anionorder = run.made[1]->anionorder;
+    } else if (std::optional<TIonEdit>& made = run.made[sideindex(done.side)]) {
+      done = *made;
     }
-    if (done.kind == TIonEdit::TKind::none) {
-      failures.clear();  // nothing made again: the files hold what was read
-      break;
-    }
+    before = capacity();
   }
   if (!undoing && done.kind != TIonEdit::TKind::none) {
     if (history.size() == undolimit) history.pop_front();
-    history.push_back({done, before});
+    TDone kept{done, before};
+    kept.exact[0] = !run.readagain[0];
+    kept.exact[1] = !run.readagain[1];
+    history.push_back(std::move(kept));
   }
-  TListResult result{std::move(done), TStatus::success()};
-  if (!othercations && !otheranions) {
-    if (!failures.empty()) result.status = TStatus::failure(savefailure(failures));
-    return result;
-  }
-  result.reread = true;
-  std::vector<std::filesystem::path> files;
-  if (othercations) files.push_back(Files.cationpath());
-  if (otheranions) files.push_back(Files.anionpath());
-  std::string text = changedby(files, othercations ? TIonSide::cation : TIonSide::anion) +
-                     " The lists were read again from the files. " + outcome;
-  if (TStatus problems = loadproblems(); !problems) text += "\n\n" + problems.message();
-  if (!failures.empty()) text += "\n\n" + savefailure(failures);
-  result.status = TStatus::failure(text);
+  TListResult result{std::move(done), told(run)};
+  result.reread = run.other[0] || run.other[1];
   return result;
+}
+
+TStatus TIonLists::told(const TSaveRun& run) const {
+  if (!run.other[0] && !run.other[1]) {
+    if (!run.failures.empty()) return TStatus::failure(savefailure(run.failures));
+    return TStatus::success();
+  }
+  std::vector<std::filesystem::path> files;
+  if (run.other[0]) files.push_back(Files.cationpath());
+  if (run.other[1]) files.push_back(Files.anionpath());
+  std::string text = changedby(files, run.other[0] ? TIonSide::cation : TIonSide::anion);
+  if (run.readagain[0] && run.readagain[1])
+    text += " The lists were read again from the files.";
+  else
+    text += std::string(" The ") + (run.readagain[0] ? "cation" : "anion") +
+            " list was read again from its file.";
+  for (const std::string& sentence : run.outcome) text += " " + sentence;
+  if (TStatus problems = loadproblems(); !problems) text += "\n\n" + problems.message();
+  if (!run.failures.empty()) text += "\n\n" + savefailure(run.failures);
+  return TStatus::failure(text);
 }

@@ -18,8 +18,6 @@
 #include "data/ionfiles.h"
 #include "data/status.h"
 
-enum class TIonSide { cation, anion };
-
 // An ion as the teacher typed it into the Add or Change dialog; the charge still text.
 struct TIonEntry {
   std::string name, symbol, charge;
@@ -39,8 +37,8 @@ struct TIonEdit {
 
 struct TListResult {
   TIonEdit edit;  // kind none: the lists are as they were, unless reread
-  // With no change: why the command was refused. After a change: the save of both files
-  // (the change stays in the lists when it failed). After a reread: what another program
+  // With no change: why the command was refused. After a change: its save (the change
+  // stays in the lists when it failed). After a reread: what another program
   // did, what became of the change, and the save.
   TStatus status;
   // Add: the place (from 0) of the ion already in the list that equals the new one; nothing
@@ -59,8 +57,7 @@ class TIonLists {
 
   // Reads both files again, replacing the lists in place (cationlist() and anionlist() keep
   // naming them). A missing or damaged file gives an empty or partial list; see
-  // loadproblems(). The undo history is forgotten: its places named the ions of the lists
-  // as they were.
+  // loadproblems(). The undo history and any change not yet saved are forgotten.
   void load();
   // What the last load found wrong, in the words of the start-up warning; success when both
   // files were clean.
@@ -87,13 +84,17 @@ class TIonLists {
   TStatus readlimits(std::string_view cationtext, std::string_view aniontext, int16_t& cationhigh,
                      int16_t& anionhigh) const;
 
-  // The commands. Each one that changes a list saves both files before it returns.
+  // The commands. Each one that changes a list saves that list's file before it returns (a
+  // Sort both), and with it any list whose earlier save failed.
   //
   // When a save is refused because another program (another window on the folder,
-  // kelvora-tool) changed a list file since it was read or last written, the lists are read
-  // again and the change is made again to what was read, then saved: an Add adds its ion
-  // again, a Sort sorts again, a Change or Delete is made only while the ion at its place is
-  // still the one it was made on. The result says so (reread, and the status to show).
+  // kelvora-tool) changed a list file since it was read or last written, that list is read
+  // again (and the other one too, unless it holds a change of ours that could not be saved),
+  // and each change of ours that its file lacks is compared with what was read before it is
+  // made again: an Add whose ion is already there, a Delete whose ion is already gone, or a
+  // Change already made is not made twice; a Change or Delete follows its ion to the place it
+  // now has. The result says so (reread, and the status to show, which tells what the files
+  // now hold).
   //
   // Add refuses an ion whose name, symbol and charge equal an ion of the list, unless
   // `again`: see TListResult::duplicate.
@@ -102,15 +103,24 @@ class TIonLists {
   TListResult remove(TIonSide side, int index);  // `delete` is a C++ keyword
   TListResult sort();
 
+  // True while a list holds a change that its file does not (its save failed).
+  bool dirty() const;
+  // Tries once more to save every list that holds such a change, with the same reread as
+  // the commands. Success when the files now hold the lists; else a failure whose message
+  // says, in the words of the failed saves, why not.
+  TListResult retrysave();
+
   // The changes of this run that can still be taken back, the last first: at most
-  // undolimit, none before the last load.
+  // undolimit, none before the last load(). A reread after another program's change keeps
+  // every change whose ion it finds again, and drops the rest.
   static constexpr std::size_t undolimit = 100;
   std::size_t undoable() const { return history.size(); }
-  // Takes back the last change still in the history and saves both files; the lists (and
-  // their capacities) are as they were before it. The result's edit is what the undo did, in
-  // the kinds of the commands (an undone Delete is an ion added at its old place). Another
-  // program's change found at the save is not undone over: the lists are read again, and
-  // the result says that the Undo was not made.
+  // Takes back the last change still in the history and saves; the lists (and their
+  // capacities, while no reread came between) are as they were before it. The change's ion
+  // is found again by its place or, when it has moved, as the nearest equal ion. The result's
+  // edit is what the undo did, in the kinds of the commands (an undone Delete is an ion
+  // added at its old place). Another program's change found at the save is handled as for
+  // the commands.
   // REQUIRES: undoable() > 0.
   TListResult undo();
 
@@ -121,24 +131,62 @@ class TIonLists {
   struct TDone {
     TIonEdit edit;
     TCapacity before;  // the lists' Limits before it, which an undo gives back
+    // Per list (cations, anions): no reread has changed that list since, so its capacity
+    // may be given back.
+    bool exact[2] = {true, true};
+  };
+  // A change to one list that its file does not hold yet.
+  struct TPending {
+    TIonEdit edit;         // for a sort, this list's order only
+    bool undoing = false;  // the change is an Undo
+    // How many ions equal to the added or changed ion the list held after the change, or
+    // equal to the deleted one: what tells, after a reread, whether it is already made.
+    int copies = 0;
+    unsigned id = 0;  // the command it belongs to
+    // A Sort that moved nothing: saved as any change, but nothing is lost if it is not.
+    bool moved = true;
+  };
+  // What one round of saves found.
+  struct TSaveRun {
+    std::vector<TStatus> failures;       // saves that failed, not for another program
+    bool other[2] = {false, false};      // a file another program changed
+    bool readagain[2] = {false, false};  // a list read again
+    std::vector<std::string> outcome;    // what became of our changes, in sentences
+    std::optional<TIonEdit> made[2];     // the command's edit as made again, per list
+    bool dropped = false;                // the command's edit was not made again
   };
 
+  static int sideindex(TIonSide side) { return side == TIonSide::cation ? 0 : 1; }
   TCollection& edit(TIonSide side);
+  PCollection& owner(TIonSide side) { return side == TIonSide::cation ? Cations : Anions; }
   TCapacity capacity() const;
   // Makes an edit on the lists as they are; the edit's places must fit them.
   void apply(const TIonEdit& edit);
-  // The edit made again on lists that were read again, or kind none with `why` saying
-  // why it could not be.
-  TIonEdit redo(const TIonEdit& edit, std::string& why);
+  // The place of an ion equal to `ion`: `index` when it is there, else the nearest; -1.
+  int locate(TIonSide side, const Tion& ion, int index) const;
+  int copiesof(TIonSide side, const Tion& ion) const;
+  // A change to be saved, in the lists of changes that their files lack.
+  void pend(const TIonEdit& edit, bool undoing, unsigned id);
+  // The pending change made again on a list that was read again; nullopt with a sentence
+  // saying why it needs no making or cannot be made.
+  std::optional<TIonEdit> redo(const TPending& pending, bool listchanged, std::string& why);
+  // Saves every list with changes its file lacks, rereading after a refusal (three tries).
+  TSaveRun flush(unsigned id);
+  // After a list was read again: the history keeps what still applies to it.
+  void prunehistory(TIonSide side, bool listchanged);
   // The one save after every change, with the reread when another program got there first.
   // An undo's edit is not kept in the history.
   TListResult saved(TIonEdit edit, TCapacity before, bool undoing = false);
+  // The result of a round of saves: the warning to show.
+  TStatus told(const TSaveRun& run) const;
 
   TIonFiles Files;
   TIonFiles::Report report;
   PCollection Cations;
   PCollection Anions;
-  std::deque<TDone> history;  // the last change at the back
+  std::deque<TDone> history;         // the last change at the back
+  std::vector<TPending> unsaved[2];  // cations, anions: in the order they were made
+  unsigned serial = 0;               // numbers the commands, for their pending changes
 };
 
 // Sorts a list by name (character codes as unsigned bytes; a name that begins another sorts

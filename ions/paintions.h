@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/collection.h"
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 // The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
 // "Symbol:", 15 blanks, "Charge".

@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 TApplication::TApplication(std::string_view AName) : Name(AName) {}
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 std::vector<int> radiogroup(const TDialogTemplate& tmpl, int id) {
   const auto& all = tmpl.controls;

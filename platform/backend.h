@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 class TWindowPeer {
  public:

@@ -4,18 +4,26 @@
 #include <ctime>
 #include <thread>
 
-TClockTime TSystemClock::gettime() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t t = std::chrono::system_clock::to_time_t(now);
+TLocalTime localtimenow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
 #ifdef _WIN32
   localtime_s(&local, &t);
 #else
   localtime_r(&t, &local);
 #endif
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
-          static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(ms.count() / 10)};
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
+          {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
+           static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(ms.count() / 10)}};
+}
+
+TClockTime TSystemClock::gettime() {
+  return localtimenow().time;
 }
 
 void TSystemClock::pause(int ms) {

@@ -16,6 +16,13 @@ class TClock {
   virtual void pause(int ms) = 0;
 };
 
+// The system's local date and time now: the one place the program reads it.
+struct TLocalTime {
+  int year = 2000, month = 1, day = 1;  // month and day from 1
+  TClockTime time;
+};
+TLocalTime localtimenow();
+
 // The system's local time; pause() sleeps.
 class TSystemClock : public TClock {
  public:

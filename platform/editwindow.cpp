@@ -95,15 +95,18 @@ void TFileWindow::setupwindow() {
   Editor->settext(readwhole(*files, std::filesystem::path(FileName)));
 }
 
-std::string TFileWindow::savefile() {
+TStatus TFileWindow::savefile() {
   // A failed save keeps the old heading whole, and a read-only heading is refused.
-  TAtomicSave out(std::filesystem::path(FileName), *files);
+  const std::filesystem::path file(FileName);
+  TAtomicSave out(file, *files);
   const std::string text = Editor->gettext();
   int err = 0;
   out.write(text.data(), text.size(), err);
-  if (TStatus saved = out.commit(); !saved) return sentence(saved.message());
+  if (TStatus saved = out.commit(); !saved)
+    return TStatus::failure(sentence(saved.message()), saved.code(),
+                            saved.file().empty() ? file : saved.file());
   Editor->clearmodify();
-  return "";
+  return TStatus::success();
 }
 
 bool TFileWindow::canclear() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/filesystem.h"
+#include "data/status.h"
 #include "platform/window.h"
 
 class TEditWindow;
@@ -58,9 +59,9 @@ class TFileWindow : public TEditWindow {
   // whole content, or nothing (an empty editor, no message) when it is missing or unreadable.
   void setupwindow() override;
   // Writes the editor's whole text as it is, as a TAtomicSave does, then clears the
-  // modified mark. "" on success; otherwise what failed as a sentence, naming the file (the
-  // old file is then whole and the mark stays).
-  std::string savefile();
+  // modified mark. A failure says what failed as a sentence naming the file, with the file
+  // in file() (the old file is then whole and the mark stays).
+  TStatus savefile();
   // May the text be discarded? The default: when it is not modified.
   virtual bool canclear();
   // The file window's answer to closing is canclear()'s.

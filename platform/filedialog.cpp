@@ -6,7 +6,7 @@
 
 #include "data/codepage.h"
 #include "platform/platform.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace fs = std::filesystem;
 

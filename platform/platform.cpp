@@ -5,7 +5,7 @@
 
 #include "data/filesystem.h"
 #include "platform/backend.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 #include "platform/window.h"
 
 namespace {

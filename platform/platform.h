@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 #include "platform/clock.h"
 
 class TDeviceFile;

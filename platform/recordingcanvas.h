@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 class TRecordingCanvas : public TCanvas {
  public:

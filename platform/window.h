@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 // The framework's message record, handed to every handler.
 struct TMessage {

@@ -67,10 +67,10 @@ void painthint(TCanvas& dc, int x, std::string_view sentence, int width, TFont s
 }
 }  // namespace
 
-TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont, int width) {
+TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont, int width) {
   const TFont previous = dc.selectfont(bigfont);
   dc.settextcolor(verdictcolor);
-  if (const std::optional<TVerdict>& verdict = practice.verdict()) {
+  if (const std::optional<TVerdict>& verdict = view.verdict) {
     if (verdict->right) {
       dc.textout(20, 10, "You are correct!!");
     } else if (verdict->asked == TAsked::formula) {
@@ -86,30 +86,30 @@ TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont,
     }
   }
 
+  const bool name = view.question.asked == TAsked::name;
   dc.settextcolor(promptcolor);
-  if (practice.name) {
+  if (name) {
     dc.textout(20, prompty, "Name the following compound:");
     dc.settextcolor(compoundcolor);
-    drawsubscripted(dc, 20, 180, practice.formula, subscriptdigits, practicelowering);
+    drawsubscripted(dc, 20, 180, view.question.formula, subscriptdigits, practicelowering);
   } else {
     dc.textout(20, prompty, "What is the formula for the following compound:");
     dc.settextcolor(compoundcolor);
-    dc.textout(20, 180, practice.thename);
+    dc.textout(20, 180, view.question.name);
   }
 
   dc.settextcolor(answercolor);
-  if (practice.name)
-    dc.textout(answerx, answery, practice.studentanswer);
+  if (name)
+    dc.textout(answerx, answery, view.answer);
   else
-    drawsubscripted(dc, answerx, answery, practice.studentanswer, subscriptdigits,
-                    practicelowering);
-  const TCaretPlace caret{answerx + dc.textextent(practice.studentanswer).width,
+    drawsubscripted(dc, answerx, answery, view.answer, subscriptdigits, practicelowering);
+  const TCaretPlace caret{answerx + dc.textextent(view.answer).width,
                           answery + dc.textextent("X").height};
 
   // Counts of any size are shown whole.
   dc.textout(20, 300,
-             "Number correct: " + std::to_string(practice.numbercorrect) +
-                 "  out of: " + std::to_string(practice.numbertried));
+             "Number correct: " + std::to_string(view.numbercorrect) +
+                 "  out of: " + std::to_string(view.numbertried));
   dc.textout(50, 350, "Press Enter when done.");
   dc.selectfont(previous);
   return caret;

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "platform/canvas.h"
-#include "practice/practice.h"
+#include "practice/practiceview.h"
+#include "shapes/canvas.h"
 
 inline constexpr TColor verdictcolor{255, 0, 255};
 inline constexpr TColor promptcolor{0, 0, 255};
@@ -21,10 +21,10 @@ struct TCaretPlace {
   int x = 0, y = 0;
 };
 
-// Draws the whole window from the run's fields, changing none of them, with `bigfont`
-// selected; the font selected before is selected back. Gives where the caret belongs: just
-// below the end of the typed answer. `width` is the client area's: a hint wider than the
-// window is drawn in the font selected before, on as many lines as fit above the prompt,
-// and what does not fit ends in "...".
-TCaretPlace paintpractice(TCanvas& dc, const TPractice& practice, TFont bigfont,
+// Draws the whole window as `view` gives it, with `bigfont` selected; the font selected
+// before is selected back. Gives where the caret belongs: just below the end of the typed
+// answer. `width` is the client area's: a hint wider than the window is drawn in the font
+// selected before, on as many lines as fit above the prompt, and what does not fit ends in
+// "...".
+TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
                           int width = std::numeric_limits<int>::max());

@@ -20,31 +20,42 @@ bool TPractice::drawquestion() {
   // The lists may have been shortened, or emptied, since the limits were chosen.
   const int cationcount = cations ? cations->Count() : 0;
   const int anioncount = anions ? anions->Count() : 0;
-  const int cationrange = std::min<int>(highestcation, cationcount);
-  const int anionrange = std::min<int>(highestanion, anioncount);
+  const int cationrange = std::min<int>(Highestcation, cationcount);
+  const int anionrange = std::min<int>(Highestanion, anioncount);
   if (cationrange < 1 || anionrange < 1) return false;
-  cationnumber = static_cast<int16_t>(random.next(cationrange));
-  anionnumber = static_cast<int16_t>(random.next(anionrange));
-  currentcation = *cations->at<Tion>(cationnumber);
-  currentanion = *anions->at<Tion>(anionnumber);
-  thename = compoundname(currentcation, currentanion);
-  formula = makeformula(currentcation, currentanion);
+  Cationnumber = static_cast<int16_t>(random.next(cationrange));
+  Anionnumber = static_cast<int16_t>(random.next(anionrange));
+  Currentcation = *cations->at<Tion>(Cationnumber);
+  Currentanion = *anions->at<Tion>(Anionnumber);
+  Thename = compoundname(Currentcation, Currentanion);
+  Formula = makeformula(Currentcation, Currentanion);
   return true;
 }
 
-void TPractice::initialize() {
-  numbercorrect = 0;
-  numbertried = 0;
-  studentanswer.clear();
+void TPractice::tell() {
+  steps.present({{Name ? TAsked::name : TAsked::formula, Thename, Formula},
+                 Studentanswer,
+                 last,
+                 Numbercorrect,
+                 Numbertried});
+}
+
+void TPractice::initialize(int16_t highestcation, int16_t highestanion) {
+  Highestcation = highestcation;
+  Highestanion = highestanion;
+  Numbercorrect = 0;
+  Numbertried = 0;
+  Studentanswer.clear();
   last.reset();
   Review.reset();
-  name = true;
+  Name = true;
   live = drawquestion();
+  if (live) Correctanswer = Thename;
+  tell();
   if (!live) {
     steps.runended();
     return;
   }
-  correctanswer = thename;
   steps.show();
   steps.focus();
   steps.startcaret();
@@ -54,22 +65,22 @@ TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
   TJudgement judgement;
   // The question's own answer, and an empty one, need no look-up over the lists (full
   // lists make it slow): the first is right, the second wrong with nothing to explain.
-  const bool own = asked == TAsked::name ? foldname(studentanswer) == foldname(correctanswer)
-                                         : trimiontext(studentanswer) == correctanswer;
-  if (own || trimiontext(studentanswer).empty()) {
+  const bool own = asked == TAsked::name ? foldname(Studentanswer) == foldname(Correctanswer)
+                                         : trimiontext(Studentanswer) == Correctanswer;
+  if (own || trimiontext(Studentanswer).empty()) {
     judgement.verdict = own ? TOutcome::right : TOutcome::wrong;
     judgement.hint = own ? THint::none : THint::other;
     return judgement;
   }
   if (cations && anions) {
     const TJudged now{cations.get(),   anions.get(),  cations->Count(),
-                      anions->Count(), highestcation, highestanion};
+                      anions->Count(), Highestcation, Highestanion};
     if (!Judge || !(now == JudgeMadeFor)) {
       Judge.reset();
-      Judge.emplace(*cations, *anions, highestcation, highestanion);
+      Judge.emplace(*cations, *anions, Highestcation, Highestanion);
       JudgeMadeFor = now;
     }
-    judgement = Judge->judge(asked, shown, studentanswer);
+    judgement = Judge->judge(asked, shown, Studentanswer);
   }
   if (judgement.verdict != TOutcome::unknown) return judgement;
   // The lists were changed since the question was drawn, so no pair gives it now: the
@@ -80,19 +91,19 @@ TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
 }
 
 void TPractice::ask(const TQuestion& question) {
-  name = question.asked == TAsked::name;
-  thename = question.name;
-  formula = question.formula;
-  correctanswer = name ? thename : formula;
+  Name = question.asked == TAsked::name;
+  Thename = question.name;
+  Formula = question.formula;
+  Correctanswer = Name ? Thename : Formula;
 }
 
 std::optional<TVerdict> TPractice::ok() {
   if (!live) return std::nullopt;
   TVerdict verdict;
-  verdict.asked = name ? TAsked::name : TAsked::formula;
-  verdict.shown = name ? formula : thename;
-  verdict.answer = studentanswer;
-  verdict.rightanswer = correctanswer;
+  verdict.asked = Name ? TAsked::name : TAsked::formula;
+  verdict.shown = Name ? Formula : Thename;
+  verdict.answer = Studentanswer;
+  verdict.rightanswer = Correctanswer;
   const TJudgement judgement = judged(verdict.asked, verdict.shown);
   verdict.right = judgement.verdict == TOutcome::right;
   if (!verdict.right) {
@@ -100,28 +111,32 @@ std::optional<TVerdict> TPractice::ok() {
     verdict.hintsentence = judgement.sentence;
   }
   // The score stops at the largest count it can hold rather than wrap round.
-  if (numbertried < std::numeric_limits<int16_t>::max()) {
-    if (verdict.right) ++numbercorrect;
-    ++numbertried;
+  if (Numbertried < std::numeric_limits<int16_t>::max()) {
+    if (verdict.right) ++Numbercorrect;
+    ++Numbertried;
   }
   // A compound missed again in a review is a miss as any other.
   const bool reviewing = Review.reviewing();
-  if (!verdict.right) Review.missed({verdict.asked, thename, formula});
+  if (!verdict.right) Review.missed({verdict.asked, Thename, Formula});
   if (reviewing) Review.answered(verdict.right);
   last = verdict;
-  studentanswer.clear();
+  Studentanswer.clear();
   if (Review.reviewing()) {
     ask(Review.question());
+    tell();
     steps.repaint(true);
     return verdict;
   }
   live = drawquestion();
   if (!live) {
+    // The window may still draw the verdict: the question it asked stays with it.
+    tell();
     steps.runended();
     return verdict;
   }
-  name = !name;
-  correctanswer = name ? thename : formula;
+  Name = !Name;
+  Correctanswer = Name ? Thename : Formula;
+  tell();
   steps.repaint(true);
   if (reviewing) steps.reviewdone();
   return verdict;
@@ -129,8 +144,9 @@ std::optional<TVerdict> TPractice::ok() {
 
 bool TPractice::startreview() {
   if (!live || !Review.start()) return false;
-  studentanswer.clear();
+  Studentanswer.clear();
   ask(Review.question());
+  tell();
   steps.repaint(true);
   return true;
 }
@@ -141,24 +157,27 @@ void TPractice::addtoanswer(char key) {
   } else if (key == 13) {
     ok();
   } else if (key == 8) {
-    if (studentanswer.empty()) {
+    if (Studentanswer.empty()) {
       steps.beep();
     } else {
-      studentanswer.pop_back();
+      Studentanswer.pop_back();
+      tell();
       steps.repaint(true);
     }
-  } else if (studentanswer.size() >= maxanswer) {
+  } else if (Studentanswer.size() >= maxanswer) {
     steps.beep();
   } else {
-    studentanswer += key;
+    Studentanswer += key;
+    tell();
     steps.repaint(false);
   }
 }
 
 void TPractice::resetcounters() {
-  numbertried = 0;
-  numbercorrect = 0;
+  Numbertried = 0;
+  Numbercorrect = 0;
   Review.reset();
+  tell();
 }
 
 std::string resultstext(std::string_view firstname, std::string_view lastname, int numbercorrect,

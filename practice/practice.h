@@ -1,7 +1,7 @@
 #pragma once
 // A practice run without its window: drawing questions, judging answers, the score, and
-// the keystrokes that build an answer. What the window must do in reply reaches it
-// through TPracticeSteps.
+// the keystrokes that build an answer. What the window must show and do in reply reaches
+// it through TPracticeSteps.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "data/random.h"
 #include "practice/judge.h"
 #include "practice/practicesteps.h"
+#include "practice/practiceview.h"
 #include "practice/review.h"
 
 // An answer holds at most as much as the longest text it can be judged against, so
@@ -23,18 +24,6 @@ inline constexpr std::size_t maxanswer = 46;
 // an ion's name or symbol may hold (data/ion.h), so every answer the lists make can be typed.
 bool isgoodkey(char c);
 
-// The judgement of one answer, as the window shows it until the next one.
-struct TVerdict {
-  TAsked asked = TAsked::name;  // what the answered question asked for
-  std::string shown;            // what it showed: the formula, or the name
-  std::string answer;           // what the student typed
-  std::string rightanswer;      // what was expected
-  bool right = false;
-  // Why a wrong answer is wrong: `other` with no sentence when no reason was found.
-  THint hint = THint::none;
-  std::string hintsentence;  // Windows-1252, may be longer than a line
-};
-
 class TPractice {
  public:
   // Seeds `random` from the clock. The lists are the caller's and are only read, through
@@ -43,9 +32,9 @@ class TPractice {
   TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
             TPracticeSteps& steps);
 
-  // Starts a run under highestcation and highestanion: score 0 of 0, a name question first.
-  void initialize();
-  // Judges studentanswer against every pair within the limits that gives the shown text
+  // Starts a run under these limits: score 0 of 0, a name question first.
+  void initialize(int16_t highestcation, int16_t highestanion);
+  // Judges the typed answer against every pair within the limits that gives the shown text
   // (TJudge), counts it and asks the next question: of the other kind, or during a review
   // the next missed one. Gives the verdict, which verdict() keeps until the next; nothing
   // when no run is going.
@@ -68,24 +57,42 @@ class TPractice {
   // The last answer's verdict; nothing before the first answer of a run.
   const std::optional<TVerdict>& verdict() const { return last; }
 
-  int16_t highestcation = 1;
-  int16_t highestanion = 1;
-  int16_t cationnumber = 0;
-  int16_t anionnumber = 0;
-  std::string thename;  // current compound's name, at most maxcompoundname
-  std::string formula;  // current compound's formula, at most maxformula
-  std::string correctanswer;
-  std::string studentanswer;      // at most maxanswer
-  Tion currentcation{"", "", 0};  // copies, so a list changed meanwhile leaves them whole
-  Tion currentanion{"", "", 0};
-  bool name = true;  // the current question shows the formula and asks for the name
-  int16_t numbercorrect = 0;
-  int16_t numbertried = 0;
+  // The run's state. Only the run changes it; its window is told what to show.
+  int16_t highestcation() const { return Highestcation; }
+  int16_t highestanion() const { return Highestanion; }
+  int16_t cationnumber() const { return Cationnumber; }  // the current pair, from 0
+  int16_t anionnumber() const { return Anionnumber; }
+  const Tion& currentcation() const { return Currentcation; }
+  const Tion& currentanion() const { return Currentanion; }
+  const std::string& thename() const { return Thename; }  // at most maxcompoundname
+  const std::string& formula() const { return Formula; }  // at most maxformula
+  // True: the current question shows the formula and asks for the name.
+  bool name() const { return Name; }
+  const std::string& correctanswer() const { return Correctanswer; }
+  const std::string& studentanswer() const { return Studentanswer; }  // at most maxanswer
+  int16_t numbercorrect() const { return Numbercorrect; }
+  int16_t numbertried() const { return Numbertried; }
 
  private:
   bool drawquestion();
   void ask(const TQuestion& question);
   TJudgement judged(TAsked asked, const std::string& shown);
+  // Tells the window what it shows now.
+  void tell();
+
+  int16_t Highestcation = 1;
+  int16_t Highestanion = 1;
+  int16_t Cationnumber = 0;
+  int16_t Anionnumber = 0;
+  Tion Currentcation{"", "", 0};  // copies, so a list changed meanwhile leaves them whole
+  Tion Currentanion{"", "", 0};
+  std::string Thename;
+  std::string Formula;
+  bool Name = true;
+  std::string Correctanswer;
+  std::string Studentanswer;
+  int16_t Numbercorrect = 0;
+  int16_t Numbertried = 0;
 
   const PCollection& cations;
   const PCollection& anions;

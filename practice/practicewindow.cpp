@@ -4,10 +4,18 @@
 
 #include "data/text.h"
 #include "dialogs/dialogs.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "practice/paintpractice.h"
+
+namespace {
+TDateTime systemnow() {
+  const TLocalTime t = localtimenow();
+  return {t.year, t.month, t.day, t.time.hour, t.time.minute, t.time.second};
+}
+}  // namespace
 
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
@@ -15,7 +23,8 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
     : TWindow(AParent, ATitle),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
-      practice(acations, aanions, random, steps),
+      now(systemnow),
+      Practice(acations, aanions, random, steps),
       cations(acations),
       anions(aanions),
       folder(std::move(folder)),
@@ -37,26 +46,24 @@ TPracticeWindow::~TPracticeWindow() {
 
 void TPracticeWindow::paint(TCanvas& dc) {
   // The window shows maximized: the screen's width is its own.
-  const TCaretPlace caret = paintpractice(dc, practice, bigfont, screensize().width);
+  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, screensize().width);
   setcaretpos(caret.x, caret.y);
 }
 
-void TPracticeWindow::initialize() {
-  practice.initialize();
+void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
+  Practice.initialize(highestcation, highestanion);
 }
 
-void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
-  practice.highestcation = highestcation;
-  practice.highestanion = highestanion;
-  practice.initialize();
+void TPracticeWindow::listschanged() {
+  Practice.listschanged();
 }
 
 void TPracticeWindow::enter(TMessage&) {
-  practice.ok();
+  Practice.ok();
 }
 
 void TPracticeWindow::addtoanswer(TMessage& msg) {
-  practice.addtoanswer(static_cast<char>(msg.wparam & 0xFF));
+  Practice.addtoanswer(static_cast<char>(msg.wparam & 0xFF));
 }
 
 bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) {
@@ -70,7 +77,7 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
                                mb_okcancel | mb_iconexclamation);
   if (reply == id_cancel) return false;
   const std::string page =
-      resultstext(firstname, lastname, practice.numbercorrect, practice.numbertried);
+      resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
   TPrintBoxes talk(this);
   const TStatus printed = sendtoprinter(page, "Practice results", talk);
   if (!printed && !printended(printed))
@@ -84,9 +91,9 @@ void TPracticeWindow::logresults(const std::string& firstname, const std::string
   entry.time = now();
   entry.firstname = firstname;
   entry.lastname = lastname;
-  entry.right = practice.numbercorrect;
-  entry.tried = practice.numbertried;
-  entry.missed = practice.review().missednames();
+  entry.right = Practice.numbercorrect();
+  entry.tried = Practice.numbertried();
+  entry.missed = Practice.review().missednames();
   if (TStatus logged = appendresults(resultspath(), entry, files); !logged)
     messagebox(this,
                sentence(logged.message()) +
@@ -99,7 +106,7 @@ void TPracticeWindow::printresults(TMessage&) {
   // Nothing reached the paper when sending failed, so the score is kept for another try.
   if (printscore(firstname, lastname)) {
     logresults(firstname, lastname);
-    practice.resetcounters();
+    Practice.resetcounters();
     invalidate(false);
   }
   setfocus();
@@ -109,14 +116,15 @@ void TPracticeWindow::stop(TMessage&) {
   destroycaret();
   std::string firstname, lastname;
   bool printed = false;
-  if (practice.numbertried != 0 && messagebox(this, "Do you want to print out practice results?",
-                                              "Information", mb_yesno | mb_iconquestion) == id_yes)
+  if (Practice.numbertried() != 0 &&
+      messagebox(this, "Do you want to print out practice results?", "Information",
+                 mb_yesno | mb_iconquestion) == id_yes)
     if ((printed = printscore(firstname, lastname))) {
       logresults(firstname, lastname);
-      practice.resetcounters();
+      Practice.resetcounters();
     }
   // A score that was not printed is not lost without a trace: the log keeps it.
-  if (!printed && practice.numbertried != 0) logresults(firstname, lastname);
+  if (!printed && Practice.numbertried() != 0) logresults(firstname, lastname);
   show(sw_hide);
   if (Parent) Parent->sendmessage(wm_okdokey);
 }
@@ -130,8 +138,8 @@ bool TPracticeWindow::canclose() {
 }
 
 void TPracticeWindow::reviewmissed(TMessage&) {
-  if (practice.startreview()) {
-    const int left = practice.review().left();
+  if (Practice.startreview()) {
+    const int left = Practice.review().left();
     messagebox(this,
                "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
                    " you missed will be asked again, each until you answer it right.",

@@ -1,7 +1,8 @@
 #pragma once
 // The practice window: one question at a time in large type, the student's answer typed
-// into it, the verdict and the score. It owns the practice run (TPractice) and does what
-// the run asks of a window; the main window only starts it.
+// into it, the verdict and the score. It owns the practice run (TPractice), does what the
+// run asks of a window and draws what the run tells it to show; the main window only starts
+// it and tells it when the lists changed.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,11 +13,11 @@
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
-#include "platform/canvas.h"
 #include "platform/window.h"
 #include "practice/practice.h"
 #include "practice/resultslog.h"
 #include "practice/windowsteps.h"
+#include "shapes/canvas.h"
 
 // The window's menu (Menu_2).
 inline constexpr int cmprintresults = 401;
@@ -43,10 +44,10 @@ class TPracticeWindow : public TWindow {
 
   void paint(TCanvas& dc) override;
 
-  // Starts a run with the limits in practice.highestcation and practice.highestanion.
-  void initialize();
   // Starts a run under these limits.
   void start(int16_t highestcation, int16_t highestanion);
+  // An ion of a list was added, changed, deleted or moved, or the lists were read again.
+  void listschanged();
   // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402), Review
   // Missed (404).
   void enter(TMessage& msg);
@@ -59,11 +60,12 @@ class TPracticeWindow : public TWindow {
   bool canclose() override;
 
   std::filesystem::path resultspath() const { return folder / resultsfilename; }
+  // The run, to read; only the window's handlers change it.
+  const TPractice& practice() const { return Practice; }
 
-  TPractice practice;
   TFont bigfont;
-  // The time a results line is stamped with.
-  std::function<TDateTime()> now = localnow;
+  // The time a results line is stamped with: the system's local time.
+  std::function<TDateTime()> now;
 
  private:
   // A list ran empty: says so, then stops as Quit does.
@@ -75,6 +77,7 @@ class TPracticeWindow : public TWindow {
   // Adds the score and the misses to the results log; a failure is shown as a warning.
   void logresults(const std::string& firstname, const std::string& lastname);
 
+  TPractice Practice;
   const PCollection& cations;
   const PCollection& anions;
   std::filesystem::path folder;

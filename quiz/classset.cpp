@@ -66,10 +66,10 @@ std::string toofewmessage(int allowed, int count) {
          std::to_string(count) + ". Choose larger numbers or fewer versions; nothing was made.";
 }
 
-TClassSet refusedset(TSetError error, std::string message, int allowed = 0) {
+TClassSet refusedset(TSetError error, TStatus why, int allowed = 0) {
   TClassSet set;
   set.error = error;
-  set.message = std::move(message);
+  set.status = std::move(why);
   set.allowed = allowed;
   return set;
 }
@@ -97,7 +97,7 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
       TGenerated made = generatequiz(lines, cations, anions, cationlimit, anionlimit, draws,
                                      *thequiz, thechoices);
       if (!made) {
-        set = refusedset(TSetError::refused, made.message);
+        set = refusedset(TSetError::refused, made.status);
         return TDraw::refused;
       }
       const std::vector<std::string> texts = questiontexts(*thequiz);
@@ -116,7 +116,7 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
     if (!found) {
       // Without the loose draws: the caller tries again. With them: only when counting
       // gave up on lists that repeat themselves beyond reason.
-      set = refusedset(TSetError::toofew, toofewmessage(version, count), version);
+      set = refusedset(TSetError::toofew, TStatus::failure(toofewmessage(version, count)), version);
       return TDraw::stuck;
     }
   }
@@ -172,14 +172,16 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
                        const TCollection& anions, int cationlimit, int anionlimit, int count,
                        TRandom& random) {
   if (count < fewestversions || count > mostversions)
-    return refusedset(TSetError::count, "A class set has " + std::to_string(fewestversions) +
-                                            " to " + std::to_string(mostversions) + " versions.");
+    return refusedset(TSetError::count,
+                      TStatus::failure("A class set has " + std::to_string(fewestversions) +
+                                       " to " + std::to_string(mostversions) + " versions."));
   const int c = std::min(cationlimit, static_cast<int>(cations.Count()));
   const int a = std::min(anionlimit, static_cast<int>(anions.Count()));
   if (c >= 1 && a >= 1) {
     const int allowed = differentquizzes(cations, anions, c, a, count);
     if (allowed < count)
-      return refusedset(TSetError::toofew, toofewmessage(allowed, count), allowed);
+      return refusedset(TSetError::toofew, TStatus::failure(toofewmessage(allowed, count)),
+                        allowed);
   }
 
   random.seedfromclock();
@@ -225,8 +227,7 @@ std::vector<std::string> classsetfiles(std::string_view path, int count) {
 TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files,
                      TFileSystem& filesystem) {
   for (std::size_t i = 0; i < set.versions.size() && i < files.size(); ++i) {
-    std::string problem = savequizfile(files[i], *set.versions[i], filesystem);
-    if (!problem.empty()) return TStatus::failure(std::move(problem));
+    if (TStatus saved = savequizfile(files[i], *set.versions[i], filesystem); !saved) return saved;
   }
   return TStatus::success();
 }

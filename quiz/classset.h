@@ -21,15 +21,15 @@ std::string versionline(int version);
 enum class TSetError { none, count, toofew, refused };
 
 struct TClassSet {
-  TSetError error = TSetError::none;
-  std::string message;  // why nothing was made, in words for the teacher
-  int allowed = 0;      // toofew: how many different versions the limits allow
+  TSetError error = TSetError::none;  // which refusal, when status says nothing was made
+  TStatus status;                     // success, or why nothing was made, for the teacher
+  int allowed = 0;                    // toofew: how many different versions the limits allow
   // No question stands at the same number in two versions (false when the limits leave
   // too few pairs for that; the versions still differ as wholes).
   bool ownnumbers = false;
   std::vector<PCollection> versions;  // each a quiz, as generatequiz's thequiz
   std::vector<TGenerated> made;       // what generatequiz said of each
-  explicit operator bool() const { return error == TSetError::none; }
+  explicit operator bool() const { return status.ok(); }
 };
 
 // How many quizzes with different sets of questions the limits allow, counting no further
@@ -57,8 +57,8 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
 // replaced). Empty when the path names no file (no name before the extension).
 std::vector<std::string> classsetfiles(std::string_view path, int count);
 
-// Writes each version to its file, in order; stops at the first that fails, naming it (the
-// versions written before it stay written).
+// Writes each version to its file, in order; stops at the first that fails, naming it in
+// its sentence and in file() (the versions written before it stay written).
 // REQUIRES: files.size() == set.versions.size().
 TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files,
                      TFileSystem& filesystem);

@@ -54,7 +54,7 @@ int linecount(std::size_t headinglines, int questions) {
 
 TGenerated refused(TGenerated result, TQuizError error, std::string message) {
   result.error = error;
-  result.message = std::move(message);
+  result.status = TStatus::failure(std::move(message));
   return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/collection.h"
 #include "data/random.h"
+#include "data/status.h"
 
 inline constexpr std::string_view blankline = " ";
 inline constexpr std::string_view formulatitle = "Write formulas for the following compounds: ";
@@ -32,12 +33,12 @@ int quizlinecount(const std::vector<std::string>& heading, int questions);
 enum class TQuizError { none, noions, toolong };
 
 struct TGenerated {
-  TQuizError error = TQuizError::none;
-  std::string message;  // why the quiz was refused, in words for the teacher
-  int cationlimit = 0;  // the limits the quiz was drawn under, after clamping
+  TQuizError error = TQuizError::none;  // which refusal, when status says the quiz was refused
+  TStatus status;                       // success, or why the quiz was refused, for the teacher
+  int cationlimit = 0;                  // the limits the quiz was drawn under, after clamping
   int anionlimit = 0;
   int questions = 0;
-  explicit operator bool() const { return error == TQuizError::none; }
+  explicit operator bool() const { return status.ok(); }
 };
 
 // Empties thequiz and thechoices, reseeds `random` from the clock and fills both. Limits

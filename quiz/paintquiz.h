@@ -3,7 +3,7 @@
 // shifts the origin).
 
 #include "data/collection.h"
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 inline constexpr int quizmargin = 5;  // x of every line, y of the first
 

@@ -38,6 +38,13 @@ TSplitPath splitpath(const std::string& path) {
   out.name = rest.substr(0, rest.rfind('.'));
   return out;
 }
+
+// Where Save As writes a chosen path: its folder, its name cut to 8 characters, ".quz"
+// whatever extension was typed.
+std::string quizsavepath(const std::string& chosen) {
+  const TSplitPath parts = splitpath(chosen);
+  return parts.dir + parts.name.substr(0, 8) + ".quz";
+}
 }  // namespace
 
 TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions,
@@ -45,18 +52,30 @@ TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollecti
     : owner(owner),
       Cations(cations),
       Anions(anions),
-      Random(&random),
+      Random(random),
       folder(std::move(folder)),
       files(files),
       thequiz(std::make_unique<TCollection>(10, 5)),
       thechoices(std::make_unique<TCollection>(5, 2)),
       Keyquiz(std::make_unique<TCollection>(10, 5)) {}
 
-void TQuizDesk::makewindows() {
-  Headingwindow = new THeadingWindow(&owner, folder, files);
-  Quizwindow = new TQuizWindow(thequiz, &owner, Filename);
-  Heading = Headingwindow;
-  View = Quizwindow;
+TQuizDesk::~TQuizDesk() = default;
+
+THeadingWindow& TQuizDesk::makeheading() {
+  if (!Headingwindow) {
+    Headingwindow = std::make_unique<THeadingWindow>(&owner, folder, files);
+    // An owner not yet created makes it with its own window, as its other children.
+    if (owner.created()) Headingwindow->create();
+  }
+  return *Headingwindow;
+}
+
+TQuizWindow& TQuizDesk::makequizwindow() {
+  if (!Quizwindow) {
+    Quizwindow = std::make_unique<TQuizWindow>(thequiz, &owner, Filename);
+    if (owner.created()) Quizwindow->create();
+  }
+  return *Quizwindow;
 }
 
 void TQuizDesk::warn(std::string_view text) {
@@ -71,7 +90,8 @@ void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string
 
 void TQuizDesk::setfilename(std::string name) {
   Filename = std::move(name);
-  View->showname(Filename);
+  // A quiz window not yet made takes the name as its caption when it is.
+  if (Quizwindow) Quizwindow->showname(Filename);
 }
 
 void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
@@ -79,7 +99,7 @@ void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
   Cationlimit = cationlimit;
   Anionlimit = anionlimit;
   setfilename(std::string(untitled));
-  Heading->edit();
+  heading().edit();
 }
 
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
@@ -109,11 +129,11 @@ void TQuizDesk::headingdone() {
     classsetdone();
     return;
   }
-  Heading->putaway();
-  TGenerated made = generate(Heading->headinglines(), Cationlimit, Anionlimit, *Random);
+  heading().putaway();
+  TGenerated made = generate(heading().headinglines(), Cationlimit, Anionlimit, Random);
   owner.setfocus();
   if (!made) {
-    warn(made.message);
+    warn(made.status.message());
     return;
   }
   // A quiz opened while the heading was being edited named its file: the new quiz has none,
@@ -123,7 +143,7 @@ void TQuizDesk::headingdone() {
 }
 
 void TQuizDesk::preview() {
-  View->showfromtop();
+  view().showfromtop();
 }
 
 void TQuizDesk::offersave() {
@@ -140,13 +160,13 @@ void TQuizDesk::printchosen() {
   // A printout that failed is reported there; the quiz is still offered for saving.
   print(printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
   offersave();
-  View->putaway();
+  if (Quizwindow) Quizwindow->putaway();
   owner.setfocus();
 }
 
 void TQuizDesk::dontprintchosen() {
   offersave();
-  View->putaway();
+  if (Quizwindow) Quizwindow->putaway();
   thequiz->FreeAll();
   owner.setfocus();
 }
@@ -158,15 +178,15 @@ void TQuizDesk::openquiz() {
   TQuizLoad loaded = loadfile(namefile);
   if (!loaded.replaced) {
     // The old quiz under this file's name could be printed or lost as if it were the file.
-    std::string why = loaded.problem.empty() ? namefile + " could not be read" : loaded.problem;
+    std::string why = loaded.status ? namefile + " could not be read" : loaded.status.message();
     warn("The quiz file could not be opened; the quiz stays as it was.\n\n" + sentence(why) + ".");
     return;
   }
   setfilename(namefile);
   preview();
-  if (!loaded.problem.empty())
+  if (!loaded.status)
     warn("Only part of the quiz file could be read; the quiz window shows that part.\n\n" +
-         sentence(loaded.problem) + ".");
+         sentence(loaded.status.message()) + ".");
 }
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
@@ -175,8 +195,33 @@ TQuizLoad TQuizDesk::loadfile(const std::string& path) {
   return loaded;
 }
 
-std::string TQuizDesk::filesave() {
+TStatus TQuizDesk::filesave() {
   return savequizfile(textpath(Filename), *thequiz, files);
+}
+
+bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
+  for (;;) {
+    TFileDialog dialog(&owner, sd_FileSave, path, files);
+    if (dialog.execute() != id_ok) return false;
+    const TSaveTargets targets = targetsof(path);
+    if (targets.files.empty()) {
+      messagebeep();
+      continue;
+    }
+    bool exists = false;
+    for (const std::filesystem::path& target : targets.files)
+      exists = exists || fileexists(files, target);
+    if (exists) {
+      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
+                                              "Information", mb_yesno | mb_iconquestion));
+      if (Reply == id_no) continue;
+    }
+    if (unfitfilename(targets.name)) {
+      warn("You may not use a space in a file name!!");
+      continue;
+    }
+    return true;
+  }
 }
 
 bool TQuizDesk::saveas() {
@@ -185,34 +230,21 @@ bool TQuizDesk::saveas() {
   // chosen, so that the dialog comes back with it.
   std::string path = Filename == untitled ? std::string() : Filename;
   for (;;) {
-    TFileDialog dialog(&owner, sd_FileSave, path, files);
-    if (dialog.execute() != id_ok) {
+    if (!asksavepath(path, [](const std::string& chosen) {
+          const std::string name = splitpath(chosen).name.substr(0, 8);
+          if (name.empty()) return TSaveTargets{};
+          return TSaveTargets{{textpath(quizsavepath(chosen))}, name};
+        })) {
       Filename = untitled;
       return false;
     }
-    TSplitPath parts = splitpath(path);
-    std::string name = parts.name.substr(0, 8);
-    if (name.empty()) {
-      messagebeep();
-      continue;
-    }
-    std::string target = parts.dir + name + ".quz";
-    if (fileexists(files, textpath(target))) {
-      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
-                                              "Information", mb_yesno | mb_iconquestion));
-      if (Reply == id_no) continue;
-    }
-    if (unfitfilename(name)) {
-      warn("You may not use a space in a file name!!");
-      continue;
-    }
-    Filename = target;
-    std::string error = filesave();
-    if (error.empty()) return true;
+    Filename = quizsavepath(path);
+    TStatus saved = filesave();
+    if (saved) return true;
     // Unsaved, and said so: the teacher may pick another folder or name, or cancel.
+    path = Filename;
     Filename = untitled;
-    warn("The quiz was not saved.\n\n" + sentence(error) + ".");
-    path = target;
+    warn("The quiz was not saved.\n\n" + sentence(saved.message()) + ".");
   }
 }
 
@@ -242,17 +274,17 @@ void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int version
   Setcationlimit = cationlimit;
   Setanionlimit = anionlimit;
   Versions = versions;
-  Heading->edit();
+  heading().edit();
 }
 
 void TQuizDesk::classsetdone() {
   Editingset = false;
-  Heading->putaway();
-  TClassSet set = makeclassset(Heading->headinglines(), *Cations, *Anions, Setcationlimit,
-                               Setanionlimit, Versions, *Random);
+  heading().putaway();
+  TClassSet set = makeclassset(heading().headinglines(), *Cations, *Anions, Setcationlimit,
+                               Setanionlimit, Versions, Random);
   owner.setfocus();
   if (!set) {
-    warn(set.message);
+    warn(set.status.message());
     return;
   }
   Reply = static_cast<int16_t>(
@@ -278,27 +310,18 @@ bool TQuizDesk::saveset(const TClassSet& set) {
   const int count = static_cast<int>(set.versions.size());
   std::string path;
   for (;;) {
-    TFileDialog dialog(&owner, sd_FileSave, path, files);
-    if (dialog.execute() != id_ok) return false;
-    // The names as the system spells them; the dialog's path is the program's text.
+    if (!asksavepath(path, [count](const std::string& chosen) {
+          TSaveTargets targets;
+          // The names as the system spells them; the dialog's path is the program's text.
+          for (const std::string& file : classsetfiles(textpath(chosen).string(), count))
+            targets.files.emplace_back(file);
+          // The name as cut for the files (six characters and "-a"): a space past the cut
+          // is in no file's name.
+          targets.name = splitpath(chosen).name.substr(0, 6);
+          return targets;
+        }))
+      return false;
     std::vector<std::string> targets = classsetfiles(textpath(path).string(), count);
-    if (targets.empty()) {
-      messagebeep();
-      continue;
-    }
-    bool exists = false;
-    for (const std::string& target : targets) exists = exists || fileexists(files, target);
-    if (exists) {
-      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
-                                              "Information", mb_yesno | mb_iconquestion));
-      if (Reply == id_no) continue;
-    }
-    // The name as cut for the files (six characters and "-a"): a space past the cut is in
-    // no file's name.
-    if (unfitfilename(splitpath(path).name.substr(0, 6))) {
-      warn("You may not use a space in a file name!!");
-      continue;
-    }
     TStatus saved = saveclassset(set, targets, files);
     if (saved) return true;
     // The versions before the one that failed stay written; the teacher may pick another

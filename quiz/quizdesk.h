@@ -1,11 +1,14 @@
 #pragma once
 // The quiz desk: the current quiz and everything that goes with it, from Quiz New to the
-// printout and the quiz file. It owns the quiz, its used pairs, the file name and the limits,
-// makes the heading editor and the quiz window and drives them through their interfaces,
-// and asks the teacher (message boxes, the file dialogs) over the window that owns it.
+// printout and the quiz file. It owns the quiz, its used pairs, the file name, the limits,
+// the heading editor and the quiz window (each made when it is first opened, as a child of
+// the owner) and drives the two through their interfaces, and asks the teacher (message
+// boxes, the file dialogs) over the window that owns it.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +31,17 @@ inline constexpr std::string_view untitled = "Untitled";
 
 class TQuizDesk {
  public:
-  // `owner` is the main window: it owns the desk's windows and every question the desk
-  // asks, and gets the focus back when a quiz is done with. The lists are the owner's, only
-  // read, through its own pointers. The heading file is KELVORA.HED in `folder`; every
-  // file goes through `files`. Quizzes are drawn from `random`.
+  // `owner` is the main window: the parent of the desk's windows, the owner of every
+  // question the desk asks, and it gets the focus back when a quiz is done with. The lists
+  // are the owner's, only read, through its own pointers. The heading file is KELVORA.HED
+  // in `folder`, read when the heading editor is first opened; every file goes through
+  // `files`. Quizzes are drawn from `random`, the program's generator.
   TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions, TRandom& random,
             std::filesystem::path folder, TFileSystem& files);
+  // The desk's windows go first, leaving the owner's children.
+  ~TQuizDesk();
   TQuizDesk(const TQuizDesk&) = delete;
   TQuizDesk& operator=(const TQuizDesk&) = delete;
-
-  // Makes the heading editor and then the quiz window as children of the owner; once, in
-  // the owner's constructor, where they come in the owner's order of children.
-  void makewindows();
 
   // Quiz New after the limits were accepted: the heading editor, showing, with the focus.
   void newquiz(int16_t cationlimit, int16_t anionlimit);
@@ -67,8 +69,6 @@ class TQuizDesk {
   // quiz left alone.
   TGenerated generateinto(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
                           TRandom& random, TCollection& quiz, TCollection& choices) const;
-  // What Quiz New's quizzes are drawn from from now on (tests point it at a seeded one).
-  void userandom(TRandom& random) { Random = &random; }
 
   // The current quiz: its heading lines, then the questions; and the pairs it used, one for
   // each formula question, in the order asked.
@@ -85,20 +85,22 @@ class TQuizDesk {
   int16_t reply() const { return Reply; }
 
   // Quiz files. loadfile reads `path` into the quiz (kept as it was when the file gives no
-  // quiz), which the quiz window follows; filesave writes the quiz to filename() and gives
-  // "" or what failed; saveas asks for a name until the quiz is saved or the teacher
+  // quiz), which the quiz window follows; filesave writes the quiz to filename() and says
+  // whether it could; saveas asks for a name until the quiz is saved or the teacher
   // cancels (then the name is "Untitled") and says whether it was saved; preview shows the
   // quiz window maximized from the quiz's top, with the focus.
   TQuizLoad loadfile(const std::string& path);
-  std::string filesave();
+  TStatus filesave();
   bool saveas();
   void preview();
   // Names the quiz's file without reading or writing it.
   void setfilename(std::string name);
 
-  // The windows themselves, for the owner's tests.
-  THeadingWindow& headingwindow() const { return *Headingwindow; }
-  TQuizWindow& quizwindow() const { return *Quizwindow; }
+  // Whether the heading editor has the keyboard (never before it was first opened).
+  bool headinghasfocus() const { return Headingwindow && Headingwindow->hasfocus(); }
+  // The windows themselves, for the owner's tests: made here if they were not yet.
+  THeadingWindow& headingwindow() { return makeheading(); }
+  TQuizWindow& quizwindow() { return makequizwindow(); }
 
  private:
   // "Do you want to save the quiz?" for a quiz without a file.
@@ -107,6 +109,24 @@ class TQuizDesk {
   void classsetdone();
   // The Save As dialog until the set is saved as NAME-a.quz ... or the teacher cancels.
   bool saveset(const TClassSet& set);
+  // The files a path chosen in Save As names (none: it names no file), and the name as it
+  // is cut for them, which may hold no space.
+  struct TSaveTargets {
+    std::vector<std::filesystem::path> files;
+    std::string name;
+  };
+  using TTargetsOf = std::function<TSaveTargets(const std::string& path)>;
+  // Runs Save As over `path` until the teacher cancels (false) or chooses a path whose
+  // files may be written (true, `path` the choice): one that names no file beeps, one
+  // whose files exist asks "File Already Exists.  Overwrite?" (No: the dialog again), one
+  // whose name holds a space is refused; each time the dialog comes back with the path.
+  bool asksavepath(std::string& path, const TTargetsOf& targetsof);
+  // The two windows, each made when first asked for; the desk drives them through their
+  // interfaces.
+  THeadingWindow& makeheading();
+  TQuizWindow& makequizwindow();
+  THeadingEditor& heading() { return makeheading(); }
+  TQuizView& view() { return makequizwindow(); }
   void keepforkey();
   void warn(std::string_view text);
   // Prints `bytes` as `document`; a failure is told in a Warning that starts with `what`.
@@ -115,7 +135,7 @@ class TQuizDesk {
   TWindow& owner;
   const PCollection& Cations;
   const PCollection& Anions;
-  TRandom* Random;
+  TRandom& Random;
   std::filesystem::path folder;
   TFileSystem& files;
   PCollection thequiz;
@@ -131,8 +151,7 @@ class TQuizDesk {
   int16_t Setcationlimit = 0;
   int16_t Setanionlimit = 0;
   int Versions = 0;
-  THeadingWindow* Headingwindow = nullptr;  // owned by `owner`, as its child
-  TQuizWindow* Quizwindow = nullptr;
-  THeadingEditor* Heading = nullptr;  // the same two, as the desk drives them
-  TQuizView* View = nullptr;
+  // Null until first opened; children of `owner`, which they leave when they go.
+  std::unique_ptr<THeadingWindow> Headingwindow;
+  std::unique_ptr<TQuizWindow> Quizwindow;
 };

@@ -6,7 +6,7 @@ TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz,
                        TFileSystem& files) {
   PCollection read;
   TLoadReport report = readcollectionfile(file, QuizTypeId, read, {}, files);
-  TQuizLoad result{report.state, report.status.message(), false};
+  TQuizLoad result{report.state, report.status.concerning(file), false};
   // A damaged file that gave no line at all is no quiz; keep the one the teacher has.
   if (read && (report.state == TFileState::clean || read->Count() > 0)) {
     thequiz = std::move(read);
@@ -15,7 +15,7 @@ TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz,
   return result;
 }
 
-std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
-                         TFileSystem& files) {
-  return writeobjectfile(file, &thequiz, {}, files).message();
+TStatus savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
+                     TFileSystem& files) {
+  return writeobjectfile(file, &thequiz, {}, files).concerning(file);
 }

@@ -3,13 +3,15 @@
 // the data file layer.
 
 #include <filesystem>
-#include <string>
 
 #include "data/datafile.h"
+#include "data/status.h"
 
 struct TQuizLoad {
   TFileState state = TFileState::missing;
-  std::string problem;    // names the file and what was wrong; "" when clean
+  // Success when clean; else what was wrong, in a sentence naming the file, with the file
+  // in file().
+  TStatus status;
   bool replaced = false;  // thequiz now holds the lines read from the file
 };
 
@@ -18,7 +20,7 @@ struct TQuizLoad {
 // all, thequiz is left as it was and `replaced` is false.
 TQuizLoad loadquizfile(const std::filesystem::path& file, PCollection& thequiz, TFileSystem& files);
 
-// Writes the quiz as the whole file, as a TAtomicSave does. Returns "" on success, else a
-// message naming the file; the old file is then whole.
-std::string savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
-                         TFileSystem& files);
+// Writes the quiz as the whole file, as a TAtomicSave does. A failure names the file in its
+// sentence and in file(); the old file is then whole.
+TStatus savequizfile(const std::filesystem::path& file, const TCollection& thequiz,
+                     TFileSystem& files);

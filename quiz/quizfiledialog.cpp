@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/codepage.h"
+#include "data/status.h"
 #include "platform/platform.h"
 
 TMyfiledialog::TMyfiledialog(TWindowsObject* AParent, std::string_view AName,
@@ -22,16 +23,18 @@ void TMyfiledialog::filelistkey(TMessage& msg) {
 }
 
 namespace {
-// Why `file` cannot be deleted as a quiz file, "" when it can be tried.
-// A link is deleted itself, wherever it leads.
-std::string unfit(TFileSystem& files, const std::filesystem::path& file) {
-  if (!files.exists(file)) return "there is no such file";
+// Deletes `file` as a quiz file; a failure says why in words that follow "could not be
+// deleted: ". A link is deleted itself, wherever it leads.
+TStatus deletequizfile(TFileSystem& files, const std::filesystem::path& file) {
+  if (!files.exists(file)) return TStatus::failure("there is no such file", ENOENT, file);
   std::filesystem::path target;
   TFileStamp st;
   if (files.resolve(file, target) == 0 && target == file && files.stat(file, st) == 0 &&
       st.kind == TFileStamp::folder)
-    return "it is a folder, not a quiz file";
-  return "";
+    return TStatus::failure("it is a folder, not a quiz file", EISDIR, file);
+  if (const int err = files.remove(file); err != 0)
+    return TStatus::failure(faulttext(err), err, file);
+  return TStatus::success();
 }
 }  // namespace
 
@@ -42,15 +45,12 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
   std::string allofit = "Delete " + PathName + " ?";
   if (messagebox(this, allofit, "Delete File", mb_yesno | mb_iconquestion) != id_yes) return;
   const std::filesystem::path file = listedpath(PathName);
-  std::string why = unfit(filesystem(), file);
-  if (why.empty()) {
-    const int err = filesystem().remove(file);
-    if (err == 0) {
-      cancel(msg);
-      return;
-    }
-    why = faulttext(err);
+  const TStatus deleted = deletequizfile(filesystem(), file);
+  if (deleted) {
+    cancel(msg);
+    return;
   }
-  messagebox(this, "The quiz file " + pathtext(file) + " could not be deleted: " + why + ".",
-             "Warning", mb_ok | mb_iconexclamation);
+  messagebox(
+      this, "The quiz file " + pathtext(file) + " could not be deleted: " + deleted.message() + ".",
+      "Warning", mb_ok | mb_iconexclamation);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 bool sameresourcename(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

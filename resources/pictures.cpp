@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 extern const unsigned char bitmap_1[];
 extern const std::size_t bitmap_1_size;

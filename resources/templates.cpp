@@ -1,4 +1,4 @@
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace {
 TControlTemplate edit(int id, int x, int y, int cx, int cy, bool scrolls) {

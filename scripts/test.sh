@@ -35,17 +35,18 @@ runsuite() {
   rm -f "$log"
 }
 
-bash scripts/build.sh build
+# Every build here fails on a compiler warning (KELVORA_WERROR), so they stay zero.
+bash scripts/build.sh build -DKELVORA_WERROR=ON
 runsuite "suite" build
 
 # -O1 and line tables: the sanitizers' own advice, and a quicker build than -O2 -g.
-bash scripts/build.sh build-asan -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF \
+bash scripts/build.sh build-asan -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" runsuite "sanitizers" build-asan
 
 # Fuzzing: about 60 seconds in all, shared between the targets.
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DKELVORA_FUZZ=ON -DKELVORA_GUI=OFF \
-  -DKELVORA_BENCH=OFF
+  -DKELVORA_BENCH=OFF -DKELVORA_WERROR=ON
 mapfile -t targets < <([ -d build-fuzz/fuzz ] && find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
 if [ ${#targets[@]} -gt 0 ]; then
   share=$((60 / ${#targets[@]}))

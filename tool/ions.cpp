@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "data/ionfiles.h"
 #include "data/number.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace {
 
@@ -100,11 +100,13 @@ int dump(const std::string& file, TFileSystem& files) {
 }
 
 int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
-  std::ifstream in(tsv, std::ios::binary);
-  if (!in) {
-    complain("cannot read " + tsv);
+  // Through the file system, which refuses a folder, a pipe or a device by what it is.
+  std::string text;
+  if (int err = readwholefile(tsv, text, files)) {
+    complain("cannot read " + tsv + ": " + faulttext(err));
     return 1;
   }
+  std::istringstream in(text);
   TCollection list(newlistlimit, newlistdelta);
   for (const TLine& line : datalines(in)) {
     auto bad = [&](const std::string& why) {
@@ -122,10 +124,6 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
     if (!charge) return bad(why);
     if (!list.Insert(std::make_unique<Tion>(*name, *symbol, *charge)))
       return bad("the list is full (" + std::to_string(MaxCollectionSize) + " ions)");
-  }
-  if (in.bad()) {
-    complain("cannot read " + tsv);
-    return 1;
   }
   if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
     complain(cp1252toutf8(saved.message()));

@@ -7,6 +7,7 @@
 #include "data/ionfiles.h"
 #include "practice/judge.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
   TToolRandom random(o.seed);
   TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.cationlimit,
                                    in.anionlimit, random.get(), thequiz, thechoices);
-  if (!result) return fail(result.message + " Nothing written.");
-  std::string problem = savequizfile(o.out, thequiz, files);
-  if (!problem.empty()) return fail(cp1252toutf8(problem));
+  if (!result) return fail(result.status.message() + " Nothing written.");
+  if (TStatus saved = savequizfile(o.out, thequiz, files); !saved)
+    return fail(cp1252toutf8(saved.message()));
   return 0;
 }
 
@@ -125,8 +126,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   TToolRandom random(o.seed);
   const TClassSet made = makeclassset(in.heading, *in.cations, *in.anions, in.cationlimit,
                                       in.anionlimit, *versions, random.get());
-  if (made.error == TSetError::refused) return fail(made.message + " Nothing written.");
-  if (!made) return fail(made.message);
+  if (made.error == TSetError::refused) return fail(made.status.message() + " Nothing written.");
+  if (!made) return fail(made.status.message());
   if (TStatus saved = saveclassset(made, names, files); !saved)
     return fail(cp1252toutf8(saved.message()));
   std::string written;
@@ -143,7 +144,7 @@ int withquiz(const std::string& file, TFileSystem& files, F&& show) {
   if (load.replaced) show(*thequiz);
   if (load.state == TFileState::clean) return 0;
   if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
-  return fail(cp1252toutf8(load.problem));
+  return fail(cp1252toutf8(load.status.message()));
 }
 
 int dump(const std::string& file, TFileSystem& files) {

@@ -8,6 +8,7 @@
 #include "data/ionfiles.h"
 #include "practice/resultslog.h"
 #include "tool/commands.h"
+#include "tool/common.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "app/symbolwindow.h"
-#include "ions/paintions.h"
 #include "data/ion.h"
+#include "data/random.h"
+#include "ions/paintions.h"
 #include "platform/scripted/scripted.h"
 
 struct TIonRow {
@@ -116,7 +117,7 @@ class MainWindowTest : public ::testing::Test {
     return openfolder();
   }
   TSymbolWindow& openfolder(TFileSystem& files = defaultfilesystem()) {
-    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, files);
+    window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, files, *drawsfrom);
     EXPECT_TRUE(window->create());
     window->show(sw_shownormal);
     return *window;
@@ -139,5 +140,8 @@ class MainWindowTest : public ::testing::Test {
 
   TScriptedPlatform screen;
   std::filesystem::path dir;
+  // What the window opened next draws from: the program's kind unless a test seeds one.
+  TProgramRandom programrandom;
+  TRandom* drawsfrom = &programrandom;
   std::unique_ptr<TSymbolWindow> window;
 };

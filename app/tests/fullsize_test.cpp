@@ -125,9 +125,7 @@ TEST_F(FullLists, AddToAFullListIsRefusedWithTheFullListMessage) {
   const auto before = inodes();
   for (const Case& c : cases) {
     screen.messageboxes.clear();
-    w.choice.choice[0] = c.button == 0;
-    w.choice.choice[1] = c.button == 1;
-    screen.answerdialog(TScriptedPlatform::ok());
+    screen.answerdialog(TScriptedPlatform::ok({}, {c.button == 0 ? 101 : 102}));
     screen.answermessagebox(id_ok);
     screen.choosemenu(w, cmadd);
     ASSERT_EQ(screen.messageboxes.size(), 1u);
@@ -145,7 +143,7 @@ TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(7);
   TGenerated made = w.quizdesk().generate({"Heading"}, 5457, 5457, random);
-  ASSERT_TRUE(made) << made.message;
+  ASSERT_TRUE(made) << made.status.message();
   EXPECT_EQ(w.quizdesk().quiz().Count(), 16378);
   EXPECT_EQ(w.quizdesk().choices().Count(), 5457);
   TGenerated refused = w.quizdesk().generate({"Heading"}, 5458, 5458, random);
@@ -158,21 +156,19 @@ TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(3);
   TPractice practice(w.ionlists().cationlist(), w.ionlists().anionlist(), random, steps);
-  practice.highestcation = full;
-  practice.highestanion = full;
-  practice.initialize();
+  practice.initialize(full, full);
   ASSERT_TRUE(practice.running());
   std::set<int> cationsdrawn, anionsdrawn;
   for (int i = 0; i < 4000; ++i) {
-    ASSERT_GE(practice.cationnumber, 0);
-    ASSERT_LT(practice.cationnumber, full);
-    ASSERT_LT(practice.anionnumber, full);
-    EXPECT_EQ(practice.currentcation.name,
-              w.ionlists().cations().at<Tion>(practice.cationnumber)->name);
-    EXPECT_EQ(practice.currentanion.name,
-              w.ionlists().anions().at<Tion>(practice.anionnumber)->name);
-    cationsdrawn.insert(practice.cationnumber);
-    anionsdrawn.insert(practice.anionnumber);
+    ASSERT_GE(practice.cationnumber(), 0);
+    ASSERT_LT(practice.cationnumber(), full);
+    ASSERT_LT(practice.anionnumber(), full);
+    EXPECT_EQ(practice.currentcation().name,
+              w.ionlists().cations().at<Tion>(practice.cationnumber())->name);
+    EXPECT_EQ(practice.currentanion().name,
+              w.ionlists().anions().at<Tion>(practice.anionnumber())->name);
+    cationsdrawn.insert(practice.cationnumber());
+    anionsdrawn.insert(practice.anionnumber());
     practice.ok();
   }
   EXPECT_FALSE(steps.ended);

@@ -12,7 +12,7 @@ using ListEdit = MainWindowTest;
 
 // --- Add ---
 
-TEST_F(ListEdit, AddAnAnionAppendsItAndRewritesBothFiles) {
+TEST_F(ListEdit, AddAnAnionAppendsItAndRewritesTheAnionFileOnly) {
   TSymbolWindow& w = open();
   auto before = inodes();
   screen.answerdialog(TScriptedPlatform::ok({}, {102}));
@@ -32,7 +32,7 @@ TEST_F(ListEdit, AddAnAnionAppendsItAndRewritesBothFiles) {
   anions.push_back({"oxide", "O", 2});
   EXPECT_EQ(readbytes(anifile()), listbytes(anions));
   EXPECT_EQ(readbytes(catfile()), listbytes(somecations));
-  EXPECT_NE(inode(catfile()), before.first) << "the cation file was not rewritten";
+  EXPECT_EQ(inode(catfile()), before.first) << "the cation file was rewritten";
   EXPECT_NE(inode(anifile()), before.second);
   EXPECT_EQ(column(25), (std::vector<std::string>{"sodium", "calcium", "ammonium", "chloride",
                                                   "sulfate", "oxide"}));
@@ -71,8 +71,8 @@ TEST_F(ListEdit, AddRemembersTheLastConfirmedChoiceOnly) {
   EXPECT_EQ(screen.dialogs[1].found, "ADDAN");
   EXPECT_EQ(screen.dialogs[2].openchecks, (std::map<int, uint16_t>{{101, 0}, {102, 1}}));
   EXPECT_EQ(screen.dialogs[3].openchecks, (std::map<int, uint16_t>{{101, 0}, {102, 1}}));
-  EXPECT_EQ(w.choice.choice[0], 0);
-  EXPECT_EQ(w.choice.choice[1], 1);
+  EXPECT_EQ(w.addchoice().choice[0], 0);
+  EXPECT_EQ(w.addchoice().choice[1], 1);
 }
 
 struct BadEntry {
@@ -432,7 +432,8 @@ TEST_F(ListEdit, DeleteTheFirstCationRenumbersTheRest) {
   // The list keeps its capacity.
   EXPECT_EQ(readbytes(catfile()), listbytes({{"calcium", "Ca", 2}, {"ammonium", "NH4", 1}}));
   EXPECT_EQ(readbytes(anifile()), listbytes(someanions));
-  EXPECT_NE(inode(anifile()), before.second);
+  EXPECT_NE(inode(catfile()), before.first);
+  EXPECT_EQ(inode(anifile()), before.second) << "the anion file was rewritten";
   EXPECT_EQ(column(0), (std::vector<std::string>{"1", "2", "1", "2"}));
   EXPECT_EQ(column(25), (std::vector<std::string>{"calcium", "ammonium", "chloride", "sulfate"}));
 }
@@ -571,8 +572,9 @@ TEST_F(ListEdit, AFailedSaveIsReportedAndTheNextChangeSavesAgain) {
   EXPECT_EQ(box.flags, 48u);
   EXPECT_NE(box.text.find("The ion lists could not be saved."), std::string::npos) << box.text;
   EXPECT_NE(box.text.find(catfile().string()), std::string::npos) << box.text;
-  EXPECT_NE(box.text.find(anifile().string()), std::string::npos) << box.text;
-  EXPECT_NE(box.text.find("the next change to a list tries to save both files again"),
+  EXPECT_EQ(box.text.find(anifile().string()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("the next change to a list, or quitting the program, tries to save "
+                          "it again"),
             std::string::npos);
   // The old files are whole; the list in memory has the new ion.
   EXPECT_EQ(readbytes(catfile()), listbytes(somecations));

@@ -35,15 +35,19 @@ class QtPractice : public ::testing::Test {
     ASSERT_FALSE(dir.empty());
     writebytes(dir / "kelvora.cat", listbytes({{"calcium", "Ca", 2}}));
     writebytes(dir / "kelvora.ani", listbytes({{"chloride", "Cl", 1}}));
-    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
+    main = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem(),
+                                           programrandom);
     ASSERT_TRUE(main->create());
     main->show(sw_shownormal);
     processevents();
-    p = main->practicewindow;
-    p->practice.highestcation = 1;
-    p->practice.highestanion = 1;
-    p->initialize();
+    // The Practice command, its limits typed into the dialog as a teacher types them.
+    later([] {
+      for (char c : std::string("1\t1\r")) sendkeytomodal({.code = static_cast<uint8_t>(c)});
+    });
+    main->command(cmpractice);
     processevents();
+    p = main->practicewindow();
+    ASSERT_NE(p, nullptr);
   }
   void TearDown() override {
     main.reset();
@@ -57,6 +61,7 @@ class QtPractice : public ::testing::Test {
   void press(int virtualkey) { ASSERT_TRUE(sendkey(*p, {.virtualkey = true, .code = virtualkey})); }
 
   std::filesystem::path dir;
+  TProgramRandom programrandom;
   std::unique_ptr<TSymbolWindow> main;
   TPracticeWindow* p = nullptr;
 };
@@ -64,25 +69,25 @@ class QtPractice : public ::testing::Test {
 TEST_F(QtPractice, KeysReachTheAnswerAsCharactersWithEnterAndBackspace) {
   ASSERT_TRUE(p->isvisible());
   press("calcium chloridx");
-  EXPECT_EQ(p->practice.studentanswer, "calcium chloridx");
+  EXPECT_EQ(p->practice().studentanswer(), "calcium chloridx");
   press(vk_back);
-  EXPECT_EQ(p->practice.studentanswer, "calcium chlorid");
+  EXPECT_EQ(p->practice().studentanswer(), "calcium chlorid");
   press("e+.*");
-  EXPECT_EQ(p->practice.studentanswer, "calcium chloride") << "refused keys add nothing";
+  EXPECT_EQ(p->practice().studentanswer(), "calcium chloride") << "refused keys add nothing";
   press(vk_return);
-  EXPECT_EQ(p->practice.numbertried, 1);
-  EXPECT_EQ(p->practice.numbercorrect, 1);
-  ASSERT_TRUE(p->practice.verdict());
-  EXPECT_EQ(p->practice.verdict()->answer, "calcium chloride");
-  ASSERT_FALSE(p->practice.name);
+  EXPECT_EQ(p->practice().numbertried(), 1);
+  EXPECT_EQ(p->practice().numbercorrect(), 1);
+  ASSERT_TRUE(p->practice().verdict());
+  EXPECT_EQ(p->practice().verdict()->answer, "calcium chloride");
+  ASSERT_FALSE(p->practice().name());
 
   press("CaCl2");  // capitals come with Shift, as from a keyboard
-  EXPECT_EQ(p->practice.studentanswer, "CaCl2");
+  EXPECT_EQ(p->practice().studentanswer(), "CaCl2");
   press(vk_return);
-  EXPECT_EQ(p->practice.numbercorrect, 2);
+  EXPECT_EQ(p->practice().numbercorrect(), 2);
   press(vk_back);  // on an empty answer: refused
-  EXPECT_EQ(p->practice.studentanswer, "");
-  EXPECT_EQ(p->practice.numbertried, 2);
+  EXPECT_EQ(p->practice().studentanswer(), "");
+  EXPECT_EQ(p->practice().numbertried(), 2);
 }
 
 // The box around the pixels for which `is` holds, in rows y0 .. y1 - 1 and columns

@@ -9,6 +9,7 @@
 
 #include "app/tests/fixture.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/specialfiles.h"
 #include "platform/dialog.h"
 #include "practice/practicewindow.h"
 
@@ -24,10 +25,16 @@ class PracticeWindow : public MainWindowTest {
     TSymbolWindow& w = window ? *window : open();
     screen.answerdialog(TScriptedPlatform::ok({{101, cations}, {102, anions}}));
     screen.choosemenu(w, cmpractice);
-    return *w.practicewindow;
+    return *w.practicewindow();
   }
-  TPracticeWindow& pw() { return *window->practicewindow; }
-  TPractice& run() { return window->practicewindow->practice; }
+  TPracticeWindow& pw() { return *window->practicewindow(); }
+  const TPractice& run() { return window->practicewindow()->practice(); }
+  // Types `text` as the answer over what was typed before, as a student would.
+  void retype(const std::string& text) {
+    while (!run().studentanswer().empty()) screen.typechar(pw(), 8);
+    screen.type(pw(), text);
+    ASSERT_EQ(run().studentanswer(), text);
+  }
   TScriptedCanvas paint() { return screen.paint(pw(), {{pw().bigfont, big}}); }
   // The texts drawn above the question, as "x,y text".
   std::vector<std::string> verdict() {
@@ -44,7 +51,7 @@ class PracticeWindow : public MainWindowTest {
   // Answers `right` questions rightly and `wrong` ones wrongly, by typing.
   void answer(int right, int wrong) {
     for (int i = 0; i < right + wrong; ++i)
-      screen.type(pw(), (i < right ? run().correctanswer : "x") + "\r");
+      screen.type(pw(), (i < right ? run().correctanswer() : "x") + "\r");
   }
   // Print Results with these names, OK at the printer prompt.
   void printas(const std::string& first, const std::string& last) {
@@ -65,15 +72,21 @@ class PracticeWindow : public MainWindowTest {
   }
 };
 
-TEST_F(PracticeWindow, TheWindowIsMadeHiddenWithItsCaptionStyleMenuAndFont) {
+// The start does not wait for the practice window: the first run makes it, Cancel at the
+// limits makes none, and every later run uses the same window.
+TEST_F(PracticeWindow, TheFirstRunMakesTheWindowWithItsCaptionStyleMenuAndFont) {
   TSymbolWindow& w = open();
-  ASSERT_NE(w.practicewindow, nullptr);
-  TPracticeWindow& p = *w.practicewindow;
-  ASSERT_FALSE(w.children().empty());
-  EXPECT_EQ(w.children().front(), &p) << "the first child";
+  EXPECT_EQ(w.practicewindow(), nullptr) << "made at start";
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmpractice);
+  EXPECT_EQ(w.practicewindow(), nullptr) << "made by a cancelled Practice command";
+  EXPECT_TRUE(screen.fontscreated.empty());
+
+  TPracticeWindow& p = start();
+  EXPECT_NE(std::find(w.children().begin(), w.children().end(), &p), w.children().end())
+      << "a child of the main window";
   EXPECT_EQ(p.Title, "Symbols and Charges Practice");
   EXPECT_EQ(p.Attr.Style, ws_maximize);
-  EXPECT_FALSE(screen.state(p).visible);
   EXPECT_EQ(screen.state(p).menu, "Menu_2");
   ASSERT_EQ(screen.fontscreated.size(), 1u);
   const TLogFont& f = screen.fontscreated[0];
@@ -82,6 +95,11 @@ TEST_F(PracticeWindow, TheWindowIsMadeHiddenWithItsCaptionStyleMenuAndFont) {
   EXPECT_EQ(f.pitchandfamily, 0x22);
   EXPECT_EQ(f.facename, "Helv");
   EXPECT_EQ(screen.fontsalive, 1);
+
+  screen.choosemenu(p, cmquitpractice);
+  EXPECT_FALSE(screen.state(p).visible);
+  EXPECT_EQ(&start(), &p) << "the next run in the same window";
+  EXPECT_EQ(screen.fontscreated.size(), 1u);
   window.reset();
   EXPECT_EQ(screen.fontsalive, 0) << "the font goes with the window";
 }
@@ -92,8 +110,8 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].found, "HIGHEST");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(101), "");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
-  EXPECT_EQ(run().highestcation, 3);
-  EXPECT_EQ(run().highestanion, 2);
+  EXPECT_EQ(run().highestcation(), 3);
+  EXPECT_EQ(run().highestanion(), 2);
   EXPECT_EQ(window->quizdesk().cationlimit(), 0) << "the quiz limits are not touched";
   EXPECT_EQ(window->quizdesk().anionlimit(), 0);
   const TScriptedWindow& s = screen.state(p);
@@ -106,9 +124,9 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(s.caret.height, 2);
   EXPECT_EQ(s.caret.x, 20);
   EXPECT_EQ(s.caret.y, 220);
-  EXPECT_TRUE(run().name) << "a name question first";
+  EXPECT_TRUE(run().name()) << "a name question first";
   EXPECT_FALSE(run().verdict());
-  EXPECT_EQ(run().correctanswer, run().thename);
+  EXPECT_EQ(run().correctanswer(), run().thename());
   EXPECT_TRUE(verdict().empty());
   EXPECT_EQ(score(), "Number correct: 0  out of: 0");
   EXPECT_TRUE(screen.messageboxes.empty());
@@ -128,8 +146,8 @@ TEST_F(PracticeWindow, LimitsBeyondAListGiveTheWarningAndTheDialogAgain) {
   EXPECT_EQ(screen.messageboxes[0].text, outofrange);
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
-  EXPECT_TRUE(screen.state(*w.practicewindow).visible);
-  EXPECT_EQ(run().highestcation, 3);
+  EXPECT_TRUE(screen.state(*w.practicewindow()).visible);
+  EXPECT_EQ(run().highestcation(), 3);
 }
 
 TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
@@ -137,7 +155,7 @@ TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
   w.setfocus();
   screen.answerdialog(TScriptedPlatform::cancel());
   screen.choosemenu(w, cmpractice);
-  EXPECT_FALSE(screen.state(pw()).visible);
+  EXPECT_EQ(w.practicewindow(), nullptr) << "no practice window made, so none shows";
   EXPECT_EQ(screen.focus(), &w);
 
   start("3", "2");
@@ -146,10 +164,10 @@ TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
   screen.answerdialog(TScriptedPlatform::cancel());
   screen.choosemenu(w, cmpractice);
   EXPECT_TRUE(screen.state(pw()).visible) << "the run that is showing goes on";
-  EXPECT_EQ(run().numbertried, 1);
-  EXPECT_EQ(run().numbercorrect, 1);
-  EXPECT_EQ(run().studentanswer, "ab");
-  EXPECT_EQ(run().highestcation, 3);
+  EXPECT_EQ(run().numbertried(), 1);
+  EXPECT_EQ(run().numbercorrect(), 1);
+  EXPECT_EQ(run().studentanswer(), "ab");
+  EXPECT_EQ(run().highestcation(), 3);
 }
 
 TEST_F(PracticeWindow, KindsAlternateOnEveryEnterWhetherRightWrongOrEmpty) {
@@ -159,16 +177,16 @@ TEST_F(PracticeWindow, KindsAlternateOnEveryEnterWhetherRightWrongOrEmpty) {
   int right = 0, tried = 0;
   for (const char* t : typed) {
     SCOPED_TRACE(t);
-    ASSERT_EQ(run().name, name);
-    const std::string answer = std::string(t) == "right" ? run().correctanswer : t;
+    ASSERT_EQ(run().name(), name);
+    const std::string answer = std::string(t) == "right" ? run().correctanswer() : t;
     screen.type(pw(), answer);
-    EXPECT_EQ(run().studentanswer, answer);
+    EXPECT_EQ(run().studentanswer(), answer);
     screen.typechar(pw(), 13);
     right += std::string(t) == "right";
     ++tried;
-    EXPECT_EQ(run().numbertried, tried);
-    EXPECT_EQ(run().numbercorrect, right);
-    EXPECT_EQ(run().studentanswer, "");
+    EXPECT_EQ(run().numbertried(), tried);
+    EXPECT_EQ(run().numbercorrect(), right);
+    EXPECT_EQ(run().studentanswer(), "");
     EXPECT_TRUE(screen.state(pw()).invalidations.back()) << "Enter repaints with erasing";
     name = !name;
   }
@@ -215,14 +233,14 @@ TEST_F(PracticeWindow, RefusedKeysBeepAndChangeNothing) {
       {',', ""},   {0xD7, ""},  {'{', ""},   {8, ""},      {'x', std::string(maxanswer, 'a')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.key) + " on \"" + c.before + "\"");
-    run().studentanswer = c.before;
+    retype(c.before);
     const int beeps = screen.beeps;
     const std::size_t repaints = screen.state(pw()).invalidations.size();
     screen.typechar(pw(), c.key);
     EXPECT_EQ(screen.beeps, beeps + 1);
-    EXPECT_EQ(run().studentanswer, c.before);
+    EXPECT_EQ(run().studentanswer(), c.before);
     EXPECT_EQ(screen.state(pw()).invalidations.size(), repaints) << "no repaint";
-    EXPECT_EQ(run().numbertried, 0);
+    EXPECT_EQ(run().numbertried(), 0);
   }
 }
 
@@ -237,7 +255,7 @@ TEST_F(PracticeWindow, TheCaretFollowsTheEndOfTheAnswerAfterEveryAcceptedKey) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.after);
     screen.typechar(pw(), s.key);
-    EXPECT_EQ(run().studentanswer, s.after);
+    EXPECT_EQ(run().studentanswer(), s.after);
     EXPECT_EQ(screen.state(pw()).invalidations.back(), s.erased);
     paint();
     EXPECT_EQ(screen.state(pw()).caret.x, 20 + 15 * static_cast<int>(s.after.size()));
@@ -281,16 +299,16 @@ TEST_F(PracticeWindow, PrintResultsPrintsTheNameAndTheScoreThenCountsFromZero) {
   EXPECT_EQ(screen.messageboxes[0].flags, 0x31u);
   EXPECT_EQ(screen.messageboxes[0].owner, &pw());
 
-  EXPECT_EQ(run().numbertried, 0);
-  EXPECT_EQ(run().numbercorrect, 0);
+  EXPECT_EQ(run().numbertried(), 0);
+  EXPECT_EQ(run().numbercorrect(), 0);
   EXPECT_FALSE(screen.state(pw()).invalidations.back()) << "repainted without erasing";
   EXPECT_EQ(screen.focus(), &pw());
-  EXPECT_EQ(run().studentanswer, "Na") << "the typed answer stays";
+  EXPECT_EQ(run().studentanswer(), "Na") << "the typed answer stays";
   EXPECT_TRUE(screen.state(pw()).caret.exists);
   EXPECT_EQ(verdict(), shown);
   EXPECT_EQ(score(), "Number correct: 0  out of: 0");
 
-  screen.type(pw(), "\b\b" + run().correctanswer + "\r");
+  screen.type(pw(), "\b\b" + run().correctanswer() + "\r");
   EXPECT_EQ(score(), "Number correct: 1  out of: 1");
 }
 
@@ -337,8 +355,8 @@ TEST_F(PracticeWindow, CancelInEitherPromptPrintsNothingAndKeepsTheScore) {
   EXPECT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_EQ(screen.focus(), &pw());
   EXPECT_TRUE(screen.printouts.empty());
-  EXPECT_EQ(run().numbertried, 3);
-  EXPECT_EQ(run().numbercorrect, 2);
+  EXPECT_EQ(run().numbertried(), 3);
+  EXPECT_EQ(run().numbercorrect(), 2);
   EXPECT_EQ(score(), "Number correct: 2  out of: 3");
 }
 
@@ -360,8 +378,8 @@ TEST_F(PracticeWindow, APrinterThatFailsIsReportedAndTheScoreIsKept) {
     EXPECT_EQ(box.caption, "Warning");
     EXPECT_EQ(box.flags, 48u);
     EXPECT_EQ(box.text.rfind("The practice results could not be printed.", 0), 0u) << box.text;
-    EXPECT_EQ(run().numbertried, 2);
-    EXPECT_EQ(run().numbercorrect, 1);
+    EXPECT_EQ(run().numbertried(), 2);
+    EXPECT_EQ(run().numbercorrect(), 1);
     EXPECT_EQ(screen.focus(), &pw());
   }
   screen.printeropenfails = false;
@@ -390,14 +408,14 @@ TEST_F(PracticeWindow, APrintoutThatAsksAsksInThePracticeWindowAndNoKeepsTheScor
   EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[1].flags, 52u);
   EXPECT_EQ(screen.messageboxes[1].owner, &pw());
-  EXPECT_EQ(run().numbertried, 2);
-  EXPECT_EQ(run().numbercorrect, 1);
+  EXPECT_EQ(run().numbertried(), 2);
+  EXPECT_EQ(run().numbercorrect(), 1);
   EXPECT_EQ(screen.focus(), &pw());
 
   printanswering(id_yes);
   EXPECT_EQ(screen.messageboxes.size(), 4u);
   EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
-  EXPECT_EQ(run().numbertried, 0);
+  EXPECT_EQ(run().numbertried(), 0);
   screen.printerasks.reset();
 }
 
@@ -432,7 +450,7 @@ TEST_F(PracticeWindow, QuitAfterAnAnswerOffersToPrintTheResults) {
     if (yes) {
       EXPECT_EQ(screen.printouts[0], results("Ann", "Lee", "1", "1"));
     }
-    EXPECT_EQ(run().numbertried, yes ? 0 : 1) << "Quit itself resets nothing";
+    EXPECT_EQ(run().numbertried(), yes ? 0 : 1) << "Quit itself resets nothing";
     EXPECT_FALSE(screen.state(p).visible);
     EXPECT_FALSE(screen.state(p).caret.exists);
     EXPECT_EQ(screen.focus(), window.get());
@@ -450,11 +468,11 @@ TEST_F(PracticeWindow, PracticeAgainStartsAfreshWithoutAsking) {
   ASSERT_GT(screen.state(pw()).invalidations.size(), repaints);
   EXPECT_TRUE(screen.state(pw()).invalidations.back()) << "with the background erased";
   EXPECT_TRUE(screen.messageboxes.empty());
-  EXPECT_EQ(run().numbertried, 0);
-  EXPECT_EQ(run().numbercorrect, 0);
-  EXPECT_TRUE(run().name);
+  EXPECT_EQ(run().numbertried(), 0);
+  EXPECT_EQ(run().numbercorrect(), 0);
+  EXPECT_TRUE(run().name());
   EXPECT_FALSE(run().verdict());
-  EXPECT_EQ(run().studentanswer, "");
+  EXPECT_EQ(run().studentanswer(), "");
   EXPECT_TRUE(verdict().empty());
   EXPECT_EQ(screen.focus(), &pw());
 
@@ -471,9 +489,9 @@ TEST_F(PracticeWindow, AListShortenedWhilePractisingIsDrawnFromWhatIsLeft) {
   deleteion("3", false);  // ammonium
   for (int i = 0; i < 30; ++i) {
     answer(0, 1);
-    ASSERT_EQ(run().anionnumber, 0);
-    ASSERT_LT(run().cationnumber, 2);
-    ASSERT_NE(run().thename.find("sulfate"), std::string::npos) << run().thename;
+    ASSERT_EQ(run().anionnumber(), 0);
+    ASSERT_LT(run().cationnumber(), 2);
+    ASSERT_NE(run().thename().find("sulfate"), std::string::npos) << run().thename();
   }
   EXPECT_TRUE(screen.state(pw()).visible);
 }
@@ -484,7 +502,7 @@ TEST_F(PracticeWindow, AListEmptiedWhilePractisingEndsTheRunWithAMessage) {
   const std::size_t boxes = screen.messageboxes.size();
   screen.answermessagebox(id_ok);  // the message
   screen.answermessagebox(id_no);  // no printing
-  screen.type(p, run().correctanswer + "\r");
+  screen.type(p, run().correctanswer() + "\r");
   ASSERT_EQ(screen.messageboxes.size(), boxes + 2);
   EXPECT_EQ(screen.messageboxes[boxes].text,
             "The practice ends here: the cation list is empty now, so there is no question left "
@@ -492,8 +510,8 @@ TEST_F(PracticeWindow, AListEmptiedWhilePractisingEndsTheRunWithAMessage) {
   EXPECT_EQ(screen.messageboxes[boxes].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[boxes].flags, 48u);
   EXPECT_EQ(screen.messageboxes[boxes + 1].text, "Do you want to print out practice results?");
-  EXPECT_EQ(run().numbertried, 1) << "the answer given is counted";
-  EXPECT_EQ(run().numbercorrect, 1);
+  EXPECT_EQ(run().numbertried(), 1) << "the answer given is counted";
+  EXPECT_EQ(run().numbercorrect(), 1);
   EXPECT_FALSE(screen.state(p).visible);
   EXPECT_FALSE(screen.state(p).caret.exists);
   EXPECT_EQ(screen.focus(), window.get());
@@ -521,10 +539,11 @@ class PracticeJudging : public PracticeWindow {
   // Answers wrongly until a question of this kind shows `shown`.
   void until(bool name, const std::string& shown) {
     for (int i = 0;
-         i < 400 && (run().name != name || (name ? run().formula : run().thename) != shown); ++i)
+         i < 400 && (run().name() != name || (name ? run().formula() : run().thename()) != shown);
+         ++i)
       screen.type(pw(), "x\r");
-    ASSERT_EQ(run().name, name);
-    ASSERT_EQ(name ? run().formula : run().thename, shown);
+    ASSERT_EQ(run().name(), name);
+    ASSERT_EQ(name ? run().formula() : run().thename(), shown);
   }
   std::string log() { return readbytes(dir / "results.tsv"); }
   static constexpr const char* header = "time\tfirst name\tlast name\tright\ttried\tmissed\n";
@@ -553,10 +572,10 @@ TEST_F(PracticeJudging, AFormulaWithTwoNamesTakesEither) {
   start("2", "2");
   until(true, "PbO2");
   const std::string other =
-      run().thename == "Lead(IV) Oxide" ? "lead(II) peroxide" : "Lead(IV) oxide";
+      run().thename() == "Lead(IV) Oxide" ? "lead(II) peroxide" : "Lead(IV) oxide";
   screen.type(pw(), other + "\r");
   EXPECT_EQ(verdict(), std::vector<std::string>{"20,10 You are correct!!"}) << other;
-  EXPECT_EQ(run().numbercorrect, 1);
+  EXPECT_EQ(run().numbercorrect(), 1);
 }
 
 TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
@@ -596,10 +615,11 @@ TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) 
 
   std::vector<std::pair<bool, std::string>> missed;  // kind and the text shown
   for (int i = 0; i < 6; ++i) {
-    const std::pair<bool, std::string> q{run().name, run().name ? run().formula : run().thename};
+    const std::pair<bool, std::string> q{run().name(),
+                                         run().name() ? run().formula() : run().thename()};
     const bool wrong = i == 0 || i == 3;
     if (wrong && std::find(missed.begin(), missed.end(), q) == missed.end()) missed.push_back(q);
-    screen.type(pw(), (wrong ? "x" : run().correctanswer) + "\r");
+    screen.type(pw(), (wrong ? "x" : run().correctanswer()) + "\r");
   }
   screen.type(pw(), "ab");
   screen.answermessagebox(id_ok);
@@ -609,15 +629,15 @@ TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) 
             "Review: " + std::to_string(missed.size()) +
                 (missed.size() == 1 ? " compound" : " compounds") +
                 " you missed will be asked again, each until you answer it right.");
-  EXPECT_EQ(run().studentanswer, "");
+  EXPECT_EQ(run().studentanswer(), "");
   EXPECT_EQ(screen.focus(), &pw());
 
   for (std::size_t i = 0; i < missed.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(run().name, missed[i].first);
-    EXPECT_EQ(run().name ? run().formula : run().thename, missed[i].second);
+    EXPECT_EQ(run().name(), missed[i].first);
+    EXPECT_EQ(run().name() ? run().formula() : run().thename(), missed[i].second);
     if (i + 1 == missed.size()) screen.answermessagebox(id_ok);
-    screen.type(pw(), run().correctanswer + "\r");
+    screen.type(pw(), run().correctanswer() + "\r");
   }
   ASSERT_EQ(screen.messageboxes.size(), 3u);
   EXPECT_EQ(screen.messageboxes[2].text,
@@ -687,10 +707,10 @@ TEST_F(PracticeJudging, AFullDiskUnderTheLogIsReportedAndTheScoreStillPrints) {
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
   EXPECT_EQ(box.flags, 48u);
-  EXPECT_EQ(box.text, "Cannot add to " + (dir / "results.tsv").string() +
+  EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
                           ": the disk is full. This score is not in the results log; the lines "
                           "already there are kept.");
-  EXPECT_EQ(run().numbertried, 0);
+  EXPECT_EQ(run().numbertried(), 0);
   EXPECT_EQ(screen.focus(), &pw());
 }
 
@@ -703,11 +723,43 @@ TEST_F(PracticeJudging, ALogThatIsAFolderIsReportedAndNothingElseIsLost) {
   screen.choosemenu(pw(), cmquitpractice);
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
-  EXPECT_EQ(box.text.rfind("Cannot add to " + (dir / "results.tsv").string() + ": ", 0), 0u)
+  EXPECT_EQ(
+      box.text.rfind("Cannot add to the results log " + (dir / "results.tsv").string() + ": ", 0),
+      0u)
       << box.text;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "results.tsv"));
   EXPECT_FALSE(screen.state(pw()).visible) << "Quit ends the run all the same";
   EXPECT_EQ(screen.focus(), window.get());
+}
+
+// Quit with the score unprinted, where the log is a pipe that nothing writes or a device:
+// the append neither waits nor reads for ever, and the window goes on.
+TEST_F(PracticeJudging, ALogThatIsNoFileIsReportedAndQuitDoesNotWaitForIt) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a pipe", makefifo},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "results.tsv");
+    c.make(dir / "results.tsv");
+    start("1", "1");
+    screen.type(pw(), "x\r");
+    screen.answermessagebox(id_no);
+    screen.answermessagebox(id_ok);  // the warning
+    screen.choosemenu(pw(), cmquitpractice);
+    const TMessageBoxCall& box = screen.messageboxes.back();
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
+                            ": it is not a regular file. This score is not in the results log; "
+                            "the lines already there are kept.");
+    EXPECT_FALSE(screen.state(pw()).visible);
+    EXPECT_EQ(screen.focus(), window.get());
+  }
 }
 
 // Closing the program during a run (Exit, Alt+X, the main window's close box) ends the run as
@@ -727,9 +779,9 @@ TEST_F(PracticeJudging, ClosingTheProgramDuringARunAsksThePrintQuestionAndLogs) 
 TEST_F(PracticeJudging, ThePracticeKeysAreTheCharactersOfNamesAndSymbols) {
   start();
   screen.type(pw(), "Fe[CN]-'\xE9\xC0 (2)");
-  EXPECT_EQ(run().studentanswer, "Fe[CN]-'\xE9\xC0 (2)");
+  EXPECT_EQ(run().studentanswer(), "Fe[CN]-'\xE9\xC0 (2)");
   EXPECT_EQ(screen.beeps, 0);
   screen.type(pw(), "+.,;*/\xD7\xF7\t");
-  EXPECT_EQ(run().studentanswer, "Fe[CN]-'\xE9\xC0 (2)");
+  EXPECT_EQ(run().studentanswer(), "Fe[CN]-'\xE9\xC0 (2)");
   EXPECT_EQ(screen.beeps, 9);
 }

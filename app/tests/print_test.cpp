@@ -58,7 +58,7 @@ TEST_F(PrintCommand, PromptsThenSendsTheListToLpt1) {
   EXPECT_EQ(screen.messageboxes[0].text, "Make sure your printer is ready.");
   EXPECT_EQ(screen.messageboxes[0].caption, "Information");
   EXPECT_EQ(screen.messageboxes[0].flags, 33u);
-  EXPECT_EQ(w.reply, id_ok);
+  EXPECT_EQ(w.printreply(), id_ok);
   ASSERT_EQ(screen.printouts.size(), 1u);
   EXPECT_EQ(screen.printouts[0], fixturelist);
 }
@@ -67,7 +67,7 @@ TEST_F(PrintCommand, CancelAtThePromptSendsNothing) {
   TSymbolWindow& w = open();
   screen.answermessagebox(id_cancel);
   screen.choosemenu(w, cmprint);
-  EXPECT_EQ(w.reply, id_cancel);
+  EXPECT_EQ(w.printreply(), id_cancel);
   EXPECT_TRUE(screen.printouts.empty());
   EXPECT_TRUE(screen.printing.empty());
   EXPECT_EQ(screen.messageboxes.size(), 1u);

@@ -17,7 +17,7 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 #include "quiz/generate.h"
 
 namespace {
@@ -44,6 +44,7 @@ class QtMainWindow : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
   std::filesystem::path dir;
+  TProgramRandom programrandom;
 };
 
 // A box of pixels, inclusive at both ends.
@@ -76,7 +77,7 @@ TBox ink(const TPixels& image, int x, int y, int width, int height) {
 }
 
 TEST_F(QtMainWindow, PaintsBothNumberedListsInTheirColumns) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   w.show(sw_shownormal);
   processevents();
@@ -143,7 +144,7 @@ std::vector<TBox> lines(const TPixels& image, int y0, int y1) {
 }
 
 TEST_F(QtMainWindow, TheHeadingEditorKeepsLongLinesUnwrapped) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   THeadingWindow& h = w.quizdesk().headingwindow();
   h.show(sw_shownormal);
@@ -175,7 +176,7 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
     sixty.push_back({"ion" + std::to_string(i), "Q" + std::to_string(i), 1});
   writebytes(dir / "kelvora.cat", listbytes(sixty));
   writebytes(dir / "kelvora.ani", listbytes(sixty));
-  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   TSeededRandom random(1);
   ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, 60, 60, random));
@@ -218,7 +219,7 @@ Items items(const TMenuItem& popup) {
 }
 
 TEST_F(QtMainWindow, MenusAreAsListed) {
-  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem());
+  TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   auto bar = menubar(w);
   ASSERT_TRUE(bar);
@@ -446,7 +447,8 @@ TEST(QtMainWindowFirstRun, ShowsTheColumnTitlesWholeAndTwentyFiveRows) {
   writebytes(folder / "kelvora.cat", listbytes(cations));
   writebytes(folder / "kelvora.ani", listbytes({{"sulfate", "SO4", 2}}));
   {
-    TSymbolWindow w(nullptr, kelvoratitle, folder, defaultfilesystem());
+    TProgramRandom programrandom;
+    TSymbolWindow w(nullptr, kelvoratitle, folder, defaultfilesystem(), programrandom);
     ASSERT_TRUE(w.create());
     w.show(sw_shownormal);
     processevents();

@@ -106,34 +106,76 @@ INSTANTIATE_TEST_SUITE_P(QuizNew, Limits,
 
 // --- Quiz New and the heading editor ---
 
-TEST_F(QuizRoad, ChildWindowsAreBuiltAsTheQuizNeedsThem) {
+// The main window's children of kind W.
+template <class W>
+std::vector<W*> childrenof(const TWindow& w) {
+  std::vector<W*> out;
+  for (TWindowsObject* child : w.children())
+    if (auto* found = dynamic_cast<W*>(child)) out.push_back(found);
+  return out;
+}
+
+// Start-up makes neither window: Quiz New makes the heading editor, the first quiz shown makes
+// the quiz window, and each is made once.
+TEST_F(QuizRoad, ChildWindowsAreMadeWhenTheQuizFirstNeedsThem) {
+  writebytes(heading(), "Unit 1");
   TSymbolWindow& w = start();
-  THeadingWindow& h = w.quizdesk().headingwindow();
+  EXPECT_TRUE(childrenof<THeadingWindow>(w).empty());
+  EXPECT_TRUE(childrenof<TQuizWindow>(w).empty());
+
+  newquiz("3", "2");
+  ASSERT_EQ(childrenof<THeadingWindow>(w).size(), 1u);
+  EXPECT_TRUE(childrenof<TQuizWindow>(w).empty()) << "no quiz to show yet";
+  THeadingWindow& h = *childrenof<THeadingWindow>(w).front();
   EXPECT_EQ(h.Attr.Style, ws_maximize);
   EXPECT_EQ(screen.state(h).menu, "Menu_3");
   EXPECT_EQ(screen.state(h).caption, "Quiz Heading - KELVORA.HED");
+  EXPECT_EQ(screen.state(h).editortext, "Unit 1");
+  EXPECT_TRUE(screen.state(h).visible);
   EXPECT_TRUE(h.canclear());
-  TQuizWindow& q = quizwindow();
+
+  done();
+  ASSERT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  TQuizWindow& q = *childrenof<TQuizWindow>(w).front();
   EXPECT_EQ(q.Attr.Style, ws_overlapped | ws_vscroll);
   EXPECT_EQ(screen.state(q).menu, "Menu_4");
   EXPECT_EQ(screen.state(q).caption, "Untitled");
+  EXPECT_TRUE(screen.state(q).visible);
   EXPECT_EQ(q.thequiz.get(), &w.quizdesk().quiz());
   ASSERT_NE(q.Scroller, nullptr);
   EXPECT_EQ(q.Scroller->XUnit, 8);
   EXPECT_EQ(q.Scroller->YUnit, 15);
-  // Practice window (when there is one), heading editor, quiz window: the quiz's two last.
-  const auto& children = w.children();
-  ASSERT_GE(children.size(), 2u);
-  EXPECT_EQ(children[children.size() - 2], &h);
-  EXPECT_EQ(children.back(), &q);
   EXPECT_FALSE(screen.state(h).visible);
-  EXPECT_FALSE(screen.state(q).visible);
+
+  screen.answermessagebox(id_no);
+  dontprint();
+  newquiz("3", "2");
+  done();
+  EXPECT_EQ(childrenof<THeadingWindow>(w).size(), 1u);
+  EXPECT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  screen.answermessagebox(id_no);
+  dontprint();
+}
+
+// A quiz opened first of all makes the quiz window with the file's name as its caption.
+TEST_F(QuizRoad, AQuizOpenedBeforeAnyNewMakesTheQuizWindowWithItsName) {
+  const std::string file = (dir / "first.quz").string();
+  ASSERT_TRUE(
+      savequizfile(file, *quizof({{"Saved", false}, {"NaCl", true}}), defaultfilesystem()).ok());
+  TSymbolWindow& w = start();
+  screen.answerdialog(TScriptedPlatform::choosefile(file));
+  screen.choosemenu(w, cmopen);
+  ASSERT_EQ(childrenof<TQuizWindow>(w).size(), 1u);
+  EXPECT_EQ(screen.state(*childrenof<TQuizWindow>(w).front()).caption, file);
+  EXPECT_TRUE(childrenof<THeadingWindow>(w).empty());
 }
 
 TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   writebytes(heading(), "Chemistry 101\r\nName:");
   TSymbolWindow& w = start();
-  savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem());
+  ASSERT_TRUE(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem())
+          .ok());
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
   screen.choosemenu(w, cmopen);
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
@@ -242,6 +284,35 @@ TEST_F(QuizRoad, AHeadingThatCannotBeSavedIsReportedAndTheQuizIsMadeAllTheSame) 
   EXPECT_TRUE(quizstate().visible);
 }
 
+// The heading is the program's own file: a link that leads it out of the folder is left as
+// it is, and the file it leads to too.
+TEST_F(QuizRoad, AHeadingThatIsALinkOutOfTheFolderIsNotWrittenAndTheQuizIsMade) {
+  const std::filesystem::path outside = makefolder("kelvora-elsewhere-");
+  ASSERT_FALSE(outside.empty());
+  writebytes(outside / "notes", "the teacher's notes\r\n");
+  std::filesystem::create_symlink(outside / "notes", heading());
+  TSymbolWindow& w = start();
+  newquiz("3", "2");
+  screen.seteditor(w.quizdesk().headingwindow(), "Quiz 4");
+  screen.answermessagebox(id_ok);
+  done();
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "The heading could not be saved; the quiz is made from it all the same.\n\nCannot "
+            "save " +
+                heading().string() + ": it is a link to " +
+                std::filesystem::weakly_canonical(outside / "notes").string() +
+                " outside the program's folder.");
+  EXPECT_EQ(readbytes(outside / "notes"), "the teacher's notes\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(heading()));
+  EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("Quiz 4"), false));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
+                          std::filesystem::directory_iterator()),
+            1);
+  std::filesystem::remove_all(outside);
+}
+
 TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
   TSymbolWindow& w = start();
   newquiz("3", "2");
@@ -264,9 +335,9 @@ TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
 // opened file, so it is captioned "Untitled" and offered for saving; the file is untouched.
 TEST_F(QuizRoad, AQuizOpenedWhileTheHeadingIsEditedLeavesTheNewQuizUntitled) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(
-      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem()),
-      "");
+  ASSERT_TRUE(
+      savequizfile(dir / "old.quz", *quizof({{"Old", false}, {"NaCl", true}}), defaultfilesystem())
+          .ok());
   const std::string oldbytes = readbytes(dir / "old.quz");
   newquiz("3", "2");
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "old.quz").string()));
@@ -566,7 +637,6 @@ TEST_F(QuizRoad, AFullDiskIsReportedForTheQuizFileAndForTheHeading) {
   TFaultyFileSystem files;
   writelists(somecations, someanions);
   TSymbolWindow& w = openfolder(files);
-  w.quizdesk().userandom(seeded);
   makequiz("Quiz");
   files.failwrite = ENOSPC;
   screen.answermessagebox(id_yes);  // save the quiz?
@@ -631,7 +701,7 @@ class QuizOpen : public QuizRoad {
 TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
   TSymbolWindow& w = start();
   makequiz("New quiz");
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   screen.answermessagebox(id_no);
   dontprint();
 
@@ -656,7 +726,7 @@ TEST_F(QuizOpen, ReplacesTheQuizAndTheCaptionAndPrintsWithoutTheSaveQuestion) {
 
 TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   openfile(dir / "unit2.quz");
   const std::string caption = quizstate().caption;
   writebytes(dir / "junk.quz", "not a quiz at all");
@@ -678,7 +748,7 @@ TEST_F(QuizOpen, AFileThatIsNoQuizIsReportedAndNothingChanges) {
 
 TEST_F(QuizOpen, APartlyDamagedFileShowsWhatCouldBeReadAndSaysSo) {
   TSymbolWindow& w = start();
-  ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
   writebytes(dir / "unit2.quz", readbytes(dir / "unit2.quz") + "extra");
   screen.answermessagebox(id_ok);
   openfile(dir / "unit2.quz");
@@ -876,7 +946,7 @@ INSTANTIATE_TEST_SUITE_P(QuizOpen, OpenDelete, ::testing::Values(TDeleteBy::butt
 TEST_F(QuizOpen, TheQuizWindowNumbersQuestionsAndLowersTheirDigits) {
   Lines quiz = {{"Test 12 (x3)", false}};
   for (int i = 1; i <= 12; ++i) quiz.push_back({i == 12 ? "C7H8O9Ca0" : "NaCl", true});
-  ASSERT_EQ(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(dir / "twelve.quz", *quizof(quiz), defaultfilesystem()).ok());
   start();
   openfile(dir / "twelve.quz");
   TScriptedCanvas dc = screen.paint(quizwindow());
@@ -922,7 +992,7 @@ TEST_F(QuizOpen, AQuizWindowAlreadyShownIsRepaintedWithTheNewQuiz) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    ASSERT_EQ(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()), "");
+    ASSERT_TRUE(savequizfile(dir / "unit2.quz", *quizof(saved), defaultfilesystem()).ok());
     TSymbolWindow& w = start();
     makequiz("Shown");
     ASSERT_TRUE(quizstate().visible);

@@ -1,6 +1,7 @@
 #pragma once
 // What the Quiz menu's tests share: the main window drawing its quizzes from a seeded random
-// source, the steps of making a quiz, and a quiz's lines as plain values.
+// source, given as the program gives its own, the steps of making a quiz, and a quiz's lines
+// as plain values.
 
 #include <string>
 #include <utility>
@@ -34,12 +35,11 @@ class QuizWindowTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     registerstreamtypes();
+    drawsfrom = &seeded;
   }
   TSymbolWindow& start(const std::vector<TIonRow>& cations = somecations,
                        const std::vector<TIonRow>& anions = someanions) {
-    TSymbolWindow& w = open(cations, anions);
-    w.quizdesk().userandom(seeded);
-    return w;
+    return open(cations, anions);
   }
   TSeededRandom seeded{7};
   // Quiz -> New with these limits, accepted.

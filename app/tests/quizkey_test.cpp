@@ -427,6 +427,37 @@ TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
   }
 }
 
+// The set's Save As asks as the quiz's does: the overwrite question first, then the space
+// test; No and the warning each bring the dialog back with the path chosen.
+TEST_F(QuizKey, OverwriteIsAskedBeforeTheSpaceTestAndEachBringsTheDialogBack) {
+  start();
+  writebytes(dir / "two wo-b.quz", "old");
+  writebytes(dir / "set-a.quz", "old a");
+  classset("3", "2", "2");
+  screen.answermessagebox(id_ok);   // printer
+  screen.answermessagebox(id_yes);  // save?
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "two words").string()));
+  screen.answermessagebox(id_yes);  // overwrite?
+  screen.answermessagebox(id_ok);   // no spaces
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_no);  // overwrite?
+  screen.answerdialog(TScriptedPlatform::cancel());
+  done();
+  ASSERT_EQ(screen.messageboxes.size(), 5u);
+  EXPECT_EQ(screen.messageboxes[2].text, "File Already Exists.  Overwrite?");
+  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[2].flags, 36u);
+  EXPECT_EQ(screen.messageboxes[3].text, "You may not use a space in a file name!!");
+  EXPECT_EQ(screen.messageboxes[3].flags, 48u);
+  EXPECT_EQ(screen.messageboxes[4].text, "File Already Exists.  Overwrite?");
+  ASSERT_EQ(screen.dialogs.size(), 5u);  // limits, versions, then Save As three times
+  EXPECT_EQ(screen.dialogs[3].opentexts.at(100), "two words");
+  EXPECT_EQ(screen.dialogs[4].opentexts.at(100), "set");
+  EXPECT_EQ(quizfiles(), (std::vector<std::string>{"set-a.quz", "two wo-b.quz"}));
+  EXPECT_EQ(readbytes(dir / "two wo-b.quz"), "old");
+  EXPECT_EQ(readbytes(dir / "set-a.quz"), "old a");
+}
+
 // A version that cannot be written is reported by its file; the dialog comes back, and the
 // versions before it stay written.
 TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {

@@ -3,6 +3,7 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "data/tests/specialfiles.h"
 #include "practice/practicewindow.h"
 
 namespace {
@@ -23,8 +24,8 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
   EXPECT_TRUE(w.Scroller->hasvbar());
   EXPECT_FALSE(w.Scroller->hashbar());
   EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
-  EXPECT_EQ(w.choice.choice[0], 1);
-  EXPECT_EQ(w.choice.choice[1], 0);
+  EXPECT_EQ(w.addchoice().choice[0], 1);
+  EXPECT_EQ(w.addchoice().choice[1], 0);
   ASSERT_NE(w.quizdesk().quizlist(), nullptr);
   EXPECT_EQ(w.quizdesk().quiz().Count(), 0);
   EXPECT_EQ(w.quizdesk().quiz().Limit, 10);
@@ -41,7 +42,8 @@ TEST_F(MainWindow, IsBuiltAsTheProgramExpectsIt) {
 TEST_F(MainWindow, ChildWindowsAreHiddenWhenItIsFirstShown) {
   // Stand-ins for the practice window, the heading editor and the quiz window.
   writelists(somecations, someanions);
-  window = std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem());
+  window =
+      std::make_unique<TSymbolWindow>(nullptr, kelvoratitle, dir, defaultfilesystem(), *drawsfrom);
   std::vector<TWindow*> children;
   for (const char* title : {"Symbols and Charges Practice", "Quiz Heading", "Untitled"}) {
     children.push_back(new TWindow(window.get(), title));
@@ -212,7 +214,7 @@ class ProgramClosing : public Program {
     int code = run([&](TSymbolWindow& w) {
       screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
       screen.choosemenu(w, cmpractice);
-      TPracticeWindow& p = *w.practicewindow;
+      TPracticeWindow& p = *w.practicewindow();
       screen.type(p, "x\r");
       screen.answermessagebox(id_no);
       if (altx)
@@ -359,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"after"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// A pipe, a device or a link loop in the cation list's place: the start-up warning promises
-// no .bak, and each save says again that the list was not saved.
+// A pipe, a socket, a device or a link loop in the cation list's place: the start-up warning
+// promises no .bak, and each save says again that the list was not saved.
 struct SpecialListCase {
   const char* label;
   void (*make)(const std::filesystem::path& file);
@@ -395,11 +397,8 @@ TEST_P(SpecialListWarning, SaysTheListCannotBeSavedAndEverySaveSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialListWarning,
-    ::testing::Values(SpecialListCase{"fifo",
-                                      [](const std::filesystem::path& f) {
-                                        ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
-                                      },
-                                      "it is not a regular file"},
+    ::testing::Values(SpecialListCase{"fifo", makefifo, "it is not a regular file"},
+                      SpecialListCase{"socket", makesocket, "it is not a regular file"},
                       SpecialListCase{"link_to_dev_zero",
                                       [](const std::filesystem::path& f) {
                                         std::filesystem::create_symlink("/dev/zero", f);

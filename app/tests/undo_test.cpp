@@ -118,8 +118,11 @@ TEST_F(ListUndo, ControlZUndoesInTheRunningProgram) {
     screen.choosemenu(*w, cmadd);
     afteradd = readbytes(catfile());
     // Typed while an answer is being written, it is not the lists'.
-    w->practicewindow->setfocus();
-    screen.key(*w->practicewindow, {.code = 'z', .control = true});
+    screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
+    screen.choosemenu(*w, cmpractice);
+    ASSERT_NE(w->practicewindow(), nullptr);
+    w->practicewindow()->setfocus();
+    screen.key(*w->practicewindow(), {.code = 'z', .control = true});
     inpractice = readbytes(catfile());
     w->setfocus();
     screen.key(*w, {.code = 'Z', .shift = true, .control = true});  // not Ctrl+Z
@@ -214,8 +217,8 @@ TEST_F(ListUndoSteps, AListChangedByAnotherProgramIsReadAgainAndTheAddMadeOnIt) 
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_EQ(screen.messageboxes[0].text,
-            "The ion list files " + catfile().string() + " and " + anifile().string() +
-                " were changed by another program after this program read them. The lists were "
+            "The cation list file " + catfile().string() +
+                " was changed by another program after this program read it. The lists were "
                 "read again from the files. Your new ion, Lithium (Li), was added to what was "
                 "read, as number 5 of the cation list.");
   std::vector<TIonRow> both = somecations;

@@ -210,24 +210,25 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
 
 TEST_F(ListHistory, TwoProgramsKeepEachOthersChanges) {
   TIonLists a(dir, defaultfilesystem()), b(dir, defaultfilesystem());
+  const std::string anions = readfile(ani());
   TListResult ra = a.add(TIonSide::cation, {"Potassium", "K", "1"});
   EXPECT_TRUE(ra.status);
   EXPECT_FALSE(ra.reread);
+  EXPECT_EQ(readfile(ani()), anions) << "an Add of a cation leaves the anion file alone";
 
-  // A wrote both files, so B finds both changed.
+  // A wrote the cation file only, so B finds only that one changed.
   TListResult rb = b.add(TIonSide::cation, {"Lithium", "Li", "1"});
   EXPECT_TRUE(rb.reread);
   ASSERT_TRUE(rb.changed());
   EXPECT_EQ(rb.edit.index, 3);
   EXPECT_EQ(rb.status.message(),
-            "The ion list files " + cat().string() + " and " + ani().string() +
-                " were changed by another program after this program read them. The lists were "
+            "The cation list file " + cat().string() +
+                " was changed by another program after this program read it. The lists were "
                 "read again from the files. Your new ion, Lithium (Li), was added to what was "
                 "read, as number 4 of the cation list.");
   const std::vector<std::string> both = {"sodium", "calcium", "Potassium", "Lithium"};
   EXPECT_EQ(storedcations(), both);
   EXPECT_EQ(names(b.cations()), both);
-  // B's Add can be undone; the edits made before the reread could not.
   EXPECT_EQ(b.undoable(), 1u);
 
   // A's next change meets B's save in its turn and sorts what B left.
@@ -240,29 +241,41 @@ TEST_F(ListHistory, TwoProgramsKeepEachOthersChanges) {
   const std::vector<std::string> inorder = {"Lithium", "Potassium", "calcium", "sodium"};
   EXPECT_EQ(storedcations(), inorder);
   EXPECT_EQ(names(a.cations()), inorder);
-  EXPECT_EQ(a.undoable(), 1u) << "the Sort, made again, is A's one change to undo";
+  EXPECT_EQ(a.undoable(), 2u) << "the Sort, and A's Add, whose ion the reread found again";
 
-  // B's Undo would take Lithium out of a list that is no longer the one it added it to.
+  // B's Undo finds Lithium where A's Sort put it, and takes it out there.
   TListResult undone = b.undo();
   EXPECT_TRUE(undone.reread);
-  EXPECT_FALSE(undone.changed());
+  ASSERT_TRUE(undone.changed());
+  EXPECT_EQ(undone.edit.index, 0);
   EXPECT_EQ(undone.status.message(),
-            "The ion list files " + cat().string() + " and " + ani().string() +
-                " were changed by another program after this program read them. The lists were "
-                "read again from the files. The Undo was not made, as the lists are no longer "
-                "the ones it would undo; the changes before it can no longer be undone.");
-  EXPECT_EQ(storedcations(), inorder);
-  EXPECT_EQ(names(b.cations()), inorder);
+            "The cation list file " + cat().string() +
+                " was changed by another program after this program read it. The lists were "
+                "read again from the files. The Undo was made again to what was read.");
+  const std::vector<std::string> nolithium = {"Potassium", "calcium", "sodium"};
+  EXPECT_EQ(storedcations(), nolithium);
+  EXPECT_EQ(names(b.cations()), nolithium);
   EXPECT_EQ(b.undoable(), 0u);
-  // and A's Undo of its Sort works, as nobody wrote since
+
+  // A's Sort no longer fits the list B left: not undone over it. Its Add still is.
+  TListResult unsorted = a.undo();
+  EXPECT_TRUE(unsorted.reread);
+  EXPECT_FALSE(unsorted.changed());
+  EXPECT_NE(unsorted.status.message().find("The Undo was not made, as the lists are no longer "
+                                           "the ones it would undo."),
+            std::string::npos)
+      << unsorted.status.message();
+  EXPECT_EQ(storedcations(), nolithium);
+  ASSERT_EQ(a.undoable(), 1u);
   TListResult back = a.undo();
   EXPECT_TRUE(back.status) << back.status.message();
-  EXPECT_EQ(storedcations(), both);
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"calcium", "sodium"}));
 }
 
-// A Change or Delete is made again by its place only while that place holds the ion it was
-// made on.
-TEST_F(ListHistory, AChangeOrDeleteIsMadeAgainOnlyOnTheSameIon) {
+// After another program's change the lists read again are compared with the change before it
+// is made again: nothing is made twice, a Change or Delete follows its ion, and the warning
+// says what the file now holds.
+TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
   struct Case {
     const char* label;
     std::function<void(TIonLists&)> other;  // what the other program does first
@@ -271,24 +284,50 @@ TEST_F(ListHistory, AChangeOrDeleteIsMadeAgainOnlyOnTheSameIon) {
     std::vector<std::string> cations;  // what is stored afterwards
     const char* outcome;
   } cases[] = {
-      {"change after another program deleted the ion",
-       [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
+      {"add of an ion the other program added",
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.add(TIonSide::cation, {"lithium", "Li", "1"}).status);
+       },
        [](TIonLists& l) {
-         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+         return l.add(TIonSide::cation, {"lithium", "Li", "1"});
        },
        false,
+       {"sodium", "calcium", "lithium"},
+       "Your new ion, lithium (Li), is already in what was read, as number 3 of the cation list, "
+       "so it was not added again."},
+      {"add again of an ion the list held, while the other program added another",
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
+       },
+       [](TIonLists& l) {
+         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, true);
+       },
+       true,
+       {"sodium", "calcium", "barium", "sodium"},
+       "Your new ion, sodium (Na), was added to what was read, as number 4 of the cation list."},
+      {"delete of an ion the other program deleted",
+       [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
+       [](TIonLists& l) { return l.remove(TIonSide::cation, 0); },
+       false,
        {"calcium"},
-       "Your change was not made, as number 1 of the cation list is no longer sodium (Na): look "
-       "at the lists and make it again if it is still wanted."},
-      {"delete after another program changed the ion",
+       "The cation list as read no longer holds sodium (Na) with charge 1, so there was nothing "
+       "to delete."},
+      {"delete of an ion the other program changed",
        [](TIonLists& o) {
          ASSERT_TRUE(o.change(TIonSide::cation, 1, {"calcium", "Ca", "3"}).status);
        },
        [](TIonLists& l) { return l.remove(TIonSide::cation, 1); },
        false,
        {"sodium", "calcium"},
-       "Your change was not made, as number 2 of the cation list is no longer calcium (Ca): look "
-       "at the lists and make it again if it is still wanted."},
+       "The cation list as read no longer holds calcium (Ca) with charge 2, so there was nothing "
+       "to delete."},
+      {"delete of an ion that moved up",
+       [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
+       [](TIonLists& l) { return l.remove(TIonSide::cation, 1); },
+       true,
+       {},
+       "Your change of number 1 of the cation list, calcium (Ca), was made again to what was "
+       "read."},
       {"delete after another program added an ion",
        [](TIonLists& o) {
          ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
@@ -298,6 +337,35 @@ TEST_F(ListHistory, AChangeOrDeleteIsMadeAgainOnlyOnTheSameIon) {
        {"calcium", "barium"},
        "Your change of number 1 of the cation list, sodium (Na), was made again to what was "
        "read."},
+      {"change the other program made too",
+       [](TIonLists& o) {
+         ASSERT_TRUE(o.change(TIonSide::cation, 0, {"lithium", "Li", "1"}).status);
+       },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+       },
+       false,
+       {"lithium", "calcium"},
+       "Your change is already made in what was read: number 1 of the cation list is lithium "
+       "(Li)."},
+      {"change of an ion that moved up",
+       [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 1, {"barium", "Ba", "2"});
+       },
+       true,
+       {"barium"},
+       "Your change of number 1 of the cation list, calcium (Ca), was made again to what was "
+       "read."},
+      {"change of an ion the other program deleted",
+       [](TIonLists& o) { ASSERT_TRUE(o.remove(TIonSide::cation, 0).status); },
+       [](TIonLists& l) {
+         return l.change(TIonSide::cation, 0, {"lithium", "Li", "1"});
+       },
+       false,
+       {"calcium"},
+       "Your change was not made, as the cation list as read no longer holds sodium (Na) with "
+       "charge 1: look at the lists and make it again if it is still wanted."},
       {"change after another program changed another ion",
        [](TIonLists& o) {
          ASSERT_TRUE(o.change(TIonSide::cation, 1, {"cesium", "Cs", "1"}).status);
@@ -325,20 +393,16 @@ TEST_F(ListHistory, AChangeOrDeleteIsMadeAgainOnlyOnTheSameIon) {
     EXPECT_TRUE(r.reread);
     EXPECT_EQ(r.changed(), c.made);
     ASSERT_FALSE(r.status);
-    const std::string& text = r.status.message();
-    EXPECT_EQ(text.rfind("The ion list files " + cat().string() + " and " + ani().string() +
-                             " were changed by another program",
-                         0),
-              0u)
-        << text;
-    EXPECT_NE(text.find(std::string("The lists were read again from the files. ") + c.outcome),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(r.status.message(), "The cation list file " + cat().string() +
+                                      " was changed by another program after this program read "
+                                      "it. The lists were read again from the files. " +
+                                      c.outcome);
     EXPECT_EQ(storedcations(), c.cations);
     EXPECT_EQ(names(mine.cations()), c.cations);
     if (!c.made) {
       EXPECT_EQ(stored(), left) << "nothing written over the other program's files";
     }
+    EXPECT_EQ(readfile(ani()), seeded.second);
     EXPECT_EQ(mine.undoable(), c.made ? 1u : 0u);
   }
 }
@@ -383,9 +447,8 @@ TEST_F(ListHistory, AFolderWithAnAccentIsNamedAndWatchedAsAnyOther) {
 
   TListResult r = mine.add(TIonSide::cation, {"lithium", "Li", "1"});
   EXPECT_TRUE(r.reread);
-  // Every change saves both files.
-  EXPECT_EQ(r.status.message().find("The ion list files " + shown + cationfilename + " and " +
-                                    shown + anionfilename + " were changed by another program"),
+  EXPECT_EQ(r.status.message().find("The cation list file " + shown + cationfilename +
+                                    " was changed by another program"),
             0u)
       << r.status.message();
   EXPECT_EQ(names(TIonLists(folder, defaultfilesystem()).cations()),

@@ -113,20 +113,28 @@ TEST_F(IonListsTest, NumbersAndLimitsMustNameIonsThatExist) {
 
 // A folder in a list file's place: the change stays and the warning names the file. (A
 // folder put there after the lists were read is another program's change, which the lists
-// read again.)
+// read again.) A change to the other list saves as ever.
 TEST_F(IonListsTest, AFailedSaveKeepsTheChangeAndSaysSo) {
   std::filesystem::remove(dir / anionfilename);
   std::filesystem::create_directory(dir / anionfilename);
   TIonLists lists(dir, defaultfilesystem());
-  TListResult r = lists.add(TIonSide::cation, {"lithium", "Li", "1"});
+  TListResult r = lists.add(TIonSide::anion, {"oxide", "O", "2"});
   EXPECT_TRUE(r.changed());
   ASSERT_FALSE(r.status);
   EXPECT_EQ(r.status.message().rfind("The ion lists could not be saved.\n\n", 0), 0u)
       << r.status.message();
   EXPECT_NE(r.status.message().find(anionfilename), std::string::npos);
-  EXPECT_EQ(lists.cations().Count(), 3);
+  EXPECT_EQ(r.status.message().find(cationfilename), std::string::npos) << r.status.message();
+  EXPECT_EQ(names(lists.anions()), (std::vector<std::string>{"oxide"}));
+  EXPECT_TRUE(lists.dirty());
+
+  // The cation Add saves its file, and tries the anions' again, which fails again.
+  TListResult cation = lists.add(TIonSide::cation, {"lithium", "Li", "1"});
+  ASSERT_FALSE(cation.status);
+  EXPECT_NE(cation.status.message().find(anionfilename), std::string::npos);
   EXPECT_EQ(TIonLists(dir, defaultfilesystem()).cations().Count(), 3)
       << "the cation file was written all the same";
+  EXPECT_TRUE(lists.dirty());
 }
 
 TEST_F(IonListsTest, ALoadReplacesTheListsInPlace) {

@@ -16,13 +16,13 @@
 
 #include "platform/application.h"
 #include "platform/backend.h"
-#include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/qt/qtfont.h"
 #include "platform/qt/qttext.h"
 #include "platform/window.h"
+#include "shapes/canvas.h"
 
 class QApplication;
 class QLabel;

@@ -18,7 +18,7 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
 #include "platform/qt/qttext.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace {
 // Refuses characters without a Windows-1252 form, characters past the edit's limit and,

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <map>
 
-#include "platform/canvas.h"
+#include "shapes/canvas.h"
 
 // The fonts behind TFont handles: the two stock fonts and those create() made. The backend
 // holds one; it is current from its construction to its destruction.

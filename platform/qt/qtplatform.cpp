@@ -17,7 +17,7 @@
 
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 #ifdef KELVORA_XCB
 #include <xcb/xcb.h>

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "shapes/canvas.h"
 
 namespace qttesting {
 

@@ -21,7 +21,7 @@
 #include "platform/editwindow.h"
 #include "platform/keys.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace {
 // Where the main window's size and place are kept: the user's configuration folder

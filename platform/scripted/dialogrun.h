@@ -14,7 +14,7 @@
 
 #include "platform/dialog.h"
 #include "platform/platform.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 class TDialogPeer;
 

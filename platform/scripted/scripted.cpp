@@ -4,7 +4,7 @@
 
 #include "platform/editwindow.h"
 #include "platform/keys.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 void TScriptedClock::pause(int ms) {
   ++pauses;

@@ -26,9 +26,9 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/recordingcanvas.h"
-#include "platform/resource.h"
 #include "platform/scripted/dialogrun.h"
 #include "platform/window.h"
+#include "shapes/resource.h"
 
 // A clock the test sets; each pause() moves it on by the time paused.
 class TScriptedClock : public TClock {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/backend.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace {
 

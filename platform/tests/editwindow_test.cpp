@@ -89,7 +89,7 @@ TEST_F(FileWindow, AMissingFileGivesAnEmptyEditorAndSavingCreatesIt) {
   w.create();
   EXPECT_EQ(w.Editor->gettext(), "");
   EXPECT_EQ(w.Editor->getnumlines(), 1);
-  EXPECT_EQ(w.savefile(), "");
+  EXPECT_TRUE(w.savefile().ok());
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(contents(), "");
 }
@@ -100,7 +100,7 @@ TEST_F(FileWindow, SavingWritesTheEditorsTextExactlyAndClearsTheMark) {
   screen.typeeditor(w, "Test 1\r\nPeriod ");
   EXPECT_TRUE(w.Editor->ismodified());
   EXPECT_FALSE(w.canclear());
-  EXPECT_EQ(w.savefile(), "");
+  EXPECT_TRUE(w.savefile().ok());
   EXPECT_EQ(contents(), "Test 1\r\nPeriod ");
   EXPECT_FALSE(w.Editor->ismodified());
   EXPECT_TRUE(w.canclose());
@@ -112,8 +112,9 @@ TEST_F(FileWindow, AReadOnlyHeadingIsRefusedAndKeptWhole) {
   TFileWindow w(nullptr, "Quiz Heading", file, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "New");
-  std::string error = w.savefile();
-  EXPECT_NE(error.find(file), std::string::npos) << error;
+  TStatus saved = w.savefile();
+  EXPECT_NE(saved.message().find(file), std::string::npos) << saved.message();
+  EXPECT_EQ(saved.file(), file);
   EXPECT_EQ(contents(), "Old heading");
   EXPECT_TRUE(w.Editor->ismodified());
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
@@ -124,8 +125,9 @@ TEST_F(FileWindow, AFailedSaveSaysWhichFileAndKeepsTheMark) {
   TFileWindow w(nullptr, "Quiz Heading", missing, defaultfilesystem());
   w.create();
   screen.typeeditor(w, "x");
-  std::string error = w.savefile();
-  EXPECT_NE(error.find(missing), std::string::npos) << error;
+  TStatus saved = w.savefile();
+  EXPECT_NE(saved.message().find(missing), std::string::npos) << saved.message();
+  EXPECT_EQ(saved.file(), missing);
   EXPECT_TRUE(w.Editor->ismodified());
 }
 
@@ -138,9 +140,9 @@ TEST_P(FileWindowFault, ASaveLeavesTheOldHeadingWholeAndSaysSoOrSavesWhereTheCal
     TFileWindow w(nullptr, "Quiz Heading", file, files);
     w.create();
     screen.seteditor(w, "New heading");
-    std::string error = w.savefile();
+    TStatus saved = w.savefile();
     modified = w.Editor->ismodified();
-    return error;
+    return saved.message();
   });
   EXPECT_EQ(modified, !fault.saves) << "the mark stays only on a failed save";
 }
@@ -154,7 +156,9 @@ TEST_F(FileWindow, AFailedSaveBeginsItsMessageAsASentence) {
   TFileWindow w(nullptr, "Quiz Heading", file, files);
   w.create();
   screen.typeeditor(w, "x");
-  EXPECT_EQ(w.savefile(), "Cannot save " + file + ": Read-only file system");
+  TStatus saved = w.savefile();
+  EXPECT_EQ(saved.message(), "Cannot save " + file + ": Read-only file system");
+  EXPECT_EQ(saved.code(), EROFS);
 }
 
 TEST_F(FileWindow, AHeadingThatCannotBeReadGivesAnEmptyEditor) {
@@ -176,7 +180,7 @@ TEST_F(FileWindow, APipeInTheHeadingsPlaceIsNotWaitedForAndNotReplaced) {
   w.create();
   EXPECT_EQ(w.Editor->gettext(), "");
   screen.typeeditor(w, "Quiz 3");
-  EXPECT_EQ(w.savefile(), "Cannot save " + file + ": it is not a regular file");
+  EXPECT_EQ(w.savefile().message(), "Cannot save " + file + ": it is not a regular file");
   EXPECT_TRUE(fs::is_fifo(file));
   EXPECT_TRUE(w.Editor->ismodified());
 }

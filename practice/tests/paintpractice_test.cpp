@@ -52,19 +52,26 @@ PCollection listof(const Tion& ion) {
 class PaintPractice : public ::testing::Test {
  protected:
   void SetUp() override {
-    practice.initialize();
-    ASSERT_EQ(practice.correctanswer, "Calcium Chloride");
+    practice.initialize(1, 1);
+    ASSERT_EQ(practice.correctanswer(), "Calcium Chloride");
+  }
+  // Types `text` as the answer, over what was typed before.
+  void type(const std::string& text) {
+    while (!practice.studentanswer().empty()) practice.addtoanswer(8);
+    for (char c : text) practice.addtoanswer(c);
+    ASSERT_EQ(practice.studentanswer(), text);
   }
   void answer(const std::string& text) {
-    practice.studentanswer = text;
+    type(text);
     practice.ok();
   }
-  // Paints, checks that every text was drawn in the large font and that the font selected
-  // before is back, and gives what was drawn.
-  std::vector<TDrawn> paint() {
+  // Paints what the run last told its window to show, checks that every text was drawn in
+  // the large font and that the font selected before is back, and gives what was drawn.
+  std::vector<TDrawn> paint() { return paint(steps.shown); }
+  std::vector<TDrawn> paint(const TPracticeView& view) {
     TTwoFontCanvas dc;
     dc.font = TFont::ansifixed;
-    caret = paintpractice(dc, practice, bigfont);
+    caret = paintpractice(dc, view, bigfont);
     EXPECT_EQ(dc.font, TFont::ansifixed) << "the font selected before is selected back";
     std::vector<TDrawn> out;
     for (const auto& t : dc.drawn) {
@@ -175,7 +182,7 @@ TEST_F(PaintPractice, AnEmptyAnswerIsShownAsWrongWithNothingAfterTheLabel) {
 }
 
 TEST_F(PaintPractice, TheTypedAnswerIsPlainForANameAndLoweredForAFormula) {
-  practice.studentanswer = "Ab 3";
+  type("Ab 3");
   std::vector<TDrawn> got = paint();
   EXPECT_EQ(got[6].text, "Ab 3") << "one string";
   EXPECT_EQ(got[6].y, 220);
@@ -183,7 +190,7 @@ TEST_F(PaintPractice, TheTypedAnswerIsPlainForANameAndLoweredForAFormula) {
   EXPECT_EQ(caret.y, 250);
 
   answer("Calcium Chloride");
-  practice.studentanswer = "Ca0(9";
+  type("Ca0(9");
   got = paint();
   const std::vector<TDrawn> typed(got.begin() + 3, got.begin() + 8);
   const std::vector<TDrawn> want = {{20, 220, "C", black},
@@ -234,7 +241,7 @@ TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
     SCOPED_TRACE(c.width);
     TTwoFontCanvas dc;
     dc.font = TFont::ansifixed;
-    paintpractice(dc, practice, bigfont, c.width);
+    paintpractice(dc, steps.shown, bigfont, c.width);
     std::vector<std::string> lines;
     for (const auto& t : dc.drawn) {
       if (t.y < 100 || t.y >= 150) continue;
@@ -252,9 +259,11 @@ TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
 }
 
 TEST_F(PaintPractice, ScoresOfAnySizeAreShownWhole) {
-  practice.numbercorrect = 1234;
-  practice.numbertried = 32767;
-  const std::vector<TDrawn> got = paint();
+  // More than any run reaches in a test: the painter draws the counts it is handed.
+  TPracticeView view = steps.shown;
+  view.numbercorrect = 1234;
+  view.numbertried = 32767;
+  const std::vector<TDrawn> got = paint(view);
   EXPECT_EQ(got[got.size() - 2].text, "Number correct: 1234  out of: 32767");
 }
 

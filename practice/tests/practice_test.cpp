@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -22,9 +24,21 @@ class TRecordedSteps : public TPracticeSteps {
   void repaint(bool erase) override { log.push_back(erase ? "repaint erased" : "repaint"); }
   void beep() override { log.push_back("beep"); }
   void runended() override { log.push_back("ended"); }
+  // Kept, not logged: what the window would draw.
+  void present(const TPracticeView& view) override { shown = view; }
   std::vector<std::string> take() { return std::exchange(log, {}); }
   std::vector<std::string> log;
+  TPracticeView shown;
 };
+
+// Types `text` as the answer, over what was typed before, as a student would; what that
+// asked of the window is dropped, so that a test sees what follows.
+void typeanswer(TPractice& practice, TRecordedSteps& steps, const std::string& text) {
+  while (!practice.studentanswer().empty()) practice.addtoanswer(8);
+  for (char c : text) practice.addtoanswer(c);
+  ASSERT_EQ(practice.studentanswer(), text) << "a key the answer cannot hold";
+  steps.take();
+}
 
 class Practice : public ::testing::Test {
  protected:
@@ -43,48 +57,45 @@ class Practice : public ::testing::Test {
   TPractice practice{cations, anions, random, steps};
 
   void start(int16_t highestcation, int16_t highestanion) {
-    practice.highestcation = highestcation;
-    practice.highestanion = highestanion;
-    practice.initialize();
+    practice.initialize(highestcation, highestanion);
     steps.take();
   }
+  void type(const std::string& text) { typeanswer(practice, steps, text); }
   void answer(const std::string& text) {
-    practice.studentanswer = text;
+    type(text);
     practice.ok();
   }
   // The current texts are those of the pair the draw settled on.
   void expectcurrentpair() {
-    const Tion& c = *cations->at<Tion>(practice.cationnumber);
-    const Tion& a = *anions->at<Tion>(practice.anionnumber);
-    EXPECT_EQ(practice.thename, compoundname(c, a));
-    EXPECT_EQ(practice.formula, makeformula(c, a));
-    EXPECT_EQ(practice.correctanswer, practice.name ? practice.thename : practice.formula);
+    const Tion& c = *cations->at<Tion>(practice.cationnumber());
+    const Tion& a = *anions->at<Tion>(practice.anionnumber());
+    EXPECT_EQ(practice.thename(), compoundname(c, a));
+    EXPECT_EQ(practice.formula(), makeformula(c, a));
+    EXPECT_EQ(practice.correctanswer(), practice.name() ? practice.thename() : practice.formula());
   }
 };
 
 TEST_F(Practice, ConstructionSeedsTheGeneratorAndSetsItsStartingValues) {
   EXPECT_EQ(random.asked, std::vector<int>{-1});
-  EXPECT_EQ(practice.highestcation, 1);
-  EXPECT_EQ(practice.highestanion, 1);
+  EXPECT_EQ(practice.highestcation(), 1);
+  EXPECT_EQ(practice.highestanion(), 1);
   EXPECT_FALSE(practice.verdict());
-  EXPECT_TRUE(practice.name);
-  EXPECT_EQ(practice.numbercorrect, 0);
-  EXPECT_EQ(practice.numbertried, 0);
-  EXPECT_EQ(practice.studentanswer, "");
+  EXPECT_TRUE(practice.name());
+  EXPECT_EQ(practice.numbercorrect(), 0);
+  EXPECT_EQ(practice.numbertried(), 0);
+  EXPECT_EQ(practice.studentanswer(), "");
   EXPECT_FALSE(practice.running());
   EXPECT_TRUE(steps.log.empty());
 }
 
 TEST_F(Practice, InitializeAsksANameQuestionAndShowsTheWindow) {
-  practice.highestcation = 3;
-  practice.highestanion = 4;
-  practice.initialize();
+  practice.initialize(3, 4);
   EXPECT_EQ(steps.take(), (std::vector<std::string>{"show", "focus", "caret"}));
   EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 4})) << "cation drawn first, then anion";
   EXPECT_TRUE(practice.running());
-  EXPECT_TRUE(practice.name);
+  EXPECT_TRUE(practice.name());
   EXPECT_FALSE(practice.verdict());
-  EXPECT_EQ(practice.correctanswer, practice.thename);
+  EXPECT_EQ(practice.correctanswer(), practice.thename());
   expectcurrentpair();
 }
 
@@ -93,18 +104,18 @@ TEST_F(Practice, KindsAlternateOnEveryAnswerRightOrWrong) {
   bool expectname = true;
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_EQ(practice.name, expectname);
-    answer(i % 3 == 0 ? practice.correctanswer : "wrong");
+    ASSERT_EQ(practice.name(), expectname);
+    answer(i % 3 == 0 ? practice.correctanswer() : "wrong");
     expectname = !expectname;
     EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});
     ASSERT_TRUE(practice.verdict());
     EXPECT_EQ(practice.verdict()->asked, expectname ? TAsked::formula : TAsked::name)
         << "the kind of the question just answered";
-    EXPECT_EQ(practice.studentanswer, "");
+    EXPECT_EQ(practice.studentanswer(), "");
     expectcurrentpair();
   }
-  EXPECT_EQ(practice.numbertried, 8);
-  EXPECT_EQ(practice.numbercorrect, 3);
+  EXPECT_EQ(practice.numbertried(), 8);
+  EXPECT_EQ(practice.numbercorrect(), 3);
 }
 
 // A name is compared as a reader would, a formula with its capitals kept (Co is not CO).
@@ -112,41 +123,46 @@ TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
   start(1, 2);
   struct Case {
     const char* what;
-    std::string (*typed)(const std::string& expected);
+    std::string (*typed)(const std::string& expected, const std::string& other);
     bool rightname, rightformula;
   };
   const Case cases[] = {
-      {"the expected text", [](const std::string& e) { return e; }, true, true},
+      {"the expected text", [](const std::string& e, const std::string&) { return e; }, true, true},
       {"other capitals",
-       [](const std::string& e) {
+       [](const std::string& e, const std::string&) {
          std::string s = e;
          for (char& c : s)
            c = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
          return s;
        },
        true, false},
-      {"a trailing space", [](const std::string& e) { return e + " "; }, true, true},
-      {"blanks before", [](const std::string& e) { return "  " + e; }, true, true},
+      {"a trailing space", [](const std::string& e, const std::string&) { return e + " "; }, true,
+       true},
+      {"blanks before", [](const std::string& e, const std::string&) { return "  " + e; }, true,
+       true},
       {"a run of blanks inside",
-       [](const std::string& e) {
+       [](const std::string& e, const std::string&) {
          std::string s = e;
          if (auto blank = s.find(' '); blank != std::string::npos) s.insert(blank, "  ");
          return s;
        },
        true, true},
-      {"nothing", [](const std::string&) { return std::string(); }, false, false},
-      {"the other kind's text", [](const std::string&) { return std::string("?"); }, false, false},
+      {"nothing", [](const std::string&, const std::string&) { return std::string(); }, false,
+       false},
+      {"the other kind's text", [](const std::string&, const std::string& o) { return o; }, false,
+       false},
   };
   for (const Case& c : cases) {
     for (int question = 0; question < 2; ++question) {
-      SCOPED_TRACE(std::string(c.what) + (practice.name ? ", a name asked" : ", a formula asked"));
-      const int16_t tried = practice.numbertried, right = practice.numbercorrect;
-      const std::string expected = practice.correctanswer, name = practice.thename,
-                        formula = practice.formula;
-      const TAsked asked = practice.name ? TAsked::name : TAsked::formula;
-      const bool isright = practice.name ? c.rightname : c.rightformula;
-      const std::string typed = c.typed(expected);
-      practice.studentanswer = typed;
+      SCOPED_TRACE(std::string(c.what) +
+                   (practice.name() ? ", a name asked" : ", a formula asked"));
+      const int16_t tried = practice.numbertried(), right = practice.numbercorrect();
+      const std::string expected = practice.correctanswer(), name = practice.thename(),
+                        formula = practice.formula();
+      const TAsked asked = practice.name() ? TAsked::name : TAsked::formula;
+      const bool isright = practice.name() ? c.rightname : c.rightformula;
+      const std::string typed = c.typed(expected, asked == TAsked::name ? formula : name);
+      type(typed);
       const std::optional<TVerdict> given = practice.ok();
       ASSERT_TRUE(given);
       ASSERT_TRUE(practice.verdict());
@@ -158,8 +174,8 @@ TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
         EXPECT_EQ(v.shown, asked == TAsked::name ? formula : name);
         EXPECT_EQ(v.hint, isright ? THint::none : v.hint == THint::none ? THint::other : v.hint);
       }
-      EXPECT_EQ(practice.numbertried, tried + 1);
-      EXPECT_EQ(practice.numbercorrect, right + (isright ? 1 : 0));
+      EXPECT_EQ(practice.numbertried(), tried + 1);
+      EXPECT_EQ(practice.numbercorrect(), right + (isright ? 1 : 0));
     }
   }
 }
@@ -168,7 +184,7 @@ TEST_F(Practice, AnswersAreJudgedWithoutStrayBlanksAndNamesWithoutCapitals) {
 // show.
 TEST_F(Practice, AWrongAnswerCarriesItsHint) {
   start(2, 1);  // sodium or calcium chloride
-  while (practice.thename != "Calcium Chloride" || practice.name) answer("");
+  while (practice.thename() != "Calcium Chloride" || practice.name()) answer("");
   answer("CaCl");
   ASSERT_TRUE(practice.verdict());
   EXPECT_FALSE(practice.verdict()->right);
@@ -187,34 +203,32 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
     void reviewdone() override { log.push_back("review done"); }
   } done;
   TPractice p{cations, anions, random, done};
-  p.highestcation = 5;
-  p.highestanion = 5;
-  p.initialize();
+  p.initialize(5, 5);
   EXPECT_FALSE(p.startreview()) << "nothing missed yet";
   std::vector<TQuestion> missed;
   for (int i = 0; i < 6; ++i) {
-    const TQuestion q{p.name ? TAsked::name : TAsked::formula, p.thename, p.formula};
+    const TQuestion q{p.name() ? TAsked::name : TAsked::formula, p.thename(), p.formula()};
     const bool wrong = i == 1 || i == 2 || i == 4;
     if (wrong && std::find(missed.begin(), missed.end(), q) == missed.end()) missed.push_back(q);
-    p.studentanswer = wrong ? "x" : p.correctanswer;
+    typeanswer(p, done, wrong ? "x" : p.correctanswer());
     p.ok();
   }
   ASSERT_FALSE(missed.empty());
-  p.studentanswer = "typed before";
+  typeanswer(p, done, "typed before");
   done.take();
   ASSERT_TRUE(p.startreview());
   EXPECT_EQ(done.take(), std::vector<std::string>{"repaint erased"});
-  EXPECT_EQ(p.studentanswer, "");
-  const int16_t tried = p.numbertried;
+  EXPECT_EQ(p.studentanswer(), "");
+  const int16_t tried = p.numbertried();
   auto current = [&] {
-    return TQuestion{p.name ? TAsked::name : TAsked::formula, p.thename, p.formula};
+    return TQuestion{p.name() ? TAsked::name : TAsked::formula, p.thename(), p.formula()};
   };
   // The first is missed again: it comes back last.
   std::vector<TQuestion> asked;
   for (std::size_t i = 0; i <= missed.size(); ++i) {
     asked.push_back(current());
-    EXPECT_EQ(p.correctanswer, p.name ? p.thename : p.formula);
-    p.studentanswer = i == 0 ? "still wrong" : "  " + p.correctanswer;
+    EXPECT_EQ(p.correctanswer(), p.name() ? p.thename() : p.formula());
+    typeanswer(p, done, i == 0 ? "still wrong" : "  " + p.correctanswer());
     p.ok();
   }
   std::vector<TQuestion> want = missed;
@@ -225,7 +239,7 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back(), "review done");
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "review done"), 1);
-  EXPECT_EQ(p.numbertried, tried + static_cast<int16_t>(missed.size()) + 1)
+  EXPECT_EQ(p.numbertried(), tried + static_cast<int16_t>(missed.size()) + 1)
       << "review answers count";
   EXPECT_EQ(p.review().misses().size(), 4u) << "three misses and the one in the review";
 
@@ -234,12 +248,70 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   EXPECT_FALSE(p.startreview()) << "the misses went with the score";
 }
 
+// The window draws only what it is told: every step that changes the question, the answer,
+// the verdict or the score tells it, also the ones that ask for no repaint.
+TEST_F(Practice, EveryChangeOfWhatTheWindowShowsIsToldToIt) {
+  struct Step {
+    const char* what;
+    std::function<void(TPractice&)> step;
+    TAsked asked;
+    std::string answer;
+    std::optional<std::string> judged;  // the answer the verdict told is about
+    bool right;
+    int correct, tried;
+  };
+  const Step run[] = {
+      {"start", [](TPractice& p) { p.initialize(1, 1); }, TAsked::name, "", {}, false, 0, 0},
+      {"a key", [](TPractice& p) { p.addtoanswer('N'); }, TAsked::name, "N", {}, false, 0, 0},
+      {"Backspace", [](TPractice& p) { p.addtoanswer(8); }, TAsked::name, "", {}, false, 0, 0},
+      {"a right answer",
+       [](TPractice& p) {
+         for (char c : std::string("Sodium Chloride\r")) p.addtoanswer(c);
+       },
+       TAsked::formula, "", "Sodium Chloride", true, 1, 1},
+      {"a wrong answer",
+       [](TPractice& p) {
+         p.addtoanswer('x');
+         p.ok();
+       },
+       TAsked::name, "", "x", false, 1, 2},
+      {"a review", [](TPractice& p) { p.startreview(); }, TAsked::formula, "", "x", false, 1, 2},
+      {"the score reset", [](TPractice& p) { p.resetcounters(); }, TAsked::formula, "", "x", false,
+       0, 0},
+      {"a list emptied",
+       [this](TPractice& p) {
+         cations->FreeAll();
+         p.addtoanswer('y');
+         p.ok();
+       },
+       TAsked::formula, "", "y", false, 0, 1},
+  };
+  for (const Step& s : run) {
+    SCOPED_TRACE(s.what);
+    steps.shown = {};
+    s.step(practice);
+    const TPracticeView& told = steps.shown;
+    EXPECT_EQ(told.question.asked, s.asked);
+    EXPECT_EQ(told.question.name, "Sodium Chloride");
+    EXPECT_EQ(told.question.formula, "NaCl");
+    EXPECT_EQ(told.answer, s.answer);
+    ASSERT_EQ(told.verdict.has_value(), s.judged.has_value());
+    if (s.judged) {
+      EXPECT_EQ(told.verdict->answer, *s.judged);
+      EXPECT_EQ(told.verdict->right, s.right);
+    }
+    EXPECT_EQ(told.numbercorrect, s.correct);
+    EXPECT_EQ(told.numbertried, s.tried);
+  }
+  EXPECT_FALSE(practice.running());
+}
+
 TEST_F(Practice, LimitsOfOneAlwaysAskAboutTheFirstPair) {
   start(1, 1);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(practice.cationnumber, 0);
-    EXPECT_EQ(practice.anionnumber, 0);
-    EXPECT_EQ(practice.correctanswer, practice.name ? "Sodium Chloride" : "NaCl");
+    EXPECT_EQ(practice.cationnumber(), 0);
+    EXPECT_EQ(practice.anionnumber(), 0);
+    EXPECT_EQ(practice.correctanswer(), practice.name() ? "Sodium Chloride" : "NaCl");
     answer("x");
   }
 }
@@ -248,9 +320,9 @@ TEST_F(Practice, DrawsAreIndependentWithinTheLimits) {
   start(2, 3);
   std::set<std::pair<int, int>> seen;
   for (int i = 0; i < 300; ++i) {
-    ASSERT_LT(practice.cationnumber, 2);
-    ASSERT_LT(practice.anionnumber, 3);
-    seen.insert({practice.cationnumber, practice.anionnumber});
+    ASSERT_LT(practice.cationnumber(), 2);
+    ASSERT_LT(practice.anionnumber(), 3);
+    seen.insert({practice.cationnumber(), practice.anionnumber()});
     answer("");
   }
   EXPECT_EQ(seen.size(), 6u);
@@ -258,26 +330,26 @@ TEST_F(Practice, DrawsAreIndependentWithinTheLimits) {
 
 TEST_F(Practice, InitializeStartsTheScoreAgainMidRun) {
   start(5, 5);
-  answer(practice.correctanswer);
+  answer(practice.correctanswer());
   answer("wrong");
-  ASSERT_EQ(practice.numbertried, 2);
-  practice.initialize();
-  EXPECT_EQ(practice.numbertried, 0);
-  EXPECT_EQ(practice.numbercorrect, 0);
+  ASSERT_EQ(practice.numbertried(), 2);
+  practice.initialize(5, 5);
+  EXPECT_EQ(practice.numbertried(), 0);
+  EXPECT_EQ(practice.numbercorrect(), 0);
   EXPECT_FALSE(practice.verdict());
-  EXPECT_TRUE(practice.name);
+  EXPECT_TRUE(practice.name());
 }
 
 TEST_F(Practice, AfterResettingTheCountersTheScoreCountsFromZero) {
   start(5, 5);
-  answer(practice.correctanswer);
+  answer(practice.correctanswer());
   answer("wrong");
   practice.resetcounters();
-  EXPECT_EQ(practice.numbertried, 0);
-  EXPECT_EQ(practice.numbercorrect, 0);
-  answer(practice.correctanswer);
-  EXPECT_EQ(practice.numbertried, 1);
-  EXPECT_EQ(practice.numbercorrect, 1);
+  EXPECT_EQ(practice.numbertried(), 0);
+  EXPECT_EQ(practice.numbercorrect(), 0);
+  answer(practice.correctanswer());
+  EXPECT_EQ(practice.numbertried(), 1);
+  EXPECT_EQ(practice.numbercorrect(), 1);
 }
 
 // Two 20-character names make a 41-character name; two 20-character polyatomic symbols
@@ -286,17 +358,17 @@ TEST_F(Practice, LongestNameAndFormulaAreKeptWholeAndCanBeTyped) {
   cations = listof({{"Abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST", 2}});
   anions = listof({{"Uvwxyzabcdefghijklmn", "UVWXYZABCDEFGHIJKLMN", 3}});
   start(1, 1);
-  EXPECT_EQ(practice.thename.size(), maxcompoundname);
-  for (char c : practice.thename) practice.addtoanswer(c);
+  EXPECT_EQ(practice.thename().size(), maxcompoundname);
+  for (char c : practice.thename()) practice.addtoanswer(c);
   practice.addtoanswer(13);
-  EXPECT_EQ(practice.numbercorrect, 1);
-  ASSERT_FALSE(practice.name);
-  EXPECT_EQ(practice.formula.size(), maxformula);
-  EXPECT_EQ(practice.formula, "(ABCDEFGHIJKLMNOPQRST)3(UVWXYZABCDEFGHIJKLMN)2");
-  for (char c : practice.formula) practice.addtoanswer(c);
-  EXPECT_EQ(practice.studentanswer, practice.formula);
+  EXPECT_EQ(practice.numbercorrect(), 1);
+  ASSERT_FALSE(practice.name());
+  EXPECT_EQ(practice.formula().size(), maxformula);
+  EXPECT_EQ(practice.formula(), "(ABCDEFGHIJKLMNOPQRST)3(UVWXYZABCDEFGHIJKLMN)2");
+  for (char c : practice.formula()) practice.addtoanswer(c);
+  EXPECT_EQ(practice.studentanswer(), practice.formula());
   practice.addtoanswer(13);
-  EXPECT_EQ(practice.numbercorrect, 2);
+  EXPECT_EQ(practice.numbercorrect(), 2);
 }
 
 TEST_F(Practice, DrawsStayInsideAListShortenedBelowItsLimit) {
@@ -307,21 +379,21 @@ TEST_F(Practice, DrawsStayInsideAListShortenedBelowItsLimit) {
   anions = listof({{"Oxide", "O", 2}});  // replaced by its owner: followed
   for (int i = 0; i < 40; ++i) {
     answer("");
-    ASSERT_LT(practice.cationnumber, 2);
-    ASSERT_EQ(practice.anionnumber, 0);
+    ASSERT_LT(practice.cationnumber(), 2);
+    ASSERT_EQ(practice.anionnumber(), 0);
     expectcurrentpair();
   }
 }
 
 TEST_F(Practice, AListThatBecameEmptyEndsTheRunAfterCountingTheAnswer) {
   start(3, 3);
-  const std::string expected = practice.correctanswer;
+  const std::string expected = practice.correctanswer();
   anions->FreeAll();
   answer(expected);
   EXPECT_EQ(steps.take(), std::vector<std::string>{"ended"});
   EXPECT_FALSE(practice.running());
-  EXPECT_EQ(practice.numbertried, 1);
-  EXPECT_EQ(practice.numbercorrect, 1);
+  EXPECT_EQ(practice.numbertried(), 1);
+  EXPECT_EQ(practice.numbercorrect(), 1);
   ASSERT_TRUE(practice.verdict());
   EXPECT_TRUE(practice.verdict()->right);
   EXPECT_EQ(practice.verdict()->asked, TAsked::name) << "the kind of the last question asked";
@@ -329,17 +401,15 @@ TEST_F(Practice, AListThatBecameEmptyEndsTheRunAfterCountingTheAnswer) {
   answer("more");
   practice.addtoanswer('a');
   practice.addtoanswer(13);
-  EXPECT_EQ(practice.numbertried, 1) << "nothing counts once the run is over";
+  EXPECT_EQ(practice.numbertried(), 1) << "nothing counts once the run is over";
 }
 
 TEST_F(Practice, InitializeWithAnEmptyListEndsAtOnceWithoutShowing) {
   cations->FreeAll();
-  practice.highestcation = 2;
-  practice.highestanion = 2;
-  practice.initialize();
+  practice.initialize(2, 2);
   EXPECT_EQ(steps.take(), std::vector<std::string>{"ended"});
   EXPECT_FALSE(practice.running());
-  EXPECT_EQ(practice.numbertried, 0);
+  EXPECT_EQ(practice.numbertried(), 0);
 }
 
 TEST(GoodKeys, AreExactlyTheCharactersOfNamesAndFormulas) {
@@ -385,22 +455,22 @@ TEST_F(Practice, KeystrokesBuildTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<unsigned char>(c.key)) + " on \"" + c.before + "\"");
-    practice.studentanswer = c.before;
+    type(c.before);
     practice.addtoanswer(c.key);
-    EXPECT_EQ(practice.studentanswer, c.after);
+    EXPECT_EQ(practice.studentanswer(), c.after);
     EXPECT_EQ(steps.take(), c.steps);
-    EXPECT_EQ(practice.numbertried, 0);
+    EXPECT_EQ(practice.numbertried(), 0);
   }
 }
 
 TEST_F(Practice, EnterJudgesTheTypedAnswer) {
   start(5, 5);
-  const std::string expected = practice.correctanswer;
+  const std::string expected = practice.correctanswer();
   for (char c : expected) practice.addtoanswer(c);
   steps.take();
   practice.addtoanswer(13);
-  EXPECT_EQ(practice.numbertried, 1);
-  EXPECT_EQ(practice.numbercorrect, 1);
+  EXPECT_EQ(practice.numbertried(), 1);
+  EXPECT_EQ(practice.numbercorrect(), 1);
   ASSERT_TRUE(practice.verdict());
   EXPECT_EQ(practice.verdict()->answer, expected);
   EXPECT_EQ(steps.take(), std::vector<std::string>{"repaint erased"});

@@ -65,7 +65,7 @@ TEST_F(AnswerKey, GeneratedQuizAndItsReopenedFileHaveTheSameFullKey) {
   }
 
   TScratch scratch;
-  ASSERT_EQ(savequizfile(scratch / "q.quz", thequiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(scratch / "q.quz", thequiz, defaultfilesystem()).ok());
   PCollection reopened;
   ASSERT_TRUE(loadquizfile(scratch / "q.quz", reopened, defaultfilesystem()).replaced);
   const TAnswerKey again = answerkey(*reopened, *cations, *anions);

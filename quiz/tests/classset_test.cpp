@@ -70,7 +70,9 @@ void expectdifferent(const TClassSet& set) {
     atnumber.resize(asked.size());
     int shared = 0;
     for (std::size_t k = 0; k < asked.size(); ++k) shared += !atnumber[k].insert(asked[k]).second;
-    if (set.ownnumbers) EXPECT_EQ(shared, 0);
+    if (set.ownnumbers) {
+      EXPECT_EQ(shared, 0);
+    }
   }
 }
 
@@ -84,13 +86,15 @@ TEST_F(ClassSet, VersionsAreValidQuizzesThatDifferAsWholesAndAtEveryNumber) {
     TSeededRandom random(21);
     const TClassSet set =
         makeclassset({"Quiz"}, *cations, *anions, c.limit, c.limit, c.count, random);
-    ASSERT_TRUE(set) << set.message;
+    ASSERT_TRUE(set) << set.status.message();
     ASSERT_EQ(set.versions.size(), static_cast<std::size_t>(c.count));
     for (int v = 0; v < c.count; ++v)
       expectvalid(*set.versions[static_cast<std::size_t>(v)], v, *cations, *anions, c.limit);
     expectdifferent(set);
     // Limits 2 and 2 give four quizzes; at each number only two texts can stand.
-    if (c.ownnumbers) EXPECT_TRUE(set.ownnumbers);
+    if (c.ownnumbers) {
+      EXPECT_TRUE(set.ownnumbers);
+    }
   }
 }
 
@@ -120,13 +124,15 @@ TEST_F(ClassSet, LimitsThatAllowTooFewQuizzesMakeNothingAndSayHowMany) {
         makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit, c.anionlimit, c.count, random);
     EXPECT_EQ(set.error, TSetError::toofew);
     EXPECT_EQ(set.allowed, c.allowed);
-    if (c.message) EXPECT_EQ(set.message, c.message);
+    if (c.message) {
+      EXPECT_EQ(set.status.message(), c.message);
+    }
     EXPECT_TRUE(set.versions.empty());
     // As many as they allow can be made.
     if (c.allowed >= fewestversions) {
       const TClassSet most = makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit,
                                           c.anionlimit, c.allowed, random);
-      ASSERT_TRUE(most) << most.message;
+      ASSERT_TRUE(most) << most.status.message();
       expectdifferent(most);
     }
   }
@@ -147,7 +153,7 @@ TEST_F(ClassSet, CountsOutsideTwoToTwentySixAndRefusedQuizzesMakeNothing) {
     TSeededRandom random(1);
     const TClassSet set = makeclassset({"Quiz"}, *cations, *c.anions, 4, 4, c.count, random);
     EXPECT_EQ(set.error, c.error) << c.count;
-    EXPECT_NE(set.message, "");
+    EXPECT_NE(set.status.message(), "");
     EXPECT_TRUE(set.versions.empty());
   }
 }
@@ -182,7 +188,7 @@ TEST(ClassSetFiles, NamesKeepToEightCharactersWithTheirVersionLetter) {
 TEST_F(ClassSet, SavedVersionsReadBackAndAFailureNamesItsFile) {
   TSeededRandom random(4);
   const TClassSet set = makeclassset({"Quiz"}, *cations, *anions, 6, 6, 3, random);
-  ASSERT_TRUE(set) << set.message;
+  ASSERT_TRUE(set) << set.status.message();
   TScratch scratch;
   const std::vector<std::string> files = classsetfiles((scratch / "periodic").string(), 3);
   ASSERT_TRUE(saveclassset(set, files, defaultfilesystem()));

@@ -67,7 +67,7 @@ TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
     TSeededRandom random(11);
     TGenerated result = generatequiz(c.heading, *cations, *anions, c.cationlimit, c.anionlimit,
                                      random, thequiz, thechoices);
-    ASSERT_TRUE(result) << result.message;
+    ASSERT_TRUE(result) << result.status.message();
     EXPECT_EQ(result.questions, c.formulas + c.names);
     const int h = static_cast<int>(c.heading.size());
     ASSERT_EQ(thequiz.Count(), h + 6 + 3 * (c.formulas + c.names));
@@ -297,7 +297,7 @@ TEST_F(Generation, NothingToDrawFromIsRefusedAndChangesNothing) {
                                      random, *quiz, choices);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, TQuizError::noions);
-    EXPECT_NE(result.message, "");
+    EXPECT_NE(result.status.message(), "");
     EXPECT_EQ(quiz->Count(), 1);
     EXPECT_EQ(lineat(*quiz, 0).letters, "Kept");
     EXPECT_EQ(choices.Count(), 1);
@@ -316,14 +316,14 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   TGenerated refused =
       generatequiz(heading, *manycations, *manyanions, 5458, 5460, random, *quiz, thechoices);
   EXPECT_EQ(refused.error, TQuizError::toolong);
-  EXPECT_NE(refused.message.find("16380"), std::string::npos) << refused.message;
-  EXPECT_NE(refused.message.find("5457"), std::string::npos) << refused.message;
+  EXPECT_NE(refused.status.message().find("16380"), std::string::npos) << refused.status.message();
+  EXPECT_NE(refused.status.message().find("5457"), std::string::npos) << refused.status.message();
   EXPECT_EQ(quiz->Count(), 1);
   EXPECT_EQ(quizlinecount(heading, 5458), 16383);
 
   TGenerated fits =
       generatequiz(heading, *manycations, *manyanions, 5457, 5460, random, *quiz, thechoices);
-  ASSERT_TRUE(fits) << fits.message;
+  ASSERT_TRUE(fits) << fits.status.message();
   EXPECT_EQ(quiz->Count(), MaxCollectionSize);
   std::set<int> usedanions;
   for (int i = 0; i < thechoices.Count(); ++i) usedanions.insert(choiceat(thechoices, i).anion);
@@ -332,7 +332,7 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   const std::vector<std::string> hugeheading(MaxCollectionSize, "line");
   TGenerated noroom = generatequiz(hugeheading, *cations, *anions, 1, 1, random, *quiz, thechoices);
   EXPECT_EQ(noroom.error, TQuizError::toolong);
-  EXPECT_NE(noroom.message.find("heading"), std::string::npos) << noroom.message;
+  EXPECT_NE(noroom.status.message().find("heading"), std::string::npos) << noroom.status.message();
 }
 
 // The count the answer key and the class sets plan with is the count the generator makes,

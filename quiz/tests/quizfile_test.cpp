@@ -97,7 +97,7 @@ TEST_F(QuizFile, GeneratedQuizOf22LinesIsThe2516ByteFile) {
   ASSERT_EQ(thequiz.Count(), 22);
 
   const auto file = scratch / "first.quz";
-  ASSERT_EQ(savequizfile(file, thequiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(file, thequiz, defaultfilesystem()).ok());
   const std::string bytes = readbytes(file);
   ASSERT_EQ(bytes.size(), 2516u);
   std::string expected = collectionheader(22, 25, 5);
@@ -114,12 +114,12 @@ TEST_F(QuizFile, RoundTripKeepsLinesCapacityAndStep) {
   quiz->Limit = 40;
   quiz->Delta = 7;
   const auto file = scratch / "kept.quz";
-  ASSERT_EQ(savequizfile(file, *quiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(file, *quiz, defaultfilesystem()).ok());
 
   PCollection back = quizof({{"old", false}});
   TQuizLoad load = loadquizfile(file, back, defaultfilesystem());
   EXPECT_EQ(load.state, TFileState::clean);
-  EXPECT_EQ(load.problem, "");
+  EXPECT_TRUE(load.status.ok()) << load.status.message();
   ASSERT_TRUE(load.replaced);
   ASSERT_EQ(back->Count(), 3);
   EXPECT_EQ(back->Limit, 40);
@@ -165,7 +165,8 @@ TEST_F(QuizFile, FileWithoutAnyQuizLineLeavesTheQuizInMemory) {
     const TCollection* before = quiz.get();
     TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
     EXPECT_EQ(load.state, TFileState::damaged);
-    EXPECT_NE(load.problem, "");
+    EXPECT_FALSE(load.status.ok());
+    EXPECT_EQ(load.status.file(), file);
     EXPECT_FALSE(load.replaced);
     ASSERT_EQ(quiz.get(), before);
     ASSERT_EQ(quiz->Count(), 2);
@@ -207,7 +208,8 @@ TEST_F(QuizFile, DamagedFileGivesTheLinesThatReadCleanly) {
     PCollection quiz = quizof({{"Mine", false}});
     TQuizLoad load = loadquizfile(file, quiz, defaultfilesystem());
     EXPECT_EQ(load.state, TFileState::damaged);
-    EXPECT_NE(load.problem, "");
+    EXPECT_FALSE(load.status.ok());
+    EXPECT_EQ(load.status.file(), file);
     ASSERT_TRUE(load.replaced);
     ASSERT_EQ(quiz->Count(), static_cast<int>(k.lines.size()));
     for (int i = 0; i < quiz->Count(); ++i) EXPECT_EQ(lineat(*quiz, i).letters, k.lines[i]);
@@ -234,12 +236,16 @@ TEST_F(QuizFile, OddCapacityOrStepStillGivesAUsableQuiz) {
 
 TEST_F(QuizFile, FailedSaveNamesTheFile) {
   PCollection quiz = quizof({{"Line", false}});
-  const std::string message =
-      savequizfile(scratch / "no-such-folder" / "q.quz", *quiz, defaultfilesystem());
-  EXPECT_NE(message.find("q.quz"), std::string::npos) << message;
+  const auto nofolder = scratch / "no-such-folder" / "q.quz";
+  const TStatus saved = savequizfile(nofolder, *quiz, defaultfilesystem());
+  EXPECT_NE(saved.message().find("q.quz"), std::string::npos) << saved.message();
+  EXPECT_EQ(saved.file(), nofolder);
+  EXPECT_EQ(saved.code(), ENOENT);
 
   std::filesystem::create_directory(scratch / "folder.quz");
-  EXPECT_NE(savequizfile(scratch / "folder.quz", *quiz, defaultfilesystem()), "");
+  const TStatus onfolder = savequizfile(scratch / "folder.quz", *quiz, defaultfilesystem());
+  EXPECT_FALSE(onfolder.ok());
+  EXPECT_EQ(onfolder.file(), scratch / "folder.quz");
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "folder.quz"));
 }
 
@@ -249,7 +255,7 @@ TEST_P(QuizFileFault, ASaveLeavesTheOldFileWholeAndSaysSoOrSavesWhereTheCallIsBe
   PCollection before = quizof({{"Old line", false}}), after = quizof({{"New", true}, {"B", false}});
   const auto file = scratch / "quiz.quz";
   expectsaveunder(GetParam(), {{file, stored(*before), stored(*after)}},
-                  [&](TFileSystem& files) { return savequizfile(file, *after, files); });
+                  [&](TFileSystem& files) { return savequizfile(file, *after, files).message(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCall, QuizFileFault, ::testing::ValuesIn(savefaultswithoutbackup()),
@@ -259,7 +265,7 @@ TEST_F(QuizFile, ALoadThatCannotReadTheFileKeepsTheQuizInMemory) {
   const auto file = scratch / "quiz.quz";
   {
     PCollection saved = quizof({{"On disk", false}});
-    ASSERT_EQ(savequizfile(file, *saved, defaultfilesystem()), "");
+    ASSERT_TRUE(savequizfile(file, *saved, defaultfilesystem()).ok());
   }
   for (int TFaultyFileSystem::*fault :
        {&TFaultyFileSystem::failopen, &TFaultyFileSystem::failread}) {
@@ -268,7 +274,9 @@ TEST_F(QuizFile, ALoadThatCannotReadTheFileKeepsTheQuizInMemory) {
     PCollection quiz = quizof({{"In memory", false}});
     TQuizLoad load = loadquizfile(file, quiz, files);
     EXPECT_EQ(load.state, TFileState::damaged);
-    EXPECT_NE(load.problem.find(file.string()), std::string::npos) << load.problem;
+    EXPECT_NE(load.status.message().find(file.string()), std::string::npos)
+        << load.status.message();
+    EXPECT_EQ(load.status.file(), file);
     EXPECT_FALSE(load.replaced);
     ASSERT_EQ(quiz->Count(), 1);
     EXPECT_EQ(quiz->at<TQuiz>(0)->letters, "In memory");

@@ -64,7 +64,7 @@ TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(5);
   ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, 5, 6, random, thequiz, thechoices));
-  ASSERT_EQ(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()).ok());
   const std::string made = readbytes(scratch / "out.quz");
   EXPECT_EQ(made.size(), 2516u);
   EXPECT_EQ(made, readbytes(scratch / "expected.quz"));
@@ -194,7 +194,7 @@ TEST_F(QuizTool, DumpShowsCapacityStepAndEachLineWithItsKind) {
   PCollection quiz = quizof({{"Heading \xE9", false}, {" ", false}, {"Al2(SO4)3", true}});
   quiz->Limit = 40;
   quiz->Delta = 7;
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()).ok());
   ASSERT_EQ(run({"quiz", "dump", path("q.quz")}), 0) << err;
   EXPECT_EQ(out, "# limit 40 delta 7\n-\tHeading \xC3\xA9\n-\t \nQ\tAl2(SO4)3\n");
 }
@@ -217,7 +217,7 @@ TEST_F(QuizTool, DumpAndPrintReportMissingAndDamagedFiles) {
     EXPECT_EQ(out, "");
   }
   PCollection quiz = quizof({{"First", false}, {"Second", true}});
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()).ok());
   writebytes(scratch / "cut.quz", readbytes(scratch / "q.quz").substr(0, 8 + 114 + 20));
   EXPECT_EQ(run({"quiz", "dump", path("cut.quz")}), 1);
   EXPECT_EQ(out, "# limit 10 delta 5\n-\tFirst\n") << "what could be read is shown";
@@ -246,7 +246,7 @@ TEST_F(QuizTool, KeyWritesEachQuestionWithEveryAnswerOfTodaysLists) {
                              {"PbO2", true},
                              {"Na2O", true},
                              {"KBr", true}});
-  ASSERT_EQ(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()), "");
+  ASSERT_TRUE(savequizfile(scratch / "q.quz", *quiz, defaultfilesystem()).ok());
   ASSERT_EQ(
       run({"quiz", "key", "--cations", path("c.cat"), "--anions", path("a.ani"), path("q.quz")}), 0)
       << err;
@@ -299,10 +299,10 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
 
   TSeededRandom random(5);
   const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
-  ASSERT_TRUE(expected) << expected.message;
+  ASSERT_TRUE(expected) << expected.status.message();
   for (std::size_t i = 0; i < files.size(); ++i) {
-    ASSERT_EQ(savequizfile(scratch / "expected.quz", *expected.versions[i], defaultfilesystem()),
-              "");
+    ASSERT_TRUE(
+        savequizfile(scratch / "expected.quz", *expected.versions[i], defaultfilesystem()).ok());
     EXPECT_EQ(readbytes(files[i]), readbytes(scratch / "expected.quz")) << files[i];
   }
   PCollection second;

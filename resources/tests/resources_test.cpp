@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace {
 std::vector<int> ids(const TDialogTemplate& t) {

@@ -32,7 +32,7 @@
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
 #include "platform/qt/tests/testqtplatform.h"
-#include "platform/resource.h"
+#include "shapes/resource.h"
 
 namespace fs = std::filesystem;
 

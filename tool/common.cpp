@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/codepage.h"
+#include "data/ionfiles.h"
+#include "data/number.h"
+#include "tool/common.h"
+
+const char* const toolusage =
+    "usage: kelvora-tool ions dump FILE\n"
+    "       kelvora-tool ions build TSV FILE\n"
+    "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
+    "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
+    " [--seed N] OUT\n"
+    "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A --heading FILE"
+    " --versions N [--seed N] NAME\n"
+    "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
+    "       kelvora-tool quiz dump FILE\n"
+    "       kelvora-tool quiz print FILE\n"
+    "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
+    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
+    "       kelvora-tool results [FILE]\n";
+
+int usage() {
+  std::fputs(toolusage, stderr);
+  return 2;
+}
+
+void complain(const std::string& message) {
+  std::fputs(("kelvora-tool: " + message + "\n").c_str(), stderr);
+}
+
+int fail(const std::string& message) {
+  complain(message);
+  return 1;
+}
+
+void writeout(const std::string& bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::optional<std::string> readlist(const std::string& file, PCollection& list,
+                                    TFileSystem& files) {
+  TLoadReport report = readionfile(file, list, files);
+  if (report.state == TFileState::clean) return std::nullopt;
+  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
+  return cp1252toutf8(report.status.message());
+}
+
+std::optional<int> limitfield(const std::string& text, int listlength) {
+  auto value = readnumber(text);
+  if (!value || *value < 1 || *value > listlength) return std::nullopt;
+  return *value;
+}
+
+std::string limitsrefused(const TCollection& cations, const TCollection& anions,
+                          std::string_view more) {
+  return "Make sure your values are within the range of cations and anions listed!! (cations 1 "
+         "to " +
+         std::to_string(cations.Count()) + ", anions 1 to " + std::to_string(anions.Count()) +
+         std::string(more) + ")";
+}
+
+namespace {
+
+std::optional<uint32_t> seedfield(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  unsigned long long value = std::stoull(text);
+  if (value > UINT32_MAX) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+bool readoptions(const std::vector<std::string>& args,
+                 std::initializer_list<std::string_view> accepted, TOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || !into.empty()) return false;
+      into = args[++i];
+      return !into.empty();
+    };
+    if (a.rfind("--", 0) == 0 && std::find(accepted.begin(), accepted.end(), a) == accepted.end())
+      return false;
+    if (a == "--cations") {
+      if (!value(o.cationfile)) return false;
+    } else if (a == "--anions") {
+      if (!value(o.anionfile)) return false;
+    } else if (a == "--heading") {
+      if (!value(o.headingfile)) return false;
+    } else if (a == "--versions") {
+      if (!value(o.versionstext)) return false;
+    } else if (a == "--limits") {
+      if (o.limits || i + 2 >= args.size()) return false;
+      o.cationtext = args[++i];
+      o.aniontext = args[++i];
+      o.limits = true;
+    } else if (a == "--seed") {
+      if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
+    } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {
+      return false;
+    } else {
+      o.out = a;
+    }
+  }
+  return true;
+}
