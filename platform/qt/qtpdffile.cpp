@@ -12,13 +12,16 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 
 #include "data/atomicsave.h"
 #include "data/filesystem.h"
+#include "data/ownfile.h"
 #include "platform/platform.h"
 #include "platform/qt/qtpagedraw.h"
 #include "platform/qt/qtprogress.h"
+#include "platform/qt/qttext.h"
 
 namespace {
 // How long the desktop's opener may take to say whether a viewer took the printout. An
@@ -105,9 +108,16 @@ class TSaveDevice : public QIODevice {
 };
 
 // The one place the folder of the printouts is made, `folder`/Printouts; its path, or ""
-// with `error` set.
+// with `error` set. It is the program's own: never made or written through a link that
+// leads out of `folder`.
 QString makeprintouts(const QString& folder, TFileSystem& files, QString& error) {
   const QString printouts = QDir(folder).filePath("Printouts");
+  const std::filesystem::path place = std::filesystem::path(folder.toStdString()) / "Printouts";
+  if (TStatus own = withinfolder(folder.toStdString(), place, "Could not make the folder", files);
+      !own) {
+    error = toqt(own.message());
+    return {};
+  }
   if (files.makefolder(printouts.toStdString()) != 0) {
     error = "Could not make the folder " + QDir::toNativeSeparators(printouts);
     return {};

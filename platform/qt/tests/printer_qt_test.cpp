@@ -278,6 +278,33 @@ TEST_F(PdfPrintout, APdfThatCannotBeWrittenIsAFailureOfTheDevice) {
   EXPECT_TRUE(platform->pdfprintouts.empty());
 }
 
+// Printouts as a link: one that stays in the program's folder is followed, one that leads
+// out of it is refused by its name and target, and nothing is written there.
+TEST_F(PdfPrintout, APrintoutsFolderThatLeadsOutOfTheProgramsFolderIsNotWrittenThrough) {
+  std::string pattern = (fs::temp_directory_path() / "kelvora-elsewhere-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path outside = pattern, inside = dir / "kept";
+  fs::create_directory(inside);
+  for (const fs::path& target : {inside, outside}) {
+    fs::remove(dir / "Printouts");
+    fs::create_directory_symlink(target, dir / "Printouts");
+    platform->pdfprintouts.clear();
+    std::string error;
+    const bool printed = print("Cations:\r\n\f\r\n", "Ion lists", error);
+    if (target == inside) {
+      EXPECT_TRUE(printed) << error;
+      EXPECT_FALSE(fs::is_empty(inside));
+    } else {
+      EXPECT_FALSE(printed);
+      EXPECT_EQ(error, "Could not make the folder " + (dir / "Printouts").string() +
+                           ": it is a link to " + outside.string() + " outside the program's folder");
+      EXPECT_TRUE(fs::is_empty(outside));
+      EXPECT_TRUE(fs::is_symlink(dir / "Printouts")) << "left as it is";
+    }
+  }
+  fs::remove_all(outside);
+}
+
 // A full disk at the start, midway, or a device that refuses the last bytes: the printout
 // fails with the fault named, and nothing is left under its name or beside it.
 TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
