@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <system_error>
 
 #ifdef _WIN32
@@ -203,6 +205,11 @@ class TSystemFile : public TFile {
   std::size_t write(const void* src, std::size_t n, int& err) override {
     err = 0;
     std::size_t done = 0;
+#ifndef _WIN32
+    // The patience counts from the last byte the device took, however often it says it has
+    // room and then takes nothing.
+    auto lasttaken = std::chrono::steady_clock::now();
+#endif
     while (done < n) {
       long put = syswrite(fd, static_cast<const char*>(src) + done, n - done);
       if (put < 0 && errno == EINTR) continue;
@@ -211,12 +218,17 @@ class TSystemFile : public TFile {
       if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         pollfd room{fd, POLLOUT, 0};
         int ready;
-        do ready = ::poll(&room, 1, devicepatience);
-        while (ready < 0 && errno == EINTR);
+        do {
+          const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+              lasttaken + std::chrono::milliseconds(devicepatience) -
+              std::chrono::steady_clock::now());
+          ready = left.count() > 0 ? ::poll(&room, 1, static_cast<int>(left.count())) : 0;
+        } while (ready < 0 && errno == EINTR);
         if (ready > 0) continue;
         err = ready == 0 ? ETIMEDOUT : errno;
         break;
       }
+      if (put > 0) lasttaken = std::chrono::steady_clock::now();
 #endif
       if (put <= 0) {
         err = put < 0 ? errno : ENOSPC;
@@ -281,6 +293,10 @@ class TSystemFileSystem : public TFileSystem {
 #ifdef _WIN32
     return open(p, _O_WRONLY | _O_CREAT | _O_TRUNC, err);
 #else
+    // A FIFO whose reader goes away is a write that fails (EPIPE), not the end of the
+    // program.
+    static const bool nosigpipe = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)nosigpipe;
     // Not O_TRUNC: a device is not a file to empty, and a FIFO must not wait for a reader.
     auto file = open(p, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, err);
     if (!file) return nullptr;

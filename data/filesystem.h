@@ -60,8 +60,9 @@ class TFileSystem {
   virtual std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) = 0;
   // Opens a device for writing (the printer's): a file made when missing and emptied when
   // it is there, or whatever special file `p` names. Never waits: a FIFO that nothing
-  // reads fails at once (ENXIO), and a write the device takes nothing of for
-  // `devicepatience` fails (ETIMEDOUT).
+  // reads fails at once (ENXIO), and a write fails (ETIMEDOUT) once the device has taken
+  // nothing for `devicepatience` since the last byte it took. A reader that goes away is a
+  // write that fails (EPIPE), not a signal that ends the program.
   virtual std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) = 0;
   // Puts `from` in the place of `to`, replacing it in one step.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

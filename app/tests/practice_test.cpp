@@ -389,6 +389,36 @@ TEST_F(PracticeWindow, APrinterThatFailsIsReportedAndTheScoreIsKept) {
   EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
 }
 
+// A printout that asks on its way (the PDF offered when the print system is silent) asks
+// in a box of the practice window; No ends it as the student's choice: nothing more is
+// said and the score stays to be printed again. Yes lets it finish and the score starts over.
+TEST_F(PracticeWindow, APrintoutThatAsksAsksInThePracticeWindowAndNoKeepsTheScore) {
+  start();
+  answer(1, 1);
+  screen.printerasks = "Save the printout as a PDF instead?";
+  auto printanswering = [&](int answer) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, "Ann"}, {102, "Lee"}}));
+    screen.answermessagebox(id_ok);
+    screen.answermessagebox(answer);
+    screen.choosemenu(pw(), cmprintresults);
+  };
+  printanswering(id_no);
+  ASSERT_EQ(screen.messageboxes.size(), 2u) << "the prompt and the question, no Warning";
+  EXPECT_EQ(screen.messageboxes[1].text, "Save the printout as a PDF instead?");
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].flags, 52u);
+  EXPECT_EQ(screen.messageboxes[1].owner, &pw());
+  EXPECT_EQ(run().numbertried(), 2);
+  EXPECT_EQ(run().numbercorrect(), 1);
+  EXPECT_EQ(screen.focus(), &pw());
+
+  printanswering(id_yes);
+  EXPECT_EQ(screen.messageboxes.size(), 4u);
+  EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
+  EXPECT_EQ(run().numbertried(), 0);
+  screen.printerasks.reset();
+}
+
 TEST_F(PracticeWindow, QuitWithoutAnAnswerAsksNothingAndHandsTheKeyboardBack) {
   TPracticeWindow& p = start();
   screen.type(p, "Na");

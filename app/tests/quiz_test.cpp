@@ -393,6 +393,24 @@ TEST_F(QuizRoad, PrintWithCancelPrintsNothingAndKeepsTheQuizShown) {
   EXPECT_EQ(w.quizdesk().quiz().Count(), 13);
 }
 
+// A printout the teacher ended on its way (No to the PDF offered instead) is no failure:
+// no Warning, and the quiz goes on to the save question and is put away.
+TEST_F(QuizRoad, APrintoutTheTeacherEndedSaysNothingMoreThenTheQuizIsOfferedAndHidden) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz 1");
+  screen.printerasks = "Save the printout as a PDF instead?";
+  screen.answermessagebox(id_ok);
+  screen.answermessagebox(id_no);
+  screen.answermessagebox(id_no);
+  print();
+  screen.printerasks.reset();
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
+  EXPECT_EQ(screen.messageboxes[1].text, "Save the printout as a PDF instead?");
+  EXPECT_EQ(screen.messageboxes[1].owner, &w);
+  EXPECT_EQ(screen.messageboxes[2].text, "Do you want to save the quiz?");
+  EXPECT_FALSE(quizstate().visible);
+}
+
 TEST_F(QuizRoad, APrintoutThatFailsIsReportedThenTheQuizIsOfferedAndHidden) {
   TSymbolWindow& w = start();
   makequiz("Quiz 1");
