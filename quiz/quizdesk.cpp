@@ -1,5 +1,6 @@
 #include "quiz/quizdesk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,8 +84,13 @@ void TQuizDesk::warn(std::string_view text) {
 }
 
 void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
+  print(std::vector<TPrintSection>{{"", std::string(bytes)}}, what, document);
+}
+
+void TQuizDesk::print(const std::vector<TPrintSection>& sections, std::string_view what,
+                      std::string_view document) {
   TPrintBoxes talk(&owner);
-  const TStatus printed = sendtoprinter(bytes, document, talk);
+  const TStatus printed = sendtoprinter(sections, document, talk);
   if (!printed && !printended(printed)) warn(printfailure(what, printed));
 }
 
@@ -208,12 +214,23 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
       messagebeep();
       continue;
     }
-    bool exists = false;
+    if (!targets.notice.empty()) {
+      if (unfitfilename(targets.name)) {
+        warn("You may not use a space in a file name!!");
+        continue;
+      }
+      Reply = static_cast<int16_t>(messagebox(&owner, targets.notice, "Information",
+                                              mb_okcancel | mb_iconquestion));
+      if (Reply == id_cancel) continue;
+    }
+    std::vector<std::filesystem::path> existing;
     for (const std::filesystem::path& target : targets.files)
-      exists = exists || fileexists(files, target);
-    if (exists) {
-      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
-                                              "Information", mb_yesno | mb_iconquestion));
+      if (fileexists(files, target)) existing.push_back(target);
+    if (!existing.empty()) {
+      const std::string question =
+          targets.overwrite ? targets.overwrite(existing) : "File Already Exists.  Overwrite?";
+      Reply = static_cast<int16_t>(
+          messagebox(&owner, question, "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     if (unfitfilename(targets.name)) {
@@ -233,7 +250,10 @@ bool TQuizDesk::saveas() {
     if (!asksavepath(path, [](const std::string& chosen) {
           const std::string name = splitpath(chosen).name.substr(0, 8);
           if (name.empty()) return TSaveTargets{};
-          return TSaveTargets{{textpath(quizsavepath(chosen))}, name};
+          TSaveTargets targets;
+          targets.files = {textpath(quizsavepath(chosen))};
+          targets.name = name;
+          return targets;
         })) {
       Filename = untitled;
       return false;
@@ -292,10 +312,13 @@ void TQuizDesk::classsetdone() {
   // Cancel prints nothing; the set is still offered for saving, to be opened and printed
   // later.
   if (Reply != id_cancel) {
-    std::string versions, keys;
-    for (const PCollection& version : set.versions) {
-      versions += printquiz(*version);  // each ends with a form feed
-      keys += printanswerkey(answerkey(*version, *Cations, *Anions));
+    // Each version on pages of its own, numbered on their own and named in their footers.
+    std::vector<TPrintSection> versions, keys;
+    for (std::size_t i = 0; i < set.versions.size(); ++i) {
+      const std::string version = versionline(static_cast<int>(i));
+      versions.push_back({"Class set, " + version, printquiz(*set.versions[i])});
+      keys.push_back({"Answer keys, " + version,
+                      printanswerkey(answerkey(*set.versions[i], *Cations, *Anions))});
     }
     print(versions, "The class set could not be printed.", "Class set");
     print(keys, "The answer keys could not be printed.", "Answer keys");
@@ -318,6 +341,20 @@ bool TQuizDesk::saveset(const TClassSet& set) {
           // The name as cut for the files (six characters and "-a"): a space past the cut
           // is in no file's name.
           targets.name = splitpath(chosen).name.substr(0, 6);
+          if (targets.files.empty()) return targets;
+          const std::vector<std::string> all = classsetfiles(chosen, count);
+          targets.notice = classsetnotice(chosen, all);
+          targets.overwrite = [all, count,
+                               chosen](const std::vector<std::filesystem::path>& existing) {
+            // The program's texts of the files that exist, in the set's order.
+            std::vector<std::string> named;
+            const std::vector<std::string> ondisk = classsetfiles(textpath(chosen).string(), count);
+            for (std::size_t i = 0; i < ondisk.size(); ++i)
+              if (std::find(existing.begin(), existing.end(), std::filesystem::path(ondisk[i])) !=
+                  existing.end())
+                named.push_back(all[i]);
+            return classsetoverwrite(named, all);
+          };
           return targets;
         }))
       return false;

@@ -25,6 +25,7 @@
 #include "quiz/quizwindow.h"
 
 class TWindow;
+struct TPrintSection;
 
 // The name of a quiz that has no file.
 inline constexpr std::string_view untitled = "Untitled";
@@ -114,12 +115,19 @@ class TQuizDesk {
   struct TSaveTargets {
     std::vector<std::filesystem::path> files;
     std::string name;
+    // A class set's: what the teacher is told before its files are written (OK goes on,
+    // Cancel comes back to the dialog), and the overwrite question naming the files of
+    // `files` that exist. Empty: the quiz's own "File Already Exists.  Overwrite?".
+    std::string notice;
+    std::function<std::string(const std::vector<std::filesystem::path>& existing)> overwrite;
   };
   using TTargetsOf = std::function<TSaveTargets(const std::string& path)>;
   // Runs Save As over `path` until the teacher cancels (false) or chooses a path whose
   // files may be written (true, `path` the choice): one that names no file beeps, one
   // whose files exist asks "File Already Exists.  Overwrite?" (No: the dialog again), one
   // whose name holds a space is refused; each time the dialog comes back with the path.
+  // With a notice (a class set), a name with a space is refused first, then the notice is
+  // shown, then the files that exist are named in the overwrite question.
   bool asksavepath(std::string& path, const TTargetsOf& targetsof);
   // The two windows, each made when first asked for; the desk drives them through their
   // interfaces.
@@ -131,6 +139,8 @@ class TQuizDesk {
   void warn(std::string_view text);
   // Prints `bytes` as `document`; a failure is told in a Warning that starts with `what`.
   void print(std::string_view bytes, std::string_view what, std::string_view document);
+  void print(const std::vector<TPrintSection>& sections, std::string_view what,
+             std::string_view document);
 
   TWindow& owner;
   const PCollection& Cations;

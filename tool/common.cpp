@@ -16,7 +16,7 @@ const char* const toolusage =
     "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
     " [--seed N] OUT\n"
     "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A --heading FILE"
-    " --versions N [--seed N] NAME\n"
+    " --versions N [--seed N] [--force] NAME\n"
     "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
@@ -112,6 +112,9 @@ bool readoptions(const std::vector<std::string>& args,
       o.cationtext = args[++i];
       o.aniontext = args[++i];
       o.limits = true;
+    } else if (a == "--force") {
+      if (o.force) return false;
+      o.force = true;
     } else if (a == "--seed") {
       if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
     } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {

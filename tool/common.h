@@ -44,6 +44,7 @@ struct TOptions {
   std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
   std::optional<uint32_t> seed;
   bool limits = false;
+  bool force = false;  // --force: files that exist may be replaced
 };
 
 // False on wrong usage: an option not in `accepted`, one given twice or without its value,

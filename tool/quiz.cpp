@@ -106,7 +106,9 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
 // Writes NAME-a.quz ... and lists the files written on stdout.
 int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed"},
+  if (!readoptions(args,
+                   {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed",
+                    "--force"},
                    o) ||
       o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
       o.versionstext.empty() || o.out.empty())
@@ -122,6 +124,15 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   const std::size_t sep = names[0].find_last_of('/');
   if (names[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
     return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
+  if (!o.force) {
+    std::string existing;
+    int count = 0;
+    for (const std::string& file : names)
+      if (files.exists(file)) existing += (count++ ? ", " : "") + file;
+    if (count > 0)
+      return fail(existing + (count == 1 ? " already exists" : " already exist") +
+                  "; nothing written (--force replaces " + (count == 1 ? "it" : "them") + ").");
+  }
 
   TToolRandom random(o.seed);
   const TClassSet made = makeclassset(in.heading, *in.cations, *in.anions, in.cationlimit,

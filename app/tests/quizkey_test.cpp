@@ -206,14 +206,20 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "classroom").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   done();
 
   EXPECT_EQ(readbytes(dir / "KELVORA.HED"), "Unit 5\r\nName:");
-  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
   EXPECT_EQ(screen.messageboxes[0].text, "Make sure your printer is ready.");
   EXPECT_EQ(screen.messageboxes[1].text, "Do you want to save the class set?");
   EXPECT_EQ(screen.messageboxes[1].caption, "Information");
   EXPECT_EQ(screen.messageboxes[1].flags, 36u);
+  EXPECT_EQ(screen.messageboxes[2].text,
+            "The class set is saved as classr-a.quz to classr-c.quz: names are cut to 6 "
+            "characters.");
+  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[2].flags, 33u);
   EXPECT_EQ(screen.dialogs.back().found, "FILESAVE");
   EXPECT_EQ(quizfiles(),
             (std::vector<std::string>{"classr-a.quz", "classr-b.quz", "classr-c.quz"}));
@@ -241,6 +247,14 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   EXPECT_EQ(screen.printnames, (std::vector<std::string>{"Class set", "Answer keys"}));
   EXPECT_EQ(screen.printouts[0], versions);
   EXPECT_EQ(screen.printouts[1], keys);
+  // Each version and each key is a part of its printout, named for its footers.
+  for (std::size_t job = 0; job < 2; ++job) {
+    ASSERT_EQ(screen.printsections[job].size(), 3u);
+    for (std::size_t v = 0; v < 3; ++v)
+      EXPECT_EQ(screen.printsections[job][v].name,
+                std::string(job == 0 ? "Class set, Version " : "Answer keys, Version ") +
+                    static_cast<char>('A' + v));
+  }
   // Each version after the first starts on a new page.
   EXPECT_NE(screen.printouts[0].find("\x0C\r\nUnit 5\r\nName:\r\nVersion B\r\n"),
             std::string::npos);
@@ -416,46 +430,61 @@ TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
     if (c.files.empty()) {
       if (c.warned) screen.answermessagebox(id_ok);
       screen.answerdialog(TScriptedPlatform::cancel());
+    } else {
+      screen.answermessagebox(id_ok);  // the files it is saved as
     }
     done();
     EXPECT_EQ(quizfiles(), c.files);
     EXPECT_EQ(screen.beeps, c.files.empty() && !c.warned ? 1 : 0);
-    EXPECT_EQ(screen.messageboxes.size(), c.warned ? 3u : 2u);
+    EXPECT_EQ(screen.messageboxes.size(), c.files.empty() && !c.warned ? 2u : 3u);
     if (c.warned) {
       EXPECT_EQ(screen.messageboxes[2].text, "You may not use a space in a file name!!");
     }
   }
 }
 
-// The set's Save As asks as the quiz's does: the overwrite question first, then the space
-// test; No and the warning each bring the dialog back with the path chosen.
-TEST_F(QuizKey, OverwriteIsAskedBeforeTheSpaceTestAndEachBringsTheDialogBack) {
+// The set's Save As refuses a space first, then tells the files it writes, then names those
+// that exist in the overwrite question; the warning, Cancel at the notice and No each bring
+// the dialog back with the path chosen, and another class's set stays as it was.
+TEST_F(QuizKey, TheSetsSaveTellsItsFilesAndNamesThoseThatExist) {
   start();
   writebytes(dir / "two wo-b.quz", "old");
-  writebytes(dir / "set-a.quz", "old a");
+  writebytes(dir / "period-a.quz", "old a");
+  writebytes(dir / "period-b.quz", "old b");
   classset("3", "2", "2");
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "two words").string()));
-  screen.answermessagebox(id_yes);  // overwrite?
-  screen.answermessagebox(id_ok);   // no spaces
-  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_ok);  // no spaces
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "period4").string()));
+  screen.answermessagebox(id_cancel);  // the files it is saved as
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "period4").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   screen.answermessagebox(id_no);  // overwrite?
-  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "p4").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   done();
-  ASSERT_EQ(screen.messageboxes.size(), 5u);
-  EXPECT_EQ(screen.messageboxes[2].text, "File Already Exists.  Overwrite?");
-  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
-  EXPECT_EQ(screen.messageboxes[2].flags, 36u);
-  EXPECT_EQ(screen.messageboxes[3].text, "You may not use a space in a file name!!");
-  EXPECT_EQ(screen.messageboxes[3].flags, 48u);
-  EXPECT_EQ(screen.messageboxes[4].text, "File Already Exists.  Overwrite?");
-  ASSERT_EQ(screen.dialogs.size(), 5u);  // limits, versions, then Save As three times
+  std::vector<std::string> said;
+  for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
+    said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
+                   screen.messageboxes[i].text);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "48 You may not use a space in a file name!!",
+                      "33 The class set is saved as period-a.quz to period-b.quz: names are cut "
+                      "to 6 characters.",
+                      "33 The class set is saved as period-a.quz to period-b.quz: names are cut "
+                      "to 6 characters.",
+                      "36 period-a.quz to period-b.quz already exist. Overwrite them?",
+                      "33 The class set is saved as p4-a.quz to p4-b.quz.",
+                  }));
+  ASSERT_EQ(screen.dialogs.size(), 6u);  // limits, versions, then Save As four times
   EXPECT_EQ(screen.dialogs[3].opentexts.at(100), "two words");
-  EXPECT_EQ(screen.dialogs[4].opentexts.at(100), "set");
-  EXPECT_EQ(quizfiles(), (std::vector<std::string>{"set-a.quz", "two wo-b.quz"}));
+  EXPECT_EQ(screen.dialogs[5].opentexts.at(100), "period4");
+  EXPECT_EQ(quizfiles(), (std::vector<std::string>{"p4-a.quz", "p4-b.quz", "period-a.quz",
+                                                   "period-b.quz", "two wo-b.quz"}));
   EXPECT_EQ(readbytes(dir / "two wo-b.quz"), "old");
-  EXPECT_EQ(readbytes(dir / "set-a.quz"), "old a");
+  EXPECT_EQ(readbytes(dir / "period-a.quz"), "old a");
+  EXPECT_EQ(readbytes(dir / "period-b.quz"), "old b");
 }
 
 // A version that cannot be written is reported by its file; the dialog comes back, and the
@@ -467,17 +496,19 @@ TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_ok);   // the files
   screen.answermessagebox(id_yes);  // overwrite
   screen.answermessagebox(id_ok);   // the failure
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "other").string()));
+  screen.answermessagebox(id_ok);  // the files
   done();
-  ASSERT_EQ(screen.messageboxes.size(), 4u);
-  EXPECT_EQ(screen.messageboxes[2].text, "File Already Exists.  Overwrite?");
-  EXPECT_EQ(screen.messageboxes[3].caption, "Warning");
-  EXPECT_EQ(screen.messageboxes[3].flags, 48u);
-  EXPECT_EQ(screen.messageboxes[3].text.rfind("The class set was not saved whole.", 0), 0u);
-  EXPECT_NE(screen.messageboxes[3].text.find("set-b.quz"), std::string::npos)
-      << screen.messageboxes[3].text;
+  ASSERT_EQ(screen.messageboxes.size(), 6u);
+  EXPECT_EQ(screen.messageboxes[3].text, "set-b.quz already exists. Overwrite it?");
+  EXPECT_EQ(screen.messageboxes[4].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[4].flags, 48u);
+  EXPECT_EQ(screen.messageboxes[4].text.rfind("The class set was not saved whole.", 0), 0u);
+  EXPECT_NE(screen.messageboxes[4].text.find("set-b.quz"), std::string::npos)
+      << screen.messageboxes[4].text;
   EXPECT_EQ(quizfiles(), (std::vector<std::string>{"other-a.quz", "other-b.quz", "set-a.quz"}));
   EXPECT_EQ(screen.messageboxes[0].owner, &w);
 }

@@ -258,6 +258,15 @@ class TQtWindowPeer : public TWindowPeer {
         addcommand(Menu->addAction(toqt(entry.text)), entry.command);
       }
     }
+    for (const auto& [command, checked] : Window.menuchecks()) checkmenu(command, checked);
+  }
+  void checkmenu(int command, bool checked) override {
+    if (!Menu) return;
+    for (QAction* action : Menu->findChildren<QAction*>()) {
+      if (action->data().toInt() != command || action->isSeparator() || action->menu()) continue;
+      action->setCheckable(true);
+      action->setChecked(checked);
+    }
   }
   void addcommand(QAction* action, int command) {
     action->setData(command);

@@ -488,7 +488,7 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
     const std::string n = std::to_string(page);
     return run("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " -");
   };
-  const QRegularExpression footer(R"(\n\s*Quiz\s+page (\d) of 2\s*\n)");
+  const QRegularExpression footer(R"(\n\s*Quiz: page (\d) of 2\s*\n)");
   for (int page : {1, 2}) {
     const QString text = QString::fromStdString(pagetext(two, page));
     const auto found = footer.match(text);
@@ -496,7 +496,7 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
     EXPECT_EQ(found.captured(1).toInt(), page);
     // The footer is the last line of the page: below everything the printer put there.
     EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
-              "Quiz page " + QString::number(page) + " of 2");
+              "Quiz: page " + QString::number(page) + " of 2");
   }
   EXPECT_FALSE(QString::fromStdString(pagetext(one, 1)).contains("page"));
 
