@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tests/quizfixture.h"
+#include "platform/escp.h"
 #include "quiz/answerkey.h"
 #include "quiz/classset.h"
 #include "quiz/printquiz.h"
@@ -268,6 +269,41 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   EXPECT_FALSE(screen.state(desk().headingwindow()).visible);
   EXPECT_EQ(screen.focus(), &w);
   putquizaway();
+}
+
+// Versions of two pages (a long heading): each version's pages and each key's are numbered
+// on their own, under the version's name, as the preview and the printer show them.
+TEST_F(QuizKey, AClassSetOfThreeNumbersEachVersionsPagesOnTheirOwn) {
+  start(ions(6), ions(6));
+  std::string heading;
+  for (int i = 1; i <= 60; ++i) heading += "Heading line " + std::to_string(i) + "\r\n";
+  classset("6", "6", "3");
+  screen.seteditor(desk().headingwindow(), heading + "Name:");
+  screen.answermessagebox(id_ok);  // printer
+  screen.answermessagebox(id_no);  // save?
+  done();
+  ASSERT_EQ(screen.printsections.size(), 2u);
+  const TPrintedDocument versions = escpdocument(screen.printsections[0], "Class set");
+  std::vector<std::string> footers;
+  for (const TSheetFooter& footer : versions.footers) footers.push_back(footer.text());
+  EXPECT_EQ(footers, (std::vector<std::string>{
+                         "Class set, Version A: page 1 of 2", "Class set, Version A: page 2 of 2",
+                         "Class set, Version B: page 1 of 2", "Class set, Version B: page 2 of 2",
+                         "Class set, Version C: page 1 of 2", "Class set, Version C: page 2 of 2"}));
+  // Each version's key starts on a sheet of its own, with the version's heading on it.
+  const TPrintedDocument keys = escpdocument(screen.printsections[1], "Answer keys");
+  ASSERT_EQ(keys.pages.size(), keys.footers.size());
+  int starts = 0;
+  for (std::size_t i = 0; i < keys.pages.size(); ++i) {
+    const TSheetFooter& footer = keys.footers[i];
+    ASSERT_TRUE(footer.shown()) << i;
+    EXPECT_EQ(footer.name.rfind("Answer keys, Version ", 0), 0u);
+    if (footer.page == 1) {
+      ++starts;
+      EXPECT_EQ(keys.pages[i].text.rfind("Heading line 1", 0), 0u) << i;
+    }
+  }
+  EXPECT_EQ(starts, 3);
 }
 
 TEST_F(QuizKey, LimitsThatAllowTooFewVersionsAreAWarningAndNothingIsMade) {
