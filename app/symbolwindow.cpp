@@ -56,6 +56,7 @@ void TSymbolWindow::setupwindow() {
 
 bool TSymbolWindow::canclose() {
   if (!keeplists()) return false;
+  if (!desk.keepquiz()) return false;
   return TWindow::canclose();
 }
 

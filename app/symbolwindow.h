@@ -57,7 +57,8 @@ class TSymbolWindow : public TWindow {
   // Once the program is up: tellloadproblems().
   void firstshown() override;
   // The one way out of the program (Exit, Alt+X from any window, the close box): what would
-  // be lost is asked about here, then the child windows are asked. See keeplists().
+  // be lost is asked about here, then the child windows are asked (the heading editor keeps
+  // its text, practice offers its results). See keeplists() and TQuizDesk::keepquiz().
   bool canclose() override;
   // Tells the user, in one "Warning" message box, which ion list file was missing or
   // damaged at start and what the program made of it. Nothing when both were clean.

@@ -33,6 +33,7 @@ class TApplication;
 // Message box flags: buttons, then icon, added together (48, 36, 33, 49 ...).
 inline constexpr unsigned mb_ok = 0x00;
 inline constexpr unsigned mb_okcancel = 0x01;
+inline constexpr unsigned mb_yesnocancel = 0x03;
 inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;

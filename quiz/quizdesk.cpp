@@ -145,7 +145,17 @@ void TQuizDesk::headingdone() {
   // A quiz opened while the heading was being edited named its file: the new quiz has none,
   // so that it is offered for saving and not taken for that file.
   setfilename(std::string(untitled));
+  Unsaved = true;
   preview();
+}
+
+bool TQuizDesk::keepquiz() {
+  if (!Unsaved || thequiz->Count() == 0) return true;
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, savequestion, "Information", mb_yesnocancel | mb_iconquestion));
+  if (Reply == id_cancel) return false;
+  if (Reply == id_no) return true;
+  return saveas();
 }
 
 void TQuizDesk::preview() {
@@ -156,6 +166,8 @@ void TQuizDesk::offersave() {
   if (Filename != untitled) return;
   Reply = static_cast<int16_t>(
       messagebox(&owner, savequestion, "Information", mb_yesno | mb_iconquestion));
+  // No lets the quiz go; a Save As cancelled keeps it to be asked about at quitting.
+  if (Reply == id_no) Unsaved = false;
   if (Reply == id_yes) saveas();
 }
 
@@ -174,6 +186,7 @@ void TQuizDesk::dontprintchosen() {
   offersave();
   if (Quizwindow) Quizwindow->putaway();
   thequiz->FreeAll();
+  Unsaved = false;
   owner.setfocus();
 }
 
@@ -189,6 +202,7 @@ void TQuizDesk::openquiz() {
     return;
   }
   setfilename(namefile);
+  Unsaved = false;
   preview();
   if (!loaded.status)
     warn("Only part of the quiz file could be read; the quiz window shows that part.\n\n" +
@@ -260,7 +274,10 @@ bool TQuizDesk::saveas() {
     }
     Filename = quizsavepath(path);
     TStatus saved = filesave();
-    if (saved) return true;
+    if (saved) {
+      Unsaved = false;
+      return true;
+    }
     // Unsaved, and said so: the teacher may pick another folder or name, or cancel.
     path = Filename;
     Filename = untitled;

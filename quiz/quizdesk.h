@@ -54,6 +54,12 @@ class TQuizDesk {
   // Class Set after the limits and the number of versions were accepted: the heading
   // editor, as for New; its Done then makes, prints and offers to save the set.
   void newclassset(int16_t cationlimit, int16_t anionlimit, int versions);
+  // At quitting: a quiz made in this run that was neither saved nor let go (No to the save
+  // question, Don't Print) asks "Do you want to save the quiz?": Yes runs Save As, No lets
+  // it go, Cancel stays. False to stay (Cancel, or Save As cancelled).
+  bool keepquiz();
+  // Whether such a quiz is there.
+  bool quizunsaved() const { return Unsaved; }
   // The number typed for Class Set's versions: fewestversions to mostversions.
   static TStatus readversions(std::string_view text, int& versions);
   // What the windows report through the owner: the heading finished (wm_doneheading), the
@@ -154,6 +160,7 @@ class TQuizDesk {
   int16_t Cationlimit = 0;
   int16_t Anionlimit = 0;
   int16_t Reply = 0;
+  bool Unsaved = false;
   PCollection Keyquiz;
   // What the heading being edited is for: Quiz New's quiz or a class set with its own
   // limits, so that a class set leaves New's limits as they were.
