@@ -20,6 +20,8 @@ const char* const toolusage =
     "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
+    "       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE]"
+    " [--out FILE] QUIZ...\n"
     "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
     "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
     "       kelvora-tool results [FILE]\n";
