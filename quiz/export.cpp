@@ -394,9 +394,10 @@ std::vector<std::string> exportfiles(TExportFormat format, std::string_view path
   std::string_view dir;
   std::string name = basename(path, dir);
   const std::size_t dot = name.rfind('.');
-  std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-  std::string extension = dot == std::string::npos || dot == 0 ? std::string(exportextension(format))
-                                                               : name.substr(dot);
+  // As for a quiz: a name that is only an extension names no file.
+  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string extension =
+      dot == std::string::npos ? std::string(exportextension(format)) : name.substr(dot);
   if (stem.empty()) return {};
   if (count <= 1 || format == TExportFormat::moodle)
     return {std::string(dir) + stem + extension};

@@ -66,7 +66,7 @@ uint32_t crc32of(std::string_view bytes);
 // The files an export of `count` quizzes to `path` writes: `path` itself for one quiz or for
 // Moodle (one file, a category each); else one a quiz, the name with "-a", "-b" ... before
 // its extension, as a class set's versions are named. Any extension typed is kept, and the
-// format's added when there is none.
+// format's added when there is none. None when the path names no file ("", "dir/", ".csv").
 std::vector<std::string> exportfiles(TExportFormat format, std::string_view path, int count);
 
 // Writes the export, each file whole or not at all (the atomic save); the first file that
