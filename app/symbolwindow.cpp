@@ -37,6 +37,11 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmopen, &TSymbolWindow::openquiz);
   oncommand(cmanswerkey, &TSymbolWindow::answerkey);
   oncommand(cmclassset, &TSymbolWindow::classset);
+  oncommand(cmexport, &TSymbolWindow::exportquiz);
+  oncommand(cmprintsetup, &TSymbolWindow::printsetup);
+  oncommand(cmpreview, &TSymbolWindow::previewprintouts);
+  // The preview's check mark shows the choice the platform kept from the last run.
+  checkmenuitem(cmpreview, ::previewprintouts());
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);

@@ -25,6 +25,9 @@ inline constexpr int cmopen = 102;
 inline constexpr int cmanswerkey = 103;
 inline constexpr int cmclassset = 104;
 inline constexpr int cmprint = 105;
+inline constexpr int cmexport = 106;
+inline constexpr int cmprintsetup = 107;
+inline constexpr int cmpreview = 108;
 inline constexpr int cmadd = 201;
 inline constexpr int cmdelete = 202;
 inline constexpr int cmchange = 203;
@@ -78,6 +81,9 @@ class TSymbolWindow : public TWindow {
   void openquiz(TMessage& msg);
   void answerkey(TMessage& msg);
   void classset(TMessage& msg);
+  void exportquiz(TMessage& msg);
+  void printsetup(TMessage& msg);
+  void previewprintouts(TMessage& msg);
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
@@ -91,6 +97,9 @@ class TSymbolWindow : public TWindow {
   // The number of versions of Class Set: runs VERSIONSDLG until it names 2 to 26; false
   // for Cancel.
   bool askversions(int& versions);
+  // The format of Quiz Export: runs EXPORTDLG (Moodle XML checked the first time, then the
+  // last choice); false for Cancel.
+  bool askexportformat(TExportFormat& format);
 
   TIonLists& ionlists() { return lists; }
   TQuizDesk& quizdesk() { return desk; }
@@ -118,6 +127,7 @@ class TSymbolWindow : public TWindow {
   TQuizDesk desk;
   int16_t reply = 0;   // the answer to the ion lists' printer prompt
   ionchoice choice{};  // the Add command's first dialog, as last confirmed
+  exportchoice exportformat{{1, 0, 0, 0}};  // Quiz Export's dialog, as last confirmed
   // Made by the first Practice command that starts a run, so the start does not wait for
   // it; last, so it goes before the lists and the generator it reads.
   std::unique_ptr<TPracticeWindow> Practicewindow;

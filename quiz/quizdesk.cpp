@@ -111,8 +111,59 @@ void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
                                int anionlimit, TRandom& random) {
   TGenerated made = generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
-  if (made) keepforkey();
+  if (made) {
+    keepforkey();
+    Exportset = false;
+  }
   return made;
+}
+
+bool TQuizDesk::canexport() {
+  if (Exportset || Keyquiz->Count() > 0) return true;
+  warn("There is no quiz to export. Make one with New or Class Set or open one with Open "
+       "first.");
+  return false;
+}
+
+void TQuizDesk::exportquiz(TExportFormat format) {
+  if (!canexport()) return;
+  std::vector<TExportQuiz> quizzes;
+  if (Exportset) {
+    for (std::size_t i = 0; i < Setversions.size(); ++i)
+      quizzes.push_back(exportable(*Setversions[i], *Cations, *Anions,
+                                   versionline(static_cast<int>(i))));
+  } else {
+    const std::string name = Filename == untitled ? std::string("Quiz") : splitpath(Filename).name;
+    quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name));
+  }
+  const int count = static_cast<int>(quizzes.size());
+  std::string path;
+  for (;;) {
+    TFileDialog dialog(&owner, sd_FileSave, path, files);
+    if (dialog.execute() != id_ok) return;
+    // The names as the teacher reads them, and as the system spells them.
+    const std::vector<std::string> named = exportfiles(format, path, count);
+    const std::vector<std::string> targets = exportfiles(format, textpath(path).string(), count);
+    if (targets.empty()) {
+      messagebeep();
+      continue;
+    }
+    std::vector<std::string> existing;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      if (fileexists(files, targets[i])) existing.push_back(named[i]);
+    if (!existing.empty()) {
+      Reply = static_cast<int16_t>(messagebox(&owner, classsetoverwrite(existing, named),
+                                              "Information", mb_yesno | mb_iconquestion));
+      if (Reply == id_no) continue;
+    }
+    const TStatus saved = writeexport(format, quizzes, targets, files);
+    if (saved) {
+      messagebox(&owner, "The quiz was exported as " + filesnamed(named) + ".", "Information",
+                 mb_ok);
+      return;
+    }
+    warn("The quiz was not exported.\n\n" + sentence(saved.message()) + ".");
+  }
 }
 
 void TQuizDesk::keepforkey() {
@@ -211,7 +262,10 @@ void TQuizDesk::openquiz() {
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
   TQuizLoad loaded = loadquizfile(textpath(path), thequiz, files);
-  if (loaded.replaced) keepforkey();
+  if (loaded.replaced) {
+    keepforkey();
+    Exportset = false;
+  }
   return loaded;
 }
 
@@ -343,6 +397,8 @@ void TQuizDesk::classsetdone() {
   Reply = static_cast<int16_t>(
       messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));
   if (Reply == id_yes) saveset(set);
+  Setversions = std::move(set.versions);
+  Exportset = true;
   owner.setfocus();
 }
 

@@ -18,6 +18,7 @@
 #include "data/random.h"
 #include "data/status.h"
 #include "quiz/classset.h"
+#include "quiz/export.h"
 #include "quiz/generate.h"
 #include "quiz/headingwindow.h"
 #include "quiz/quizfile.h"
@@ -54,6 +55,15 @@ class TQuizDesk {
   // Class Set after the limits and the number of versions were accepted: the heading
   // editor, as for New; its Done then makes, prints and offers to save the set.
   void newclassset(int16_t cationlimit, int16_t anionlimit, int versions);
+  // Quiz Export: whether there is anything to export (the quiz last made or opened, or the
+  // class set last made); a message when not.
+  bool canexport();
+  // Save As for the export's file until it is written or the teacher cancels: a class set
+  // made last goes out as its versions (one file for Moodle, a category each; else NAME-a,
+  // NAME-b ...), else the quiz last made or opened, with its answers from the lists as
+  // they are now. Files that exist are named in a question; a failure is told, naming the
+  // file, and the dialog comes back.
+  void exportquiz(TExportFormat format);
   // At quitting: a quiz made in this run that was neither saved nor let go (No to the save
   // question, Don't Print) asks "Do you want to save the quiz?": Yes runs Save As, No lets
   // it go, Cancel stays. False to stay (Cancel, or Save As cancelled).
@@ -161,6 +171,10 @@ class TQuizDesk {
   int16_t Anionlimit = 0;
   int16_t Reply = 0;
   bool Unsaved = false;
+  // The versions of the class set made last, exported in place of the key's quiz while
+  // nothing was made or opened after them.
+  std::vector<PCollection> Setversions;
+  bool Exportset = false;
   PCollection Keyquiz;
   // What the heading being edited is for: Quiz New's quiz or a class set with its own
   // limits, so that a class set leaves New's limits as they were.

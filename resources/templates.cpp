@@ -245,6 +245,19 @@ const std::vector<TDialogTemplate>& dialogtemplates() {
         statictext(102, "How many versions of the quiz?", 18, 9, 110, 10),
         statictext(103, "(2 to 26)", 55, 20, 34, 8), shade(104, 6, 5, 132, 45),
         button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
+      {"EXPORTDLG",
+       "Export Quiz",
+       81,
+       57,
+       142,
+       112,
+       "bordlg",
+       {statictext(105, "Export the quiz for:", 14, 9, 114, 10),
+        radio(101, "&Moodle XML", 24, 22, 100, 10, true),
+        radio(102, "&GIFT", 24, 34, 100, 10, false),
+        radio(103, "&QTI 2.1 package", 24, 46, 100, 10, false),
+        radio(104, "&CSV", 24, 58, 100, 10, false), shade(106, 6, 5, 130, 68),
+        button(1, 6, 84, 32, 20), button(2, 101, 84, 32, 20)}},
   };
   return all;
 }

@@ -550,3 +550,85 @@ TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- Export ---
+
+class QuizExport : public QuizKey {};
+
+// Nothing made or opened yet: a message, no dialog.
+TEST_F(QuizExport, WithNoQuizThereIsNothingToExport) {
+  TSymbolWindow& w = start();
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(w, cmexport);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[0].text.rfind("There is no quiz to export.", 0), 0u);
+  EXPECT_TRUE(screen.dialogs.empty());
+}
+
+// A class set made last goes out as its versions, one file each for GIFT; the overwrite
+// question names the files that exist, No brings the dialog back, and the choice of format
+// is there again next time.
+TEST_F(QuizExport, AClassSetExportsEachVersionAndNamesTheFilesThatExist) {
+  TSymbolWindow& w = start(ions(6), ions(6));
+  classset("6", "6", "3");
+  screen.answermessagebox(id_cancel);  // printer
+  screen.answermessagebox(id_no);      // save?
+  done();
+  writebytes(dir / "set-b.txt", "another class");
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok({}, {102}));  // GIFT
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_no);  // overwrite?
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "unit").string()));
+  screen.answermessagebox(id_ok);  // exported
+  screen.choosemenu(w, cmexport);
+  std::vector<std::string> said;
+  for (const TMessageBoxCall& box : screen.messageboxes) said.push_back(box.text);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "set-b.txt already exists. Overwrite it?",
+                      "The quiz was exported as unit-a.txt to unit-c.txt.",
+                  }));
+  EXPECT_EQ(readbytes(dir / "set-b.txt"), "another class");
+  for (const char* version : {"a", "b", "c"}) {
+    const std::string text = readbytes(dir / (std::string("unit-") + version + ".txt"));
+    EXPECT_EQ(text.rfind(std::string("$CATEGORY: $course$/top/Version ") +
+                             static_cast<char>(std::toupper(version[0])) + "\n",
+                         0),
+              0u)
+        << text;
+  }
+  screen.answerdialog([](TDialogRun& run) {
+    EXPECT_EQ(run.check(102), 1) << "GIFT, as chosen last";
+    run.click(id_cancel);
+  });
+  screen.choosemenu(w, cmexport);
+}
+
+// A file that cannot be written: the failure names it and the dialog comes back.
+TEST_F(QuizExport, AnExportThatCannotBeWrittenIsToldByItsFile) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  putquizaway();
+  std::filesystem::create_directory(dir / "q.xml");  // no file can replace it
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok());  // Moodle XML
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "q").string()));
+  screen.answermessagebox(id_yes);  // overwrite?
+  screen.answermessagebox(id_ok);   // the failure
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmexport);
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].text.rfind("The quiz was not exported.", 0), 0u);
+  EXPECT_NE(screen.messageboxes[1].text.find("q.xml"), std::string::npos)
+      << screen.messageboxes[1].text;
+  EXPECT_EQ(screen.dialogs.back().found, "FILESAVE") << "the dialog came back";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "q.xml"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+}  // namespace
