@@ -273,6 +273,8 @@ class TQtDialogPeer : public TDialogPeer {
   bool Quiet = false;
 };
 
+}  // namespace
+
 // The window a dialog or message box stacks over and gives the keyboard back to: the one
 // it was opened from. That is the open modal run, or the program's window that has the
 // keyboard, more than the owner the program names: the name dialog belongs to the main
@@ -309,7 +311,6 @@ int runmodal(QDialog& dialog) {
   }
   return result;
 }
-}  // namespace
 
 int TQtPlatform::execdialog(TDialog& dialog) {
   const TDialogTemplate* tmpl = finddialog(dialog.Name);

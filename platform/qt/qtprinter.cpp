@@ -38,7 +38,8 @@ std::string cp1252(const QString& text) {
 // when it was refused. Through CUPS where it is there, else through Qt's print engine.
 TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
                  const std::vector<TPrintedPage>& pages, const std::vector<TSheetFooter>& footers,
-                 const QString& document, TPrintProgress& progress, QString& error) {
+                 const QString& document, int copies, TPrintProgress& progress,
+                 QString& error) {
   const QString name = info.printerName();
   if (std::shared_ptr<TJobSink> sink = cupssink()) {
     QBuffer buffer;
@@ -53,13 +54,15 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
         break;
     }
     QString refusal;
-    const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal);
+    const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal, copies);
     if (sent == TSent::refused) error = "Could not print on the printer " + name + ": " + refusal;
     return sent;
   }
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(document);
   printer.setCreator("kelvora");
+  printer.setPageLayout(layout);
+  printer.setCopyCount(copies);
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
     error = "Could not print on the printer " + name + ": it does not take the printout";
@@ -133,7 +136,8 @@ class TEmulatedPrinter : public TDeviceFile {
     }
     if (found.printer.isNull()) return pdf(pages, progress);
     QString error;
-    switch (printpages(found.printer, found.layout, pages, Footers, Document, progress, error)) {
+    switch (printpages(found.printer, found.layout, pages, Footers, Document, found.copies,
+                       progress, error)) {
       case TSent::printed:
         return TStatus::success();
       case TSent::refused:

@@ -23,12 +23,16 @@
 #include "platform/qt/qtbackend.h"
 #include "shapes/resource.h"
 
-namespace {
 // Where the main window's size and place are kept: the user's configuration folder
 // ($XDG_CONFIG_HOME/kelvora/kelvora.ini on Linux).
-QSettings& settings() {
+QSettings& kelvorasettings() {
   static QSettings store(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
   return store;
+}
+
+namespace {
+QSettings& settings() {
+  return kelvorasettings();
 }
 constexpr const char* geometrykey = "mainwindow/geometry";
 

@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -515,6 +517,85 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
   EXPECT_FALSE(inkbelowgrid(one));
 }
 
+// The preview shows the printout's pages as they will print, a part's own footers with
+// them (none on a part of one page), turned by the keyboard; Cancel prints nothing, Print
+// prints it. The choice to preview is kept in kelvora.ini.
+TEST_F(PdfPrintout, ThePreviewShowsEachPageWithItsFooterAndOnlyPrintPrints) {
+  std::string twopages;
+  for (int i = 0; i < 70; ++i) twopages += "line " + std::to_string(i) + "\r\n";
+  const std::vector<TPrintSection> set = {{"Class set, Version A", "Version A\r\n\f\r\n"},
+                                          {"Class set, Version B", twopages + "\f\r\n"}};
+  platform->setpreviewing(true);
+  EXPECT_TRUE(platform->previewing());
+  EXPECT_TRUE(QSettings(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora")
+                  .value("print/preview")
+                  .toBool());
+
+  // In the preview: each page's label, and whether its sheet has ink below the grid.
+  struct TSeen {
+    QString label;
+    bool footer = false;
+  };
+  std::vector<TSeen> seen;
+  auto look = [&](bool print) {
+    QTimer::singleShot(0, [&, print] {
+      QWidget* preview = QApplication::activeModalWidget();
+      ASSERT_NE(preview, nullptr);
+      ASSERT_EQ(preview->objectName(), "kelvora-preview");
+      for (int page = 0; page < 3; ++page) {
+        const QImage sheet =
+            preview->findChild<QLabel*>("kelvora-preview-sheet")->pixmap().toImage();
+        // The grid's 11 inches, centred in the paper's printable part, at 96 dpi.
+        const QRect inside = pdflayout().paintRectPixels(96);
+        const double scale = std::min({1.0, inside.width() / (8.0 * 96), inside.height() / (11.0 * 96)});
+        const int bottom =
+            inside.top() + static_cast<int>((inside.height() - 11 * 96 * scale) / 2 + 11 * 96 * scale);
+        seen.push_back({preview->findChild<QLabel*>("kelvora-preview-page")->text(),
+                        !ink(sheet, 0, bottom + 1, sheet.width(), sheet.height()).empty()});
+        QTest::keyClick(preview, Qt::Key_PageDown);
+      }
+      QTest::keyClick(preview, print ? Qt::Key_Return : Qt::Key_Escape);
+    });
+  };
+  look(false);
+  const TStatus cancelled = sendtoprinter(set, "Class set", talk);
+  EXPECT_TRUE(printended(cancelled)) << cancelled.message();
+  EXPECT_TRUE(platform->pdfprintouts.empty()) << "Cancel prints nothing";
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label, "Page 1 of 3");
+  EXPECT_FALSE(seen[0].footer) << "a version of one page has no footer";
+  EXPECT_EQ(seen[1].label, "Page 2 of 3");
+  EXPECT_TRUE(seen[1].footer);
+  EXPECT_EQ(seen[2].label, "Page 3 of 3");
+  EXPECT_TRUE(seen[2].footer);
+
+  seen.clear();
+  look(true);
+  ASSERT_TRUE(sendtoprinter(set, "Class set", talk));
+  ASSERT_EQ(platform->pdfprintouts.size(), 1u);
+  const std::string text =
+      run("pdftotext -layout " + quoted(fs::path(platform->pdfprintouts[0].toStdString())) + " -");
+  EXPECT_EQ(QString::fromStdString(text).count("Class set, Version B: page"), 2) << text;
+  EXPECT_FALSE(QString::fromStdString(text).contains("Version A: page")) << text;
+  platform->setpreviewing(false);
+}
+
+// Print Setup with no printer on the computer: the teacher is told where printouts go, and
+// nothing is chosen.
+TEST_F(PdfPrintout, PrintSetupWithNoPrinterSaysPrintoutsBecomePdfs) {
+  QString said;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_FALSE(platform->printsetup(nullptr));
+  EXPECT_EQ(said,
+            "There is no printer on this computer: each printout is kept as a PDF in the folder "
+            "Printouts.");
+}
+
 // A printout long enough to show its progress: the teacher sees the page count, the windows
 // repaint meanwhile, and Cancel ends it with no file left behind.
 TEST_F(PdfPrintout, ALongPrintoutShowsItsProgressAndCancelLeavesNoFile) {
@@ -590,7 +671,7 @@ struct TFakeSink : TJobSink {
   std::condition_variable wake;
   bool released = false;
 
-  int create(const QByteArray&, const QByteArray&) override { return id; }
+  int create(const QByteArray&, const QByteArray&, int) override { return id; }
   bool send(const QByteArray&, int, const QByteArray&, const QByteArray&) override {
     sending = true;
     if (hangs) {
