@@ -125,8 +125,8 @@ class TSymbolWindow : public TWindow {
   TFileSystem& files;
   TIonLists lists;
   TQuizDesk desk;
-  int16_t reply = 0;   // the answer to the ion lists' printer prompt
-  ionchoice choice{};  // the Add command's first dialog, as last confirmed
+  int16_t reply = 0;                        // the answer to the ion lists' printer prompt
+  ionchoice choice{};                       // the Add command's first dialog, as last confirmed
   exportchoice exportformat{{1, 0, 0, 0}};  // Quiz Export's dialog, as last confirmed
   // Made by the first Practice command that starts a run, so the start does not wait for
   // it; last, so it goes before the lists and the generator it reads.

@@ -49,9 +49,8 @@ int percentright(int right, int tried) {
   return (right * 200 + tried) / (tried * 2);
 }
 
-std::string reporttext(std::string_view firstname, std::string_view lastname,
-                       const TDateTime& when, int right, int tried,
-                       const std::vector<TVerdict>& missed) {
+std::string reporttext(std::string_view firstname, std::string_view lastname, const TDateTime& when,
+                       int right, int tried, const std::vector<TVerdict>& missed) {
   std::string out(reportheading);
   out += std::string(firstname) + " " + std::string(lastname) + "\r\n";
   char stamp[40];

@@ -19,6 +19,5 @@ int percentright(int right, int tried);
 // subscripts, within the paper's 80 columns, a form feed at the end): the heading with the
 // names, the date and time, right, tried and percent, then each miss in the order missed.
 // Texts are Windows-1252.
-std::string reporttext(std::string_view firstname, std::string_view lastname,
-                       const TDateTime& when, int right, int tried,
-                       const std::vector<TVerdict>& missed);
+std::string reporttext(std::string_view firstname, std::string_view lastname, const TDateTime& when,
+                       int right, int tried, const std::vector<TVerdict>& missed);

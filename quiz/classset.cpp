@@ -286,6 +286,6 @@ std::string classsetnotice(std::string_view path, const std::vector<std::string>
 std::string classsetoverwrite(const std::vector<std::string>& existing,
                               const std::vector<std::string>& all) {
   const bool one = existing.size() == 1;
-  return named(existing, all) + (one ? " already exists. Overwrite it?"
-                                     : " already exist. Overwrite them?");
+  return named(existing, all) +
+         (one ? " already exists. Overwrite it?" : " already exist. Overwrite them?");
 }

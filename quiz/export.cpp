@@ -31,12 +31,23 @@ std::string xmlescaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -82,10 +93,14 @@ std::optional<TExportFormat> exportformat(std::string_view word) {
 
 std::string_view exportextension(TExportFormat format) {
   switch (format) {
-    case TExportFormat::moodle: return ".xml";
-    case TExportFormat::gift: return ".txt";
-    case TExportFormat::qti: return ".zip";
-    case TExportFormat::csv: return ".csv";
+    case TExportFormat::moodle:
+      return ".xml";
+    case TExportFormat::gift:
+      return ".txt";
+    case TExportFormat::qti:
+      return ".zip";
+    case TExportFormat::csv:
+      return ".csv";
   }
   return "";
 }
@@ -220,7 +235,8 @@ std::string csvtext(const TExportQuiz& quiz) {
   std::string out = "number,question,answer\r\n";
   for (const TExportQuestion& q : quiz.questions) {
     std::string answer;
-    for (const std::string& a : q.accepted) answer += (answer.empty() ? "" : std::string(answerjoin)) + a;
+    for (const std::string& a : q.accepted)
+      answer += (answer.empty() ? "" : std::string(answerjoin)) + a;
     out += std::to_string(q.number) + "," + csvfield(utf8(q.shown)) + "," +
            csvfield(utf8(answer.empty() ? std::string(unknownanswer) : answer)) + "\r\n";
   }
@@ -243,27 +259,29 @@ std::string qtiitem(const TExportQuestion& q) {
          "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
          std::string(qtischema) + "\" identifier=\"" + itemid(q) + "\" title=\"" +
          xmlescaped(plainquestion(q)) + "\" adaptive=\"false\" timeDependent=\"false\">\n";
-  out += "  <responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" "
-         "baseType=\"string\">\n";
+  out +=
+      "  <responseDeclaration identifier=\"RESPONSE\" cardinality=\"single\" "
+      "baseType=\"string\">\n";
   if (!q.accepted.empty())
     out += "    <correctResponse>\n      <value>" + xmlescaped(utf8(q.accepted.front())) +
            "</value>\n    </correctResponse>\n";
   out += "    <mapping defaultValue=\"0\">\n";
   for (const std::string& answer : q.accepted)
     out += "      <mapEntry mapKey=\"" + xmlescaped(utf8(answer)) +
-           "\" mappedValue=\"1\" caseSensitive=\"" + (q.asksformula ? "true" : "false") +
-           "\"/>\n";
+           "\" mappedValue=\"1\" caseSensitive=\"" + (q.asksformula ? "true" : "false") + "\"/>\n";
   out += "    </mapping>\n  </responseDeclaration>\n";
-  out += "  <outcomeDeclaration identifier=\"SCORE\" cardinality=\"single\" baseType=\"float\">\n"
-         "    <defaultValue>\n      <value>0</value>\n    </defaultValue>\n"
-         "  </outcomeDeclaration>\n";
+  out +=
+      "  <outcomeDeclaration identifier=\"SCORE\" cardinality=\"single\" baseType=\"float\">\n"
+      "    <defaultValue>\n      <value>0</value>\n    </defaultValue>\n"
+      "  </outcomeDeclaration>\n";
   const std::string shown = q.asksformula ? xmlescaped(utf8(q.shown)) : htmlformula(q.shown);
   out += "  <itemBody>\n    <p>" + xmlescaped(utf8(q.instruction)) + "</p>\n    <p>" +
          std::to_string(q.number) + ". " + shown +
          " <textEntryInteraction responseIdentifier=\"RESPONSE\" expectedLength=\"40\"/></p>\n"
          "  </itemBody>\n";
-  out += "  <responseProcessing "
-         "template=\"http://www.imsglobal.org/question/qti_v2p1/rptemplates/map_response\"/>\n";
+  out +=
+      "  <responseProcessing "
+      "template=\"http://www.imsglobal.org/question/qti_v2p1/rptemplates/map_response\"/>\n";
   out += "</assessmentItem>\n";
   return out;
 }
@@ -274,7 +292,8 @@ std::string qtitest(const TExportQuiz& quiz) {
          "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
          std::string(qtischema) + "\" identifier=\"test\" title=\"" +
          xmlescaped(utf8(quiz.name.empty() ? std::string("Quiz") : quiz.name)) + "\">\n";
-  out += "  <testPart identifier=\"part1\" navigationMode=\"linear\" submissionMode=\"individual\">\n";
+  out +=
+      "  <testPart identifier=\"part1\" navigationMode=\"linear\" submissionMode=\"individual\">\n";
   out += "    <assessmentSection identifier=\"section1\" title=\"Questions\" visible=\"true\">\n";
   for (const TExportQuestion& q : quiz.questions)
     out += "      <assessmentItemRef identifier=\"" + itemid(q) + "\" href=\"" + itemid(q) +
@@ -285,15 +304,18 @@ std::string qtitest(const TExportQuiz& quiz) {
 
 std::string qtimanifest(const TExportQuiz& quiz) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" identifier=\"manifest\" "
-         "xsi:schemaLocation=\"http://www.imsglobal.org/xsd/imscp_v1p1 "
-         "http://www.imsglobal.org/xsd/qti/qtiv2p1/qtiv2p1_imscpv1p2_v1p0.xsd\">\n";
-  out += "  <metadata>\n    <schema>QTIv2.1 Package</schema>\n"
-         "    <schemaversion>1.0.0</schemaversion>\n  </metadata>\n";
+  out +=
+      "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" identifier=\"manifest\" "
+      "xsi:schemaLocation=\"http://www.imsglobal.org/xsd/imscp_v1p1 "
+      "http://www.imsglobal.org/xsd/qti/qtiv2p1/qtiv2p1_imscpv1p2_v1p0.xsd\">\n";
+  out +=
+      "  <metadata>\n    <schema>QTIv2.1 Package</schema>\n"
+      "    <schemaversion>1.0.0</schemaversion>\n  </metadata>\n";
   out += "  <organizations/>\n  <resources>\n";
-  out += "    <resource identifier=\"test\" type=\"imsqti_test_xmlv2p1\" href=\"test.xml\">\n"
-         "      <file href=\"test.xml\"/>\n";
+  out +=
+      "    <resource identifier=\"test\" type=\"imsqti_test_xmlv2p1\" href=\"test.xml\">\n"
+      "      <file href=\"test.xml\"/>\n";
   for (const TExportQuestion& q : quiz.questions)
     out += "      <dependency identifierref=\"" + itemid(q) + "\"/>\n";
   out += "    </resource>\n";
@@ -315,8 +337,10 @@ void put32(std::string& out, uint32_t v) {
 }  // namespace
 
 std::string qtipackage(const TExportQuiz& quiz) {
-  std::vector<TZipEntry> entries{{"imsmanifest.xml", qtimanifest(quiz)}, {"test.xml", qtitest(quiz)}};
-  for (const TExportQuestion& q : quiz.questions) entries.push_back({itemid(q) + ".xml", qtiitem(q)});
+  std::vector<TZipEntry> entries{{"imsmanifest.xml", qtimanifest(quiz)},
+                                 {"test.xml", qtitest(quiz)}};
+  for (const TExportQuestion& q : quiz.questions)
+    entries.push_back({itemid(q) + ".xml", qtiitem(q)});
   return storedzip(entries);
 }
 
@@ -399,8 +423,7 @@ std::vector<std::string> exportfiles(TExportFormat format, std::string_view path
   const std::string extension =
       dot == std::string::npos ? std::string(exportextension(format)) : name.substr(dot);
   if (stem.empty()) return {};
-  if (count <= 1 || format == TExportFormat::moodle)
-    return {std::string(dir) + stem + extension};
+  if (count <= 1 || format == TExportFormat::moodle) return {std::string(dir) + stem + extension};
   std::vector<std::string> files;
   for (int i = 0; i < count; ++i)
     files.push_back(std::string(dir) + stem + "-" + static_cast<char>('a' + i) + extension);
@@ -427,9 +450,15 @@ TStatus writeexport(TExportFormat format, const std::vector<TExportQuiz>& quizze
   for (std::size_t i = 0; i < quizzes.size() && i < files.size(); ++i) {
     std::string bytes;
     switch (format) {
-      case TExportFormat::gift: bytes = gifttext(quizzes[i]); break;
-      case TExportFormat::qti: bytes = qtipackage(quizzes[i]); break;
-      default: bytes = csvtext(quizzes[i]); break;
+      case TExportFormat::gift:
+        bytes = gifttext(quizzes[i]);
+        break;
+      case TExportFormat::qti:
+        bytes = qtipackage(quizzes[i]);
+        break;
+      default:
+        bytes = csvtext(quizzes[i]);
+        break;
     }
     if (TStatus saved = savewhole(files[i], bytes, filesystem); !saved) return saved;
   }

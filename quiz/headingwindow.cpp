@@ -36,8 +36,7 @@ void THeadingWindow::keepheading(std::string_view what) {
   TStatus saved = own ? savefile() : TStatus::success();
   if (!own || !saved)
     messagebox(this,
-               std::string(what) + "\n\n" + (own ? saved.message() : sentence(own.message())) +
-                   ".",
+               std::string(what) + "\n\n" + (own ? saved.message() : sentence(own.message())) + ".",
                "Warning", mb_ok | mb_iconexclamation);
 }
 

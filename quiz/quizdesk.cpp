@@ -120,8 +120,9 @@ TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cati
 
 bool TQuizDesk::canexport() {
   if (Exportset || Keyquiz->Count() > 0) return true;
-  warn("There is no quiz to export. Make one with New or Class Set or open one with Open "
-       "first.");
+  warn(
+      "There is no quiz to export. Make one with New or Class Set or open one with Open "
+      "first.");
   return false;
 }
 
@@ -130,8 +131,8 @@ void TQuizDesk::exportquiz(TExportFormat format) {
   std::vector<TExportQuiz> quizzes;
   if (Exportset) {
     for (std::size_t i = 0; i < Setversions.size(); ++i)
-      quizzes.push_back(exportable(*Setversions[i], *Cations, *Anions,
-                                   versionline(static_cast<int>(i))));
+      quizzes.push_back(
+          exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i))));
   } else {
     const std::string name = Filename == untitled ? std::string("Quiz") : splitpath(Filename).name;
     quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name));
@@ -287,8 +288,8 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
         warn("You may not use a space in a file name!!");
         continue;
       }
-      Reply = static_cast<int16_t>(messagebox(&owner, targets.notice, "Information",
-                                              mb_okcancel | mb_iconquestion));
+      Reply = static_cast<int16_t>(
+          messagebox(&owner, targets.notice, "Information", mb_okcancel | mb_iconquestion));
       if (Reply == id_cancel) continue;
     }
     std::vector<std::filesystem::path> existing;

@@ -107,10 +107,10 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
 // Writes NAME-a.quz ... and lists the files written on stdout.
 int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args,
-                   {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed",
-                    "--force"},
-                   o) ||
+  if (!readoptions(
+          args,
+          {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed", "--force"},
+          o) ||
       o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
       o.versionstext.empty() || o.out.empty())
     return usage();

@@ -238,7 +238,8 @@ struct TQuizDone {
   bool asked = false;        // the way out asks
 };
 
-class QuittingAfterTheQuiz : public MainWindowTest, public ::testing::WithParamInterface<TQuizDone> {
+class QuittingAfterTheQuiz : public MainWindowTest,
+                             public ::testing::WithParamInterface<TQuizDone> {
  protected:
   void TearDown() override {
     app.reset();

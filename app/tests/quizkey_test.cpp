@@ -286,10 +286,11 @@ TEST_F(QuizKey, AClassSetOfThreeNumbersEachVersionsPagesOnTheirOwn) {
   const TPrintedDocument versions = escpdocument(screen.printsections[0], "Class set");
   std::vector<std::string> footers;
   for (const TSheetFooter& footer : versions.footers) footers.push_back(footer.text());
-  EXPECT_EQ(footers, (std::vector<std::string>{
-                         "Class set, Version A: page 1 of 2", "Class set, Version A: page 2 of 2",
-                         "Class set, Version B: page 1 of 2", "Class set, Version B: page 2 of 2",
-                         "Class set, Version C: page 1 of 2", "Class set, Version C: page 2 of 2"}));
+  EXPECT_EQ(footers,
+            (std::vector<std::string>{
+                "Class set, Version A: page 1 of 2", "Class set, Version A: page 2 of 2",
+                "Class set, Version B: page 1 of 2", "Class set, Version B: page 2 of 2",
+                "Class set, Version C: page 1 of 2", "Class set, Version C: page 2 of 2"}));
   // Each version's key starts on a sheet of its own, with the version's heading on it.
   const TPrintedDocument keys = escpdocument(screen.printsections[1], "Answer keys");
   ASSERT_EQ(keys.pages.size(), keys.footers.size());

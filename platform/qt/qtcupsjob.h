@@ -37,5 +37,4 @@ enum class TSent { printed, refused, cancelled, noanswer };
 // an instance after "/") through `sink`. `refusal` says why when it was refused, without a
 // full stop. The print system makes `copies` copies of it.
 TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QString& title,
-              const QByteArray& pdf, TPrintProgress& progress, QString& refusal,
-              int copies = 1);
+              const QByteArray& pdf, TPrintProgress& progress, QString& refusal, int copies = 1);

@@ -74,11 +74,20 @@ class TPreviewDialog : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     switch (event->key()) {
-      case Qt::Key_PageDown: turn(1); return;
-      case Qt::Key_PageUp: turn(-1); return;
-      case Qt::Key_Plus: zoom(1); return;
-      case Qt::Key_Minus: zoom(-1); return;
-      default: QDialog::keyPressEvent(event);
+      case Qt::Key_PageDown:
+        turn(1);
+        return;
+      case Qt::Key_PageUp:
+        turn(-1);
+        return;
+      case Qt::Key_Plus:
+        zoom(1);
+        return;
+      case Qt::Key_Minus:
+        zoom(-1);
+        return;
+      default:
+        QDialog::keyPressEvent(event);
     }
   }
 

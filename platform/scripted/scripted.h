@@ -47,7 +47,7 @@ struct TScriptedWindow {
   bool destroyed = false;
   std::string caption;
   std::string menu;
-  std::map<int, bool> checked;  // the menu's check marks, by command
+  std::map<int, bool> checked;      // the menu's check marks, by command
   std::vector<bool> invalidations;  // one per invalidate(), true when erasing
   struct Caret {
     bool exists = false, visible = false;

@@ -356,6 +356,5 @@ TEST(EscpFooters, APartBeginsANewSheet) {
   EXPECT_EQ(doc.pages[1].text, "two");
   EXPECT_EQ(doc.pages[2].text, "three");
   EXPECT_EQ(doc.pages[3].text, "four");
-  EXPECT_EQ(doc.footers,
-            (std::vector<TSheetFooter>{{}, {}, {"C", 1, 2}, {"C", 2, 2}}));
+  EXPECT_EQ(doc.footers, (std::vector<TSheetFooter>{{}, {}, {"C", 1, 2}, {"C", 2, 2}}));
 }

@@ -46,10 +46,14 @@ TEST(PracticeReport, EachMissShowsTheAnswerGivenTheRightOneAndTheHint) {
       "\r\n"
       "1.  Calcium Chloride\r\n"
       "    Your answer:  CaCl\r\n"
-      "    Right answer: CaCl" + sub('2') + "\r\n"
+      "    Right answer: CaCl" +
+      sub('2') +
+      "\r\n"
       "    Hint:         Calcium is 2+ and chloride is 1-.\r\n"
       "\r\n"
-      "2.  Na" + sub('2') + "SO" + sub('4') + "\r\n"
+      "2.  Na" +
+      sub('2') + "SO" + sub('4') +
+      "\r\n"
       "    Your answer:  (none)\r\n"
       "    Right answer: Sodium Sulfate\r\n"
       "\x0C\r\n";
