@@ -11,5 +11,5 @@ void TSymbolWindow::practice(TMessage&) {
     // comes later and gets its own now, hidden until the run shows it.
     if (created()) Practicewindow->create();
   }
-  Practicewindow->start(cationhigh, anionhigh);
+  Practicewindow->start(TSelection::highest(cationhigh, anionhigh));
 }

@@ -213,6 +213,13 @@ std::string_view hintcode(THint hint) {
   return "";
 }
 
+TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within)
+    : TJudge(cations, anions, within.cationreach(), within.anionreach()) {
+  Within = within;
+}
+
+TJudge::TJudge(const TCollection& cations, const TCollection& anions) : TJudge(cations, anions, -1, -1) {}
+
 TJudge::TJudge(const TCollection& cations, const TCollection& anions, int cationcount,
                int anioncount)
     : Cations(cations), Anions(anions), Index(cations, anions, cationcount, anioncount) {
@@ -407,8 +414,9 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
 
 TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view answer) const {
   TJudgement out;
-  const std::vector<TPair> pairs =
+  std::vector<TPair> pairs =
       asked == TAsked::name ? Index.withformula(shown) : Index.withname(shown);
+  if (Within) std::erase_if(pairs, [&](TPair pair) { return !Within->has(pair); });
   if (pairs.empty()) return out;
   for (TPair pair : pairs) {
     std::string text = asked == TAsked::name ? Index.name(pair) : Index.formula(pair);
@@ -434,8 +442,8 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
   return out;
 }
 
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions, int cationcount,
-                       int anioncount, TAsked asked, std::string_view shown,
+TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
+                       const TSelection& within, TAsked asked, std::string_view shown,
                        std::string_view answer) {
-  return TJudge(cations, anions, cationcount, anioncount).judge(asked, shown, answer);
+  return TJudge(cations, anions, within).judge(asked, shown, answer);
 }

@@ -8,12 +8,14 @@
 // A wrong answer gets a hint, found by comparing it with each pair that gives the shown
 // text. The hint's sentence is Windows-1252, like the lists it names.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "chem/compounds.h"
+#include "chem/selection.h"
 #include "data/collection.h"
 
 // What a practice question asks for: the name (its formula is shown) or the formula (its
@@ -49,17 +51,19 @@ struct TJudgement {
 
 class TJudge {
  public:
-  // Judges against the pairs of the first `cationcount` cations and `anioncount` anions
-  // (the whole lists when negative). The hint `ion` may name any ion of the lists. The
-  // lists are only read, and must outlive the judge and not change while it is used.
+  // Judges against the pairs of the whole lists, or of the selection's ions. The hint `ion`
+  // may name any ion of the lists. The lists are only read, and must outlive the judge and
+  // not change while it is used.
   // REQUIRES: both lists hold only Tion items.
-  TJudge(const TCollection& cations, const TCollection& anions, int cationcount = -1,
-         int anioncount = -1);
+  TJudge(const TCollection& cations, const TCollection& anions);
+  TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within);
 
   // `shown` is the formula (a name is asked) or the name (a formula is asked) as shown.
   TJudgement judge(TAsked asked, std::string_view shown, std::string_view answer) const;
 
  private:
+  // The first `cationcount` cations and `anioncount` anions (the whole lists when negative).
+  TJudge(const TCollection& cations, const TCollection& anions, int cationcount, int anioncount);
   struct THinted {
     THint hint = THint::other;
     std::string sentence;
@@ -72,12 +76,13 @@ class TJudge {
   const TCollection& Cations;
   const TCollection& Anions;
   TCompoundIndex Index;
+  std::optional<TSelection> Within;  // the pairs judged against; all of them when empty
   // Over the whole lists: every ion a student may have mixed up with the one meant.
   std::unordered_multimap<std::string, int> CationSymbols, AnionSymbols;
   std::unordered_multimap<std::string, int> CationNames, AnionNames;  // folded names
 };
 
 // Judges one answer with a judge made for it.
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions, int cationcount,
-                       int anioncount, TAsked asked, std::string_view shown,
+TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
+                       const TSelection& within, TAsked asked, std::string_view shown,
                        std::string_view answer);

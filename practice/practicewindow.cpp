@@ -50,8 +50,8 @@ void TPracticeWindow::paint(TCanvas& dc) {
   setcaretpos(caret.x, caret.y);
 }
 
-void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
-  Practice.initialize(highestcation, highestanion);
+void TPracticeWindow::start(const TSelection& selection) {
+  Practice.initialize(selection);
 }
 
 void TPracticeWindow::listschanged() {

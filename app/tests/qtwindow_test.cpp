@@ -179,7 +179,7 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
   TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   TSeededRandom random(1);
-  ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, 60, 60, random));
+  ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, TSelection::highest(60, 60), random));
   ASSERT_EQ(w.quizdesk().quiz().Count(), 187);
   w.quizdesk().preview();
   processevents();

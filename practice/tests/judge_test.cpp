@@ -97,7 +97,7 @@ TEST_F(Judge, EveryNameOfTheShownFormulaIsRight) {
 
 TEST_F(Judge, OnlyPairsWithinTheLimitsCount) {
   // The first eight cations and the first eight anions: Peroxide is outside.
-  const TJudge limited(*cations, *anions, 8, 8);
+  const TJudge limited(*cations, *anions, TSelection::highest(8, 8));
   const TJudgement peroxide = limited.judge(name, "PbO2", "Lead(II) Peroxide");
   EXPECT_EQ(peroxide.verdict, TOutcome::wrong);
   EXPECT_EQ(peroxide.answers, std::vector<std::string>{"Lead(IV) Oxide"});

@@ -63,7 +63,7 @@ TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
   EXPECT_EQ(err, "");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(5);
-  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, 5, 6, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), random, thequiz, thechoices));
   ASSERT_TRUE(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()).ok());
   const std::string made = readbytes(scratch / "out.quz");
   EXPECT_EQ(made.size(), 2516u);
@@ -298,7 +298,7 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   EXPECT_EQ(out, files[0] + "\n" + files[1] + "\n" + files[2] + "\n");
 
   TSeededRandom random(5);
-  const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
+  const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), 3, random);
   ASSERT_TRUE(expected) << expected.status.message();
   for (std::size_t i = 0; i < files.size(); ++i) {
     ASSERT_TRUE(
