@@ -129,6 +129,7 @@ const TemplateCase templates[] = {
     {"Addan", ion},
     {"Changecat", ion},
     {"Changean", ion},
+    {"chooseions", [](const char* n) { return std::make_unique<TDialog>(nullptr, n); }},
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
@@ -203,6 +204,10 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           if (c.tabstop) focusable.push_back(widget);
           break;
         case TControlKind::listbox:
+          ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
+          focusable.push_back(widget);
+          break;
+        case TControlKind::checklist:
           ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
           focusable.push_back(widget);
           break;
@@ -663,13 +668,13 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   ASSERT_NE(bar, nullptr);
   QStringList top;
   for (QAction* a : bar->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Help"}));
+  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Selection", "&Help"}));
   QStringList quiz;
   for (QAction* a : bar->actions()[0]->menu()->actions())
     quiz << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "Answer &Key", "Class &Set", "&Print List", "-",
                                "&Exit...Alt-X"}));
-  bar->actions()[3]->menu()->actions()[0]->trigger();
+  bar->actions()[4]->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(w.helps, 1);
 }
