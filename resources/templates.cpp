@@ -290,6 +290,18 @@ const std::vector<TDialogTemplate>& dialogtemplates() {
         statictext(103, "(2 to 26)", 55, 20, 34, 8), shade(104, 6, 5, 132, 45),
         button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
       chooseions(),
+      // Quiz of Class Misses' number of questions: VERSIONSDLG's look; 103 gets the range.
+      {"MISSESDLG",
+       "Quiz of Class Misses",
+       81,
+       57,
+       142,
+       77,
+       "bordlg",
+       {edit(101, 62, 31, 21, 12, false),
+        statictext(102, "How many questions?", 18, 9, 110, 10),
+        statictext(103, "", 40, 20, 70, 8), shade(104, 6, 5, 132, 45),
+        button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
   };
   return all;
 }

@@ -91,7 +91,7 @@ TEST(Templates, OnlyTheNameAndSymbolEditsScroll) {
         ++edits;
         EXPECT_EQ(c.scrolls, scrolling.count({t.name, c.id}) == 1) << t.name << " " << c.id;
       }
-  EXPECT_EQ(edits, 21);  // the last, Choose Ions' number of questions
+  EXPECT_EQ(edits, 22);  // the last two: the numbers of questions of the selection dialogs
 }
 
 TEST(Templates, IonTemplatesDifferInPlacementAndSign) {
