@@ -147,12 +147,14 @@ std::optional<std::string> readquestions(const std::string& text, int most, int&
 
 std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
                                          const TCollection& anions, TSelection& selection,
-                                         std::string_view more) {
+                                         bool writes) {
+  const std::string more = writes ? " Nothing written." : "";
   std::vector<int> cationset, anionset;
   if (o.limits) {
     auto cationlimit = limitfield(o.cationtext, cations.Count());
     auto anionlimit = limitfield(o.aniontext, anions.Count());
-    if (!cationlimit || !anionlimit) return limitsrefused(cations, anions, more);
+    if (!cationlimit || !anionlimit)
+      return limitsrefused(cations, anions, writes ? "; nothing written" : "");
     selection = TSelection::highest(*cationlimit, *anionlimit);
     if (o.questionstext.empty()) return std::nullopt;
     cationset = selection.cations;
@@ -160,10 +162,10 @@ std::optional<std::string> readselection(const TOptions& o, const TCollection& c
   } else {
     std::string why;
     auto c = readionlist(o.selectcations, cations, why);
-    if (!c) return "--select cations: " + why + std::string(more);
+    if (!c) return "--select cations: " + why + "." + more;
     auto a = readionlist(o.selectanions, anions, why);
-    if (!a) return "--select anions: " + why + std::string(more);
-    if (c->empty() || a->empty()) return std::string(noionschosen) + std::string(more);
+    if (!a) return "--select anions: " + why + "." + more;
+    if (c->empty() || a->empty()) return std::string(noionschosen) + more;
     cationset = std::move(*c);
     anionset = std::move(*a);
   }
@@ -173,7 +175,7 @@ std::optional<std::string> readselection(const TOptions& o, const TCollection& c
   if (!o.questionstext.empty()) {
     if (auto problem = readquestions(o.questionstext, selection.mostquestions(),
                                      selection.questions))
-      return *problem + std::string(more);
+      return *problem + more;
   }
   return std::nullopt;
 }

@@ -50,12 +50,13 @@ struct TOptions {
   std::string selectcations, selectanions, questionstext, missesfile;
 };
 
-// The selection of --limits (the Part's highest numbers, or with --questions that many
-// questions over those ions) or of --select: nothing when it is fine, else why not, with
-// `more` after it. Wrong usage (both or neither of --limits and --select) is the caller's.
+// The selection of --limits (the highest numbers, or with --questions that many questions
+// over those ions) or of --select: nothing when it is fine, else why not, saying that
+// nothing was written when `writes`. Wrong usage (both or neither of --limits and --select)
+// is the caller's.
 std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
                                          const TCollection& anions, TSelection& selection,
-                                         std::string_view more = "");
+                                         bool writes = false);
 // The number of --questions: 1 to `most`; nothing when it is fine, else the range.
 std::optional<std::string> readquestions(const std::string& text, int most, int& questions);
 

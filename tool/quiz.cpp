@@ -66,14 +66,13 @@ struct TQuizInputs {
 std::optional<std::string> readmisses(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
   std::vector<TClassMiss> misses;
   if (TStatus read = readclassmisses(o.missesfile, *in.cations, *in.anions, misses, files); !read)
-    return sentence(cp1252toutf8(read.message())) + "; nothing written";
+    return sentence(cp1252toutf8(read.message())) + ". Nothing written.";
   std::vector<TPair> pairs;
   for (const TClassMiss& miss : misses) pairs.push_back(miss.pair);
   int questions = static_cast<int>(pairs.size());
   if (!o.questionstext.empty()) {
     if (auto problem = readquestions(o.questionstext, questions, questions))
-      return *problem + " (the log's misses make " + std::to_string(pairs.size()) +
-             " questions; nothing written)";
+      return *problem + " Nothing written.";
   }
   in.selection = TSelection::ofpairs(std::move(pairs), questions);
   return std::nullopt;
@@ -84,7 +83,7 @@ std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileS
   if (auto problem = readlist(o.anionfile, in.anions, files)) return problem;
   if (auto problem = readheading(o.headingfile, in.heading, files)) return problem;
   if (!o.missesfile.empty()) return readmisses(o, in, files);
-  return readselection(o, *in.cations, *in.anions, in.selection, "; nothing written");
+  return readselection(o, *in.cations, *in.anions, in.selection, true);
 }
 
 // Exactly one of --limits, --select and (where accepted) --misses.
