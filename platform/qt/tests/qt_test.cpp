@@ -130,6 +130,7 @@ const TemplateCase templates[] = {
     {"Changecat", ion},
     {"Changean", ion},
     {"chooseions", [](const char* n) { return std::make_unique<TDialog>(nullptr, n); }},
+    {"missesdlg", [](const char* n) { return std::make_unique<TNumberDialog>(nullptr, n); }},
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
