@@ -104,6 +104,8 @@ TEST_F(Selection, TheKeptSelectionFollowsSortAndNotesADeletedIon) {
     EXPECT_EQ(checks(run, id_cationchecks),
               (std::vector<bool>{false, true, false, false, false, true, false}));
     EXPECT_EQ(run.rows(id_cationchecks)[1].text, "  2  Ammonium  NH4  1+");
+    const TCheckRow row = run.rows(id_cationchecks)[1];
+    EXPECT_EQ(row.text.substr(row.formulaat, row.formulalength), "NH4") << "the subscripted part";
     EXPECT_EQ(run.text(id_questions), "2");
     run.click(id_cancel);
   });
