@@ -129,7 +129,7 @@ TEST_F(PaintPractice, ARightAnswerShowsOnlyThatItWasRight) {
 }
 
 TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
-  answer("calcium chlorine");
+  answer("calcium cloride");
   expectdrawn({{20, 10, "You are incorrect!! ", magenta},
                // 20 + 20 characters of 16 pixels
                {340, 10, "C", magenta},
@@ -137,7 +137,7 @@ TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
                {372, 10, "C", magenta},
                {388, 10, "l", magenta},
                {404, 18, "2", magenta},
-               {10, 40, "Your answer: calcium chlorine", magenta},
+               {10, 40, "Your answer: calcium cloride", magenta},
                {10, 70, "Correct answer: Calcium Chloride", magenta},
                {10, 100, "Check the spelling: it is Calcium Chloride.", magenta},
                {20, 150, "What is the formula for the following compound:", blue},

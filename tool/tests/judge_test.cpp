@@ -67,7 +67,8 @@ TEST_F(JudgeTool, LimitsLeaveThePairsBeyondThemOut) {
                   {"--limits", "3", "3"}),
             0)
       << err;
-  EXPECT_EQ(out, "wrong\tother\t\nunknown\n");
+  // Asked within the limits, right from the whole lists; a name beyond them is not asked.
+  EXPECT_EQ(out, "right\nunknown\n");
 }
 
 TEST_F(JudgeTool, BadInputFailsAfterTheLinesBeforeIt) {
