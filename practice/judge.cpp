@@ -272,7 +272,10 @@ std::string namekey(std::string_view name, bool common) {
   std::string tidy;
   for (std::size_t i = 0; i < folded.size(); ++i) {
     const char c = folded[i];
-    if (c == ' ' && i + 1 < folded.size() && folded[i + 1] == '(') continue;
+    // No blank before a parenthesis or inside one: "iron ( III )" is "iron(iii)".
+    if (c == ' ' && ((i + 1 < folded.size() && (folded[i + 1] == '(' || folded[i + 1] == ')')) ||
+                     (!tidy.empty() && tidy.back() == '(')))
+      continue;
     tidy += c;
     if (c == ')' && i + 1 < folded.size() && folded[i + 1] != ' ') tidy += ' ';
   }
