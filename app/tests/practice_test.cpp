@@ -572,6 +572,22 @@ TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
   EXPECT_FALSE(hintline()) << "a right answer has none";
 }
 
+// A window kept smaller than the screen (a window manager may) wraps its hint at its own
+// width, not the screen's.
+TEST_F(PracticeJudging, TheHintWrapsAtTheWindowsOwnWidth) {
+  screen.screen = {1920, 1080};
+  start("1", "1");
+  screen.type(pw(), "Sodium Chloride\r");
+  screen.type(pw(), "Na2Cl\r");
+  for (auto [width, big] : {std::pair{640, false}, {1600, true}}) {
+    SCOPED_TRACE(width);
+    screen.resizeclient(pw(), width, 400);
+    const auto hint = hintline();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->font == pw().bigfont, big) << hint->text;
+  }
+}
+
 TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) {
   start("3", "2");
   screen.answermessagebox(id_ok);
