@@ -26,11 +26,21 @@ constexpr std::array<TWriting, 8> writingtable = {{
 }};
 
 constexpr std::array<TClassical, 16> classicaltable = {{
-    {"ferric", "Iron(III)"},       {"ferrous", "Iron(II)"},     {"cupric", "Copper(II)"},
-    {"cuprous", "Copper(I)"},      {"stannic", "Tin(IV)"},      {"stannous", "Tin(II)"},
-    {"plumbic", "Lead(IV)"},       {"plumbous", "Lead(II)"},    {"mercuric", "Mercury(II)"},
-    {"mercurous", "Mercury(I)"},   {"cobaltic", "Cobalt(III)"}, {"cobaltous", "Cobalt(II)"},
-    {"chromic", "Chromium(III)"},  {"chromous", "Chromium(II)"}, {"auric", "Gold(III)"},
+    {"ferric", "Iron(III)"},
+    {"ferrous", "Iron(II)"},
+    {"cupric", "Copper(II)"},
+    {"cuprous", "Copper(I)"},
+    {"stannic", "Tin(IV)"},
+    {"stannous", "Tin(II)"},
+    {"plumbic", "Lead(IV)"},
+    {"plumbous", "Lead(II)"},
+    {"mercuric", "Mercury(II)"},
+    {"mercurous", "Mercury(I)"},
+    {"cobaltic", "Cobalt(III)"},
+    {"cobaltous", "Cobalt(II)"},
+    {"chromic", "Chromium(III)"},
+    {"chromous", "Chromium(II)"},
+    {"auric", "Gold(III)"},
     {"aurous", "Gold(I)"},
 }};
 
@@ -39,16 +49,26 @@ struct TElementName {
 };
 // The elements that the usual anions are named after, and hydrogen.
 constexpr std::array<TElementName, 14> elementtable = {{
-    {"H", "Hydrogen"},   {"C", "Carbon"},     {"N", "Nitrogen"}, {"O", "Oxygen"},
-    {"F", "Fluorine"},   {"P", "Phosphorus"}, {"S", "Sulfur"},   {"Cl", "Chlorine"},
-    {"As", "Arsenic"},   {"Se", "Selenium"},  {"Br", "Bromine"}, {"Te", "Tellurium"},
-    {"I", "Iodine"},     {"At", "Astatine"},
+    {"H", "Hydrogen"},
+    {"C", "Carbon"},
+    {"N", "Nitrogen"},
+    {"O", "Oxygen"},
+    {"F", "Fluorine"},
+    {"P", "Phosphorus"},
+    {"S", "Sulfur"},
+    {"Cl", "Chlorine"},
+    {"As", "Arsenic"},
+    {"Se", "Selenium"},
+    {"Br", "Bromine"},
+    {"Te", "Tellurium"},
+    {"I", "Iodine"},
+    {"At", "Astatine"},
 }};
 
 constexpr std::array<TMolecule, 1> moleculetable = {{{"Ammonia", "NH3", "NH4"}}};
 
-constexpr std::array<std::string_view, 10> prefixtable = {
-    "hexa", "penta", "tetra", "mono", "hex", "pent", "tetr", "mon", "tri", "di"};
+constexpr std::array<std::string_view, 10> prefixtable = {"hexa", "penta", "tetra", "mono", "hex",
+                                                          "pent", "tetr",  "mon",   "tri",  "di"};
 
 }  // namespace
 

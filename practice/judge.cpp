@@ -258,8 +258,7 @@ std::vector<std::string> withoutprefixes(const std::string& typed) {
     while (i < pick.size() && ++pick[i] == choices[i].size()) pick[i++] = 0;
     if (i == pick.size()) break;
     std::string reading;
-    for (std::size_t w = 0; w < pick.size(); ++w)
-      reading += (w ? " " : "") + choices[w][pick[w]];
+    for (std::size_t w = 0; w < pick.size(); ++w) reading += (w ? " " : "") + choices[w][pick[w]];
     out.push_back(std::move(reading));
   }
   return out;
@@ -356,8 +355,8 @@ TJudge::THinted TJudge::casehint(const std::string& cs, const std::string& as, i
     return {THint::none, ""};
   std::vector<std::string> meant, typed;
   bool small = false, capital = false;  // wrong small letters, wrong capitals
-  for (auto [from, to, symbol] : {std::tuple{std::size_t{0}, ch.size(), &cs},
-                                  {ch.size(), right.size(), &as}}) {
+  for (auto [from, to, symbol] :
+       {std::tuple{std::size_t{0}, ch.size(), &cs}, {ch.size(), right.size(), &as}}) {
     std::vector<std::pair<std::size_t, std::size_t>> wrong;  // elements: start, end
     for (std::size_t i = from; i < to;) {
       if (!isupper(right[i])) {
@@ -389,8 +388,7 @@ TJudge::THinted TJudge::casehint(const std::string& cs, const std::string& as, i
   };
   const std::string write = "write " + joined(meant) + ", not " + joined(typed) + ".";
   if (small && capital)
-    return {THint::lettercase,
-            "A symbol is a capital letter and its small letters: " + write};
+    return {THint::lettercase, "A symbol is a capital letter and its small letters: " + write};
   if (small) return {THint::lettercase, "A symbol starts with a capital letter: " + write};
   return {THint::lettercase, "A capital letter starts a new symbol: " + write};
 }
@@ -405,8 +403,7 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
   const int r1 = ca / g, r2 = cc / g;  // the counts of the right formula
   const std::string right = halfof(cs, r1) + halfof(as, r2);
 
-  if (THinted cased = casehint(cs, as, r1, r2, answer); cased.hint != THint::none)
-    return cased;
+  if (THinted cased = casehint(cs, as, r1, r2, answer); cased.hint != THint::none) return cased;
 
   // Another ion of the lists that the student took for this one, written so that its own
   // charge balances ("Na2O2" for sodium oxide is sodium peroxide's formula).
@@ -545,8 +542,8 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
       return {THint::classical,
               oldname + " is the old name of " + modern + ": write " + rightname + "."};
     if (namekey(basename(modern)) == namekey(basename(cn)))
-      return {THint::classical, oldname + " is the old name of " + modern + "; here it is " +
-                                    cn + ": write " + rightname + "."};
+      return {THint::classical, oldname + " is the old name of " + modern + "; here it is " + cn +
+                                    ": write " + rightname + "."};
   }
 
   for (const std::string& reading : withoutprefixes(typed)) {
@@ -569,8 +566,8 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
         return {THint::roman, base + " has only one charge, " + chargetext(cc, '+') +
                                   ", so its name takes no Roman numeral."};
       if (given.numeral == meant.numeral)
-        return {THint::roman, "The Roman numeral goes in parentheses, right after the name: " +
-                                  cn + "."};
+        return {THint::roman,
+                "The Roman numeral goes in parentheses, right after the name: " + cn + "."};
       if (given.numeral.empty())
         return {THint::roman, ischarge
                                   ? base + " can have more than one charge: " + with + " it is " +
@@ -597,22 +594,21 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     if (head == fcn && tail != fan) {
       const std::string_view element = elementname(as);
       if (!element.empty() && tail == namekey(element))
-        return {THint::ion,
-                std::string(element) + " is the element; its ion is " + an + "."};
+        return {THint::ion, std::string(element) + " is the element; its ion is " + an + "."};
       // -ite for -ate, or the other way round, of an oxoanion the lists do not hold: one
       // oxygen fewer or more ("arsenite" is AsO3 beside arsenate, AsO4).
       const bool ate = fan.ends_with("ate"), ite = fan.ends_with("ite");
       if ((ate || ite) && tail.size() == fan.size() &&
           tail.substr(0, tail.size() - 3) == fan.substr(0, fan.size() - 3) &&
-          tail.ends_with(ate ? "ite" : "ate") && firstof(AnionNames, tail) < 0 &&
-          as.size() >= 3 && as[as.size() - 2] == 'O' && as.back() >= '2' && as.back() <= '8' &&
+          tail.ends_with(ate ? "ite" : "ate") && firstof(AnionNames, tail) < 0 && as.size() >= 3 &&
+          as[as.size() - 2] == 'O' && as.back() >= '2' && as.back() <= '8' &&
           std::count_if(as.begin(), as.end(), [](char c) { return isupper(c); }) == 2) {
         std::string othername = an.substr(0, an.size() - 3) + (ate ? "ite" : "ate");
         std::string othersymbol = as;
         othersymbol.back() = static_cast<char>(as.back() + (ate ? -1 : 1));
         if (othersymbol.back() == '1') othersymbol.pop_back();
-        return {THint::ion, othername + " is " + othersymbol + "; the ion here is " + an + ", " +
-                                as + "."};
+        return {THint::ion,
+                othername + " is " + othersymbol + "; the ion here is " + an + ", " + as + "."};
       }
     }
     const Tion* other = nullptr;

@@ -19,8 +19,8 @@ void labelled(TCanvas& dc, int x, int y, std::string_view label, std::string_vie
 // drawn lowered, as in the verdict's own formulas.
 std::size_t formulalength(std::string_view word) {
   std::size_t n = word.size();
-  while (n > 0 && (word[n - 1] == '.' || word[n - 1] == ',' || word[n - 1] == ';' ||
-                   word[n - 1] == ':'))
+  while (n > 0 &&
+         (word[n - 1] == '.' || word[n - 1] == ',' || word[n - 1] == ';' || word[n - 1] == ':'))
     --n;
   const std::string_view core = word.substr(0, n);
   if (core.find_first_of("0123456789") == std::string_view::npos || !checkformula(core).ok())

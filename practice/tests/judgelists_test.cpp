@@ -25,7 +25,7 @@ struct TCase {
   TAsked asked;
   const char* shown;
   const char* answer;
-  THint hint;  // none: right
+  THint hint;            // none: right
   const char* sentence;  // the hint, or a right answer's note
 };
 
@@ -73,15 +73,14 @@ TEST_F(DefaultLists, BritishIupacAndUsSpellingsAreAllRight) {
 }
 
 TEST_F(DefaultLists, CommonNamesAreRightWithTheSystematicName) {
-  expectcases(*judge,
-              {
-                  {name, "NaHCO3", "sodium bicarbonate", THint::none,
-                   "Right. Its systematic name is Sodium Hydrogen Carbonate."},
-                  {name, "KHSO4", "Potassium Bisulphate", THint::none,
-                   "Right. Its systematic name is Potassium Hydrogen Sulfate."},
-                  {name, "NaHSO3", "sodium bisulfite", THint::none,
-                   "Right. Its systematic name is Sodium Hydrogen Sulfite."},
-              });
+  expectcases(*judge, {
+                          {name, "NaHCO3", "sodium bicarbonate", THint::none,
+                           "Right. Its systematic name is Sodium Hydrogen Carbonate."},
+                          {name, "KHSO4", "Potassium Bisulphate", THint::none,
+                           "Right. Its systematic name is Potassium Hydrogen Sulfate."},
+                          {name, "NaHSO3", "sodium bisulfite", THint::none,
+                           "Right. Its systematic name is Sodium Hydrogen Sulfite."},
+                      });
 }
 
 TEST_F(DefaultLists, BlanksAroundARomanNumeralAndInAFormulaDoNotCount) {
@@ -95,42 +94,41 @@ TEST_F(DefaultLists, BlanksAroundARomanNumeralAndInAFormulaDoNotCount) {
 }
 
 TEST_F(DefaultLists, OtherWritingsOfAnIonAreRightWithTheListsWriting) {
-  expectcases(*judge,
-              {
-                  {formula, "Calcium Acetate", "Ca(CH3COO)2", THint::none,
-                   "Right. This list writes it Ca(C2H3O2)2."},
-                  {formula, "Calcium Acetate", "Ca(CH3CO2)2", THint::none,
-                   "Right. This list writes it Ca(C2H3O2)2."},
-                  {formula, "Sodium Hypochlorite", "NaOCl", THint::none,
-                   "Right. This list writes it NaClO."},
-                  {formula, "Potassium Thiocyanate", "KNCS", THint::none,
-                   "Right. This list writes it KSCN."},
-                  // The writing is no excuse for its parentheses.
-                  {formula, "Calcium Acetate", "CaCH3COO2", THint::parentheses,
-                   "To take 2 Acetate (CH3COO), put it in parentheses: (CH3COO)2."},
-              });
+  expectcases(*judge, {
+                          {formula, "Calcium Acetate", "Ca(CH3COO)2", THint::none,
+                           "Right. This list writes it Ca(C2H3O2)2."},
+                          {formula, "Calcium Acetate", "Ca(CH3CO2)2", THint::none,
+                           "Right. This list writes it Ca(C2H3O2)2."},
+                          {formula, "Sodium Hypochlorite", "NaOCl", THint::none,
+                           "Right. This list writes it NaClO."},
+                          {formula, "Potassium Thiocyanate", "KNCS", THint::none,
+                           "Right. This list writes it KSCN."},
+                          // The writing is no excuse for its parentheses.
+                          {formula, "Calcium Acetate", "CaCH3COO2", THint::parentheses,
+                           "To take 2 Acetate (CH3COO), put it in parentheses: (CH3COO)2."},
+                      });
 }
 
 TEST_F(DefaultLists, AnotherIonTheElementOrAMoleculeForAnIonIsTheIonFault) {
-  expectcases(*judge,
-              {
-                  {name, "NaCl", "sodium chlorine", THint::ion,
-                   "Chlorine is the element; its ion is Chloride."},
-                  {name, "MgO", "magnesium oxygen", THint::ion,
-                   "Oxygen is the element; its ion is Oxide."},
-                  {name, "Na3AsO4", "sodium arsenite", THint::ion,
-                   "Arsenite is AsO3; the ion here is Arsenate, AsO4."},
-                  {name, "NaNO3", "sodium nitrite", THint::ion,
-                   "Nitrite is NO2; the formula has NO3, which is Nitrate."},
-                  {name, "NH4Cl", "ammonia chloride", THint::ion,
-                   "Ammonia is NH3, a molecule; the ion here is Ammonium, NH4."},
-                  {formula, "Ammonium Chloride", "NH3Cl", THint::ion,
-                   "NH3 is Ammonia, a molecule; the ion here is Ammonium, NH4."},
-                  {formula, "Sodium Oxide", "Na2O2", THint::ion, "O2 is Peroxide; Oxide is O."},
-                  // The counts of the right ions still say what balances them.
-                  {formula, "Sodium Oxide", "NaO", THint::charges,
-                   "Sodium is 1+ and Oxide is 2-: it takes 2 Sodium for each Oxide."},
-              });
+  expectcases(
+      *judge,
+      {
+          {name, "NaCl", "sodium chlorine", THint::ion,
+           "Chlorine is the element; its ion is Chloride."},
+          {name, "MgO", "magnesium oxygen", THint::ion, "Oxygen is the element; its ion is Oxide."},
+          {name, "Na3AsO4", "sodium arsenite", THint::ion,
+           "Arsenite is AsO3; the ion here is Arsenate, AsO4."},
+          {name, "NaNO3", "sodium nitrite", THint::ion,
+           "Nitrite is NO2; the formula has NO3, which is Nitrate."},
+          {name, "NH4Cl", "ammonia chloride", THint::ion,
+           "Ammonia is NH3, a molecule; the ion here is Ammonium, NH4."},
+          {formula, "Ammonium Chloride", "NH3Cl", THint::ion,
+           "NH3 is Ammonia, a molecule; the ion here is Ammonium, NH4."},
+          {formula, "Sodium Oxide", "Na2O2", THint::ion, "O2 is Peroxide; Oxide is O."},
+          // The counts of the right ions still say what balances them.
+          {formula, "Sodium Oxide", "NaO", THint::charges,
+           "Sodium is 1+ and Oxide is 2-: it takes 2 Sodium for each Oxide."},
+      });
 }
 
 TEST_F(DefaultLists, GreekPrefixesInAnIonicNameArePrefix) {
@@ -212,8 +210,8 @@ TEST_F(DefaultLists, TheJudgeTakesEveryAnswerOfEveryQuizKey) {
                    ", seed " + std::to_string(seed));
       TSeededRandom random(seed);
       TCollection quiz(10, 5), choices(10, 5);
-      ASSERT_TRUE(generatequiz({"Quiz"}, *cations, *anions, cationlimit, anionlimit, random,
-                               quiz, choices));
+      ASSERT_TRUE(generatequiz({"Quiz"}, *cations, *anions, cationlimit, anionlimit, random, quiz,
+                               choices));
       const TAnswerKey key = answerkey(quiz, *cations, *anions);
       ASSERT_FALSE(key.questions.empty());
       EXPECT_EQ(key.unknown, 0);

@@ -17,9 +17,9 @@ class JudgeTool : public ToolTest {
          {Tion("Lead(IV)", "Pb", 4), Tion("Calcium", "Ca", 2), Tion("Lead(II)", "Pb", 2)})
       ASSERT_TRUE(cations.Insert(std::make_unique<Tion>(ion)));
     // "Séléniure" in Windows-1252.
-    for (Tion ion : {Tion("Oxide", "O", 2), Tion("S\xE9l\xE9niure", "Se", 2),
-                     Tion("Chloride", "Cl", 1), Tion("Peroxide", "O2", 2),
-                     Tion("Hypochlorite", "ClO", 1)})
+    for (Tion ion :
+         {Tion("Oxide", "O", 2), Tion("S\xE9l\xE9niure", "Se", 2), Tion("Chloride", "Cl", 1),
+          Tion("Peroxide", "O2", 2), Tion("Hypochlorite", "ClO", 1)})
       ASSERT_TRUE(anions.Insert(std::make_unique<Tion>(ion)));
     ASSERT_EQ(writeobjectfile(folder / "t.cat", &cations, {}, defaultfilesystem()).message(), "");
     ASSERT_EQ(writeobjectfile(folder / "t.ani", &anions, {}, defaultfilesystem()).message(), "");
@@ -48,7 +48,8 @@ TEST_F(JudgeTool, WritesOneVerdictPerLineInUtf8) {
                   "formula\tCalcium Chloride\tCaCl\xE2\x82\x82\n"
                   "name\tCaCl\xE2\x82\x82\tCalcium Chloride\n"
                   "formula\tCalcium Chloride\tCaCl\xE2\x82\x83\n"
-                  "formula\tCalcium Chloride\tCa\xE2\x82\x81\xE2\x82\x80" "Cl\n"
+                  "formula\tCalcium Chloride\tCa\xE2\x82\x81\xE2\x82\x80"
+                  "Cl\n"
                   // A right answer the list writes otherwise carries its note.
                   "formula\tCalcium Hypochlorite\tCa(OCl)\xE2\x82\x82\n"),
             0)
