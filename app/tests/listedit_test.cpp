@@ -177,10 +177,10 @@ TEST_F(ListEdit, AddRefusesACharacterOutsideTheRuleAndNamesIt) {
   screen.choosemenu(w, cmadd);
   screen.answerdialog(TScriptedPlatform::ok());
   screen.answerdialog(
-      TScriptedPlatform::ok({{101, "O'Brien-\xE9t\xE9 2"}, {102, "Ob"}, {103, "1"}}));
+      TScriptedPlatform::ok({{101, "O'Brien-\xE9t\xE9 2"}, {102, "Os"}, {103, "1"}}));
   screen.choosemenu(w, cmadd);
   EXPECT_EQ(readbytes(catfile()),
-            listbytes({{"Ferricyanide", "[Fe(CN)6]", 3}, {"O'Brien-\xE9t\xE9 2", "Ob", 1}}));
+            listbytes({{"Ferricyanide", "[Fe(CN)6]", 3}, {"O'Brien-\xE9t\xE9 2", "Os", 1}}));
 }
 
 TEST_F(ListEdit, AcceptedChargeSpellings) {
@@ -191,9 +191,9 @@ TEST_F(ListEdit, AcceptedChargeSpellings) {
   for (const auto& [text, charge] : cases) {
     const std::string name = "ion " + std::to_string(cations.size() + 1);
     screen.answerdialog(TScriptedPlatform::ok());
-    screen.answerdialog(TScriptedPlatform::ok({{101, name}, {102, "X"}, {103, text}}));
+    screen.answerdialog(TScriptedPlatform::ok({{101, name}, {102, "Xe"}, {103, text}}));
     screen.choosemenu(w, cmadd);
-    cations.push_back({name, "X", charge});
+    cations.push_back({name, "Xe", charge});
   }
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_EQ(readbytes(catfile()), listbytes(cations));
@@ -224,6 +224,7 @@ TEST_F(ListEdit, NamesAndSymbolsStopAtTwentyCharacters) {
     run.settext(103, "1");
     run.click(id_ok);
   });
+  screen.answermessagebox(id_yes);  // a made-up symbol, taken anyway
   screen.choosemenu(w, cmadd);
   EXPECT_EQ(readbytes(catfile()), listbytes({{"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST", 1}}));
 }
