@@ -271,8 +271,7 @@ TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
                                   std::string_view verb) const {
   const TStatus formula = checkformula(symbol);
   if (formula) return formula;
-  std::string question =
-      std::string(symbol) + " is not a chemical formula: " + formula.message();
+  std::string question = std::string(symbol) + " is not a chemical formula: " + formula.message();
   // The ion the teacher most likely meant: one of the list whose symbol differs in case.
   const TCollection& l = list(side);
   for (int i = 0; i < l.Count(); ++i) {

@@ -25,12 +25,12 @@ TEST(PrintedIonList, BothListsByteForByte) {
   ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("ion 1709", "Cr2O7", 2)));
   ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("Anion10", "Fe(CN)6", 4)));
 
-  std::string expected = "Cations:\r\n" + titles + "\r\n" + "ammonium" + blanks(14) + "NH" +
-                         sub('4') + blanks(19) + "1+\r\n" + "calcium" + blanks(15) + "Ca" +
-                         blanks(20) + "2+\r\n" + "\r\n\r\n" + "Anions:\r\n" + titles + "\r\n" +
-                         "aaaaaaaaaaaaaaaaaaaa  Bbbbbbbbbbbbbbbbbbbb  1-\r\n" + "ion 1709" + blanks(14) +
-                         "Cr" + sub('2') + "O" + sub('7') + blanks(17) + "2-\r\n" + "Anion10" +
-                         blanks(15) + "Fe(CN)" + sub('6') + blanks(15) + "4-\r\n" + "\f\r\n";
+  std::string expected =
+      "Cations:\r\n" + titles + "\r\n" + "ammonium" + blanks(14) + "NH" + sub('4') + blanks(19) +
+      "1+\r\n" + "calcium" + blanks(15) + "Ca" + blanks(20) + "2+\r\n" + "\r\n\r\n" +
+      "Anions:\r\n" + titles + "\r\n" + "aaaaaaaaaaaaaaaaaaaa  Bbbbbbbbbbbbbbbbbbbb  1-\r\n" +
+      "ion 1709" + blanks(14) + "Cr" + sub('2') + "O" + sub('7') + blanks(17) + "2-\r\n" +
+      "Anion10" + blanks(15) + "Fe(CN)" + sub('6') + blanks(15) + "4-\r\n" + "\f\r\n";
   EXPECT_EQ(printionlist(cations, anions), expected);
 }
 

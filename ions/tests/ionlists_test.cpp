@@ -110,10 +110,14 @@ TEST_F(IonListsTest, ASymbolThatIsNotAFormulaIsAskedAboutBeforeAnythingIsWritten
       {TIonSide::anion, "(SO4)", nullptr},
       {TIonSide::cation, "Hg2", nullptr},
       {TIonSide::cation, "Og", nullptr},
-      {TIonSide::anion, "so4", "so4 is not a chemical formula: s is not an element (SO4 is sulfate's)"},
-      {TIonSide::anion, "CL", "CL is not a chemical formula: L is not an element (Cl is chloride's)"},
-      {TIonSide::cation, "na", "na is not a chemical formula: n is not an element (Na is sodium's)"},
-      {TIonSide::cation, "NA", "NA is not a chemical formula: A is not an element (Na is sodium's)"},
+      {TIonSide::anion, "so4",
+       "so4 is not a chemical formula: s is not an element (SO4 is sulfate's)"},
+      {TIonSide::anion, "CL",
+       "CL is not a chemical formula: L is not an element (Cl is chloride's)"},
+      {TIonSide::cation, "na",
+       "na is not a chemical formula: n is not an element (Na is sodium's)"},
+      {TIonSide::cation, "NA",
+       "NA is not a chemical formula: A is not an element (Na is sodium's)"},
       // Which list is asked: only the one the ion goes to.
       {TIonSide::anion, "NA", "NA is not a chemical formula: A is not an element"},
       {TIonSide::cation, "Xy2", "Xy2 is not a chemical formula: Xy is not an element"},
@@ -141,10 +145,10 @@ TEST_F(IonListsTest, ASymbolThatIsNotAFormulaIsAskedAboutBeforeAnythingIsWritten
     EXPECT_FALSE(r.changed());
     EXPECT_EQ(r.status.message(), std::string(c.fault) + ". Add it anyway?");
     EXPECT_EQ(lists.list(c.side).Count(), count);
-    EXPECT_EQ(std::filesystem::last_write_time(c.side == TIonSide::cation
-                                                   ? lists.files().cationpath()
-                                                   : lists.files().anionpath()),
-              stamp);
+    EXPECT_EQ(
+        std::filesystem::last_write_time(c.side == TIonSide::cation ? lists.files().cationpath()
+                                                                    : lists.files().anionpath()),
+        stamp);
 
     TListResult changed = lists.change(c.side, 0, entry);
     EXPECT_TRUE(changed.badsymbol);

@@ -125,11 +125,11 @@ TEST_F(AnswerKey, NamesWithDigitsAndComplexIonsAreKeyedAndPrintedAsWritten) {
   EXPECT_EQ(answerkeytext(key),
             "1\tCation10 Anion2\tK4[Fe(CN)6]\n"
             "2\tK4[Fe(CN)6]\tCation10 Anion2\n");
-  const std::string formula = "K\x1BS\x01" "4\x1BT[Fe(CN)\x1BS\x01" "6\x1BT]";
-  EXPECT_EQ(printanswerkey(key), "Answer key\r\n"
-                                 "1.    Cation10 Anion2  " + formula + "\r\n"
-                                 "2.    " + formula + "      Cation10 Anion2\r\n"
-                                 "\x0C\r\n");
+  const std::string on = "\x1BS\x01", off = "\x1BT";
+  const std::string formula = "K" + on + "4" + off + "[Fe(CN)" + on + "6" + off + "]";
+  const std::string first = "1.    Cation10 Anion2  " + formula;
+  const std::string second = "2.    " + formula + "      Cation10 Anion2";
+  EXPECT_EQ(printanswerkey(key), "Answer key\r\n" + first + "\r\n" + second + "\r\n\x0C\r\n");
 }
 
 // A question whose pair left the lists after the quiz was saved.
