@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -105,11 +104,13 @@ int dump(const std::string& file, TFileSystem& files) {
 // A symbol must read as a chemical formula, as Add asks about one that does not, unless the
 // table is known to hold made-up symbols.
 int build(const std::string& tsv, const std::string& file, bool anysymbol, TFileSystem& files) {
-  std::ifstream in(tsv, std::ios::binary);
-  if (!in) {
-    complain("cannot read " + tsv);
+  // Through the file system, which refuses a folder, a pipe or a device by what it is.
+  std::string text;
+  if (int err = readwholefile(tsv, text, files)) {
+    complain("cannot read " + tsv + ": " + faulttext(err));
     return 1;
   }
+  std::istringstream in(text);
   TCollection list(newlistlimit, newlistdelta);
   for (const TLine& line : datalines(in)) {
     auto bad = [&](const std::string& why) {
@@ -130,10 +131,6 @@ int build(const std::string& tsv, const std::string& file, bool anysymbol, TFile
     if (!charge) return bad(why);
     if (!list.Insert(std::make_unique<Tion>(*name, *symbol, *charge)))
       return bad("the list is full (" + std::to_string(MaxCollectionSize) + " ions)");
-  }
-  if (in.bad()) {
-    complain("cannot read " + tsv);
-    return 1;
   }
   if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
     complain(cp1252toutf8(saved.message()));

@@ -7,6 +7,7 @@
 #include "chem/formula.h"
 #include "data/ionfiles.h"
 #include "data/tests/bytes.h"
+#include "data/tests/specialfiles.h"
 #include "tool/tests/toolrun.h"
 
 namespace fs = std::filesystem;
@@ -154,9 +155,25 @@ TEST_F(ToolTest, BuildTakesSymbolsThatAreNotFormulasOnlyWhenTold) {
 }
 
 TEST_F(ToolTest, BuildFromAMissingTableOrIntoAnImpossiblePlaceFails) {
-  EXPECT_EQ(run({"ions", "build", path("none.tsv"), path("out.cat")}), 1);
-  EXPECT_NE(err.find(path("none.tsv")), std::string::npos) << err;
-  EXPECT_FALSE(fs::exists(folder / "out.cat"));
+  // The table is read through the file system: a pipe that nothing writes is refused at once,
+  // and a folder is no empty table.
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* fault;
+  } tables[] = {
+      {"missing", [](const fs::path&) {}, "No such file or directory"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+      {"a pipe", makefifo, "it is not a regular file"},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.what);
+    fs::remove(folder / "table.tsv");
+    t.make(folder / "table.tsv");
+    EXPECT_EQ(run({"ions", "build", path("table.tsv"), path("out.cat")}), 1);
+    EXPECT_EQ(err, "kelvora-tool: cannot read " + path("table.tsv") + ": " + t.fault + "\n");
+    EXPECT_FALSE(fs::exists(folder / "out.cat"));
+  }
 
   writetext("in.tsv", "Sodium\tNa\t1\n");
   writetext("plainfile", "x");
