@@ -20,6 +20,8 @@
 #include "platform/clock.h"
 
 class TDeviceFile;
+class TPrintTalk;
+struct TOpenedDevice;
 class TFileSystem;
 class TWindowsObject;
 class TWindow;
@@ -148,9 +150,10 @@ class TPlatform {
   virtual bool bitmapdismissed() { return false; }
   virtual TClock& clock() = 0;
   // `document` names the printout for a print system that keeps jobs by name ("" for
-  // none). The default is the real device (openfiledevice, platform/printer.h).
-  virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device,
-                                                  std::string_view document, std::string& error);
+  // none); `talk` is what it asks and tells the teacher through. The default is the real
+  // device (openfiledevice, platform/printer.h).
+  virtual TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                                   TPrintTalk& talk);
   // The files the platform itself writes (printouts, the printer device) go through this;
   // the program gives it where it is wired, a test may set one that fails on demand.
   TFileSystem& filesystem() const { return *Files; }

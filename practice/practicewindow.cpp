@@ -79,8 +79,12 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
   if (reply == id_cancel) return false;
   const std::string page =
       resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
-  return sendtoprinter(this, page, "The practice results could not be printed.",
-                       "Practice results");
+  TPrintBoxes talk(this);
+  const TStatus printed = sendtoprinter(page, "Practice results", talk);
+  if (!printed && !printended(printed))
+    messagebox(this, printfailure("The practice results could not be printed.", printed),
+               "Warning", mb_ok | mb_iconexclamation);
+  return printed.ok();
 }
 
 void TPracticeWindow::logresults(const std::string& firstname, const std::string& lastname) {

@@ -9,6 +9,7 @@
 
 #include "app/tests/fixture.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/specialfiles.h"
 #include "platform/dialog.h"
 #include "practice/practicewindow.h"
 
@@ -388,6 +389,36 @@ TEST_F(PracticeWindow, APrinterThatFailsIsReportedAndTheScoreIsKept) {
   EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
 }
 
+// A printout that asks on its way (the PDF offered when the print system is silent) asks
+// in a box of the practice window; No ends it as the student's choice: nothing more is
+// said and the score stays to be printed again. Yes lets it finish and the score starts over.
+TEST_F(PracticeWindow, APrintoutThatAsksAsksInThePracticeWindowAndNoKeepsTheScore) {
+  start();
+  answer(1, 1);
+  screen.printerasks = "Save the printout as a PDF instead?";
+  auto printanswering = [&](int answer) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, "Ann"}, {102, "Lee"}}));
+    screen.answermessagebox(id_ok);
+    screen.answermessagebox(answer);
+    screen.choosemenu(pw(), cmprintresults);
+  };
+  printanswering(id_no);
+  ASSERT_EQ(screen.messageboxes.size(), 2u) << "the prompt and the question, no Warning";
+  EXPECT_EQ(screen.messageboxes[1].text, "Save the printout as a PDF instead?");
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].flags, 52u);
+  EXPECT_EQ(screen.messageboxes[1].owner, &pw());
+  EXPECT_EQ(run().numbertried(), 2);
+  EXPECT_EQ(run().numbercorrect(), 1);
+  EXPECT_EQ(screen.focus(), &pw());
+
+  printanswering(id_yes);
+  EXPECT_EQ(screen.messageboxes.size(), 4u);
+  EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
+  EXPECT_EQ(run().numbertried(), 0);
+  screen.printerasks.reset();
+}
+
 TEST_F(PracticeWindow, QuitWithoutAnAnswerAsksNothingAndHandsTheKeyboardBack) {
   TPracticeWindow& p = start();
   screen.type(p, "Na");
@@ -701,7 +732,7 @@ TEST_F(PracticeJudging, AFullDiskUnderTheLogIsReportedAndTheScoreStillPrints) {
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
   EXPECT_EQ(box.flags, 48u);
-  EXPECT_EQ(box.text, "Cannot add to " + (dir / "results.tsv").string() +
+  EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
                           ": the disk is full. This score is not in the results log; the lines "
                           "already there are kept.");
   EXPECT_EQ(run().numbertried(), 0);
@@ -717,11 +748,43 @@ TEST_F(PracticeJudging, ALogThatIsAFolderIsReportedAndNothingElseIsLost) {
   screen.choosemenu(pw(), cmquitpractice);
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
-  EXPECT_EQ(box.text.rfind("Cannot add to " + (dir / "results.tsv").string() + ": ", 0), 0u)
+  EXPECT_EQ(
+      box.text.rfind("Cannot add to the results log " + (dir / "results.tsv").string() + ": ", 0),
+      0u)
       << box.text;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "results.tsv"));
   EXPECT_FALSE(screen.state(pw()).visible) << "Quit ends the run all the same";
   EXPECT_EQ(screen.focus(), window.get());
+}
+
+// Quit with the score unprinted, where the log is a pipe that nothing writes or a device:
+// the append neither waits nor reads for ever, and the window goes on.
+TEST_F(PracticeJudging, ALogThatIsNoFileIsReportedAndQuitDoesNotWaitForIt) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a pipe", makefifo},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "results.tsv");
+    c.make(dir / "results.tsv");
+    start("1", "1");
+    screen.type(pw(), "x\r");
+    screen.answermessagebox(id_no);
+    screen.answermessagebox(id_ok);  // the warning
+    screen.choosemenu(pw(), cmquitpractice);
+    const TMessageBoxCall& box = screen.messageboxes.back();
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
+                            ": it is not a regular file. This score is not in the results log; "
+                            "the lines already there are kept.");
+    EXPECT_FALSE(screen.state(pw()).visible);
+    EXPECT_EQ(screen.focus(), window.get());
+  }
 }
 
 // Closing the program during a run (Exit, Alt+X, the main window's close box) ends the run as
