@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chem/formula.h"
+#include "data/filesystem.h"
 #include "data/ionfiles.h"
 #include "data/random.h"
 #include "data/tests/ionlist.h"
