@@ -5,15 +5,6 @@
 
 namespace {
 
-bool polyatomic(std::string_view symbol) {
-  int nocaps = 0;
-  for (char c : symbol) {
-    if (c == '\0') break;
-    if (iscapital(c)) ++nocaps;
-  }
-  return nocaps > 1;
-}
-
 // A charge as a size; the lists never hold 0, but a stray one must not divide by zero.
 int chargesize(int charge) {
   int size = std::abs(charge);
@@ -60,6 +51,15 @@ void appendhalf(std::string& formula, std::string_view symbol, int subscript) {
 
 bool iscapital(char c) {
   return (c >= '2' && c <= '6') || (c >= 'A' && c <= 'Z');
+}
+
+bool polyatomic(std::string_view symbol) {
+  int nocaps = 0;
+  for (char c : symbol) {
+    if (c == '\0') break;
+    if (iscapital(c)) ++nocaps;
+  }
+  return nocaps > 1;
 }
 
 std::string makeformula(std::string_view cationsymbol, int cationcharge,

@@ -35,6 +35,7 @@ inline constexpr unsigned mb_okcancel = 0x01;
 inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
+inline constexpr unsigned mb_iconinformation = 0x40;
 // Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (below).
 
 // Button ids, also the answers of message boxes.

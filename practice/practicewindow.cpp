@@ -45,8 +45,9 @@ TPracticeWindow::~TPracticeWindow() {
 }
 
 void TPracticeWindow::paint(TCanvas& dc) {
-  // The window shows maximized: the screen's width is its own.
-  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, screensize().width);
+  // Its own width, which is less than the screen's when a window manager keeps it smaller.
+  const int width = clientsize().width > 0 ? clientsize().width : screensize().width;
+  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, width);
   setcaretpos(caret.x, caret.y);
 }
 
@@ -143,7 +144,7 @@ void TPracticeWindow::reviewmissed(TMessage&) {
     messagebox(this,
                "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
                    " you missed will be asked again, each until you answer it right.",
-               "Information", mb_ok | mb_iconexclamation);
+               "Information", mb_ok | mb_iconinformation);
   } else {
     messagebox(this,
                "There is nothing to review: you have missed no compound since the score was "
@@ -157,7 +158,7 @@ void TPracticeWindow::reviewdone() {
   messagebox(this,
              "Review done: you have answered every compound you missed right. Practice goes on "
              "with new questions.",
-             "Information", mb_ok | mb_iconexclamation);
+             "Information", mb_ok | mb_iconinformation);
 }
 
 void TPracticeWindow::runended() {
