@@ -127,6 +127,8 @@ class TSymbolWindow : public TWindow {
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
+  // A "Confirmation" Yes/No box; true for Yes.
+  bool confirm(std::string_view question);
   // At quitting: lists holding a change that could not be saved are saved once more; if
   // that fails again, the user says whether to quit and lose it. False to stay.
   bool keeplists();

@@ -10,6 +10,7 @@
 
 #include "chem/formula.h"
 #include "data/datafile.h"
+#include "data/filesystem.h"
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "data/random.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/codepage.h"
+#include "data/filesystem.h"
 
 namespace {
 

@@ -11,8 +11,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "data/filesystem.h"
+#include "data/filestamp.h"
 #include "data/status.h"
+
+// Declared only, so that a change to the file system's interface does not rebuild every
+// user of the stream; a file that calls the file system includes data/filesystem.h itself.
+class TFileSystem;
 
 inline constexpr int16_t stOk = 0;
 inline constexpr int16_t stError = -1;

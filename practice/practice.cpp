@@ -45,7 +45,9 @@ void TPractice::tell() {
                  Studentanswer,
                  last,
                  Numbercorrect,
-                 Numbertried});
+                 Numbertried,
+                 Review.reviewing() ? Review.left() : 0,
+                 Review.reviewing() ? Review.total() : 0});
 }
 
 void TPractice::initialize(const TSelection& selection) {
@@ -112,18 +114,19 @@ std::optional<TVerdict> TPractice::ok() {
   verdict.rightanswer = Correctanswer;
   const TJudgement judgement = judged(verdict.asked, verdict.shown);
   verdict.right = judgement.verdict == TOutcome::right;
+  if (verdict.right) verdict.note = judgement.note;
   if (!verdict.right) {
     verdict.hint = judgement.hint == THint::none ? THint::other : judgement.hint;
     verdict.hintsentence = judgement.sentence;
   }
-  // The score stops at the largest count it can hold rather than wrap round.
-  if (Numbertried < std::numeric_limits<int16_t>::max()) {
+  // A review asks what was already counted: its answers stay out of the score and the
+  // misses. The score stops at the largest count it can hold rather than wrap round.
+  const bool reviewing = Review.reviewing();
+  if (!reviewing && Numbertried < std::numeric_limits<int16_t>::max()) {
     if (verdict.right) ++Numbercorrect;
     ++Numbertried;
   }
-  // A compound missed again in a review is a miss as any other.
-  const bool reviewing = Review.reviewing();
-  if (!verdict.right) Review.missed({verdict.asked, Thename, Formula});
+  if (!reviewing && !verdict.right) Review.missed({verdict.asked, Thename, Formula});
   if (reviewing) Review.answered(verdict.right);
   last = verdict;
   Studentanswer.clear();

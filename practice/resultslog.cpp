@@ -9,7 +9,9 @@
 
 #include "chem/formula.h"
 #include "data/codepage.h"
+#include "data/filesystem.h"
 #include "data/ion.h"
+#include "data/ownfile.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +20,6 @@ namespace {
 // How long an append waits for the lock another program's append holds: an append takes
 // milliseconds, so only a program stopped in the middle of one holds it this long.
 constexpr int lockwaitms = 20000;
-
-std::string systemtext(int err) {
-  return std::generic_category().message(err);
-}
 
 std::string field(std::string_view cp1252) {
   std::string text = cp1252toutf8(cp1252.substr(0, cp1252.find('\0')));
@@ -111,11 +109,14 @@ std::string resultsline(const TResultsEntry& entry) {
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
   // The window shows the message: the name as the program's text, not the system's bytes.
   const std::string name = pathtext(file);
+  const std::string cannot = "cannot add to the results log";
   auto failed = [&](int err) {
     return TStatus::failure(
-        "cannot add to " + name + ": " + (err == ENOSPC ? "the disk is full" : systemtext(err)),
-        err);
+        cannot + " " + name + ": " + (err == ENOSPC ? "the disk is full" : faulttext(err)), err,
+        file);
   };
+  // The log is the program's own file, so no link takes the line out of its folder.
+  if (TStatus own = withinfolder(file.parent_path(), file, cannot, files); !own) return own;
   std::unique_ptr<TFile> log;
   // A log removed or replaced while this append waited for it is opened again, so the line
   // goes to the file that has the name.
@@ -126,8 +127,8 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
     if (int e = waitforlock(*log)) {
       log->close(false);
       return e == EWOULDBLOCK
-                 ? TStatus::failure("cannot add to " + name + ": another program keeps it locked",
-                                    e)
+                 ? TStatus::failure(cannot + " " + name + ": another program keeps it locked", e,
+                                    file)
                  : failed(e);
     }
     if (log->named(file) || tries == 3) break;
@@ -137,7 +138,7 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   std::string old;
   if (int err = readall(*log, old)) {
     log->close(false);
-    return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   }
   std::string bytes;
   if (old.empty()) {
@@ -166,11 +167,11 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
   const std::string name = file.string();
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   std::string text;
   err = readall(*in, text);
   in->close(false);
-  if (err) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
     return TStatus::failure(name + " is not a results log (its first line is not \"" +

@@ -12,8 +12,9 @@
 
 #include "chem/compounds.h"
 #include "data/collection.h"
-#include "data/filesystem.h"
 #include "data/status.h"
+
+class TFileSystem;
 
 inline constexpr const char* resultsfilename = "results.tsv";
 inline constexpr std::string_view resultsheader =
@@ -42,10 +43,12 @@ std::string resultsline(const TResultsEntry& entry);
 
 // Adds the entry's line at the end of `file`, after the header when the file is new or
 // empty. Waits a while for another program's append to finish. The lines already there are
-// never touched: a failure (a full disk, a folder of that name, a file that is not a
-// results log) leaves them as they were, and a line that a failed append left cut short is
-// closed before the next one is added. A failure names the file as the program's text
-// (Windows-1252), for the window to show.
+// never touched: a failure (a full disk, a folder of that name, a pipe or a device, a file
+// that is not a results log) leaves them as they were, and a line that a failed append left
+// cut short is closed before the next one is added. Never waits for a pipe or a device. The
+// log is the program's own file: one that is a link leading out of its folder is refused
+// (see withinfolder). A failure names the file as the program's text (Windows-1252), for the
+// window to show.
 TStatus appendresults(const std::filesystem::path& file, const TResultsEntry& entry,
                       TFileSystem& files);
 

@@ -82,6 +82,12 @@ void TQuizDesk::warn(std::string_view text) {
   messagebox(&owner, text, "Warning", mb_ok | mb_iconexclamation);
 }
 
+void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
+  TPrintBoxes talk(&owner);
+  const TStatus printed = sendtoprinter(bytes, document, talk);
+  if (!printed && !printended(printed)) warn(printfailure(what, printed));
+}
+
 void TQuizDesk::setfilename(std::string name) {
   Filename = std::move(name);
   // A quiz window not yet made takes the name as its caption when it is.
@@ -151,7 +157,7 @@ void TQuizDesk::printchosen() {
       messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   // A printout that failed is reported there; the quiz is still offered for saving.
-  sendtoprinter(&owner, printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
+  print(printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
   offersave();
   if (Quizwindow) Quizwindow->putaway();
   owner.setfocus();
@@ -249,8 +255,8 @@ void TQuizDesk::printkey() {
   Reply = static_cast<int16_t>(
       messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
-  sendtoprinter(&owner, printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
-                "The answer key could not be printed.", "Answer key");
+  print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
+        "The answer key could not be printed.", "Answer key");
 }
 
 TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
@@ -289,8 +295,8 @@ void TQuizDesk::classsetdone() {
       versions += printquiz(*version);  // each ends with a form feed
       keys += printanswerkey(answerkey(*version, *Cations, *Anions));
     }
-    sendtoprinter(&owner, versions, "The class set could not be printed.", "Class set");
-    sendtoprinter(&owner, keys, "The answer keys could not be printed.", "Answer keys");
+    print(versions, "The class set could not be printed.", "Class set");
+    print(keys, "The answer keys could not be printed.", "Answer keys");
   }
   Reply = static_cast<int16_t>(
       messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));

@@ -131,6 +131,8 @@ class TQuizDesk {
   TQuizView& view() { return makequizwindow(); }
   void keepforkey();
   void warn(std::string_view text);
+  // Prints `bytes` as `document`; a failure is told in a Warning that starts with `what`.
+  void print(std::string_view bytes, std::string_view what, std::string_view document);
 
   TWindow& owner;
   const PCollection& Cations;

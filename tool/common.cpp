@@ -11,7 +11,7 @@
 
 const char* const toolusage =
     "usage: kelvora-tool ions dump FILE\n"
-    "       kelvora-tool ions build TSV FILE\n"
+    "       kelvora-tool ions build [--any-symbol] TSV FILE\n"
     "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
     "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
     " [--seed N] OUT\n"

@@ -12,6 +12,7 @@
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "data/tests/bytes.h"
+#include "data/tests/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -797,19 +798,55 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialListFileTest,
-    ::testing::Values(
-        SpecialCase{"fifo_with_no_writer",
-                    [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
-                    "it is not a regular file"},
-        SpecialCase{"link_to_dev_zero",
-                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-                    "it is not a regular file"},
-        SpecialCase{"link_to_dev_urandom",
-                    [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
-                    "it is not a regular file"},
-        SpecialCase{"link_loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
-                    "Too many levels of symbolic links"}),
+    ::testing::Values(SpecialCase{"fifo_with_no_writer", makefifo, "it is not a regular file"},
+                      SpecialCase{"socket", makesocket, "it is not a regular file"},
+                      SpecialCase{"link_to_dev_zero",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_to_dev_urandom",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_loop",
+                                  [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                                  "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The list files are the program's own: a link may lead their save to another file in the
+// folder, never out of it.
+TEST_F(IonFilesTest, AListThatIsALinkOutOfTheFolderIsNeverWrittenAndTheOtherListIs) {
+  const fs::path outside = folder / "elsewhere";
+  const fs::path classroom = folder / "class";
+  fs::create_directories(outside);
+  fs::create_directories(classroom);
+  const Bytes theirs = {'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'};
+  writebytes(outside / "notes", theirs);
+  fs::create_symlink(outside / "notes", classroom / "kelvora.cat");
+  writebytes(classroom / "anions.list", listheader(0, 10, 5));
+  fs::create_symlink("anions.list", classroom / "kelvora.ani");
+
+  TIonFiles files(classroom, defaultfilesystem());
+  PCollection cations, anions;
+  files.loadions(cations, anions);
+  ASSERT_TRUE(anions->Insert(std::make_unique<Tion>("Oxide", "O", 2)));
+  for (int save = 0; save < 2; ++save) {
+    const std::vector<TStatus> failures = files.saveions(*cations, *anions);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code(), eoutside);
+    EXPECT_EQ(failures[0].file(), classroom / "kelvora.cat");
+    EXPECT_EQ(failures[0].message(), "cannot save " + (classroom / "kelvora.cat").string() +
+                                         ": it is a link to " +
+                                         fs::weakly_canonical(outside / "notes").string() +
+                                         " outside the program's folder");
+  }
+  EXPECT_EQ(readbytes(outside / "notes"), theirs);
+  EXPECT_EQ(fs::read_symlink(classroom / "kelvora.cat"), outside / "notes");
+  EXPECT_EQ(fs::read_symlink(classroom / "kelvora.ani"), "anions.list");
+  Bytes saved = listheader(1, 10, 5);
+  addion(saved, "Oxide", "O", 2);
+  EXPECT_EQ(readbytes(classroom / "anions.list"), saved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+      << "no temporary file was made beside the file outside";
+}
 
 TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
   Bytes b = listheader(2, 37, 3);

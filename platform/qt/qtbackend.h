@@ -88,9 +88,10 @@ class TQtPlatform : public TPlatform {
   // one was a key or a click on a shown bitmap.
   bool bitmapdismissed() override;
   TClock& clock() override;
-  // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file.
-  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
-                                          std::string& error) override;
+  // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file written
+  // from a thread of its own.
+  TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                           TPrintTalk& talk) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override;
 

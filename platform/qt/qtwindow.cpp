@@ -488,10 +488,8 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!Peer) return;
-  if (TScroller* scroller = Peer->Window.Scroller.get()) {
-    scroller->setclientsize(width(), height());
-    Peer->scrollerchanged();
-  }
+  Peer->Window.clientresized(width(), height());
+  if (Peer->Window.Scroller) Peer->scrollerchanged();
 }
 }  // namespace
 

@@ -222,10 +222,13 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   auto current = [&] {
     return TQuestion{p.name() ? TAsked::name : TAsked::formula, p.thename(), p.formula()};
   };
-  // The first is missed again: it comes back last.
+  const int16_t right = p.numbercorrect();
+  // The first is missed again: it comes back last. The window is told how far it is.
   std::vector<TQuestion> asked;
+  std::vector<std::pair<int, int>> progress;
   for (std::size_t i = 0; i <= missed.size(); ++i) {
     asked.push_back(current());
+    progress.emplace_back(done.shown.reviewleft, done.shown.reviewtotal);
     EXPECT_EQ(p.correctanswer(), p.name() ? p.thename() : p.formula());
     typeanswer(p, done, i == 0 ? "still wrong" : "  " + p.correctanswer());
     p.ok();
@@ -238,9 +241,14 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back(), "review done");
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "review done"), 1);
-  EXPECT_EQ(p.numbertried(), tried + static_cast<int16_t>(missed.size()) + 1)
-      << "review answers count";
-  EXPECT_EQ(p.review().misses().size(), 4u) << "three misses and the one in the review";
+  const int n = static_cast<int>(missed.size());
+  std::vector<std::pair<int, int>> wantprogress{{n, n}, {n, n}};  // the first missed again
+  for (int left = n - 1; left >= 1; --left) wantprogress.emplace_back(left, n);
+  EXPECT_EQ(progress, wantprogress);
+  EXPECT_EQ(done.shown.reviewtotal, 0) << "no review shown once it is done";
+  EXPECT_EQ(p.numbertried(), tried) << "a review's answers stay out of the score";
+  EXPECT_EQ(p.numbercorrect(), right);
+  EXPECT_EQ(p.review().misses().size(), missed.size()) << "nor are they misses again";
 
   p.resetcounters();
   EXPECT_TRUE(p.review().misses().empty());
