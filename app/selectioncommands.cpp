@@ -23,7 +23,8 @@ constexpr unsigned iconinformation = 0x40;
 // MISSESDLG: the number of questions, its range shown above the edit.
 class TMissesDialog : public TNumberDialog {
  public:
-  TMissesDialog(TWindowsObject* parent, int most) : TNumberDialog(parent, "MISSESDLG"), most(most) {}
+  TMissesDialog(TWindowsObject* parent, int most)
+      : TNumberDialog(parent, "MISSESDLG"), most(most) {}
   void setupwindow() override {
     TNumberDialog::setupwindow();
     settext(103, "(1 to " + std::to_string(most) + ")");
@@ -34,10 +35,11 @@ class TMissesDialog : public TNumberDialog {
 };
 
 std::string droppednote(const std::vector<std::string>& dropped) {
-  std::string note = dropped.size() == 1
-                         ? "This ion is no longer in the lists and was dropped from the selection:\n"
-                         : "These ions are no longer in the lists and were dropped from the "
-                           "selection:\n";
+  std::string note =
+      dropped.size() == 1
+          ? "This ion is no longer in the lists and was dropped from the selection:\n"
+          : "These ions are no longer in the lists and were dropped from the "
+            "selection:\n";
   for (const std::string& ion : dropped) note += "\n" + ion;
   return note;
 }
@@ -50,8 +52,8 @@ std::filesystem::path TSymbolWindow::selectionpath() const {
 
 bool TSymbolWindow::askselection(TSelection& selection) {
   TSelectionFile kept;
-  if (TStatus read = readselectionfile(selectionpath(), lists.cations(), lists.anions(), kept,
-                                       files);
+  if (TStatus read =
+          readselectionfile(selectionpath(), lists.cations(), lists.anions(), kept, files);
       !read) {
     warn("The selection could not be read; the dialog starts with nothing chosen, and " +
          std::string(selectionfilename) + " stays as it is until you choose OK.\n\n" +
@@ -62,8 +64,8 @@ bool TSymbolWindow::askselection(TSelection& selection) {
   TChooseIonsDialog dialog(this, lists.cations(), lists.anions(), kept.selection);
   if (dialog.execute() != id_ok) return false;
   selection = dialog.selection();
-  if (TStatus saved = saveselectionfile(selectionpath(), selection, lists.cations(),
-                                        lists.anions(), files);
+  if (TStatus saved =
+          saveselectionfile(selectionpath(), selection, lists.cations(), lists.anions(), files);
       !saved)
     warn("The selection was not kept for the next time; it is used now.\n\n" +
          sentence(saved.message()) + ".");

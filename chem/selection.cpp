@@ -92,7 +92,8 @@ TSelection TSelection::ofpairs(std::vector<TPair> pairs, int questions) {
 
 int TSelection::mostquestions() const {
   if (origin == TSelectionOrigin::pairs) return static_cast<int>(pairs.size());
-  const long long all = static_cast<long long>(cations.size()) * static_cast<long long>(anions.size());
+  const long long all =
+      static_cast<long long>(cations.size()) * static_cast<long long>(anions.size());
   return static_cast<int>(std::min<long long>(all, 1LL << 30));
 }
 
@@ -130,14 +131,15 @@ TSelection TSelection::within(int cationcount, int anioncount) const {
   if (origin == TSelectionOrigin::highest)
     s.questions = static_cast<int>(std::min(s.cations.size(), s.anions.size()));
   if (origin == TSelectionOrigin::pairs)
-    std::erase_if(s.pairs, [&](TPair p) { return p.cation >= cationcount || p.anion >= anioncount; });
+    std::erase_if(s.pairs,
+                  [&](TPair p) { return p.cation >= cationcount || p.anion >= anioncount; });
   return s;
 }
 
 bool monatomicsymbol(std::string_view symbol) {
   symbol = symbol.substr(0, symbol.find('\0'));
-  return std::count_if(symbol.begin(), symbol.end(),
-                       [](char c) { return c >= 'A' && c <= 'Z'; }) <= 1;
+  return std::count_if(symbol.begin(), symbol.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) <=
+         1;
 }
 
 std::vector<int> ionsofkind(const TCollection& list, TIonKind kind) {
@@ -176,9 +178,9 @@ std::optional<std::vector<int>> readionlist(std::string_view text, const TCollec
                                             std::string& why) {
   const int count = list.Count();
   static constexpr std::pair<std::string_view, TIonKind> kinds[] = {
-      {"mono", TIonKind::monatomic},   {"poly", TIonKind::polyatomic},
+      {"mono", TIonKind::monatomic},    {"poly", TIonKind::polyatomic},
       {"multi", TIonKind::multicharge}, {"charge=1", TIonKind::charge1},
-      {"charge=2", TIonKind::charge2}, {"charge=3", TIonKind::charge3},
+      {"charge=2", TIonKind::charge2},  {"charge=3", TIonKind::charge3},
   };
   for (const auto& [word, kind] : kinds)
     if (text == word) return ionsofkind(list, kind);

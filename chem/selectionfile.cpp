@@ -52,8 +52,8 @@ std::string selectiontext(const TSelection& selection, const TCollection& cation
   auto rows = [&](const char* list, const std::vector<int>& positions, const TCollection& ions) {
     for (int position : positions) {
       const Tion& ion = *ions.at<Tion>(position);
-      out += std::string(list) + "\t" + field(stored(ion.name)) + "\t" +
-             field(stored(ion.symbol)) + "\t" + std::to_string(ion.charge) + "\n";
+      out += std::string(list) + "\t" + field(stored(ion.name)) + "\t" + field(stored(ion.symbol)) +
+             "\t" + std::to_string(ion.charge) + "\n";
     }
   };
   rows("cation", selection.cations, cations);
@@ -129,7 +129,8 @@ TStatus readselectionfile(const fs::path& file, const TCollection& cations,
     if (!found)
       out.dropped.push_back(described(Tion(*ionname, *symbol, charge), cation ? '+' : '-'));
   }
-  if (questions < 0) return damaged(lines.size() + 1, "(the end) comes before the number of questions");
+  if (questions < 0)
+    return damaged(lines.size() + 1, "(the end) comes before the number of questions");
   out.selection = TSelection::chosen(std::move(chosen[0]), std::move(chosen[1]), questions);
   return {};
 }

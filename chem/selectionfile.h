@@ -17,8 +17,8 @@ inline constexpr const char* selectionfilename = "selection.tsv";
 inline constexpr std::string_view selectionheader = "list\tname\tsymbol\tcharge";
 
 struct TSelectionFile {
-  bool found = false;     // a file was there (none: nothing was chosen yet)
-  TSelection selection;   // the kept ions at their places in today's lists
+  bool found = false;    // a file was there (none: nothing was chosen yet)
+  TSelection selection;  // the kept ions at their places in today's lists
   // The kept ions today's lists no longer hold, as "Lead(II) Pb 2+" (Windows-1252).
   std::vector<std::string> dropped;
 };

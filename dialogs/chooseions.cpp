@@ -93,11 +93,12 @@ void TChooseIonsDialog::kindbutton(TMessage& msg) {
   if (button <= 1) {
     std::fill(checks.begin(), checks.end(), button == 0);
   } else {
-    static constexpr TIonKind kinds[] = {TIonKind::monatomic, TIonKind::polyatomic,
+    static constexpr TIonKind kinds[] = {TIonKind::monatomic,   TIonKind::polyatomic,
                                          TIonKind::multicharge, TIonKind::charge1,
-                                         TIonKind::charge2, TIonKind::charge3};
+                                         TIonKind::charge2,     TIonKind::charge3};
     for (int position : ionsofkind(ions, kinds[button - 2]))
-      if (position < static_cast<int>(checks.size())) checks[static_cast<std::size_t>(position)] = true;
+      if (position < static_cast<int>(checks.size()))
+        checks[static_cast<std::size_t>(position)] = true;
   }
   setlistchecks(list, checks);
   showrange();

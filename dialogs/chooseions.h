@@ -31,8 +31,8 @@ int questionsallowed(const TSelection& selection);
 class TChooseIonsDialog : public TDialog {
  public:
   // Opens with `start` chosen (its positions within the lists). The lists are only read.
-  TChooseIonsDialog(TWindowsObject* AParent, const TCollection& cations,
-                    const TCollection& anions, const TSelection& start);
+  TChooseIonsDialog(TWindowsObject* AParent, const TCollection& cations, const TCollection& anions,
+                    const TSelection& start);
 
   void setupwindow() override;
   bool canclose() override;

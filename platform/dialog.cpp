@@ -198,7 +198,8 @@ void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
     // dialog is gone.
     for (auto& [id, rows] : dialog.checklists) {
       const std::vector<bool> checks = dialog.Peer->getlistchecks(id);
-      for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i) rows[i].checked = checks[i];
+      for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i)
+        rows[i].checked = checks[i];
     }
     for (TControl* c : dialog.Controls) {
       if (dynamic_cast<TEdit*>(c))

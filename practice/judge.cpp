@@ -316,7 +316,8 @@ TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSel
   Within = within;
 }
 
-TJudge::TJudge(const TCollection& cations, const TCollection& anions) : TJudge(cations, anions, -1, -1) {}
+TJudge::TJudge(const TCollection& cations, const TCollection& anions)
+    : TJudge(cations, anions, -1, -1) {}
 
 TJudge::TJudge(const TCollection& cations, const TCollection& anions, int cationcount,
                int anioncount)

@@ -22,16 +22,17 @@ bool TPractice::drawquestion() {
       Selection.within(cations ? cations->Count() : 0, anions ? anions->Count() : 0);
   if (within.origin == TSelectionOrigin::pairs) {
     if (within.pairs.empty()) return false;
-    const TPair pair = within.pairs[static_cast<std::size_t>(
-        random.next(static_cast<int>(within.pairs.size())))];
+    const TPair pair =
+        within.pairs[static_cast<std::size_t>(random.next(static_cast<int>(within.pairs.size())))];
     Cationnumber = static_cast<int16_t>(pair.cation);
     Anionnumber = static_cast<int16_t>(pair.anion);
   } else {
     if (within.cations.empty() || within.anions.empty()) return false;
     Cationnumber = static_cast<int16_t>(within.cations[static_cast<std::size_t>(
         random.next(static_cast<int>(within.cations.size())))]);
-    Anionnumber = static_cast<int16_t>(within.anions[static_cast<std::size_t>(
-        random.next(static_cast<int>(within.anions.size())))]);
+    Anionnumber = static_cast<int16_t>(
+        within
+            .anions[static_cast<std::size_t>(random.next(static_cast<int>(within.anions.size())))]);
   }
   Currentcation = *cations->at<Tion>(Cationnumber);
   Currentanion = *anions->at<Tion>(Anionnumber);

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "chem/selection.h"
 #include "data/collection.h"
 #include "data/ion.h"
 #include "data/random.h"
-#include "chem/selection.h"
 #include "practice/judge.h"
 #include "practice/practicesteps.h"
 #include "practice/practiceview.h"

@@ -82,8 +82,8 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
   TPrintBoxes talk(this);
   const TStatus printed = sendtoprinter(page, "Practice results", talk);
   if (!printed && !printended(printed))
-    messagebox(this, printfailure("The practice results could not be printed.", printed),
-               "Warning", mb_ok | mb_iconexclamation);
+    messagebox(this, printfailure("The practice results could not be printed.", printed), "Warning",
+               mb_ok | mb_iconexclamation);
   return printed.ok();
 }
 

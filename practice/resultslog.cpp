@@ -212,9 +212,8 @@ std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& c
                                [&](const TClassMiss& m) { return m.pair == pairs.front(); });
       if (same == out.end()) {
         const TPair pair = pairs.front();
-        out.push_back({pair,
-                       compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)),
-                       0});
+        out.push_back(
+            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)), 0});
         same = out.end() - 1;
       }
       ++same->times;
@@ -225,9 +224,8 @@ std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& c
   return out;
 }
 
-TStatus readclassmisses(const fs::path& file, const TCollection& cations,
-                        const TCollection& anions, std::vector<TClassMiss>& misses,
-                        TFileSystem& files) {
+TStatus readclassmisses(const fs::path& file, const TCollection& cations, const TCollection& anions,
+                        std::vector<TClassMiss>& misses, TFileSystem& files) {
   misses.clear();
   const std::string name = pathtext(file);
   TResultsLog log;

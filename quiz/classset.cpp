@@ -230,8 +230,7 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
     if (drawn != TDraw::stuck) return set;
   }
   TClassSet set;
-  drawset(heading, cations, anions, selection, count, draws, drawsperversion, drawsperversion,
-          set);
+  drawset(heading, cations, anions, selection, count, draws, drawsperversion, drawsperversion, set);
   return set;
 }
 

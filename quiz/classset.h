@@ -23,7 +23,7 @@ enum class TSetError { none, count, toofew, refused };
 struct TClassSet {
   TSetError error = TSetError::none;  // which refusal, when status says nothing was made
   TStatus status;                     // success, or why nothing was made, for the teacher
-  int allowed = 0;  // toofew: how many different versions the selection allows
+  int allowed = 0;                    // toofew: how many different versions the selection allows
   // No question stands at the same number in two versions (false when the limits leave
   // too few pairs for that; the versions still differ as wholes).
   bool ownnumbers = false;

@@ -101,8 +101,8 @@ void TQuizDesk::newquiz(const TSelection& selection) {
   heading().edit();
 }
 
-TGenerated TQuizDesk::generate(const std::vector<std::string>& heading,
-                               const TSelection& selection, TRandom& random) {
+TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, const TSelection& selection,
+                               TRandom& random) {
   TGenerated made = generateinto(heading, selection, random, *thequiz, *thechoices);
   if (made) keepforkey();
   return made;

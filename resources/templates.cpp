@@ -298,10 +298,9 @@ const std::vector<TDialogTemplate>& dialogtemplates() {
        142,
        77,
        "bordlg",
-       {edit(101, 62, 31, 21, 12, false),
-        statictext(102, "How many questions?", 18, 9, 110, 10),
-        statictext(103, "", 40, 20, 70, 8), shade(104, 6, 5, 132, 45),
-        button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
+       {edit(101, 62, 31, 21, 12, false), statictext(102, "How many questions?", 18, 9, 110, 10),
+        statictext(103, "", 40, 20, 70, 8), shade(104, 6, 5, 132, 45), button(1, 6, 56, 32, 20),
+        button(2, 101, 56, 32, 20)}},
   };
   return all;
 }

@@ -173,8 +173,8 @@ std::optional<std::string> readselection(const TOptions& o, const TCollection& c
   // Without --questions: one for each ion of the smaller set, as the limits ask.
   selection.questions = selection.distinctquestions();
   if (!o.questionstext.empty()) {
-    if (auto problem = readquestions(o.questionstext, selection.mostquestions(),
-                                     selection.questions))
+    if (auto problem =
+            readquestions(o.questionstext, selection.mostquestions(), selection.questions))
       return *problem + more;
   }
   return std::nullopt;

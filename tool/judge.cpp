@@ -47,8 +47,8 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
 
 int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--limits", "--select"}, o) ||
-      !o.out.empty() || o.cationfile.empty() || o.anionfile.empty() || (o.limits && o.select))
+  if (!readoptions(args, {"--cations", "--anions", "--limits", "--select"}, o) || !o.out.empty() ||
+      o.cationfile.empty() || o.anionfile.empty() || (o.limits && o.select))
     return usage();
 
   registerdatatypes();

@@ -118,8 +118,8 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
 
   TCollection thequiz(10, 5), thechoices(10, 5);
   TToolRandom random(o.seed);
-  TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.selection,
-                                   random.get(), thequiz, thechoices);
+  TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.selection, random.get(),
+                                   thequiz, thechoices);
   if (!result) return fail(result.status.message() + " Nothing written.");
   if (TStatus saved = savequizfile(o.out, thequiz, files); !saved)
     return fail(cp1252toutf8(saved.message()));

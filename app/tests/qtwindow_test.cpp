@@ -17,8 +17,8 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttesting.h"
 #include "platform/qt/tests/qtenvironment.h"
-#include "shapes/resource.h"
 #include "quiz/generate.h"
+#include "shapes/resource.h"
 
 namespace {
 using namespace qttesting;
@@ -402,9 +402,9 @@ TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
         if (!item.separator()) names.push_back(plain(item.text));
     }
   }
-  for (const char* more : {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani",
-                           "KELVORA.HED", "Printouts", "KELVORA_LPT1", "highest cation number",
-                           "selection.tsv", "results.tsv"})
+  for (const char* more :
+       {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani", "KELVORA.HED",
+        "Printouts", "KELVORA_LPT1", "highest cation number", "selection.tsv", "results.tsv"})
     names.push_back(more);
   for (const std::string& name : names)
     EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;

@@ -1048,7 +1048,8 @@ TEST_F(QuizRoad, AQuizGeneratedIntoOtherCollectionsLeavesTheDesksQuizAlone) {
   const int pairs = w.quizdesk().choices().Count();
   TCollection other(10, 5), otherpairs(5, 2);
   TSeededRandom random(5);
-  ASSERT_TRUE(w.quizdesk().generateinto({"Other"}, TSelection::highest(3, 2), random, other, otherpairs));
+  ASSERT_TRUE(
+      w.quizdesk().generateinto({"Other"}, TSelection::highest(3, 2), random, other, otherpairs));
   EXPECT_EQ(linesof(other).at(0), std::pair(std::string("Other"), false));
   EXPECT_EQ(other.Count(), quizlinecount({"Other"}, 2));
   EXPECT_EQ(otherpairs.Count(), 2);

@@ -14,8 +14,8 @@ namespace {
 
 // Six cations (Iron twice: more than one charge) and five anions, three of them polyatomic.
 const std::vector<TIonRow> classcations = {
-    {"Sodium", "Na", 1},   {"Iron(II)", "Fe", 2}, {"Iron(III)", "Fe", 3}, {"Ammonium", "NH4", 1},
-    {"Calcium", "Ca", 2},  {"Aluminum", "Al", 3}, {"Potassium", "K", 1}};
+    {"Sodium", "Na", 1},  {"Iron(II)", "Fe", 2}, {"Iron(III)", "Fe", 3}, {"Ammonium", "NH4", 1},
+    {"Calcium", "Ca", 2}, {"Aluminum", "Al", 3}, {"Potassium", "K", 1}};
 const std::vector<TIonRow> classanions = {{"Chloride", "Cl", 1},
                                           {"Sulfate", "SO4", 2},
                                           {"Oxide", "O", 2},
@@ -99,7 +99,8 @@ TEST_F(Selection, TheKeptSelectionFollowsSortAndNotesADeletedIon) {
   });
   screen.choosemenu(*window, cmchooseions);
 
-  screen.choosemenu(*window, cmsort);  // Aluminum Ammonium Calcium Iron(II) Iron(III) Potassium Sodium
+  screen.choosemenu(*window,
+                    cmsort);  // Aluminum Ammonium Calcium Iron(II) Iron(III) Potassium Sodium
   screen.answerdialog([&](TDialogRun& run) {
     EXPECT_EQ(checks(run, id_cationchecks),
               (std::vector<bool>{false, true, false, false, false, true, false}));
@@ -133,10 +134,10 @@ TEST_F(Selection, TheDialogStaysUntilItsChoiceCanMakeAQuiz) {
   start(classcations, classanions);
   screen.answerdialog([&](TDialogRun& run) {
     run.settext(id_questions, "1");
-    run.click(id_ok);  // nothing chosen
+    run.click(id_ok);                 // nothing chosen
     run.click(id_cationbuttons + 4);  // More than one charge: both irons
-    run.click(id_ok);  // still no anion
-    run.click(id_anionbuttons + 7);  // Charge 3-: phosphate
+    run.click(id_ok);                 // still no anion
+    run.click(id_anionbuttons + 7);   // Charge 3-: phosphate
     EXPECT_EQ(run.text(id_questionrange), "1 to 2");
     run.settext(id_questions, "3");
     run.click(id_ok);

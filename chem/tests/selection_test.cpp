@@ -15,14 +15,14 @@ PCollection listof(const std::vector<Tion>& ions) {
 
 // Numbers from 1 in the comments, positions from 0 in the expectations.
 const PCollection cations = listof({
-    {"Sodium", "Na", 1},          // 1
-    {"Iron(II)", "Fe", 2},        // 2
-    {"Iron(III)", "Fe", 3},       // 3
-    {"Ammonium", "NH4", 1},       // 4
-    {"Copper", "Cu", 1},          // 5: named without a numeral, but Cu comes twice
-    {"Copper", "Cu", 2},          // 6
-    {"Mercury(I)", "Hg2", 2},     // 7
-    {"Aluminum", "Al", 3},        // 8
+    {"Sodium", "Na", 1},       // 1
+    {"Iron(II)", "Fe", 2},     // 2
+    {"Iron(III)", "Fe", 3},    // 3
+    {"Ammonium", "NH4", 1},    // 4
+    {"Copper", "Cu", 1},       // 5: named without a numeral, but Cu comes twice
+    {"Copper", "Cu", 2},       // 6
+    {"Mercury(I)", "Hg2", 2},  // 7
+    {"Aluminum", "Al", 3},     // 8
 });
 
 TEST(IonKinds, EachKindPicksItsIons) {

@@ -327,7 +327,7 @@ class TQtDialogPeer : public TDialogPeer {
     Quiet = true;
     for (int i = 0; i < list->count() && i < static_cast<int>(checks.size()); ++i)
       list->item(i)->setCheckState(checks[static_cast<std::size_t>(i)] ? Qt::Checked
-                                                                          : Qt::Unchecked);
+                                                                       : Qt::Unchecked);
     Quiet = false;
   }
   void close(int result) override { Widget->finish(result); }

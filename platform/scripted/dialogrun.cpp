@@ -94,7 +94,8 @@ void TDialogRun::togglerow(int id, int index) {
     throw TScriptError("control " + std::to_string(id) + " is not a check-box list");
   if (index < 0 || index >= static_cast<int>(c.rows.size()))
     throw TScriptError("list " + std::to_string(id) + " has no row " + std::to_string(index));
-  c.rows[static_cast<std::size_t>(index)].checked = !c.rows[static_cast<std::size_t>(index)].checked;
+  c.rows[static_cast<std::size_t>(index)].checked =
+      !c.rows[static_cast<std::size_t>(index)].checked;
   Dialog.command(id, lbn_checkchange);
 }
 

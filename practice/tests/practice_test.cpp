@@ -268,7 +268,14 @@ TEST_F(Practice, EveryChangeOfWhatTheWindowShowsIsToldToIt) {
     int correct, tried;
   };
   const Step run[] = {
-      {"start", [](TPractice& p) { p.initialize(TSelection::highest(1, 1)); }, TAsked::name, "", {}, false, 0, 0},
+      {"start",
+       [](TPractice& p) { p.initialize(TSelection::highest(1, 1)); },
+       TAsked::name,
+       "",
+       {},
+       false,
+       0,
+       0},
       {"a key", [](TPractice& p) { p.addtoanswer('N'); }, TAsked::name, "N", {}, false, 0, 0},
       {"Backspace", [](TPractice& p) { p.addtoanswer(8); }, TAsked::name, "", {}, false, 0, 0},
       {"a right answer",

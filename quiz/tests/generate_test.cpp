@@ -65,8 +65,9 @@ TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cationlimit) + " x " + std::to_string(c.anionlimit));
     TSeededRandom random(11);
-    TGenerated result = generatequiz(c.heading, *cations, *anions, TSelection::highest(c.cationlimit, c.anionlimit),
-                                     random, thequiz, thechoices);
+    TGenerated result =
+        generatequiz(c.heading, *cations, *anions, TSelection::highest(c.cationlimit, c.anionlimit),
+                     random, thequiz, thechoices);
     ASSERT_TRUE(result) << result.status.message();
     EXPECT_EQ(result.questions, c.formulas + c.names);
     const int h = static_cast<int>(c.heading.size());
@@ -94,7 +95,8 @@ TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
 
 TEST_F(Generation, LimitsOneAndOneAskTheFormulaOfTheFirstPair) {
   TSeededRandom random(3);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(1, 1), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(1, 1), random, thequiz,
+                           thechoices));
   ASSERT_EQ(thequiz.Count(), 1 + 9);
   EXPECT_EQ(lineat(thequiz, 2).letters, formulatitle);
   EXPECT_EQ(lineat(thequiz, 5).letters, nametitle);
@@ -107,7 +109,8 @@ TEST_F(Generation, LimitsOneAndOneAskTheFormulaOfTheFirstPair) {
 
 TEST_F(Generation, EveryCationUpToTheSmallerLimitIsUsedOnce) {
   TSeededRandom random(5);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(5, 7), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(5, 7), random, thequiz,
+                           thechoices));
   std::vector<int> used;
   for (int i = 0; i < thechoices.Count(); ++i) used.push_back(choiceat(thechoices, i).cation);
   std::sort(used.begin(), used.end());
@@ -121,7 +124,8 @@ TEST_F(Generation, EveryUnusedIonIsEquallyLikelyAtEachDraw) {
   std::map<int, int> anywhere, firstcation, lastcation;
   for (int seed = 1; seed <= runs; ++seed) {
     TSeededRandom random(static_cast<uint32_t>(seed));
-    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(4, 10), random, thequiz, thechoices));
+    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(4, 10), random, thequiz,
+                             thechoices));
     ASSERT_EQ(thechoices.Count(), 4);
     for (int i = 0; i < 4; ++i) ++anywhere[choiceat(thechoices, i).anion];
     ++firstcation[choiceat(thechoices, 0).cation];
@@ -144,9 +148,11 @@ TEST_F(Generation, EveryUnusedIonIsEquallyLikelyAtEachDraw) {
 // each from the ions still unused.
 TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
   TWatchedRandom random(9);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(3, 10), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(3, 10), random, thequiz,
+                           thechoices));
   EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 10, 2, 9, 1, 8}));
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
   EXPECT_EQ(std::count(random.asked.begin(), random.asked.end(), -1), 2);
 }
 
@@ -154,7 +160,8 @@ TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
 TEST_F(Generation, TwoQuizzesInARowAreDrawnAnew) {
   TProgramRandom random;
   auto pairs = [&] {
-    EXPECT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(12, 12), random, thequiz, thechoices));
+    EXPECT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(12, 12), random, thequiz,
+                             thechoices));
     std::vector<std::pair<int, int>> drawn;
     for (int i = 0; i < thechoices.Count(); ++i)
       drawn.emplace_back(choiceat(thechoices, i).cation, choiceat(thechoices, i).anion);
@@ -166,8 +173,10 @@ TEST_F(Generation, TwoQuizzesInARowAreDrawnAnew) {
 
 TEST_F(Generation, AnEarlierQuizIsReplacedNotAppendedTo) {
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, TSelection::highest(6, 6), random, thequiz, thechoices));
-  ASSERT_TRUE(generatequiz({"Second"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, TSelection::highest(6, 6), random, thequiz,
+                           thechoices));
+  ASSERT_TRUE(generatequiz({"Second"}, *cations, *anions, TSelection::highest(2, 2), random,
+                           thequiz, thechoices));
   EXPECT_EQ(thequiz.Count(), 1 + 6 + 6);
   EXPECT_EQ(thechoices.Count(), 2);
   EXPECT_EQ(lineat(thequiz, 0).letters, "Second");
@@ -194,7 +203,8 @@ TEST(HeadingLines, AreSplitWhereTheEditorBreaksALine) {
 
 TEST_F(Generation, NoHeadingLineAtAllStillGivesOneEmptyHeadingLine) {
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
+  ASSERT_TRUE(
+      generatequiz({}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
   ASSERT_EQ(thequiz.Count(), 1 + 6 + 6);
   EXPECT_EQ(lineat(thequiz, 0).letters, "");
   EXPECT_EQ(lineat(thequiz, 1).letters, " ");
@@ -247,7 +257,8 @@ TEST_F(Generation, LongHeadingLineIsWrappedIntoTheQuiz) {
   // A line a quiz line could hold whole, but wider than the paper.
   const std::string line = std::string(70, 'a') + " " + std::string(30, 'b');
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({line}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({line}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
   ASSERT_EQ(thequiz.Count(), 2 + 6 + 6);
   EXPECT_EQ(lineat(thequiz, 0).letters, std::string(70, 'a') + " ");
   EXPECT_EQ(lineat(thequiz, 1).letters, std::string(30, 'b'));
@@ -260,8 +271,8 @@ TEST_F(Generation, LimitsBeyondShortenedListsAreClampedToTheirLengths) {
   PCollection fewanions = ionlist(6, "Anion");
   for (int seed = 1; seed <= 50; ++seed) {
     TSeededRandom random(static_cast<uint32_t>(seed));
-    TGenerated result =
-        generatequiz({"Q"}, *fewcations, *fewanions, TSelection::highest(10, 12), random, thequiz, thechoices);
+    TGenerated result = generatequiz({"Q"}, *fewcations, *fewanions, TSelection::highest(10, 12),
+                                     random, thequiz, thechoices);
     ASSERT_TRUE(result);
     EXPECT_EQ(result.selection, TSelection::highest(4, 6).within(4, 6));
     ASSERT_EQ(thechoices.Count(), 4);
@@ -292,8 +303,9 @@ TEST_F(Generation, NothingToDrawFromIsRefusedAndChangesNothing) {
     TCollection choices(10, 5);
     ASSERT_TRUE(choices.Insert(std::make_unique<TChosen>(1, 2)));
     TWatchedRandom random(1);
-    TGenerated result = generatequiz({"Q"}, *c.cations, *c.anions, TSelection::highest(c.cationlimit, c.anionlimit),
-                                     random, *quiz, choices);
+    TGenerated result =
+        generatequiz({"Q"}, *c.cations, *c.anions, TSelection::highest(c.cationlimit, c.anionlimit),
+                     random, *quiz, choices);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, TQuizError::noions);
     EXPECT_NE(result.status.message(), "");
@@ -312,16 +324,16 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   TSeededRandom random(1);
 
   PCollection quiz = quizof({{"Kept", false}});
-  TGenerated refused =
-      generatequiz(heading, *manycations, *manyanions, TSelection::highest(5458, 5460), random, *quiz, thechoices);
+  TGenerated refused = generatequiz(heading, *manycations, *manyanions,
+                                    TSelection::highest(5458, 5460), random, *quiz, thechoices);
   EXPECT_EQ(refused.error, TQuizError::toolong);
   EXPECT_NE(refused.status.message().find("16380"), std::string::npos) << refused.status.message();
   EXPECT_NE(refused.status.message().find("5457"), std::string::npos) << refused.status.message();
   EXPECT_EQ(quiz->Count(), 1);
   EXPECT_EQ(quizlinecount(heading, 5458), 16383);
 
-  TGenerated fits =
-      generatequiz(heading, *manycations, *manyanions, TSelection::highest(5457, 5460), random, *quiz, thechoices);
+  TGenerated fits = generatequiz(heading, *manycations, *manyanions,
+                                 TSelection::highest(5457, 5460), random, *quiz, thechoices);
   ASSERT_TRUE(fits) << fits.status.message();
   EXPECT_EQ(quiz->Count(), MaxCollectionSize);
   std::set<int> usedanions;
@@ -329,7 +341,8 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   EXPECT_EQ(usedanions.size(), 5457u);
 
   const std::vector<std::string> hugeheading(MaxCollectionSize, "line");
-  TGenerated noroom = generatequiz(hugeheading, *cations, *anions, TSelection::highest(1, 1), random, *quiz, thechoices);
+  TGenerated noroom = generatequiz(hugeheading, *cations, *anions, TSelection::highest(1, 1),
+                                   random, *quiz, thechoices);
   EXPECT_EQ(noroom.error, TQuizError::toolong);
   EXPECT_NE(noroom.status.message().find("heading"), std::string::npos) << noroom.status.message();
 }
@@ -342,7 +355,8 @@ TEST_F(Generation, TheLineCountIsTheGeneratedQuizsLength) {
   TSeededRandom random(3);
   for (const auto& heading : headings)
     for (int limit : {1, 2, 7, 12}) {
-      ASSERT_TRUE(generatequiz(heading, *cations, *anions, TSelection::highest(limit, 12), random, thequiz, thechoices));
+      ASSERT_TRUE(generatequiz(heading, *cations, *anions, TSelection::highest(limit, 12), random,
+                               thequiz, thechoices));
       EXPECT_EQ(thequiz.Count(), quizlinecount(heading, limit))
           << heading.size() << " heading lines, " << limit << " questions";
     }
@@ -427,8 +441,7 @@ TEST_F(Generation, AChosenSelectionAsksOnlyItsIonsAndAsManyQuestionsAsAsked) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       TSeededRandom random(seed);
       const TSelection selection = TSelection::chosen(c.cations, c.anions, c.questions);
-      ASSERT_TRUE(
-          generatequiz({"Q"}, *cations, *anions, selection, random, thequiz, thechoices));
+      ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, selection, random, thequiz, thechoices));
       ASSERT_EQ(thechoices.Count(), c.questions);
       EXPECT_EQ(thequiz.Count(), quizlinecount({"Q"}, c.questions));
       std::set<std::pair<int, int>> pairs;
@@ -479,8 +492,8 @@ TEST_F(Generation, ASelectionThatCannotMakeItsQuizSaysWhyAndLeavesTheQuizAlone) 
        "None of these compounds is in the lists any more."},
   };
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({"Kept"}, *cations, *anions, TSelection::highest(2, 2), random,
-                           thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Kept"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     TGenerated result =

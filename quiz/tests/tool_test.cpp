@@ -63,7 +63,8 @@ TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
   EXPECT_EQ(err, "");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(5);
-  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), random,
+                           thequiz, thechoices));
   ASSERT_TRUE(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()).ok());
   const std::string made = readbytes(scratch / "out.quz");
   EXPECT_EQ(made.size(), 2516u);
@@ -298,7 +299,8 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   EXPECT_EQ(out, files[0] + "\n" + files[1] + "\n" + files[2] + "\n");
 
   TSeededRandom random(5);
-  const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), 3, random);
+  const TClassSet expected =
+      makeclassset({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), 3, random);
   ASSERT_TRUE(expected) << expected.status.message();
   for (std::size_t i = 0; i < files.size(); ++i) {
     ASSERT_TRUE(
@@ -379,8 +381,9 @@ namespace {
 class QuizToolSelection : public QuizTool {
  protected:
   std::vector<std::string> withlists(std::vector<std::string> words) {
-    std::vector<std::string> out = {"quiz", "make", "--cations", path("c.cat"), "--anions",
-                                    path("a.ani"), "--heading", path("heading.txt"), "--seed", "5"};
+    std::vector<std::string> out = {
+        "quiz",        "make",      "--cations",         path("c.cat"), "--anions",
+        path("a.ani"), "--heading", path("heading.txt"), "--seed",      "5"};
     out.insert(out.end(), words.begin(), words.end());
     out.push_back(path("out.quz"));
     return out;
@@ -389,7 +392,8 @@ class QuizToolSelection : public QuizTool {
   std::string expected(const TSelection& selection) {
     TCollection thequiz(10, 5), thechoices(10, 5);
     TSeededRandom random(5);
-    EXPECT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, selection, random, thequiz, thechoices));
+    EXPECT_TRUE(
+        generatequiz({"Quiz 1"}, *cations, *anions, selection, random, thequiz, thechoices));
     EXPECT_TRUE(savequizfile(path("expected.quz"), thequiz, defaultfilesystem()).ok());
     return readbytes(scratch / "expected.quz");
   }
@@ -420,13 +424,17 @@ TEST_F(QuizToolSelection, BadSelectionsAreRefusedAndWriteNothing) {
     std::string says;
   };
   const Case cases[] = {
-      {{"--select", "1-9", "1"}, 1,
+      {{"--select", "1-9", "1"},
+       1,
        "kelvora-tool: --select cations: 9 is past the end of a list of 5. Nothing written.\n"},
-      {{"--select", "1", "3-2"}, 1,
+      {{"--select", "1", "3-2"},
+       1,
        "kelvora-tool: --select anions: the range 3-2 runs backwards. Nothing written.\n"},
-      {{"--select", "poly", "1"}, 1,
+      {{"--select", "poly", "1"},
+       1,
        "kelvora-tool: Choose at least one cation and one anion. Nothing written.\n"},
-      {{"--select", "1,2", "1-3", "--questions", "7"}, 1,
+      {{"--select", "1,2", "1-3", "--questions", "7"},
+       1,
        "kelvora-tool: The number of questions must be from 1 to 6. Nothing written.\n"},
       {{"--select", "1", "1", "--limits", "1", "1"}, 2, ""},
       {{"--questions", "3"}, 2, ""},
@@ -462,9 +470,9 @@ TEST_F(QuizToolSelection, MissesMakeAQuizOfTheMostMissedCompounds) {
 }
 
 TEST_F(QuizToolSelection, ASetFromASelectionWritesItsVersions) {
-  ASSERT_EQ(run({"quiz", "set", "--cations", path("c.cat"), "--anions", path("a.ani"),
-                 "--select", "1,3,5", "2-6", "--questions", "4", "--heading",
-                 path("heading.txt"), "--versions", "3", "--seed", "5", path("set")}),
+  ASSERT_EQ(run({"quiz", "set", "--cations", path("c.cat"), "--anions", path("a.ani"), "--select",
+                 "1,3,5", "2-6", "--questions", "4", "--heading", path("heading.txt"), "--versions",
+                 "3", "--seed", "5", path("set")}),
             0)
       << err;
   TSeededRandom random(5);

@@ -99,7 +99,10 @@ TEST_F(JudgeTool, ASelectionJudgesOnlyItsOwnPairs) {
       {{"--select", "2", "1"}, 0, "right\nunknown\n", ""},
       {{"--select", "1,3", "1-4"}, 0, "unknown\nunknown\n", ""},
       {{"--select", "mono", "charge=1"}, 0, "unknown\nright\n", ""},
-      {{"--select", "4", "1"}, 1, "", "kelvora-tool: --select cations: 4 is past the end of a list of 3.\n"},
+      {{"--select", "4", "1"},
+       1,
+       "",
+       "kelvora-tool: --select cations: 4 is past the end of a list of 3.\n"},
       {{"--select", "2", "1", "--limits", "1", "1"}, 2, "", nullptr},
       {{"--select", "2", "1", "--questions", "1"}, 2, "", nullptr},
   };

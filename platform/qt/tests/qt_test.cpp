@@ -990,8 +990,8 @@ class TCheckListDialog : public TDialog {
 // program's own setting tells it nothing.
 TEST(QtDialog, ACheckListTogglesItsCurrentRowWithSpace) {
   TCheckListDialog dialog;
-  dialog.setchecklist(101, {{"  1  Sulfate  SO4  2-", 14, 3, false},
-                            {"  2  Nitrate  NO3  1-", 14, 3, true}});
+  dialog.setchecklist(
+      101, {{"  1  Sulfate  SO4  2-", 14, 3, false}, {"  2  Nitrate  NO3  1-", 14, 3, true}});
   std::vector<bool> during;
   whenmodal([&](QWidget* w) {
     auto* list = control<QListWidget>(w, 101);
