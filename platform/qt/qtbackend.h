@@ -102,6 +102,9 @@ class TQtPlatform : public TPlatform {
   // A close request for `window` while a modal run is open: the run's window comes forward,
   // and the window is closed once the last modal run has ended.
   void closerequested(TWindow& window);
+  // A program window got the keyboard while a dialog or message box is open: the box takes
+  // it back.
+  void keepmodalfocus(QWidget* activated);
   // Ends a modal run (leavemodal) and carries out a close request that waited for it.
   void endmodalrun();
   void windowgone(const TWindow& window);  // its system window is destroyed

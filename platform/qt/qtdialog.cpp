@@ -275,15 +275,16 @@ class TQtDialogPeer : public TDialogPeer {
 
 // The window a dialog or message box stacks over and gives the keyboard back to: the one
 // it was opened from. That is the open modal run, or the program's window that has the
-// keyboard, more than the owner the program names: the name dialog belongs to the main
+// keyboard or was last given it (a window just shown gets it only as it maps), more than
+// the owner the program names: the name dialog belongs to the main
 // window, which a window manager would bring forward over the full-screen practice window
 // the student works in.
 QWidget* ownerwidget(const TWindowsObject* owner) {
   auto& qt = TQtPlatform::qt();
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* active = QApplication::activeWindow();
   if (active && active->isVisible() && qt.windowof(active)) return active;
-  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* hidden = nullptr;
   for (const TWindowsObject* o = owner; o; o = o->Parent)
     if (QWidget* w = qt.widgetof(o)) {
