@@ -264,7 +264,7 @@ void TQtPlatform::windowgone(const TWindow& window) {
 }
 
 void TQtPlatform::messagebeep() {
-  beeped();
+  if (watcher) watcher->beeped();
   QApplication::beep();
 }
 

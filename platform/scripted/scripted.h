@@ -25,9 +25,9 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/recordingcanvas.h"
 #include "platform/resource.h"
 #include "platform/scripted/dialogrun.h"
+#include "platform/testing/recordingcanvas.h"
 #include "platform/window.h"
 
 // A clock the test sets; each pause() moves it on by the time paused.

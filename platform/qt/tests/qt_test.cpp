@@ -29,9 +29,9 @@
 #include "platform/editwindow.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
+#include "platform/qt/testing/testqtplatform.h"
 #include "platform/resource.h"
 
 namespace fs = std::filesystem;
