@@ -140,9 +140,13 @@ waitfocus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
+  local holder
+  holder=$(xdotool getwindowfocus 2>/dev/null || true)
   fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) did not get the keyboard" \
-    "within $patience s;" \
-    "$(xdotool getwindowfocus getwindowname 2>/dev/null || echo nothing) has it"
+    "within $patience s; window ${holder:-none} ($(xdotool getwindowname "$holder" 2>/dev/null ||
+      echo "no name")) has it; the window is" \
+    "$(xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" && echo shown ||
+      echo "not shown")"
 }
 # keys WINDOW KEY...: once the window has the keyboard, sends the keys.
 keys() {
