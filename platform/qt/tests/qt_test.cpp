@@ -320,6 +320,34 @@ TEST(QtMessageBox, ShowsTheButtonsOfItsFlagsAndReturnsTheOldAnswers) {
   }
 }
 
+// A box opened right after a window was shown, before that window has the keyboard (as the
+// Warning about a damaged quiz over the quiz window just opened): it stacks over that
+// window, and keeps the keyboard when a program window gets it late.
+TEST(QtMessageBox, StacksOverTheWindowJustShownAndKeepsTheKeyboard) {
+  TApp app;
+  app.start();
+  settle();
+  app.child->show(sw_shownormal);
+  QWidget* child = platform->widgetof(app.child);
+  QWidget* main = platform->widgetof(&app.main());
+  bool checked = false;
+  whenmodal([&](QWidget* box) {
+    EXPECT_EQ(box->parentWidget(), child);
+    for (QWidget* late : {main, child}) {
+      late->activateWindow();
+      settle();
+      EXPECT_EQ(QApplication::activeWindow(), box) << late->windowTitle().toStdString();
+    }
+    checked = true;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_EQ(messagebox(&app.main(), "Only part of the quiz file could be read.", "Warning", 48),
+            id_ok);
+  EXPECT_TRUE(checked);
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), child);
+}
+
 TEST(QtMessageBox, ShortensWhatIsTooLongInTheMiddleAndNeverExceedsTheScreen) {
   std::string path = "/home/teacher";
   while (path.size() < 4400) path += "/unit" + std::to_string(path.size());
