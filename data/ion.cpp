@@ -2,8 +2,8 @@
 
 constinit const TStreamRec RIon = {IonTypeId, &typeid(Tion), &Tion::load, &Tion::store};
 
-Tion::Tion(std::string aname, std::string asymbol, int16_t acharge)
-    : name(std::move(aname)), symbol(std::move(asymbol)), charge(acharge) {}
+Tion::Tion(std::string_view aname, std::string_view asymbol, int16_t acharge)
+    : name(aname), symbol(asymbol), charge(acharge) {}
 
 PObject Tion::load(TStream& s) {
   // The record in one read: full lists hold 32760 of them, read at every start.
@@ -11,11 +11,13 @@ PObject Tion::load(TStream& s) {
   static_assert(sizeof record == 2 * namearraysize + 2);
   s.read(record, sizeof record);
   const char* fields = reinterpret_cast<const char*>(record);
-  std::string name = s.textof(fields, namearraysize);
-  std::string symbol = s.textof(fields + namearraysize, namearraysize);
   const auto charge =
       static_cast<int16_t>(record[2 * namearraysize] | (record[2 * namearraysize + 1] << 8));
-  return std::make_unique<Tion>(std::move(name), std::move(symbol), charge);
+  // The texts go straight from the record into the ion's strings.
+  const std::string_view name(fields, s.textlength(fields, namearraysize));
+  const std::string_view symbol(fields + namearraysize,
+                                s.textlength(fields + namearraysize, namearraysize));
+  return std::make_unique<Tion>(name, symbol, charge);
 }
 
 void Tion::store(const TObject& obj, TStream& s) {
