@@ -22,6 +22,10 @@ class Tion : public TObject {
   static PObject load(TStream& s);
   static void store(const TObject& obj, TStream& s);
 
+  // Ions come from slots of their own (ion.cpp): reading full lists makes 32760 at once.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   std::string name;    // Windows-1252 bytes
   std::string symbol;  // Windows-1252 bytes
   int16_t charge;      // size only; the list gives the sign
