@@ -18,7 +18,7 @@ namespace {
 // time goes to the system making each fresh page at its first touch. Slots carved from
 // blocks whose pages are made in one call spare most of it. A freed ion's slot is given out
 // again; blocks stay for the program's life. The blocks double up to half a megabyte, so a
-// short list keeps little more than it uses and full lists ask a dozen times.
+// short list keeps little more than it uses and full lists ask about ten times.
 class TIonSlots {
  public:
   void* take() {
