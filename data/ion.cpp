@@ -65,10 +65,18 @@ class TIonSlots {
   std::size_t blockbytes = std::size_t{1} << 14;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVORA_ASAN 1
+#endif
+#endif
+
 // Under AddressSanitizer or valgrind each ion is the heap's own, so that they still check
 // every use of one.
 bool slotted() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KELVORA_ASAN)
   return false;
 #elif defined(RUNNING_ON_VALGRIND)
   static const bool plain = RUNNING_ON_VALGRIND;
