@@ -15,8 +15,8 @@
 #include "data/filesystem.h"
 #include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
 #include "quiz/generate.h"
 #include "shapes/resource.h"
 

@@ -10,9 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
@@ -344,17 +346,69 @@ class TQtDialogPeer : public TDialogPeer {
   bool Quiet = false;
 };
 
+// A message as a box on this screen can show it: a word too wide for the box (a long path)
+// keeps its start and its end around "…", and while the text is still taller than the
+// screen allows, its longest paragraph loses its middle the same way, so that no box is
+// larger than the screen. `width` and `height` are the room for the text.
+QString fitmessage(const QString& text, const QFontMetrics& metrics, int width, int height) {
+  const QChar ellipsis(0x2026);
+  QStringList paragraphs = text.split('\n');
+  for (QString& paragraph : paragraphs) {
+    QStringList words = paragraph.split(' ');
+    for (QString& word : words)
+      if (metrics.horizontalAdvance(word) > width)
+        word = metrics.elidedText(word, Qt::ElideMiddle, width);
+    paragraph = words.join(' ');
+  }
+  const QRect room(0, 0, width, 1 << 24);
+  auto tallness = [&](const QString& part) {
+    return metrics.boundingRect(room, Qt::TextWordWrap, part).height();
+  };
+  while (tallness(paragraphs.join('\n')) > height) {
+    auto longest = std::max_element(
+        paragraphs.begin(), paragraphs.end(),
+        [&](const QString& a, const QString& b) { return tallness(a) < tallness(b); });
+    if (tallness(*longest) > metrics.lineSpacing() && longest->size() > 8) {
+      // The middle half goes; a surrogate pair is never split.
+      qsizetype keep = longest->size() / 4;
+      if (longest->at(keep - 1).isHighSurrogate()) --keep;
+      qsizetype from = longest->size() - keep;
+      if (longest->at(from).isLowSurrogate()) ++from;
+      *longest = longest->left(keep) + ellipsis + longest->mid(from);
+      continue;
+    }
+    // Many lines of one line each: the middle one becomes the mark, then the lines beside it
+    // go, as many before it as after; the first and the last stay.
+    const qsizetype mark = paragraphs.indexOf(QString(ellipsis));
+    const qsizetype last = paragraphs.size() - 1;
+    if (mark < 0) {
+      if (last < 2) break;
+      paragraphs[last / 2] = ellipsis;
+      continue;
+    }
+    const qsizetype before = mark - 1, after = last - mark - 1;
+    if (after > 0 && after >= before)
+      paragraphs.removeAt(mark + 1);
+    else if (before > 0)
+      paragraphs.removeAt(mark - 1);
+    else
+      break;
+  }
+  return paragraphs.join('\n');
+}
+
 // The window a dialog or message box stacks over and gives the keyboard back to: the one
 // it was opened from. That is the open modal run, or the program's window that has the
-// keyboard, more than the owner the program names: the name dialog belongs to the main
+// keyboard or was last given it (a window just shown gets it only as it maps), more than
+// the owner the program names: the name dialog belongs to the main
 // window, which a window manager would bring forward over the full-screen practice window
 // the student works in.
 QWidget* ownerwidget(const TWindowsObject* owner) {
   auto& qt = TQtPlatform::qt();
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* active = QApplication::activeWindow();
   if (active && active->isVisible() && qt.windowof(active)) return active;
-  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* hidden = nullptr;
   for (const TWindowsObject* o = owner; o; o = o->Parent)
     if (QWidget* w = qt.widgetof(o)) {
@@ -406,8 +460,13 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
                             unsigned flags) {
   QMessageBox box(ownerwidget(owner));
   box.setWindowTitle(toqt(caption));
-  box.setText(toqt(text));
   box.setTextFormat(Qt::PlainText);
+  // Room for the text: about the width the box wraps at, and the screen's height less the
+  // title bar, the buttons and the margins.
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  box.setText(fitmessage(toqt(text), QFontMetrics(box.font()), std::min(available.width() / 2, 500),
+                         std::max(available.height() - 200, 60)));
   switch (flags & 0xF0) {
     case 0x10:
       box.setIcon(QMessageBox::Critical);

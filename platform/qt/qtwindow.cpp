@@ -221,7 +221,7 @@ class TQtWindowPeer : public TWindowPeer {
     else
       Host->showNormal();
     Host->raise();
-    Host->activateWindow();
+    takekeyboard();
   }
   bool isvisible() const override { return Host && Host->isVisible(); }
   void setcaption(std::string_view text) override {
@@ -229,8 +229,15 @@ class TQtWindowPeer : public TWindowPeer {
   }
   void setfocus() override {
     if (!Host) return;
-    Host->activateWindow();
+    takekeyboard();
     focuswidget()->setFocus(Qt::OtherFocusReason);
+  }
+  // The window gets the keyboard once its system window maps, which may be after a message
+  // box opened next has shown: it counts as the window the user works in from now on, so
+  // that the box stacks over it and gives the keyboard back to it.
+  void takekeyboard() {
+    TQtPlatform::qt().lastactive = Host;
+    Host->activateWindow();
   }
   bool hasfocus() const override {
     return Host && Host->isActiveWindow() && QApplication::focusWidget() == focuswidget();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/tests/watchedrandom.h"
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 #include "practice/tests/quietsteps.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "chem/render.h"
 #include "data/random.h"
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 #include "quiz/generate.h"
 #include "quiz/paintquiz.h"
 #include "quiz/printquiz.h"

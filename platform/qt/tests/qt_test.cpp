@@ -29,9 +29,9 @@
 #include "platform/editwindow.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
+#include "platform/qt/testing/testqtplatform.h"
 #include "shapes/resource.h"
 
 namespace fs = std::filesystem;
@@ -323,6 +323,74 @@ TEST(QtMessageBox, ShowsTheButtonsOfItsFlagsAndReturnsTheOldAnswers) {
     EXPECT_EQ(messagebox(nullptr, "Make sure your printer is ready.", "Information", c.flags),
               c.answer)
         << c.flags;
+  }
+}
+
+// A box opened right after a window was shown, before that window has the keyboard (as the
+// Warning about a damaged quiz over the quiz window just opened): it stacks over that
+// window, and keeps the keyboard when a program window gets it late.
+TEST(QtMessageBox, StacksOverTheWindowJustShownAndKeepsTheKeyboard) {
+  TApp app;
+  app.start();
+  settle();
+  app.child->show(sw_shownormal);
+  QWidget* child = platform->widgetof(app.child);
+  QWidget* main = platform->widgetof(&app.main());
+  bool checked = false;
+  whenmodal([&](QWidget* box) {
+    EXPECT_EQ(box->parentWidget(), child);
+    for (QWidget* late : {main, child}) {
+      late->activateWindow();
+      settle();
+      EXPECT_EQ(QApplication::activeWindow(), box) << late->windowTitle().toStdString();
+    }
+    checked = true;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_EQ(messagebox(&app.main(), "Only part of the quiz file could be read.", "Warning", 48),
+            id_ok);
+  EXPECT_TRUE(checked);
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), child);
+}
+
+TEST(QtMessageBox, ShortensWhatIsTooLongInTheMiddleAndNeverExceedsTheScreen) {
+  std::string path = "/home/teacher";
+  while (path.size() < 4400) path += "/unit" + std::to_string(path.size());
+  path += "/kelvora.quz";
+  std::string lines = "line 1";
+  for (int i = 2; i <= 300; ++i) lines += "\nline " + std::to_string(i);
+  struct LongCase {
+    const char* what;
+    std::string text;
+    QString starts, ends;  // what the box keeps of the text's start and end
+  };
+  const LongCase cases[] = {
+      {"a path of 4,434 characters",
+       "The quiz file could not be opened; the quiz stays as it was.\n\n" + path +
+           " could not be read: No such file or directory.",
+       "The quiz file could not be opened; the quiz stays as it was.\n\n/home/teacher/unit",
+       "/kelvora.quz could not be read: No such file or directory."},
+      {"one word with no place to break", std::string(3000, 'x') + " ends here.", "xxxx",
+       "xxxx ends here."},
+      {"300 lines", lines, "line 1\nline 2\n", "\nline 299\nline 300"},
+  };
+  for (const LongCase& c : cases) {
+    whenmodal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_LE(box->frameGeometry().height(), screen.height()) << c.what;
+      EXPECT_LE(box->frameGeometry().width(), screen.width()) << c.what;
+      EXPECT_TRUE(box->text().startsWith(c.starts))
+          << c.what << ": " << box->text().left(200).toStdString();
+      EXPECT_TRUE(box->text().endsWith(c.ends))
+          << c.what << ": " << box->text().right(200).toStdString();
+      EXPECT_TRUE(box->text().contains(QChar(0x2026))) << c.what;
+      EXPECT_LT(box->text().size(), static_cast<qsizetype>(c.text.size())) << c.what;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(messagebox(nullptr, c.text, "Warning", 48), id_ok) << c.what;
   }
 }
 
