@@ -311,6 +311,14 @@ std::string_view hintcode(THint hint) {
   return "";
 }
 
+TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within)
+    : TJudge(cations, anions, within.cationreach(), within.anionreach()) {
+  Within = within;
+}
+
+TJudge::TJudge(const TCollection& cations, const TCollection& anions)
+    : TJudge(cations, anions, -1, -1) {}
+
 TJudge::TJudge(const TCollection& cations, const TCollection& anions, int cationcount,
                int anioncount)
     : Cations(cations), Anions(anions), Index(cations, anions, cationcount, anioncount) {
@@ -640,8 +648,10 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
 TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view answer) const {
   TJudgement out;
   const bool name = asked == TAsked::name;
-  // Asked within the limits; answered from the whole lists, as the answer key does.
-  if ((name ? Index.withformula(shown) : Index.withname(shown)).empty()) return out;
+  // Asked within the selection; answered from the whole lists, as the answer key does.
+  std::vector<TPair> within = name ? Index.withformula(shown) : Index.withname(shown);
+  if (Within) std::erase_if(within, [&](TPair pair) { return !Within->has(pair); });
+  if (within.empty()) return out;
   const std::vector<TPair> pairs = name ? whole().withformula(shown) : whole().withname(shown);
   for (TPair pair : pairs) {
     std::string text = name ? whole().name(pair) : whole().formula(pair);
@@ -702,8 +712,8 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
   return out;
 }
 
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions, int cationcount,
-                       int anioncount, TAsked asked, std::string_view shown,
+TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
+                       const TSelection& within, TAsked asked, std::string_view shown,
                        std::string_view answer) {
-  return TJudge(cations, anions, cationcount, anioncount).judge(asked, shown, answer);
+  return TJudge(cations, anions, within).judge(asked, shown, answer);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "chem/compounds.h"
+#include "chem/selection.h"
 #include "data/collection.h"
 
 // What a practice question asks for: the name (its formula is shown) or the formula (its
@@ -59,18 +60,19 @@ struct TJudgement {
 
 class TJudge {
  public:
-  // Asks about the pairs of the first `cationcount` cations and `anioncount` anions (the
-  // whole lists when negative) and takes the answers of every pair of the lists. The hint
-  // `ion` may name any ion of the lists. The
-  // lists are only read, and must outlive the judge and not change while it is used.
+  // Asks about the pairs of the selection's ions (the whole lists without one) and takes
+  // the answers of every pair of the lists. The hint `ion` may name any ion of the lists.
+  // The lists are only read, and must outlive the judge and not change while it is used.
   // REQUIRES: both lists hold only Tion items.
-  TJudge(const TCollection& cations, const TCollection& anions, int cationcount = -1,
-         int anioncount = -1);
+  TJudge(const TCollection& cations, const TCollection& anions);
+  TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within);
 
   // `shown` is the formula (a name is asked) or the name (a formula is asked) as shown.
   TJudgement judge(TAsked asked, std::string_view shown, std::string_view answer) const;
 
  private:
+  // The first `cationcount` cations and `anioncount` anions (the whole lists when negative).
+  TJudge(const TCollection& cations, const TCollection& anions, int cationcount, int anioncount);
   struct THinted {
     THint hint = THint::other;
     std::string sentence;
@@ -88,8 +90,9 @@ class TJudge {
 
   const TCollection& Cations;
   const TCollection& Anions;
-  TCompoundIndex Index;                 // within the limits: what may be asked
-  std::optional<TCompoundIndex> Whole;  // the whole lists, when the limits leave some out
+  TCompoundIndex Index;                 // up to the selection's reach: what may be asked
+  std::optional<TCompoundIndex> Whole;  // the whole lists, when the selection leaves some out
+  std::optional<TSelection> Within;     // the pairs that may be asked; all when empty
   // Over the whole lists: every ion a student may have mixed up with the one meant.
   std::unordered_multimap<std::string, int> CationSymbols, AnionSymbols;
   std::unordered_multimap<std::string, int> CationNames, AnionNames;  // by namekey()
@@ -101,6 +104,6 @@ class TJudge {
 std::string namekey(std::string_view name, bool common = false);
 
 // Judges one answer with a judge made for it.
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions, int cationcount,
-                       int anioncount, TAsked asked, std::string_view shown,
+TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
+                       const TSelection& within, TAsked asked, std::string_view shown,
                        std::string_view answer);

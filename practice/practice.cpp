@@ -17,14 +17,23 @@ TPractice::TPractice(const PCollection& acations, const PCollection& aanions, TR
 }
 
 bool TPractice::drawquestion() {
-  // The lists may have been shortened, or emptied, since the limits were chosen.
-  const int cationcount = cations ? cations->Count() : 0;
-  const int anioncount = anions ? anions->Count() : 0;
-  const int cationrange = std::min<int>(Highestcation, cationcount);
-  const int anionrange = std::min<int>(Highestanion, anioncount);
-  if (cationrange < 1 || anionrange < 1) return false;
-  Cationnumber = static_cast<int16_t>(random.next(cationrange));
-  Anionnumber = static_cast<int16_t>(random.next(anionrange));
+  // The lists may have been shortened, or emptied, since the selection was made.
+  const TSelection within =
+      Selection.within(cations ? cations->Count() : 0, anions ? anions->Count() : 0);
+  if (within.origin == TSelectionOrigin::pairs) {
+    if (within.pairs.empty()) return false;
+    const TPair pair =
+        within.pairs[static_cast<std::size_t>(random.next(static_cast<int>(within.pairs.size())))];
+    Cationnumber = static_cast<int16_t>(pair.cation);
+    Anionnumber = static_cast<int16_t>(pair.anion);
+  } else {
+    if (within.cations.empty() || within.anions.empty()) return false;
+    Cationnumber = static_cast<int16_t>(within.cations[static_cast<std::size_t>(
+        random.next(static_cast<int>(within.cations.size())))]);
+    Anionnumber = static_cast<int16_t>(
+        within
+            .anions[static_cast<std::size_t>(random.next(static_cast<int>(within.anions.size())))]);
+  }
   Currentcation = *cations->at<Tion>(Cationnumber);
   Currentanion = *anions->at<Tion>(Anionnumber);
   Thename = compoundname(Currentcation, Currentanion);
@@ -42,9 +51,8 @@ void TPractice::tell() {
                  Review.reviewing() ? Review.total() : 0});
 }
 
-void TPractice::initialize(int16_t highestcation, int16_t highestanion) {
-  Highestcation = highestcation;
-  Highestanion = highestanion;
+void TPractice::initialize(const TSelection& selection) {
+  Selection = selection;
   Numbercorrect = 0;
   Numbertried = 0;
   Studentanswer.clear();
@@ -75,11 +83,10 @@ TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
     return judgement;
   }
   if (cations && anions) {
-    const TJudged now{cations.get(),   anions.get(),  cations->Count(),
-                      anions->Count(), Highestcation, Highestanion};
+    const TJudged now{cations.get(), anions.get(), cations->Count(), anions->Count(), Selection};
     if (!Judge || !(now == JudgeMadeFor)) {
       Judge.reset();
-      Judge.emplace(*cations, *anions, Highestcation, Highestanion);
+      Judge.emplace(*cations, *anions, Selection);
       JudgeMadeFor = now;
     }
     judgement = Judge->judge(asked, shown, Studentanswer);

@@ -51,8 +51,8 @@ void TPracticeWindow::paint(TCanvas& dc) {
   setcaretpos(caret.x, caret.y);
 }
 
-void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
-  Practice.initialize(highestcation, highestanion);
+void TPracticeWindow::start(const TSelection& selection) {
+  Practice.initialize(selection);
 }
 
 void TPracticeWindow::listschanged() {
@@ -82,8 +82,8 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
   TPrintBoxes talk(this);
   const TStatus printed = sendtoprinter(page, "Practice results", talk);
   if (!printed && !printended(printed))
-    messagebox(this, printfailure("The practice results could not be printed.", printed),
-               "Warning", mb_ok | mb_iconexclamation);
+    messagebox(this, printfailure("The practice results could not be printed.", printed), "Warning",
+               mb_ok | mb_iconexclamation);
   return printed.ok();
 }
 

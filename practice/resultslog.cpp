@@ -7,8 +7,10 @@
 #include <system_error>
 #include <thread>
 
+#include "chem/formula.h"
 #include "data/codepage.h"
 #include "data/filesystem.h"
+#include "data/ion.h"
 #include "data/ownfile.h"
 
 namespace fs = std::filesystem;
@@ -193,5 +195,54 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
       log.badlines.push_back(static_cast<int>(i) + 2);
     }
   }
+  return {};
+}
+
+std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
+                                    const TCollection& anions) {
+  const TCompoundIndex index(cations, anions);
+  std::vector<TClassMiss> out;
+  for (const TResultsRow& row : log.rows) {
+    for (const std::string& missed : row.missed) {
+      const std::optional<std::string> name = utf8tocp1252(missed);
+      if (!name) continue;  // no list spells a name Windows-1252 cannot hold
+      const std::vector<TPair> pairs = index.withname(*name);
+      if (pairs.empty()) continue;
+      auto same = std::find_if(out.begin(), out.end(),
+                               [&](const TClassMiss& m) { return m.pair == pairs.front(); });
+      if (same == out.end()) {
+        const TPair pair = pairs.front();
+        out.push_back(
+            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)), 0});
+        same = out.end() - 1;
+      }
+      ++same->times;
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const TClassMiss& a, const TClassMiss& b) { return a.times > b.times; });
+  return out;
+}
+
+TStatus readclassmisses(const fs::path& file, const TCollection& cations, const TCollection& anions,
+                        std::vector<TClassMiss>& misses, TFileSystem& files) {
+  misses.clear();
+  const std::string name = pathtext(file);
+  TResultsLog log;
+  if (TStatus read = readresults(file, log, files); !read)
+    return TStatus::failure(read.message(), read.code(), file);
+  if (!log.badlines.empty())
+    return TStatus::failure(name + " is damaged: line " + std::to_string(log.badlines.front()) +
+                                " is no practice result",
+                            0, file);
+  bool anymissed = false;
+  for (const TResultsRow& row : log.rows) anymissed = anymissed || !row.missed.empty();
+  if (!anymissed)
+    return TStatus::failure(name + " holds no missed compound to make a quiz of", 0, file);
+  misses = classmisses(log, cations, anions);
+  if (misses.empty())
+    return TStatus::failure(
+        "none of the compounds missed in " + name + " can be made from the lists any more", 0,
+        file);
   return {};
 }

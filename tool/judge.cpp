@@ -47,24 +47,23 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
 
 int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--limits"}, o) || !o.out.empty() ||
-      o.cationfile.empty() || o.anionfile.empty())
+  if (!readoptions(args, {"--cations", "--anions", "--limits", "--select"}, o) || !o.out.empty() ||
+      o.cationfile.empty() || o.anionfile.empty() || (o.limits && o.select))
     return usage();
 
   registerdatatypes();
   PCollection cations, anions;
   if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
   if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
-  int cationlimit = -1, anionlimit = -1;
-  if (o.limits) {
-    auto c = limitfield(o.cationtext, cations->Count());
-    auto a = limitfield(o.aniontext, anions->Count());
-    if (!c || !a) return fail(limitsrefused(*cations, *anions));
-    cationlimit = *c;
-    anionlimit = *a;
+  std::optional<TJudge> within;
+  if (o.limits || o.select) {
+    TSelection selection;
+    if (auto problem = readselection(o, *cations, *anions, selection)) return fail(*problem);
+    within.emplace(*cations, *anions, selection);
+  } else {
+    within.emplace(*cations, *anions);
   }
-
-  const TJudge judge(*cations, *anions, cationlimit, anionlimit);
+  const TJudge& judge = *within;
   std::string out, text;
   for (int number = 1; std::getline(std::cin, text); ++number) {
     if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);

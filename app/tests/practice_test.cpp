@@ -110,10 +110,10 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].found, "HIGHEST");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(101), "");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
-  EXPECT_EQ(run().highestcation(), 3);
-  EXPECT_EQ(run().highestanion(), 2);
-  EXPECT_EQ(window->quizdesk().cationlimit(), 0) << "the quiz limits are not touched";
-  EXPECT_EQ(window->quizdesk().anionlimit(), 0);
+  EXPECT_EQ(run().selection().cationreach(), 3);
+  EXPECT_EQ(run().selection().anionreach(), 2);
+  EXPECT_EQ(window->quizdesk().selection().cationreach(), 0) << "the quiz limits are not touched";
+  EXPECT_EQ(window->quizdesk().selection().anionreach(), 0);
   const TScriptedWindow& s = screen.state(p);
   EXPECT_TRUE(s.visible);
   EXPECT_TRUE(s.maximized);
@@ -147,7 +147,7 @@ TEST_F(PracticeWindow, LimitsBeyondAListGiveTheWarningAndTheDialogAgain) {
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_TRUE(screen.state(*w.practicewindow()).visible);
-  EXPECT_EQ(run().highestcation(), 3);
+  EXPECT_EQ(run().selection().cationreach(), 3);
 }
 
 TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
@@ -167,7 +167,7 @@ TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
   EXPECT_EQ(run().numbertried(), 1);
   EXPECT_EQ(run().numbercorrect(), 1);
   EXPECT_EQ(run().studentanswer(), "ab");
-  EXPECT_EQ(run().highestcation(), 3);
+  EXPECT_EQ(run().selection().cationreach(), 3);
 }
 
 TEST_F(PracticeWindow, KindsAlternateOnEveryEnterWhetherRightWrongOrEmpty) {

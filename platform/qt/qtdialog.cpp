@@ -91,6 +91,35 @@ class ListWidget : public QListWidget {
   int Id;
 };
 
+// A list of check boxes: Space checks or unchecks the current row (and only that: the
+// view's own handling could toggle it twice), the arrows move, a click on the box checks.
+class CheckListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+      if (QListWidgetItem* item = currentItem())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+};
+
+// A row as the list shows it: the digits of its formula as subscript digits. Its
+// accessible text keeps the plain characters.
+QString rowtext(const TCheckRow& row) {
+  const std::string_view text = row.text;
+  const std::size_t at = std::min(row.formulaat, text.size());
+  const std::size_t end = std::min(at + row.formulalength, text.size());
+  QString out = toqt(text.substr(0, at));
+  for (std::size_t i = at; i < end; ++i) {
+    const char c = text[i];
+    out += c >= '0' && c <= '9' ? QString(QChar(0x2080 + (c - '0'))) : toqt(text.substr(i, 1));
+  }
+  return out + toqt(text.substr(end));
+}
+
 class DialogWidget : public QDialog {
  public:
   DialogWidget(TDialog& dialog, QWidget* parent) : QDialog(parent), Dialog(dialog) {}
@@ -191,6 +220,16 @@ class TQtDialogPeer : public TDialogPeer {
           w = shade;
           break;
         }
+        case TControlKind::checklist: {
+          int id = c.id;
+          auto* list = new CheckListWidget(Widget);
+          QObject::connect(list, &QListWidget::itemChanged, Widget, [this, id] {
+            if (!Quiet) Dialog.command(id, lbn_checkchange);
+          });
+          Checklists[c.id] = list;
+          w = list;
+          break;
+        }
         case TControlKind::listbox: {
           int id = c.id;
           auto* list = new ListWidget(dialog, id, Widget);
@@ -208,7 +247,8 @@ class TQtDialogPeer : public TDialogPeer {
       w->setGeometry(r);
       if (c.id != -1) w->setObjectName(QString("id%1").arg(c.id));
       bool focusable = c.kind == TControlKind::edit || c.kind == TControlKind::button ||
-                       c.kind == TControlKind::listbox || c.kind == TControlKind::radiobutton;
+                       c.kind == TControlKind::listbox || c.kind == TControlKind::radiobutton ||
+                       c.kind == TControlKind::checklist;
       if (focusable) {
         if (c.kind == TControlKind::radiobutton && !c.tabstop) w->setFocusPolicy(Qt::ClickFocus);
         if (pendingbuddy) {
@@ -262,6 +302,36 @@ class TQtDialogPeer : public TDialogPeer {
     auto* list = find(Lists, id);
     return list ? list->currentRow() : -1;
   }
+  void setchecklist(int id, const std::vector<TCheckRow>& rows) override {
+    auto* list = find(Checklists, id);
+    if (!list) return;
+    Quiet = true;
+    list->clear();
+    for (const TCheckRow& row : rows) {
+      auto* item = new QListWidgetItem(rowtext(row), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+      item->setData(Qt::AccessibleTextRole, toqt(row.text));
+    }
+    if (list->count() > 0) list->setCurrentRow(0);
+    Quiet = false;
+  }
+  std::vector<bool> getlistchecks(int id) const override {
+    std::vector<bool> checks;
+    if (auto* list = find(Checklists, id))
+      for (int i = 0; i < list->count(); ++i)
+        checks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return checks;
+  }
+  void setlistchecks(int id, const std::vector<bool>& checks) override {
+    auto* list = find(Checklists, id);
+    if (!list) return;
+    Quiet = true;
+    for (int i = 0; i < list->count() && i < static_cast<int>(checks.size()); ++i)
+      list->item(i)->setCheckState(checks[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                       : Qt::Unchecked);
+    Quiet = false;
+  }
   void close(int result) override { Widget->finish(result); }
 
   TDialog& Dialog;
@@ -272,6 +342,7 @@ class TQtDialogPeer : public TDialogPeer {
   std::map<int, QLabel*> Labels;
   std::map<int, QRadioButton*> Radios;
   std::map<int, QListWidget*> Lists;
+  std::map<int, QListWidget*> Checklists;
   bool Quiet = false;
 };
 

@@ -100,7 +100,7 @@ TEST_F(Judge, EveryNameOfTheShownFormulaIsRight) {
 TEST_F(Judge, TheLimitsBoundWhatIsAskedAndTheWholeListsWhatIsRight) {
   // The first eight cations and the first eight anions: Peroxide is outside, so PbO2 is
   // asked as Lead(IV) Oxide, but its other name is still right, as a key prints both.
-  const TJudge limited(*cations, *anions, 8, 8);
+  const TJudge limited(*cations, *anions, TSelection::highest(8, 8));
   const TJudgement peroxide = limited.judge(name, "PbO2", "Lead(II) Peroxide");
   EXPECT_EQ(peroxide.verdict, TOutcome::right);
   EXPECT_EQ(peroxide.answers, (std::vector<std::string>{"Lead(IV) Oxide", "Lead(II) Peroxide"}));

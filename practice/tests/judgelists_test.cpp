@@ -192,7 +192,7 @@ TEST_F(DefaultLists, SquareBracketsAndEverySymbolInTheWrongCase) {
 // PbO2 drawn within limits that leave Lead(IV) out is still lead(IV) oxide, as the key of
 // a quiz with the same limits prints it.
 TEST_F(DefaultLists, NamesOfAFormulaComeFromTheWholeLists) {
-  const TJudge limited(*cations, *anions, 15, 22);
+  const TJudge limited(*cations, *anions, TSelection::highest(15, 22));
   const TJudgement result = limited.judge(name, "PbO2", "lead(IV) oxide");
   EXPECT_EQ(result.verdict, TOutcome::right);
   EXPECT_EQ(result.answers, (std::vector<std::string>{"Lead(II) Peroxide", "Lead(IV) Oxide"}));
@@ -203,20 +203,26 @@ TEST_F(DefaultLists, NamesOfAFormulaComeFromTheWholeLists) {
 // Every answer of every key line is judged right, and the judge knows the same answers.
 TEST_F(DefaultLists, TheJudgeTakesEveryAnswerOfEveryQuizKey) {
   const int cationcount = cations->Count(), anioncount = anions->Count();
-  const std::pair<int, int> limits[] = {{15, 22}, {5, 5}, {cationcount, anioncount}, {36, 10}};
+  // The limits, and a teacher's choice: the polyatomic anions with every third cation,
+  // more questions than ions.
+  std::vector<int> third;
+  for (int i = 0; i < cationcount; i += 3) third.push_back(i);
+  const TSelection selections[] = {
+      TSelection::highest(15, 22), TSelection::highest(5, 5),
+      TSelection::highest(cationcount, anioncount), TSelection::highest(36, 10),
+      TSelection::chosen(third, ionsofkind(*anions, TIonKind::polyatomic), 40)};
   int judged = 0;
-  for (auto [cationlimit, anionlimit] : limits)
+  for (const TSelection& selection : selections)
     for (uint32_t seed = 1; seed <= 12; ++seed) {
-      SCOPED_TRACE("limits " + std::to_string(cationlimit) + " " + std::to_string(anionlimit) +
-                   ", seed " + std::to_string(seed));
+      SCOPED_TRACE("selection of " + std::to_string(selection.cations.size()) + " and " +
+                   std::to_string(selection.anions.size()) + ", seed " + std::to_string(seed));
       TSeededRandom random(seed);
       TCollection quiz(10, 5), choices(10, 5);
-      ASSERT_TRUE(generatequiz({"Quiz"}, *cations, *anions, cationlimit, anionlimit, random, quiz,
-                               choices));
+      ASSERT_TRUE(generatequiz({"Quiz"}, *cations, *anions, selection, random, quiz, choices));
       const TAnswerKey key = answerkey(quiz, *cations, *anions);
       ASSERT_FALSE(key.questions.empty());
       EXPECT_EQ(key.unknown, 0);
-      const TJudge limited(*cations, *anions, cationlimit, anionlimit);
+      const TJudge limited(*cations, *anions, selection);
       for (const TKeyLine& line : key.questions) {
         const TAsked asked = line.asksformula ? formula : name;
         for (const std::string& answer : line.answers) {

@@ -52,7 +52,7 @@ PCollection listof(const Tion& ion) {
 class PaintPractice : public ::testing::Test {
  protected:
   void SetUp() override {
-    practice.initialize(1, 1);
+    practice.initialize(TSelection::highest(1, 1));
     ASSERT_EQ(practice.correctanswer(), "Calcium Chloride");
   }
   // Types `text` as the answer, over what was typed before.

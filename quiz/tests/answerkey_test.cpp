@@ -46,8 +46,8 @@ struct AnswerKey : ::testing::Test {
 // quiz read back from its file is the same key.
 TEST_F(AnswerKey, GeneratedQuizAndItsReopenedFileHaveTheSameFullKey) {
   TSeededRandom random(7);
-  ASSERT_TRUE(
-      generatequiz({"Period 2", "Name:"}, *cations, *anions, 5, 5, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Period 2", "Name:"}, *cations, *anions, TSelection::highest(5, 5),
+                           random, thequiz, thechoices));
   const TAnswerKey key = answerkey(thequiz, *cations, *anions);
   EXPECT_EQ(key.heading, (std::vector<std::string>{"Period 2", "Name:"}));
   ASSERT_EQ(key.questions.size(), 5u);
@@ -135,7 +135,8 @@ TEST_F(AnswerKey, NamesWithDigitsAndComplexIonsAreKeyedAndPrintedAsWritten) {
 // A question whose pair left the lists after the quiz was saved.
 TEST_F(AnswerKey, QuestionOfADeletedPairIsMarkedAndCounted) {
   TSeededRandom random(3);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 4, 4, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(4, 4), random, thequiz,
+                           thechoices));
   const int gone = thechoices.at<TChosen>(3)->cation;  // asked in the name section
   cations->AtFree(gone);
   const TAnswerKey key = answerkey(thequiz, *cations, *anions);

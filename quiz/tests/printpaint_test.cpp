@@ -72,7 +72,8 @@ TEST(PrintedQuiz, GeneratedQuizIsNumberedThroughBothSections) {
   PCollection anions = ionlist(5, "Anion");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(2);
-  ASSERT_TRUE(generatequiz({"Heading 12"}, *cations, *anions, 5, 5, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Heading 12"}, *cations, *anions, TSelection::highest(5, 5), random,
+                           thequiz, thechoices));
   const std::string printed = printquiz(thequiz);
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < printed.size();) {

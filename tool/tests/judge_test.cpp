@@ -87,6 +87,37 @@ TEST_F(JudgeTool, LimitsLeaveThePairsBeyondThemOut) {
   EXPECT_EQ(out, "right\nunknown\n");
 }
 
+// A selection asks only its own pairs: a compound of an ion it left out is no question of it.
+TEST_F(JudgeTool, ASelectionJudgesOnlyItsOwnPairs) {
+  const std::string input = "formula\tCalcium Oxide\tCaO\nname\tCaCl2\tCalcium Chloride\n";
+  const struct {
+    std::vector<std::string> select;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {{"--select", "2", "1"}, 0, "right\nunknown\n", ""},
+      {{"--select", "1,3", "1-4"}, 0, "unknown\nunknown\n", ""},
+      {{"--select", "mono", "charge=1"}, 0, "unknown\nright\n", ""},
+      {{"--select", "4", "1"},
+       1,
+       "",
+       "kelvora-tool: --select cations: 4 is past the end of a list of 3.\n"},
+      {{"--select", "2", "1", "--limits", "1", "1"}, 2, "", nullptr},
+      {{"--select", "2", "1", "--questions", "1"}, 2, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.select[1] + " " + c.select[2]);
+    EXPECT_EQ(judge(input, c.select), c.status);
+    EXPECT_EQ(out, c.out);
+    if (c.err) {
+      EXPECT_EQ(err, c.err);
+    } else {
+      EXPECT_EQ(err.rfind("usage:", 0), 0u) << err;
+    }
+  }
+}
+
 TEST_F(JudgeTool, BadInputFailsAfterTheLinesBeforeIt) {
   EXPECT_EQ(judge("name\tCaO\tCalcium Oxide\nask\tCaO\tCalcium Oxide\nname\tCaO\tx\n"), 1);
   EXPECT_EQ(out, "right\n");

@@ -129,6 +129,8 @@ const TemplateCase templates[] = {
     {"Addan", ion},
     {"Changecat", ion},
     {"Changean", ion},
+    {"chooseions", [](const char* n) { return std::make_unique<TDialog>(nullptr, n); }},
+    {"missesdlg", [](const char* n) { return std::make_unique<TNumberDialog>(nullptr, n); }},
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
@@ -203,6 +205,10 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           if (c.tabstop) focusable.push_back(widget);
           break;
         case TControlKind::listbox:
+          ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
+          focusable.push_back(widget);
+          break;
+        case TControlKind::checklist:
           ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
           focusable.push_back(widget);
           break;
@@ -731,13 +737,13 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   ASSERT_NE(bar, nullptr);
   QStringList top;
   for (QAction* a : bar->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Help"}));
+  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Selection", "&Help"}));
   QStringList quiz;
   for (QAction* a : bar->actions()[0]->menu()->actions())
     quiz << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "Answer &Key", "Class &Set", "&Print List", "-",
                                "&Exit...Alt-X"}));
-  bar->actions()[3]->menu()->actions()[0]->trigger();
+  bar->actions()[4]->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(w.helps, 1);
 }
@@ -1032,4 +1038,46 @@ TEST(QtTesting, MenusPixelsAndHelpAsTheWindowShowsThem) {
   winhelp(&w, "WINHELP.HLP", help_Quit, 0);
   EXPECT_FALSE(qttesting::helpview("WINHELP.HLP"));
   EXPECT_TRUE(qttesting::helpviews().empty());
+}
+
+namespace {
+class TCheckListDialog : public TDialog {
+ public:
+  TCheckListDialog() : TDialog(nullptr, "CHOOSEIONS") {
+    oncommand(101, &TCheckListDialog::changed);
+  }
+  void changed(TMessage& msg) {
+    if (msg.lparam == lbn_checkchange) ++changes;
+  }
+  int changes = 0;
+};
+}  // namespace
+
+// A check-box list shows a formula's digits as subscripts (its accessible text keeps them
+// plain), Space checks and unchecks the current row once and tells the dialog, and the
+// program's own setting tells it nothing.
+TEST(QtDialog, ACheckListTogglesItsCurrentRowWithSpace) {
+  TCheckListDialog dialog;
+  dialog.setchecklist(
+      101, {{"  1  Sulfate  SO4  2-", 14, 3, false}, {"  2  Nitrate  NO3  1-", 14, 3, true}});
+  std::vector<bool> during;
+  whenmodal([&](QWidget* w) {
+    auto* list = control<QListWidget>(w, 101);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("  1  Sulfate  SO\u2084  2-"));
+    EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "  1  Sulfate  SO4  2-");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    during = dialog.getlistchecks(101);
+    dialog.setlistchecks(101, {false, false});
+    QTest::keyClick(list, Qt::Key_Space);
+    control<QPushButton>(w, 1)->click();
+  });
+  EXPECT_EQ(dialog.execute(), id_ok);
+  EXPECT_EQ(during, (std::vector<bool>{true, false}));
+  EXPECT_EQ(dialog.changes, 3);
+  EXPECT_EQ(dialog.getlistchecks(101), (std::vector<bool>{false, true})) << "kept after the run";
 }
