@@ -481,10 +481,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.before;
       const int there = locate(done.side, ion, done.index);
       if (there < 0 || copiesof(done.side, ion) <= p.copies) {
-        why = p.undoing ? "What the Undo would do is already so in the lists as read."
-                        : "The " + side + " list as read no longer holds " + described(ion) +
-                              " with charge " + std::to_string(ion.charge) +
-                              ", so there was nothing to delete.";
+        // One of two equal ions deleted here and the other there: the list still holds it.
+        why = p.undoing   ? "What the Undo would do is already so in the lists as read."
+              : there < 0 ? "The " + side + " list as read no longer holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                ", so there was nothing to delete."
+                          : "The " + side + " list as read holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                " no more often than your Delete left it, so it was not deleted "
+                                "again.";
         return std::nullopt;
       }
       again.index = there;
