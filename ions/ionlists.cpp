@@ -357,7 +357,12 @@ TListResult TIonLists::retrysave() {
   TSaveRun run = flush(0);
   TListResult result{{}, TStatus::success()};
   result.reread = run.other[0] || run.other[1];
-  if (!dirty()) return result;
+  if (!dirty()) {
+    // Saved, but a change could no longer be made on what another program left: say what
+    // the files now hold, as the commands do.
+    if (run.lost) result.status = told(run);
+    return result;
+  }
   std::string why;
   for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
   result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
@@ -445,7 +450,9 @@ void TIonLists::pend(const TIonEdit& done, bool undoing, unsigned id) {
   }
 }
 
-std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why) {
+std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why,
+                                        bool& lost) {
+  lost = false;
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
   const std::string side(kindname(done.side));
@@ -462,6 +469,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
+        lost = true;
         why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
                           "undo."
                         : "Your new ion, " + described(ion) + ", was not added: the " + side +
@@ -513,6 +521,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                                 described(to) + ".";
           return std::nullopt;
         }
+        lost = true;
         why = p.undoing
                   ? "The Undo was not made, as the lists are no longer the ones it would "
                     "undo."
@@ -534,6 +543,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   if (p.undoing) {
     // The order an undone Sort gives back fits only the list it was taken from.
     if (listchanged) {
+      lost = true;
       why = "The Undo was not made, as the lists are no longer the ones it would undo.";
       return std::nullopt;
     }
@@ -615,7 +625,9 @@ TIonLists::TSaveRun TIonLists::flush(unsigned id) {
       unsaved[s].clear();
       for (const TPending& p : pending) {
         std::string why;
-        std::optional<TIonEdit> again = redo(p, listchanged, why);
+        bool lost = false;
+        std::optional<TIonEdit> again = redo(p, listchanged, why, lost);
+        run.lost |= lost;
         if (!why.empty() &&
             std::find(run.outcome.begin(), run.outcome.end(), why) == run.outcome.end())
           run.outcome.push_back(why);
