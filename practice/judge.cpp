@@ -29,16 +29,6 @@ char asciilower(char c) {
   return isupper(c) ? static_cast<char>(c + 32) : c;
 }
 
-// As the formula rule decides it: more than one character of the `capitals` set.
-bool polyatomic(std::string_view symbol) {
-  return std::count_if(symbol.begin(), symbol.end(), iscapital) > 1;
-}
-
-int chargesize(int charge) {
-  const int size = std::abs(charge);
-  return size == 0 ? 1 : size;
-}
-
 std::string chargetext(int charge, char sign) {
   return std::to_string(chargesize(charge)) + sign;
 }
