@@ -123,6 +123,12 @@ bool TSymbolWindow::keeplists() {
   if (!lists.dirty()) return true;
   const TListResult saved = lists.retrysave();
   if (saved.status) return true;
+  if (!lists.dirty()) {
+    // Saved, but another program's change left a change of this run unmade: the window
+    // stays, showing what the files hold, so the teacher may make it again before quitting.
+    listchanged(saved);
+    return false;
+  }
   if (saved.reread) {
     // Read again on the way out: the window shows what was read, should the user stay.
     TListResult shown = saved;
