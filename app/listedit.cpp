@@ -137,5 +137,7 @@ bool TSymbolWindow::keeplists() {
   }
   const std::string question = "The lists hold changes that could not be saved (" +
                                saved.status.message() + "). Quit and lose them?";
-  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion) == id_yes;
+  // Enter keeps the changes: losing them takes a deliberate Yes.
+  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion | mb_defbutton2) ==
+         id_yes;
 }

@@ -101,7 +101,7 @@ TEST_P(Quitting, StillFullTheUserChoosesToQuitOrStay) {
   ASSERT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_EQ(screen.messageboxes[0].text, question());
   EXPECT_EQ(screen.messageboxes[0].caption, "Information");
-  EXPECT_EQ(screen.messageboxes[0].flags, 36u);
+  EXPECT_EQ(screen.messageboxes[0].flags, 36u | mb_defbutton2) << "Enter keeps the changes";
   EXPECT_FALSE(screen.state(w).destroyed);
   EXPECT_FALSE(screen.quitposted());
   EXPECT_EQ(w.ionlists().cations().Count(), 4);
