@@ -42,6 +42,11 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmpreview, &TSymbolWindow::previewprintouts);
   // The preview's check mark shows the choice the platform kept from the last run.
   checkmenuitem(cmpreview, ::previewprintouts());
+  oncommand(cmchooseions, &TSymbolWindow::chooseions);
+  oncommand(cmquizfromselection, &TSymbolWindow::quizfromselection);
+  oncommand(cmclasssetfromselection, &TSymbolWindow::classsetfromselection);
+  oncommand(cmpracticeselection, &TSymbolWindow::practiceselection);
+  oncommand(cmclassmisses, &TSymbolWindow::classmisses);
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);

@@ -99,7 +99,8 @@ void generate(benchmark::State& state) {
   TCollection thequiz(10, 5), thechoices(10, 5);
   for (auto _ : state) {
     TGenerated result =
-        generatequiz({"Heading"}, cations(), anions(), limit, limit, random, thequiz, thechoices);
+        generatequiz({"Heading"}, cations(), anions(), TSelection::highest(limit, limit), random,
+                     thequiz, thechoices);
     if (!result) state.SkipWithError(result.status.message().c_str());
     benchmark::DoNotOptimize(thequiz.items.data());
   }

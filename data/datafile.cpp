@@ -76,11 +76,12 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     if (!out->damage.empty()) problems.push_back(out->damage);
     int othertype = 0, unfit = 0;
     std::string firstunfit;
-    std::vector<PObject> kept;
-    kept.reserve(out->items.size());
+    // The kept items move down in place; the type they must have is looked up once.
+    const TStreamRec* wanted = findtype(itemtype);
+    auto kept = out->items.begin();
     for (auto& item : out->items) {
-      const TStreamRec* rec = findtype(*item);
-      if (!rec || rec->ObjType != itemtype) {
+      const TObject& object = *item;  // read apart, so typeid's operand has no side effect
+      if (!wanted || typeid(object) != *wanted->VmtLink) {
         ++othertype;
         continue;
       }
@@ -91,9 +92,9 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
           continue;
         }
       }
-      kept.push_back(std::move(item));
+      *kept++ = std::move(item);
     }
-    out->items = std::move(kept);
+    out->items.erase(kept, out->items.end());
     if (othertype)
       problems.push_back(plural(othertype, "item is", "items are") + " not of type " +
                          std::to_string(itemtype));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "chem/compounds.h"
+#include "chem/elements.h"
 #include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
@@ -39,6 +41,21 @@ bool namebefore(const Tion& a, const Tion& b) {
 
 bool sameion(const Tion& a, const Tion& b) {
   return a.name == b.name && a.symbol == b.symbol && a.charge == b.charge;
+}
+
+// Names that differ only in letter case or blanks ("sodium", "Sodium", "hydrogen carbonate",
+// "Hydrogencarbonate") name the same ion.
+bool samename(std::string_view a, std::string_view b) {
+  std::string x = foldname(a), y = foldname(b);
+  std::erase(x, ' ');
+  std::erase(y, ' ');
+  return x == y;
+}
+
+bool samesymbolanycase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char p, char q) { return lower(p) == lower(q); });
 }
 
 std::string described(const Tion& ion) {
@@ -250,16 +267,43 @@ TStatus TIonLists::readlimits(std::string_view cationtext, std::string_view anio
   return TStatus::success();
 }
 
-TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, bool again) {
+TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
+                                  std::string_view verb) const {
+  const TStatus formula = checkformula(symbol);
+  if (formula) return formula;
+  std::string question = std::string(symbol) + " is not a chemical formula: " + formula.message();
+  // The ion the teacher most likely meant: one of the list whose symbol differs in case.
+  const TCollection& l = list(side);
+  for (int i = 0; i < l.Count(); ++i) {
+    const Tion& there = *l.at<Tion>(i);
+    if (samesymbolanycase(there.symbol, symbol) && checkformula(there.symbol)) {
+      question += " (" + there.symbol + " is " + there.name + "'s)";
+      break;
+    }
+  }
+  return TStatus::failure(question + ". " + std::string(verb) + " it anyway?");
+}
+
+TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes) {
   if (TStatus room = roomfor(side); !room) return {{}, room};
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
+  if (!yes.symbol) {
+    if (TStatus question = symbolquestion(side, entry.symbol, "Add"); !question) {
+      TListResult asked{{}, question};
+      asked.badsymbol = true;
+      return asked;
+    }
+  }
   Tion ion(entry.name, entry.symbol, *readnumber(entry.charge));
   TCollection& target = edit(side);
-  if (!again) {
+  if (!yes.duplicate) {
     for (int i = 0; i < target.Count(); ++i) {
-      if (!sameion(*target.at<Tion>(i), ion)) continue;
+      const Tion& there = *target.at<Tion>(i);
+      if (there.symbol != ion.symbol || there.charge != ion.charge ||
+          !samename(there.name, ion.name))
+        continue;
       TListResult asked{{},
-                        TStatus::failure(described(ion) + " is already number " +
+                        TStatus::failure(described(there) + " is already number " +
                                          std::to_string(i + 1) + ". Add it again?")};
       asked.duplicate = i;
       return asked;
@@ -275,8 +319,15 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, bool again) {
   return saved(std::move(done), before);
 }
 
-TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry) {
+TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry, TAnswered yes) {
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
+  if (!yes.symbol) {
+    if (TStatus question = symbolquestion(side, entry.symbol, "Change"); !question) {
+      TListResult asked{{}, question};
+      asked.badsymbol = true;
+      return asked;
+    }
+  }
   const TCapacity before = capacity();
   Tion& ion = *edit(side).at<Tion>(index);
   TIonEdit done;
@@ -357,7 +408,12 @@ TListResult TIonLists::retrysave() {
   TSaveRun run = flush(0);
   TListResult result{{}, TStatus::success()};
   result.reread = run.other[0] || run.other[1];
-  if (!dirty()) return result;
+  if (!dirty()) {
+    // Saved, but a change could no longer be made on what another program left: say what
+    // the files now hold, as the commands do.
+    if (run.lost) result.status = told(run);
+    return result;
+  }
   std::string why;
   for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
   result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
@@ -445,7 +501,9 @@ void TIonLists::pend(const TIonEdit& done, bool undoing, unsigned id) {
   }
 }
 
-std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why) {
+std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why,
+                                        bool& lost) {
+  lost = false;
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
   const std::string side(kindname(done.side));
@@ -462,6 +520,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
+        lost = true;
         why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
                           "undo."
                         : "Your new ion, " + described(ion) + ", was not added: the " + side +
@@ -481,10 +540,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.before;
       const int there = locate(done.side, ion, done.index);
       if (there < 0 || copiesof(done.side, ion) <= p.copies) {
-        why = p.undoing ? "What the Undo would do is already so in the lists as read."
-                        : "The " + side + " list as read no longer holds " + described(ion) +
-                              " with charge " + std::to_string(ion.charge) +
-                              ", so there was nothing to delete.";
+        // One of two equal ions deleted here and the other there: the list still holds it.
+        why = p.undoing   ? "What the Undo would do is already so in the lists as read."
+              : there < 0 ? "The " + side + " list as read no longer holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                ", so there was nothing to delete."
+                          : "The " + side + " list as read holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                " no more often than your Delete left it, so it was not deleted "
+                                "again.";
         return std::nullopt;
       }
       again.index = there;
@@ -508,6 +572,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                                 described(to) + ".";
           return std::nullopt;
         }
+        lost = true;
         why = p.undoing
                   ? "The Undo was not made, as the lists are no longer the ones it would "
                     "undo."
@@ -529,6 +594,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   if (p.undoing) {
     // The order an undone Sort gives back fits only the list it was taken from.
     if (listchanged) {
+      lost = true;
       why = "The Undo was not made, as the lists are no longer the ones it would undo.";
       return std::nullopt;
     }
@@ -610,7 +676,9 @@ TIonLists::TSaveRun TIonLists::flush(unsigned id) {
       unsaved[s].clear();
       for (const TPending& p : pending) {
         std::string why;
-        std::optional<TIonEdit> again = redo(p, listchanged, why);
+        bool lost = false;
+        std::optional<TIonEdit> again = redo(p, listchanged, why, lost);
+        run.lost |= lost;
         if (!why.empty() &&
             std::find(run.outcome.begin(), run.outcome.end(), why) == run.outcome.end())
           run.outcome.push_back(why);

@@ -285,7 +285,13 @@ class TWindow : public TWindowsObject {
 
   TWindowPeer* peer() const { return Peer.get(); }
 
+  // The client area's size as the backend last told it; 0 by 0 before it did.
+  TExtent clientsize() const { return Client; }
+  // The backend tells it whenever it changes; the scroller, if any, hears it too.
+  void clientresized(int width, int height);
+
  private:
   std::unique_ptr<TWindowPeer> Peer;
   std::map<int, bool> Checks;
+  TExtent Client{0, 0};
 };

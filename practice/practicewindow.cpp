@@ -47,14 +47,15 @@ TPracticeWindow::~TPracticeWindow() {
 }
 
 void TPracticeWindow::paint(TCanvas& dc) {
-  // The window shows maximized: the screen's width is its own.
-  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, screensize().width);
+  // Its own width, which is less than the screen's when a window manager keeps it smaller.
+  const int width = clientsize().width > 0 ? clientsize().width : screensize().width;
+  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, width);
   setcaretpos(caret.x, caret.y);
 }
 
-void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
+void TPracticeWindow::start(const TSelection& selection) {
   Missed.clear();
-  Practice.initialize(highestcation, highestanion);
+  Practice.initialize(selection);
 }
 
 void TPracticeWindow::keepmiss(int tried) {
@@ -177,7 +178,7 @@ void TPracticeWindow::reviewmissed(TMessage&) {
     messagebox(this,
                "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
                    " you missed will be asked again, each until you answer it right.",
-               "Information", mb_ok | mb_iconexclamation);
+               "Information", mb_ok | mb_iconinformation);
   } else {
     messagebox(this,
                "There is nothing to review: you have missed no compound since the score was "
@@ -191,7 +192,7 @@ void TPracticeWindow::reviewdone() {
   messagebox(this,
              "Review done: you have answered every compound you missed right. Practice goes on "
              "with new questions.",
-             "Information", mb_ok | mb_iconexclamation);
+             "Information", mb_ok | mb_iconinformation);
 }
 
 void TPracticeWindow::runended() {

@@ -7,8 +7,10 @@
 #include <system_error>
 #include <thread>
 
+#include "chem/formula.h"
 #include "data/codepage.h"
 #include "data/filesystem.h"
+#include "data/ion.h"
 #include "data/ownfile.h"
 
 namespace fs = std::filesystem;
@@ -136,7 +138,7 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   std::string old;
   if (int err = readall(*log, old)) {
     log->close(false);
-    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   }
   std::string bytes;
   if (old.empty()) {
@@ -144,7 +146,8 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   } else if (afterheader(old) == std::string::npos) {
     log->close(false);
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                            std::string(resultsheader) + "\" with tabs): nothing was added");
+                                std::string(resultsheader) + "\" with tabs): nothing was added",
+                            0, file);
   } else if (old.back() != '\n') {
     bytes = "\n";  // ends a line that an append cut short
   }
@@ -165,15 +168,16 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
   const std::string name = file.string();
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   std::string text;
   err = readall(*in, text);
   in->close(false);
-  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                            std::string(resultsheader) + "\" with tabs)");
+                                std::string(resultsheader) + "\" with tabs)",
+                            0, file);
 
   std::vector<std::string> lines = splitby(std::string_view(text).substr(start), "\n");
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -193,5 +197,54 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
       log.badlines.push_back(static_cast<int>(i) + 2);
     }
   }
+  return {};
+}
+
+std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
+                                    const TCollection& anions) {
+  const TCompoundIndex index(cations, anions);
+  std::vector<TClassMiss> out;
+  for (const TResultsRow& row : log.rows) {
+    for (const std::string& missed : row.missed) {
+      const std::optional<std::string> name = utf8tocp1252(missed);
+      if (!name) continue;  // no list spells a name Windows-1252 cannot hold
+      const std::vector<TPair> pairs = index.withname(*name);
+      if (pairs.empty()) continue;
+      auto same = std::find_if(out.begin(), out.end(),
+                               [&](const TClassMiss& m) { return m.pair == pairs.front(); });
+      if (same == out.end()) {
+        const TPair pair = pairs.front();
+        out.push_back(
+            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)), 0});
+        same = out.end() - 1;
+      }
+      ++same->times;
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const TClassMiss& a, const TClassMiss& b) { return a.times > b.times; });
+  return out;
+}
+
+TStatus readclassmisses(const fs::path& file, const TCollection& cations, const TCollection& anions,
+                        std::vector<TClassMiss>& misses, TFileSystem& files) {
+  misses.clear();
+  const std::string name = pathtext(file);
+  TResultsLog log;
+  if (TStatus read = readresults(file, log, files); !read)
+    return TStatus::failure(read.message(), read.code(), file);
+  if (!log.badlines.empty())
+    return TStatus::failure(name + " is damaged: line " + std::to_string(log.badlines.front()) +
+                                " is no practice result",
+                            0, file);
+  bool anymissed = false;
+  for (const TResultsRow& row : log.rows) anymissed = anymissed || !row.missed.empty();
+  if (!anymissed)
+    return TStatus::failure(name + " holds no missed compound to make a quiz of", 0, file);
+  misses = classmisses(log, cations, anions);
+  if (misses.empty())
+    return TStatus::failure(
+        "none of the compounds missed in " + name + " can be made from the lists any more", 0,
+        file);
   return {};
 }

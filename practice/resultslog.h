@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/compounds.h"
+#include "data/collection.h"
 #include "data/status.h"
 
 class TFileSystem;
@@ -66,3 +68,24 @@ struct TResultsLog {
 // Reads a whole log. Fails for a missing or unreadable file and for one whose first line is
 // not the header; a line that is no entry is skipped and its number kept.
 TStatus readresults(const std::filesystem::path& file, TResultsLog& log, TFileSystem& files);
+
+// A compound the class missed, as today's lists make it.
+struct TClassMiss {
+  TPair pair;        // the first pair of the lists, in list order, whose name it is
+  std::string name;  // Windows-1252, as the lists spell it
+  int times = 0;     // how often it was missed in the log
+};
+
+// The compounds missed in `log` that today's lists still make, most often missed first
+// (ties in the order first missed). Each name is looked up over the whole lists; a name
+// two spellings of one compound share is counted once, as that compound.
+// REQUIRES: the lists hold only Tion items.
+std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
+                                    const TCollection& anions);
+
+// Reads `file` and gives its misses: fails, naming the file, for a log that cannot be read,
+// is someone else's or holds a line that is no entry, and for one whose misses none of
+// the lists' compounds are (nobody missed anything, or the compounds are gone).
+TStatus readclassmisses(const std::filesystem::path& file, const TCollection& cations,
+                        const TCollection& anions, std::vector<TClassMiss>& misses,
+                        TFileSystem& files);

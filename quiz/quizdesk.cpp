@@ -100,17 +100,16 @@ void TQuizDesk::setfilename(std::string name) {
   if (Quizwindow) Quizwindow->showname(Filename);
 }
 
-void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
+void TQuizDesk::newquiz(const TSelection& selection) {
   Editingset = false;
-  Cationlimit = cationlimit;
-  Anionlimit = anionlimit;
+  Selection = selection;
   setfilename(std::string(untitled));
   heading().edit();
 }
 
-TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
-                               int anionlimit, TRandom& random) {
-  TGenerated made = generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, const TSelection& selection,
+                               TRandom& random) {
+  TGenerated made = generateinto(heading, selection, random, *thequiz, *thechoices);
   if (made) {
     keepforkey();
     Exportset = false;
@@ -176,10 +175,10 @@ void TQuizDesk::keepforkey() {
   }
 }
 
-TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
-                                   int anionlimit, TRandom& random, TCollection& quiz,
+TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading,
+                                   const TSelection& selection, TRandom& random, TCollection& quiz,
                                    TCollection& choices) const {
-  return generatequiz(heading, *Cations, *Anions, cationlimit, anionlimit, random, quiz, choices);
+  return generatequiz(heading, *Cations, *Anions, selection, random, quiz, choices);
 }
 
 void TQuizDesk::headingdone() {
@@ -188,7 +187,7 @@ void TQuizDesk::headingdone() {
     return;
   }
   heading().putaway();
-  TGenerated made = generate(heading().headinglines(), Cationlimit, Anionlimit, Random);
+  TGenerated made = generate(heading().headinglines(), Selection, Random);
   owner.setfocus();
   if (!made) {
     warn(made.status.message());
@@ -361,10 +360,9 @@ TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
   return TStatus::success();
 }
 
-void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int versions) {
+void TQuizDesk::newclassset(const TSelection& selection, int versions) {
   Editingset = true;
-  Setcationlimit = cationlimit;
-  Setanionlimit = anionlimit;
+  Setselection = selection;
   Versions = versions;
   heading().edit();
 }
@@ -372,8 +370,8 @@ void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int version
 void TQuizDesk::classsetdone() {
   Editingset = false;
   heading().putaway();
-  TClassSet set = makeclassset(heading().headinglines(), *Cations, *Anions, Setcationlimit,
-                               Setanionlimit, Versions, Random);
+  TClassSet set =
+      makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions, Random);
   owner.setfocus();
   if (!set) {
     warn(set.status.message());

@@ -73,8 +73,8 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
   EXPECT_EQ(screen.dialogs.at(0).opentexts.at(102), "");
   if (c.accepted) {
     EXPECT_TRUE(screen.messageboxes.empty());
-    EXPECT_EQ(w.quizdesk().cationlimit(), c.cationlimit);
-    EXPECT_EQ(w.quizdesk().anionlimit(), c.anionlimit);
+    EXPECT_EQ(w.quizdesk().selection().cationreach(), c.cationlimit);
+    EXPECT_EQ(w.quizdesk().selection().anionreach(), c.anionlimit);
     EXPECT_TRUE(screen.state(w.quizdesk().headingwindow()).visible);
     return;
   }
@@ -181,8 +181,8 @@ TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
 
   newquiz("2", "1");
-  EXPECT_EQ(w.quizdesk().cationlimit(), 2);
-  EXPECT_EQ(w.quizdesk().anionlimit(), 1);
+  EXPECT_EQ(w.quizdesk().selection().cationreach(), 2);
+  EXPECT_EQ(w.quizdesk().selection().anionreach(), 1);
   EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
   const TScriptedWindow& h = screen.state(w.quizdesk().headingwindow());
@@ -208,8 +208,8 @@ TEST_F(QuizRoad, CancelAfterWarningsLeavesLimitsFileAndQuizAlone) {
   EXPECT_EQ(screen.messageboxes.size(), 2u);
   ASSERT_EQ(screen.dialogs.size(), 4u);  // the first quiz's limits, then three rounds
   EXPECT_EQ(screen.dialogs[3].opentexts.at(101), "x");
-  EXPECT_EQ(w.quizdesk().cationlimit(), 3);
-  EXPECT_EQ(w.quizdesk().anionlimit(), 2);
+  EXPECT_EQ(w.quizdesk().selection().cationreach(), 3);
+  EXPECT_EQ(w.quizdesk().selection().anionreach(), 2);
   EXPECT_EQ(w.quizdesk().quizfilename(), "kept.quz");
   EXPECT_EQ(linesof(w.quizdesk().quiz()), before);
   EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
@@ -1049,7 +1049,8 @@ TEST_F(QuizRoad, AQuizGeneratedIntoOtherCollectionsLeavesTheDesksQuizAlone) {
   const int pairs = w.quizdesk().choices().Count();
   TCollection other(10, 5), otherpairs(5, 2);
   TSeededRandom random(5);
-  ASSERT_TRUE(w.quizdesk().generateinto({"Other"}, 3, 2, random, other, otherpairs));
+  ASSERT_TRUE(
+      w.quizdesk().generateinto({"Other"}, TSelection::highest(3, 2), random, other, otherpairs));
   EXPECT_EQ(linesof(other).at(0), std::pair(std::string("Other"), false));
   EXPECT_EQ(other.Count(), quizlinecount({"Other"}, 2));
   EXPECT_EQ(otherpairs.Count(), 2);

@@ -509,6 +509,66 @@ TEST_F(LargeFileTest, ReadFaultShowsAtTheReadThatReachesIt) {
   EXPECT_EQ(out->Count(), (70000 - 8) / 46);  // every ion wholly before the fault
 }
 
+// Cut anywhere past the first block the stream reads (65536 bytes): at that edge, inside
+// the record that straddles it, between two records, a byte before the end. The ions
+// wholly before the cut are kept as they were, the list says it ends too soon, and the
+// stream counts every byte the file had.
+TEST_F(LargeFileTest, ACutPastTheFirstBlockKeepsEachWholeIonAndCountsEveryByte) {
+  const std::size_t betweenrecords = 8 + 46 * 1500;
+  for (std::size_t length : {std::size_t{65536}, std::size_t{65540}, betweenrecords,
+                             bytes.size() - 1}) {
+    SCOPED_TRACE(length);
+    writebytes(file, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+    {
+      TDosStream s(file, stOpen, defaultfilesystem());
+      PObject whole = s.Get();
+      EXPECT_EQ(s.Status, stReadError);
+      EXPECT_NE(s.errortext().find("ends too soon, after " + std::to_string(length) + " bytes"),
+                std::string::npos)
+          << s.errortext();
+    }
+    PCollection out;
+    TLoadReport r = readcollectionfile(file, IonTypeId, out, ionfileflaw, defaultfilesystem());
+    EXPECT_EQ(r.state, TFileState::damaged);
+    const int kept = static_cast<int>((length - 8) / 46);
+    EXPECT_EQ(r.status.message(), file.string() + " is damaged: it ends too soon (" +
+                                      std::to_string(kept) + " items kept)");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->Count(), kept);
+    for (int i : {0, kept / 2, kept - 1}) {
+      EXPECT_EQ(out->at<Tion>(i)->name, list->at<Tion>(i)->name);
+      EXPECT_EQ(out->at<Tion>(i)->charge, list->at<Tion>(i)->charge);
+    }
+  }
+}
+
+// Whether the file goes on is told right at a block's edge, and the byte after it is still
+// read as it is.
+TEST_F(DataFileTest, TheEndOfAFileIsToldAtABlocksEdge) {
+  for (std::size_t length : {std::size_t{65536}, std::size_t{65537}}) {
+    SCOPED_TRACE(length);
+    Bytes b(length);
+    for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<uint8_t>(i * 7 + 1);
+    writebytes(file, b);
+    TDosStream s(file, stOpen, defaultfilesystem());
+    Bytes first(65536);
+    s.read(first.data(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), b.begin()));
+    EXPECT_EQ(s.atend(), length == 65536);
+    if (length > 65536) {
+      uint8_t last = 0;
+      s.read(&last, 1);
+      EXPECT_EQ(last, b.back());
+      EXPECT_TRUE(s.atend());
+    }
+    EXPECT_EQ(s.Status, stOk);
+    s.readword();
+    EXPECT_NE(s.errortext().find("ends too soon, after " + std::to_string(length) + " bytes"),
+              std::string::npos)
+        << s.errortext();
+  }
+}
+
 struct PrecedenceCase {
   const char* label;
   long long diskspace;

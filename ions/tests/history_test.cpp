@@ -49,7 +49,7 @@ TEST_F(ListHistory, UndoTakesBackEachKindOfChangeToTheBytesOfBothFiles) {
   // Ten cations fill the first capacity, so the Add below grows it and its Undo must give
   // the old capacity back for the file to be as it was.
   for (int i = 0; i < 8; ++i)
-    ASSERT_TRUE(lists.add(TIonSide::cation, {"zion" + std::to_string(i), "Z", "1"}).status);
+    ASSERT_TRUE(lists.add(TIonSide::cation, {"zion" + std::to_string(i), "Zn", "1"}).status);
   ASSERT_EQ(lists.cations().Limit, 10);
 
   using K = TIonEdit::TKind;
@@ -169,19 +169,26 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
       // the charge as it is read, not as it was typed
       {TIonSide::cation, {"calcium", "Ca", "$2"}, 1},
       {TIonSide::cation, {"calcium", "Ca", "  +2"}, 1},
-      {TIonSide::cation, {"Sodium", "Na", "1"}, -1},
+      // the name in any letter case and with any blanks
+      {TIonSide::cation, {"Sodium", "Na", "1"}, 0},
+      {TIonSide::cation, {"CALCIUM", "Ca", "2"}, 1},
+      {TIonSide::cation, {"sodium ", "Na", "1"}, 0},
+      {TIonSide::cation, {"so dium", "Na", "1"}, 0},
+      {TIonSide::cation, {"sodium ion", "Na", "1"}, -1},
+      // the symbol and the charge exactly
       {TIonSide::cation, {"sodium", "NA", "1"}, -1},
       {TIonSide::cation, {"sodium", "Na", "2"}, -1},
-      {TIonSide::cation, {"sodium ", "Na", "1"}, -1},
       {TIonSide::anion, {"sodium", "Na", "1"}, -1},  // the other list
       {TIonSide::anion, {"chloride", "Cl", "1"}, 0},
+      {TIonSide::anion, {"Chloride", "Cl", "1"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.name + "/" + c.entry.symbol + "/" + c.entry.charge);
     TIonLists lists(dir, defaultfilesystem());
     const auto files = stored();
     const int count = lists.list(c.side).Count();
-    TListResult r = lists.add(c.side, c.entry);
+    // The symbol question ("NA") is answered: only the duplicate one is looked at here.
+    TListResult r = lists.add(c.side, c.entry, {.symbol = true});
     EXPECT_EQ(r.duplicate, c.duplicate);
     if (c.duplicate < 0) {
       EXPECT_TRUE(r.changed());
@@ -196,7 +203,7 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
     EXPECT_EQ(stored(), files) << "nothing written before the answer";
     EXPECT_EQ(lists.undoable(), 0u);
 
-    TListResult again = lists.add(c.side, c.entry, true);
+    TListResult again = lists.add(c.side, c.entry, {.symbol = true, .duplicate = true});
     ASSERT_TRUE(again.changed());
     EXPECT_TRUE(again.status);
     EXPECT_EQ(again.duplicate, -1);
@@ -300,7 +307,7 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
          ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
        },
        [](TIonLists& l) {
-         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, true);
+         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, {.duplicate = true});
        },
        true,
        {"sodium", "calcium", "barium", "sodium"},
@@ -405,6 +412,30 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
     EXPECT_EQ(readfile(ani()), seeded.second);
     EXPECT_EQ(mine.undoable(), c.made ? 1u : 0u);
   }
+}
+
+// Of two equal ions, each program deletes one: the list as read still holds the ion, as
+// often as this program's Delete left it, and the warning says so rather than that it is gone.
+TEST_F(ListHistory, ADeleteOfOneOfTwoEqualIonsMetByAnotherIsNotMadeTwice) {
+  {
+    TIonLists seed(dir, defaultfilesystem());
+    ASSERT_TRUE(seed.add(TIonSide::cation, {"sodium", "Na", "1"}, {.duplicate = true}).status);
+  }
+  TIonLists mine(dir, defaultfilesystem());
+  {
+    TIonLists other(dir, defaultfilesystem());
+    ASSERT_TRUE(other.remove(TIonSide::cation, 0).status);
+  }
+  TListResult r = mine.remove(TIonSide::cation, 2);
+  EXPECT_TRUE(r.reread);
+  EXPECT_FALSE(r.changed());
+  EXPECT_EQ(r.status.message(),
+            "The cation list file " + cat().string() +
+                " was changed by another program after this program read it. The lists were "
+                "read again from the files. The cation list as read holds sodium (Na) with "
+                "charge 1 no more often than your Delete left it, so it was not deleted again.");
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"calcium", "sodium"}));
+  EXPECT_EQ(names(mine.cations()), (std::vector<std::string>{"calcium", "sodium"}));
 }
 
 // kelvora-tool, run as a user runs it, rewrites the cation list under a program that holds it.

@@ -225,7 +225,7 @@ class TQtWindowPeer : public TWindowPeer {
     else
       Host->showNormal();
     Host->raise();
-    Host->activateWindow();
+    takekeyboard();
   }
   bool isvisible() const override { return Host && Host->isVisible(); }
   void setcaption(std::string_view text) override {
@@ -233,8 +233,15 @@ class TQtWindowPeer : public TWindowPeer {
   }
   void setfocus() override {
     if (!Host) return;
-    Host->activateWindow();
+    takekeyboard();
     focuswidget()->setFocus(Qt::OtherFocusReason);
+  }
+  // The window gets the keyboard once its system window maps, which may be after a message
+  // box opened next has shown: it counts as the window the user works in from now on, so
+  // that the box stacks over it and gives the keyboard back to it.
+  void takekeyboard() {
+    TQtPlatform::qt().lastactive = Host;
+    Host->activateWindow();
   }
   bool hasfocus() const override {
     return Host && Host->isActiveWindow() && QApplication::focusWidget() == focuswidget();
@@ -501,10 +508,8 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!Peer) return;
-  if (TScroller* scroller = Peer->Window.Scroller.get()) {
-    scroller->setclientsize(width(), height());
-    Peer->scrollerchanged();
-  }
+  Peer->Window.clientresized(width(), height());
+  if (Peer->Window.Scroller) Peer->scrollerchanged();
 }
 }  // namespace
 

@@ -202,7 +202,7 @@ void TScriptedPlatform::wheel(TWindow& window, int delta) {
 void TScriptedPlatform::resizeclient(TWindow& window, int width, int height) {
   TScriptedWindow& s = Windows.at(&window);
   s.client = {width, height};
-  if (window.Scroller) window.Scroller->setclientsize(width, height);
+  window.clientresized(width, height);
 }
 
 std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
@@ -215,7 +215,7 @@ std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   if (auto* edit = dynamic_cast<TEditWindow*>(&window))
     Windows[&window].editortext = edit->Editor->gettext();
   TExtent client = Windows[&window].client;
-  if (window.Scroller) window.Scroller->setclientsize(client.width, client.height);
+  window.clientresized(client.width, client.height);
   return peer;
 }
 

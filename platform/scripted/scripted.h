@@ -25,8 +25,8 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/recordingcanvas.h"
 #include "platform/scripted/dialogrun.h"
+#include "platform/testing/recordingcanvas.h"
 #include "platform/window.h"
 #include "shapes/resource.h"
 

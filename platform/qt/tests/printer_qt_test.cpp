@@ -50,8 +50,8 @@
 #include "platform/qt/qtpdffile.h"
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtprogress.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/testqtplatform.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
