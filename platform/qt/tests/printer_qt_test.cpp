@@ -48,6 +48,7 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtcupsjob.h"
 #include "platform/qt/qtpdffile.h"
+#include "platform/qt/qtprintsetup.h"
 #include "platform/qt/qtprinter.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/qt/testing/qtenvironment.h"
@@ -671,7 +672,11 @@ struct TFakeSink : TJobSink {
   std::condition_variable wake;
   bool released = false;
 
-  int create(const QByteArray&, const QByteArray&, int) override { return id; }
+  std::atomic<int> copies{0};  // of the last job made
+  int create(const QByteArray&, const QByteArray&, int count) override {
+    copies = count;
+    return id;
+  }
   bool send(const QByteArray&, int, const QByteArray&, const QByteArray&) override {
     sending = true;
     if (hangs) {
@@ -885,4 +890,28 @@ TEST_F(PdfPrintout, ASlowOrStuckDeviceKeepsTheWindowAliveAndIsGivenUpOnFromItsLa
     }
   }
   unsetenv("KELVORA_LPT1");
+}
+
+// The copies of Print Setup reach the print system with the job.
+TEST(CupsJob, TheJobAsksForTheCopiesChosen) {
+  for (int copies : {1, 2, 30}) {
+    auto sink = std::make_shared<TFakeSink>();
+    TPrintProgress progress("Quiz", 1);
+    QString refusal;
+    EXPECT_EQ(sendjob(sink, "PDF", "Quiz", "%PDF-1.4", progress, refusal, copies), TSent::printed);
+    EXPECT_EQ(sink->copies, copies);
+  }
+}
+
+// Print Setup's choice: a PDF goes to no printer; a printer chosen that is no longer there
+// gives way to the system's own (none here); the printer's name and the copies are kept in
+// kelvora.ini for the next run.
+TEST(PrintChoice, APdfOrAPrinterGoneFallsBackAndTheChoiceIsKept) {
+  EXPECT_TRUE(chosenprinter(TPrintChoice{"", 1, true, {}}).isNull());
+  EXPECT_TRUE(chosenprinter(TPrintChoice{"Gone", 2, false, {}}).isNull());
+  keepprintchoice(TPrintChoice{"Room 12", 2, false, {}});
+  const QSettings kept(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
+  EXPECT_EQ(kept.value("print/printer").toString(), "Room 12");
+  EXPECT_EQ(kept.value("print/copies").toInt(), 2);
+  keepprintchoice(TPrintChoice{});
 }
