@@ -48,8 +48,8 @@
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtcupsjob.h"
 #include "platform/qt/qtpdffile.h"
-#include "platform/qt/qtprintsetup.h"
 #include "platform/qt/qtprinter.h"
+#include "platform/qt/qtprintsetup.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/qt/testing/qtenvironment.h"
 #include "platform/qt/testing/testqtplatform.h"
@@ -548,9 +548,10 @@ TEST_F(PdfPrintout, ThePreviewShowsEachPageWithItsFooterAndOnlyPrintPrints) {
             preview->findChild<QLabel*>("kelvora-preview-sheet")->pixmap().toImage();
         // The grid's 11 inches, centred in the paper's printable part, at 96 dpi.
         const QRect inside = pdflayout().paintRectPixels(96);
-        const double scale = std::min({1.0, inside.width() / (8.0 * 96), inside.height() / (11.0 * 96)});
-        const int bottom =
-            inside.top() + static_cast<int>((inside.height() - 11 * 96 * scale) / 2 + 11 * 96 * scale);
+        const double scale =
+            std::min({1.0, inside.width() / (8.0 * 96), inside.height() / (11.0 * 96)});
+        const int bottom = inside.top() + static_cast<int>((inside.height() - 11 * 96 * scale) / 2 +
+                                                           11 * 96 * scale);
         seen.push_back({preview->findChild<QLabel*>("kelvora-preview-page")->text(),
                         !ink(sheet, 0, bottom + 1, sheet.width(), sheet.height()).empty()});
         QTest::keyClick(preview, Qt::Key_PageDown);
