@@ -16,3 +16,13 @@ void TSymbolWindow::print(TMessage&) {
     messagebox(this, printfailure("The ion list could not be printed.", printed), "Warning",
                mb_ok | mb_iconexclamation);
 }
+
+void TSymbolWindow::printsetup(TMessage&) {
+  ::printsetup(this);
+}
+
+void TSymbolWindow::previewprintouts(TMessage&) {
+  const bool on = !::previewprintouts();
+  setpreviewprintouts(on);
+  checkmenuitem(cmpreview, on);
+}

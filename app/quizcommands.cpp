@@ -27,6 +27,29 @@ void TSymbolWindow::classset(TMessage&) {
   desk.newclassset(TSelection::highest(cationhigh, anionhigh), versions);
 }
 
+void TSymbolWindow::exportquiz(TMessage&) {
+  if (!desk.canexport()) return;
+  TExportFormat format = TExportFormat::moodle;
+  if (!askexportformat(format)) return;
+  desk.exportquiz(format);
+}
+
+bool TSymbolWindow::askexportformat(TExportFormat& format) {
+  exportchoice chosen = exportformat;
+  TExportDialog dialog(this, "exportdlg");
+  dialog.settransferbuffer(chosen);
+  if (dialog.execute() == id_cancel) return false;
+  constexpr TExportFormat formats[] = {TExportFormat::moodle, TExportFormat::gift,
+                                       TExportFormat::qti, TExportFormat::csv};
+  for (int i = 0; i < 4; ++i)
+    if (chosen.choice[i]) {
+      format = formats[i];
+      exportformat = chosen;
+      return true;
+    }
+  return false;
+}
+
 bool TSymbolWindow::askversions(int& versions) {
   // One record for every round, so a dialog after the warning shows what the user typed.
   numberrecord count{};

@@ -37,6 +37,11 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmopen, &TSymbolWindow::openquiz);
   oncommand(cmanswerkey, &TSymbolWindow::answerkey);
   oncommand(cmclassset, &TSymbolWindow::classset);
+  oncommand(cmexport, &TSymbolWindow::exportquiz);
+  oncommand(cmprintsetup, &TSymbolWindow::printsetup);
+  oncommand(cmpreview, &TSymbolWindow::previewprintouts);
+  // The preview's check mark shows the choice the platform kept from the last run.
+  checkmenuitem(cmpreview, ::previewprintouts());
   oncommand(cmchooseions, &TSymbolWindow::chooseions);
   oncommand(cmquizfromselection, &TSymbolWindow::quizfromselection);
   oncommand(cmclasssetfromselection, &TSymbolWindow::classsetfromselection);
@@ -61,6 +66,7 @@ void TSymbolWindow::setupwindow() {
 
 bool TSymbolWindow::canclose() {
   if (!keeplists()) return false;
+  if (!desk.keepquiz()) return false;
   return TWindow::canclose();
 }
 

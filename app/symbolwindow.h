@@ -25,6 +25,9 @@ inline constexpr int cmopen = 102;
 inline constexpr int cmanswerkey = 103;
 inline constexpr int cmclassset = 104;
 inline constexpr int cmprint = 105;
+inline constexpr int cmexport = 106;
+inline constexpr int cmprintsetup = 107;
+inline constexpr int cmpreview = 108;
 inline constexpr int cmadd = 201;
 inline constexpr int cmdelete = 202;
 inline constexpr int cmchange = 203;
@@ -62,7 +65,8 @@ class TSymbolWindow : public TWindow {
   // Once the program is up: tellloadproblems().
   void firstshown() override;
   // The one way out of the program (Exit, Alt+X from any window, the close box): what would
-  // be lost is asked about here, then the child windows are asked. See keeplists().
+  // be lost is asked about here, then the child windows are asked (the heading editor keeps
+  // its text, practice offers its results). See keeplists() and TQuizDesk::keepquiz().
   bool canclose() override;
   // Tells the user, in one "Warning" message box, which ion list file was missing or
   // damaged at start and what the program made of it. Nothing when both were clean.
@@ -82,6 +86,9 @@ class TSymbolWindow : public TWindow {
   void openquiz(TMessage& msg);
   void answerkey(TMessage& msg);
   void classset(TMessage& msg);
+  void exportquiz(TMessage& msg);
+  void printsetup(TMessage& msg);
+  void previewprintouts(TMessage& msg);
   // The Selection menu (app/selectioncommands.cpp).
   void chooseions(TMessage& msg);
   void quizfromselection(TMessage& msg);
@@ -101,6 +108,9 @@ class TSymbolWindow : public TWindow {
   // The number of versions of Class Set: runs VERSIONSDLG until it names 2 to 26; false
   // for Cancel.
   bool askversions(int& versions);
+  // The format of Quiz Export: runs EXPORTDLG (Moodle XML checked the first time, then the
+  // last choice); false for Cancel.
+  bool askexportformat(TExportFormat& format);
   // The Choose Ions dialog over the kept selection (a note first of ions dropped from it,
   // a warning first when selection.tsv cannot be read, and then nothing chosen); OK saves
   // it to selection.tsv. False for Cancel.
@@ -138,8 +148,9 @@ class TSymbolWindow : public TWindow {
   TFileSystem& files;
   TIonLists lists;
   TQuizDesk desk;
-  int16_t reply = 0;   // the answer to the ion lists' printer prompt
-  ionchoice choice{};  // the Add command's first dialog, as last confirmed
+  int16_t reply = 0;                        // the answer to the ion lists' printer prompt
+  ionchoice choice{};                       // the Add command's first dialog, as last confirmed
+  exportchoice exportformat{{1, 0, 0, 0}};  // Quiz Export's dialog, as last confirmed
   // Made by the first Practice command that starts a run, so the start does not wait for
   // it; last, so it goes before the lists and the generator it reads.
   std::unique_ptr<TPracticeWindow> Practicewindow;

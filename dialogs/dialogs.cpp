@@ -25,6 +25,11 @@ TChangeDialog::TChangeDialog(TWindowsObject* AParent, std::string_view AName)
   new TRadioButton(this, 106);
 }
 
+TExportDialog::TExportDialog(TWindowsObject* AParent, std::string_view AName)
+    : TDialog(AParent, AName) {
+  for (int id = 101; id <= 104; ++id) new TRadioButton(this, id);
+}
+
 TNumberDialog::TNumberDialog(TWindowsObject* AParent, std::string_view AName)
     : TDialog(AParent, AName) {
   new TEdit(this, 101, numbertextlength);

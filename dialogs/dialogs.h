@@ -1,7 +1,7 @@
 #pragma once
 // The dialog objects: each attaches its controls, in the order of its transfer record, to
 // the template it is given by name ("highest", "NameDlg", "FirstDialog", "Addcat", "Addan",
-// "numberdlg", "Changecat", "Changean", "versionsdlg"; case does not matter).
+// "numberdlg", "Changecat", "Changean", "versionsdlg", "exportdlg"; case does not matter).
 //
 //   namerecord upperlimit{};
 //   TNameDialog dialog(MainWindow, "highest");
@@ -36,6 +36,12 @@ class TNameDialog : public TDialog {
 class TChangeDialog : public TDialog {
  public:
   TChangeDialog(TWindowsObject* AParent, std::string_view AName);
+};
+
+// EXPORTDLG: radio 101, 102, 103, 104. Record: exportchoice.
+class TExportDialog : public TDialog {
+ public:
+  TExportDialog(TWindowsObject* AParent, std::string_view AName);
 };
 
 // VERSIONSDLG: edit 101 (6). Record: numberrecord.

@@ -40,7 +40,13 @@ struct numberrecord {
   char number[numbertextlength];  // edit 101
 };
 
+// EXPORTDLG's radio group: 101 Moodle XML, 102 GIFT, 103 QTI, 104 CSV; 1 checked, 0 not.
+struct exportchoice {
+  uint16_t choice[4];
+};
+
 static_assert(sizeof(ionchoice) == 4);
+static_assert(sizeof(exportchoice) == 8);
 static_assert(sizeof(ionrecord) == 48);
 static_assert(sizeof(namerecord) == 42);
 static_assert(sizeof(changerecord) == 10);

@@ -21,6 +21,9 @@ class TWindowPeer {
   virtual bool hasfocus() const = 0;
   virtual void invalidate(bool erase) = 0;
   virtual void setmenu(std::string_view name) = 0;
+  // A check mark at the item of `command` of the window's menu (TWindow::checkmenuitem);
+  // setmenu() shows the window's marks too.
+  virtual void checkmenu(int command, bool checked) = 0;
   virtual void scrollerchanged() = 0;  // position or range of the window's scroller
   virtual void createcaret(int width, int height) = 0;
   virtual void setcaretpos(int x, int y) = 0;

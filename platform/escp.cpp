@@ -150,6 +150,33 @@ std::vector<TPrintedPage> TEscpPrinter::finish() {
   return std::move(Pages);
 }
 
+void TEscpPrinter::startpart(std::string_view name) {
+  if (!Current.runs.empty()) eject();
+  Parts.push_back({std::string(name), Pages.size()});
+}
+
+std::string TSheetFooter::text() const {
+  if (!shown()) return {};
+  return name + ": page " + std::to_string(page) + " of " + std::to_string(pages);
+}
+
+std::vector<TSheetFooter> sheetfooters(std::size_t pagecount, const std::vector<TPrintPart>& parts,
+                                       std::string_view document) {
+  std::vector<TPrintPart> all;
+  if (parts.empty() || parts.front().first > 0) all.push_back({std::string(document), 0});
+  all.insert(all.end(), parts.begin(), parts.end());
+  std::vector<TSheetFooter> footers(pagecount);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::size_t first = std::min(all[k].first, pagecount);
+    const std::size_t end = k + 1 < all.size() ? std::min(all[k + 1].first, pagecount) : pagecount;
+    const int pages = static_cast<int>(end > first ? end - first : 0);
+    if (pages < 2) continue;
+    for (std::size_t i = first; i < end; ++i)
+      footers[i] = {all[k].name, static_cast<int>(i - first) + 1, pages};
+  }
+  return footers;
+}
+
 void TEscpPrinter::print(unsigned char byte) {
   if (Column >= Grid.columns) linefeed();
   const char32_t ch = unicode()[byte];
@@ -284,4 +311,18 @@ std::vector<TPrintedChar> printedchars(const TPrintedPage& page) {
             {run.line, run.column + static_cast<int>(i), printedunicode(text[i]), run.script});
   }
   return chars;
+}
+
+TPrintedDocument escpdocument(const std::vector<TPrintSection>& sections, std::string_view document,
+                              TPaperGrid grid) {
+  TEscpPrinter printer(grid);
+  for (const TPrintSection& section : sections) {
+    if (!section.name.empty()) printer.startpart(section.name);
+    printer.feed(section.bytes);
+  }
+  const std::vector<TPrintPart> parts = printer.parts();
+  TPrintedDocument out;
+  out.pages = printer.finish();
+  out.footers = sheetfooters(out.pages.size(), parts, document);
+  return out;
 }

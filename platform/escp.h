@@ -53,6 +53,45 @@ struct TPrintedChar {
 // The page's characters in the order they were printed, blanks left out.
 std::vector<TPrintedChar> printedchars(const TPrintedPage& page);
 
+// A part of a printout whose pages are its own: its footer names it and counts its pages
+// alone ("Class set, Version B: page 1 of 2"). `first` is the index of its first page.
+struct TPrintPart {
+  std::string name;
+  std::size_t first = 0;
+  friend bool operator==(const TPrintPart&, const TPrintPart&) = default;
+};
+
+// What a sheet's footer says: `name`, page `page` of `pages`. A sheet of a part (or of a
+// printout without parts) that is one page long has no footer: `pages` is then 0.
+struct TSheetFooter {
+  std::string name;
+  int page = 0, pages = 0;
+  bool shown() const { return pages > 1; }
+  // "NAME: page N of M"; "" when not shown.
+  std::string text() const;
+  friend bool operator==(const TSheetFooter&, const TSheetFooter&) = default;
+};
+
+// The footers of a printout of `pagecount` pages named `document`: without parts, every
+// page counted in the whole; with them, each part's pages counted in their part, under its
+// name (pages before the first part count as a part named `document`).
+std::vector<TSheetFooter> sheetfooters(std::size_t pagecount, const std::vector<TPrintPart>& parts,
+                                       std::string_view document);
+
+// A printout in parts, as the program sends it: each part's bytes, and its name when its
+// pages are counted on their own (TPrintPart); a part without a name goes on the pages of
+// the one before it.
+struct TPrintSection {
+  std::string name;
+  std::string bytes;
+};
+
+// A printout as it leaves the emulated printer: its pages and each page's footer.
+struct TPrintedDocument {
+  std::vector<TPrintedPage> pages;
+  std::vector<TSheetFooter> footers;  // one a page
+};
+
 struct TPaperGrid {
   int columns = 80;  // an 8 inch line
   int lines = 66;
@@ -67,6 +106,12 @@ class TEscpPrinter {
   // nothing printed on it is no page: an empty stream, or the line end after the closing
   // form feed, gives no sheet.
   std::vector<TPrintedPage> finish();
+  // Starts a part of the printout named `name` (see TPrintPart): a page with something
+  // on it is ejected first, so the part begins on a sheet of its own. The bytes are what a
+  // real printer gets; parts are the emulator's alone.
+  void startpart(std::string_view name);
+  // The parts started so far.
+  const std::vector<TPrintPart>& parts() const { return Parts; }
 
  private:
   void print(unsigned char byte);
@@ -78,6 +123,7 @@ class TEscpPrinter {
 
   TPaperGrid Grid;
   std::vector<TPrintedPage> Pages;
+  std::vector<TPrintPart> Parts;
   TPrintedPage Current;
   int Line = 0, Column = 0;
   TScript Script = TScript::normal;
@@ -92,3 +138,6 @@ class TEscpPrinter {
 
 // The whole stream at once.
 std::vector<TPrintedPage> escppages(std::string_view bytes, TPaperGrid grid = {});
+// A printout in parts at once, with its footers, named `document`.
+TPrintedDocument escpdocument(const std::vector<TPrintSection>& sections, std::string_view document,
+                              TPaperGrid grid = {});

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 
 class TDeviceFile;
+struct TPrintedDocument;
 class TPrintTalk;
 struct TOpenedDevice;
 class TFileSystem;
@@ -32,6 +33,7 @@ class TApplication;
 // Message box flags: buttons, then icon, added together (48, 36, 33, 49 ...).
 inline constexpr unsigned mb_ok = 0x00;
 inline constexpr unsigned mb_okcancel = 0x01;
+inline constexpr unsigned mb_yesnocancel = 0x03;
 inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
@@ -108,6 +110,16 @@ bool bitmapdismissed();
 // The clock the platform runs on (the scripted one is set by the test).
 TClock& systemclock();
 
+// Print Setup: the desktop's print dialog (printer, copies, paper, a PDF file instead), owned
+// by `owner`; what is chosen holds for every printout of the run, and the backend keeps the
+// printer's name and the copies for the next. False when the teacher cancelled or there
+// was nothing to choose (the teacher was told so).
+bool printsetup(TWindowsObject* owner);
+// Whether each printout first shows in a preview, where Print sends it and Cancel ends it
+// with nothing printed; the backend keeps the choice for the next run.
+bool previewprintouts();
+void setpreviewprintouts(bool on);
+
 // Posts the quit message: the message loop ends with this exit code.
 void postquitmessage(int exitcode);
 
@@ -158,6 +170,14 @@ class TPlatform {
   // device (openfiledevice, platform/printer.h).
   virtual TOpenedDevice opendevice(std::string_view device, std::string_view document,
                                    TPrintTalk& talk);
+  // Print Setup (printsetup() above). The default has nothing to choose from.
+  virtual bool printsetup(TWindowsObject* owner);
+  // The preview of printouts: whether it is on, and the preview itself, which shows
+  // `printout`'s pages and footers as they will print and gives true for Print, false for
+  // Cancel. The defaults keep the choice for the run and print without showing.
+  virtual bool previewing() const { return Previewing; }
+  virtual void setpreviewing(bool on) { Previewing = on; }
+  virtual bool previewprintout(const TPrintedDocument& printout, std::string_view document);
   // The files the platform itself writes (printouts, the printer device) go through this;
   // the program gives it where it is wired, a test may set one that fails on demand.
   TFileSystem& filesystem() const { return *Files; }
@@ -181,4 +201,5 @@ class TPlatform {
  private:
   int Modal = 0;
   TFileSystem* Files;
+  bool Previewing = false;
 };

@@ -99,11 +99,43 @@ TOpenedDevice openfiledevice(std::string_view device, TFileSystem& files) {
 }
 
 TStatus sendtoprinter(std::string_view bytes, std::string_view document, TPrintTalk& talk) {
+  return sendtoprinter(std::vector<TPrintSection>{{"", std::string(bytes)}}, document, talk);
+}
+
+TStatus sendtoprinter(const std::vector<TPrintSection>& sections, std::string_view document,
+                      TPrintTalk& talk) {
+  TPlatform& platform = TPlatform::current();
+  if (platform.previewing() &&
+      !platform.previewprintout(escpdocument(sections, document), document))
+    return TStatus::failure("The printout was cancelled in its preview", eprintended);
   TOpenedDevice lpt = opendevice("LPT1", document, talk);
   if (!lpt.device) return lpt.status;
   // A write that failed fails the close too, with the first failure.
-  (void)lpt.device->write(bytes);
+  for (const TPrintSection& section : sections) {
+    if (!section.name.empty()) (void)lpt.device->startpart(section.name);
+    (void)lpt.device->write(section.bytes);
+  }
   return lpt.device->close();
+}
+
+bool TPlatform::printsetup(TWindowsObject*) {
+  return false;
+}
+
+bool TPlatform::previewprintout(const TPrintedDocument&, std::string_view) {
+  return true;
+}
+
+bool printsetup(TWindowsObject* owner) {
+  return TPlatform::current().printsetup(owner);
+}
+
+bool previewprintouts() {
+  return TPlatform::current().previewing();
+}
+
+void setpreviewprintouts(bool on) {
+  TPlatform::current().setpreviewing(on);
 }
 
 std::string printfailure(std::string_view what, const TStatus& failed) {

@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/status.h"
+#include "platform/escp.h"
 
 class TFileSystem;
 class TWindowsObject;
@@ -58,6 +60,13 @@ class TDeviceFile {
   // Flushes and closes: a failure when anything failed since the device was opened, or
   // printended() when the teacher ended the printout there.
   virtual TStatus close() = 0;
+  // The bytes from here on are a part of the printout named `name`, whose pages are
+  // counted on their own (platform/escp.h's TPrintPart). A device that only passes bytes
+  // on (a file, a real printer) has no pages to count and ignores it.
+  virtual TStatus startpart(std::string_view name) {
+    (void)name;
+    return TStatus::success();
+  }
 };
 
 // A device that opened, or why it did not (the status names the file).
@@ -82,7 +91,13 @@ TOpenedDevice openfiledevice(std::string_view device, TFileSystem& files);
 // The line-printer convention after the prompt: opens LPT1, sends `bytes`, closes.
 // `document` names the printout ("Ion lists", "Quiz", "Practice results") for a print
 // system that keeps jobs by name. Success when every byte went out.
+// With the preview on (previewprintouts()), the printout is shown first: Cancel there sends
+// nothing and gives printended().
 TStatus sendtoprinter(std::string_view bytes, std::string_view document, TPrintTalk& talk);
+// The same for a printout in parts (TPrintSection): "Class set, Version A", "Class set,
+// Version B" ..., each numbered on its own pages.
+TStatus sendtoprinter(const std::vector<TPrintSection>& sections, std::string_view document,
+                      TPrintTalk& talk);
 
 // The "Warning" text of a printout that failed: `what` ("The quiz could not be printed."),
 // a blank line, and the failure as a sentence.

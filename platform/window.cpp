@@ -209,6 +209,16 @@ void TWindow::loadmenu(std::string_view name) {
   if (Peer) Peer->setmenu(name);
 }
 
+void TWindow::checkmenuitem(int command, bool checked) {
+  Checks[command] = checked;
+  if (Peer) Peer->checkmenu(command, checked);
+}
+
+bool TWindow::menuitemchecked(int command) const {
+  const auto found = Checks.find(command);
+  return found != Checks.end() && found->second;
+}
+
 bool TWindow::create() {
   if (Peer) return true;
   Peer = TPlatform::current().createwindow(*this);

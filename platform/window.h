@@ -226,6 +226,11 @@ class TWindow : public TWindowsObject {
   // Sets the menu from a resource ("Menu_1" ...; names matched without regard to case).
   // Before create() it only names it; afterwards the window's menu is replaced.
   void loadmenu(std::string_view name);
+  // Puts a check mark at the menu item of `command` or takes it away; it stays across a
+  // new menu (loadmenu) and shows once the window is created.
+  void checkmenuitem(int command, bool checked);
+  bool menuitemchecked(int command) const;
+  const std::map<int, bool>& menuchecks() const { return Checks; }
 
   // Creates the system window of this window and, through setupwindow(), of its children.
   // It stays hidden until show(), unless Attr.Style has ws_visible. False when the backend
@@ -287,5 +292,6 @@ class TWindow : public TWindowsObject {
 
  private:
   std::unique_ptr<TWindowPeer> Peer;
+  std::map<int, bool> Checks;
   TExtent Client{0, 0};
 };

@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "practice/report.h"
 #include "practice/paintpractice.h"
 
 namespace {
@@ -37,6 +38,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
   oncommand(cmprintresults, &TPracticeWindow::printresults);
   oncommand(cmquitpractice, &TPracticeWindow::stop);
   oncommand(cmreviewmissed, &TPracticeWindow::reviewmissed);
+  oncommand(cmprintreport, &TPracticeWindow::printreport);
   Attr.CloseCommand = cmquitpractice;  // the close box is Quit
 }
 
@@ -52,7 +54,19 @@ void TPracticeWindow::paint(TCanvas& dc) {
 }
 
 void TPracticeWindow::start(const TSelection& selection) {
+  Missed.clear();
   Practice.initialize(selection);
+}
+
+void TPracticeWindow::keepmiss(int tried) {
+  if (Practice.numbertried() == tried) return;
+  if (const auto& verdict = Practice.verdict(); verdict && !verdict->right)
+    Missed.push_back(*verdict);
+}
+
+void TPracticeWindow::resetscore() {
+  Practice.resetcounters();
+  Missed.clear();
 }
 
 void TPracticeWindow::listschanged() {
@@ -60,14 +74,18 @@ void TPracticeWindow::listschanged() {
 }
 
 void TPracticeWindow::enter(TMessage&) {
+  const int tried = Practice.numbertried();
   Practice.ok();
+  keepmiss(tried);
 }
 
 void TPracticeWindow::addtoanswer(TMessage& msg) {
+  const int tried = Practice.numbertried();
   Practice.addtoanswer(static_cast<char>(msg.wparam & 0xFF));
+  keepmiss(tried);
 }
 
-bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) {
+bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, bool report) {
   namerecord names{};
   TNameDialog namedialog(root(), "NameDlg");
   namedialog.settransferbuffer(names);
@@ -78,12 +96,18 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
                                mb_okcancel | mb_iconexclamation);
   if (reply == id_cancel) return false;
   const std::string page =
-      resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
+      report ? reporttext(firstname, lastname, now(), Practice.numbercorrect(),
+                          Practice.numbertried(), Missed)
+             : resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
   TPrintBoxes talk(this);
-  const TStatus printed = sendtoprinter(page, "Practice results", talk);
+  const TStatus printed =
+      sendtoprinter(page, report ? "Practice report" : "Practice results", talk);
   if (!printed && !printended(printed))
-    messagebox(this, printfailure("The practice results could not be printed.", printed), "Warning",
-               mb_ok | mb_iconexclamation);
+    messagebox(this,
+               printfailure(report ? "The practice report could not be printed."
+                                   : "The practice results could not be printed.",
+                            printed),
+               "Warning", mb_ok | mb_iconexclamation);
   return printed.ok();
 }
 
@@ -107,7 +131,17 @@ void TPracticeWindow::printresults(TMessage&) {
   // Nothing reached the paper when sending failed, so the score is kept for another try.
   if (printscore(firstname, lastname)) {
     logresults(firstname, lastname);
-    Practice.resetcounters();
+    resetscore();
+    invalidate(false);
+  }
+  setfocus();
+}
+
+void TPracticeWindow::printreport(TMessage&) {
+  std::string firstname, lastname;
+  if (printscore(firstname, lastname, true)) {
+    logresults(firstname, lastname);
+    resetscore();
     invalidate(false);
   }
   setfocus();
@@ -122,7 +156,7 @@ void TPracticeWindow::stop(TMessage&) {
                  mb_yesno | mb_iconquestion) == id_yes)
     if ((printed = printscore(firstname, lastname))) {
       logresults(firstname, lastname);
-      Practice.resetcounters();
+      resetscore();
     }
   // A score that was not printed is not lost without a trace: the log keeps it.
   if (!printed && Practice.numbertried() != 0) logresults(firstname, lastname);

@@ -23,6 +23,7 @@
 inline constexpr int cmprintresults = 401;
 inline constexpr int cmquitpractice = 402;
 inline constexpr int cmreviewmissed = 404;
+inline constexpr int cmprintreport = 405;
 // Sent to the main window, both parameters 0, once a practice run has ended and the
 // window is hidden.
 inline constexpr uint16_t wm_okdokey = 310;
@@ -55,6 +56,12 @@ class TPracticeWindow : public TWindow {
   void printresults(TMessage& msg);
   void stop(TMessage& msg);
   void reviewmissed(TMessage& msg);
+  // Print Report (405): the name dialog and the printer prompt as for Print Results, then
+  // the report (practice/report.h) as its own printout, a results line as Print Results
+  // writes, and the score counts from 0 again.
+  void printreport(TMessage& msg);
+  // The wrong answers since the score was last reset, in the order given.
+  const std::vector<TVerdict>& missed() const { return Missed; }
   // The program is closing (Exit, Alt+X, the main window's close box): a run that shows
   // ends as Quit ends it, print question included. Never refuses.
   bool canclose() override;
@@ -73,11 +80,15 @@ class TPracticeWindow : public TWindow {
   void reviewdone();
   // The name dialog, the printer prompt and the page; true when the page was sent. The
   // names typed are given back also when the printing was cancelled at the prompt.
-  bool printscore(std::string& firstname, std::string& lastname);
+  bool printscore(std::string& firstname, std::string& lastname, bool report = false);
+  // After a key or Enter: a wrong answer just judged joins the misses.
+  void keepmiss(int tried);
+  void resetscore();
   // Adds the score and the misses to the results log; a failure is shown as a warning.
   void logresults(const std::string& firstname, const std::string& lastname);
 
   TPractice Practice;
+  std::vector<TVerdict> Missed;
   const PCollection& cations;
   const PCollection& anions;
   std::filesystem::path folder;

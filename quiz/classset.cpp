@@ -265,3 +265,61 @@ TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files
   }
   return TStatus::success();
 }
+
+namespace {
+std::string_view basename(std::string_view path) {
+#ifdef _WIN32
+  const std::size_t sep = path.find_last_of("/\\:");
+#else
+  const std::size_t sep = path.find_last_of('/');
+#endif
+  return sep == std::string_view::npos ? path : path.substr(sep + 1);
+}
+
+// Whether `files` are consecutive versions of `all` (two or more).
+bool isrun(const std::vector<std::string>& files, const std::vector<std::string>& all) {
+  if (files.size() < 2) return false;
+  const auto first = std::find(all.begin(), all.end(), files.front());
+  if (first == all.end() || static_cast<std::size_t>(all.end() - first) < files.size())
+    return false;
+  return std::equal(files.begin(), files.end(), first);
+}
+
+std::string named(const std::vector<std::string>& files, const std::vector<std::string>& all) {
+  if (files.empty()) return {};
+  if (files.size() == 1) return std::string(basename(files.front()));
+  if (isrun(files, all))
+    return std::string(basename(files.front())) + " to " + std::string(basename(files.back()));
+  std::string out;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) out += i + 1 == files.size() ? " and " : ", ";
+    out += basename(files[i]);
+  }
+  return out;
+}
+}  // namespace
+
+bool classsetnamecut(std::string_view path) {
+  std::string_view name = basename(path);
+  name = name.substr(0, name.rfind('.'));
+  std::size_t characters = 0;
+  for (const char c : name)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  return characters > 6;
+}
+
+std::string filesnamed(const std::vector<std::string>& files) {
+  return named(files, files);
+}
+
+std::string classsetnotice(std::string_view path, const std::vector<std::string>& files) {
+  return "The class set is saved as " + filesnamed(files) +
+         (classsetnamecut(path) ? ": names are cut to 6 characters." : ".");
+}
+
+std::string classsetoverwrite(const std::vector<std::string>& existing,
+                              const std::vector<std::string>& all) {
+  const bool one = existing.size() == 1;
+  return named(existing, all) +
+         (one ? " already exists. Overwrite it?" : " already exist. Overwrite them?");
+}

@@ -58,6 +58,26 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
 // replaced). Empty when the path names no file (no name before the extension).
 std::vector<std::string> classsetfiles(std::string_view path, int count);
 
+// Whether classsetfiles() cuts the name of `path` (more than 6 characters before its
+// extension).
+bool classsetnamecut(std::string_view path);
+
+// The files as the teacher is told them, without their folder: "period-a.quz" for one,
+// "period-a.quz to period-c.quz" for a run of versions from the first to the last, "a, b
+// and c" for any others.
+std::string filesnamed(const std::vector<std::string>& files);
+
+// Told before the class set of `files`, chosen as `path`, is saved: "The class set is saved
+// as period-a.quz to period-c.quz: names are cut to 6 characters." (without the part after
+// the colon when the name was not cut).
+std::string classsetnotice(std::string_view path, const std::vector<std::string>& files);
+
+// Asked when some of a class set's files exist, naming them: "period-a.quz to period-c.quz
+// already exist. Overwrite them?", "period-b.quz already exists. Overwrite it?".
+// `existing` in the order of the set's files; `all` is the set's files.
+std::string classsetoverwrite(const std::vector<std::string>& existing,
+                              const std::vector<std::string>& all);
+
 // Writes each version to its file, in order; stops at the first that fails, naming it in
 // its sentence and in file() (the versions written before it stay written).
 // REQUIRES: files.size() == set.versions.size().

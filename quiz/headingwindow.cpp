@@ -13,9 +13,11 @@ THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::p
       files(files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
-  // A close request hides it (Attr.CloseCommand 0): the editing ends without a quiz.
+  // A close request saves the heading and hides it: the editing ends without a quiz.
+  Attr.CloseCommand = cmcloseheading;
   loadmenu("Menu_3");
   oncommand(cmdoneheading, &THeadingWindow::doneheading);
+  oncommand(cmcloseheading, &THeadingWindow::closeheading);
 }
 
 void THeadingWindow::setupwindow() {
@@ -29,14 +31,29 @@ void THeadingWindow::paint(TCanvas& dc) {
   dc.selectfont(old);
 }
 
-void THeadingWindow::doneheading(TMessage&) {
+void THeadingWindow::keepheading(std::string_view what) {
   TStatus own = withinfolder(folder, folder / headingfile, "cannot save", files);
   TStatus saved = own ? savefile() : TStatus::success();
   if (!own || !saved)
     messagebox(this,
-               "The heading could not be saved; the quiz is made from it all the same.\n\n" +
-                   (own ? saved.message() : sentence(own.message())) + ".",
+               std::string(what) + "\n\n" + (own ? saved.message() : sentence(own.message())) + ".",
                "Warning", mb_ok | mb_iconexclamation);
+}
+
+void THeadingWindow::closeheading(TMessage&) {
+  keepheading("The heading could not be saved.");
+  show(sw_hide);
+  if (Parent)
+    if (auto* parent = dynamic_cast<TWindow*>(Parent)) parent->setfocus();
+}
+
+bool THeadingWindow::canclose() {
+  if (isvisible()) keepheading("The heading could not be saved.");
+  return TFileWindow::canclose();
+}
+
+void THeadingWindow::doneheading(TMessage&) {
+  keepheading("The heading could not be saved; the quiz is made from it all the same.");
   if (canclear()) show(sw_hide);
   if (Parent) Parent->sendmessage(wm_doneheading);
 }

@@ -14,6 +14,7 @@
 
 inline constexpr uint16_t wm_doneheading = 311;
 inline constexpr int cmdoneheading = 601;
+inline constexpr int cmcloseheading = 602;
 inline constexpr const char* headingfile = "KELVORA.HED";
 inline constexpr const char* headingtitle = "Quiz Heading";
 
@@ -33,6 +34,11 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
   // leading out of `folder` (which is not written); the quiz is made all the same, from the
   // editor's text.
   void doneheading(TMessage& msg);
+  // The close box or the window manager's close (command 602): the text is saved as Done
+  // saves it, and the editor goes away without a quiz.
+  void closeheading(TMessage& msg);
+  // Quitting with the editor showing keeps its text as the close box does.
+  bool canclose() override;
 
   // THeadingEditor
   void edit() override;
@@ -40,6 +46,9 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
   std::vector<std::string> headinglines() const override;
 
  private:
+  // Writes the editor's text to KELVORA.HED; a failure is told, beginning with `what`.
+  void keepheading(std::string_view what);
+
   std::filesystem::path folder;
   TFileSystem& files;
 };

@@ -1,5 +1,6 @@
 #include "quiz/quizdesk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,8 +84,13 @@ void TQuizDesk::warn(std::string_view text) {
 }
 
 void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
+  print(std::vector<TPrintSection>{{"", std::string(bytes)}}, what, document);
+}
+
+void TQuizDesk::print(const std::vector<TPrintSection>& sections, std::string_view what,
+                      std::string_view document) {
   TPrintBoxes talk(&owner);
-  const TStatus printed = sendtoprinter(bytes, document, talk);
+  const TStatus printed = sendtoprinter(sections, document, talk);
   if (!printed && !printended(printed)) warn(printfailure(what, printed));
 }
 
@@ -104,8 +110,60 @@ void TQuizDesk::newquiz(const TSelection& selection) {
 TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, const TSelection& selection,
                                TRandom& random) {
   TGenerated made = generateinto(heading, selection, random, *thequiz, *thechoices);
-  if (made) keepforkey();
+  if (made) {
+    keepforkey();
+    Exportset = false;
+  }
   return made;
+}
+
+bool TQuizDesk::canexport() {
+  if (Exportset || Keyquiz->Count() > 0) return true;
+  warn(
+      "There is no quiz to export. Make one with New or Class Set or open one with Open "
+      "first.");
+  return false;
+}
+
+void TQuizDesk::exportquiz(TExportFormat format) {
+  if (!canexport()) return;
+  std::vector<TExportQuiz> quizzes;
+  if (Exportset) {
+    for (std::size_t i = 0; i < Setversions.size(); ++i)
+      quizzes.push_back(
+          exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i))));
+  } else {
+    const std::string name = Filename == untitled ? std::string("Quiz") : splitpath(Filename).name;
+    quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name));
+  }
+  const int count = static_cast<int>(quizzes.size());
+  std::string path;
+  for (;;) {
+    TFileDialog dialog(&owner, sd_FileSave, path, files);
+    if (dialog.execute() != id_ok) return;
+    // The names as the teacher reads them, and as the system spells them.
+    const std::vector<std::string> named = exportfiles(format, path, count);
+    const std::vector<std::string> targets = exportfiles(format, textpath(path).string(), count);
+    if (targets.empty()) {
+      messagebeep();
+      continue;
+    }
+    std::vector<std::string> existing;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      if (fileexists(files, targets[i])) existing.push_back(named[i]);
+    if (!existing.empty()) {
+      Reply = static_cast<int16_t>(messagebox(&owner, classsetoverwrite(existing, named),
+                                              "Information", mb_yesno | mb_iconquestion));
+      if (Reply == id_no) continue;
+    }
+    const TStatus saved = writeexport(format, quizzes, targets, files);
+    if (saved) {
+      messagebox(&owner, "The quiz was exported as " + filesnamed(named) + ".", "Information",
+                 mb_ok);
+      return;
+    }
+    warn("The quiz was not exported.\n\n" + sentence(saved.message()) + ".");
+  }
 }
 
 void TQuizDesk::keepforkey() {
@@ -138,7 +196,17 @@ void TQuizDesk::headingdone() {
   // A quiz opened while the heading was being edited named its file: the new quiz has none,
   // so that it is offered for saving and not taken for that file.
   setfilename(std::string(untitled));
+  Unsaved = true;
   preview();
+}
+
+bool TQuizDesk::keepquiz() {
+  if (!Unsaved || thequiz->Count() == 0) return true;
+  Reply = static_cast<int16_t>(
+      messagebox(&owner, savequestion, "Information", mb_yesnocancel | mb_iconquestion));
+  if (Reply == id_cancel) return false;
+  if (Reply == id_no) return true;
+  return saveas();
 }
 
 void TQuizDesk::preview() {
@@ -149,6 +217,8 @@ void TQuizDesk::offersave() {
   if (Filename != untitled) return;
   Reply = static_cast<int16_t>(
       messagebox(&owner, savequestion, "Information", mb_yesno | mb_iconquestion));
+  // No lets the quiz go; a Save As cancelled keeps it to be asked about at quitting.
+  if (Reply == id_no) Unsaved = false;
   if (Reply == id_yes) saveas();
 }
 
@@ -167,6 +237,7 @@ void TQuizDesk::dontprintchosen() {
   offersave();
   if (Quizwindow) Quizwindow->putaway();
   thequiz->FreeAll();
+  Unsaved = false;
   owner.setfocus();
 }
 
@@ -182,6 +253,7 @@ void TQuizDesk::openquiz() {
     return;
   }
   setfilename(namefile);
+  Unsaved = false;
   preview();
   if (!loaded.status)
     warn("Only part of the quiz file could be read; the quiz window shows that part.\n\n" +
@@ -190,7 +262,10 @@ void TQuizDesk::openquiz() {
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
   TQuizLoad loaded = loadquizfile(textpath(path), thequiz, files);
-  if (loaded.replaced) keepforkey();
+  if (loaded.replaced) {
+    keepforkey();
+    Exportset = false;
+  }
   return loaded;
 }
 
@@ -207,12 +282,23 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
       messagebeep();
       continue;
     }
-    bool exists = false;
+    if (!targets.notice.empty()) {
+      if (unfitfilename(targets.name)) {
+        warn("You may not use a space in a file name!!");
+        continue;
+      }
+      Reply = static_cast<int16_t>(
+          messagebox(&owner, targets.notice, "Information", mb_okcancel | mb_iconquestion));
+      if (Reply == id_cancel) continue;
+    }
+    std::vector<std::filesystem::path> existing;
     for (const std::filesystem::path& target : targets.files)
-      exists = exists || fileexists(files, target);
-    if (exists) {
-      Reply = static_cast<int16_t>(messagebox(&owner, "File Already Exists.  Overwrite?",
-                                              "Information", mb_yesno | mb_iconquestion));
+      if (fileexists(files, target)) existing.push_back(target);
+    if (!existing.empty()) {
+      const std::string question =
+          targets.overwrite ? targets.overwrite(existing) : "File Already Exists.  Overwrite?";
+      Reply = static_cast<int16_t>(
+          messagebox(&owner, question, "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     if (unfitfilename(targets.name)) {
@@ -232,14 +318,20 @@ bool TQuizDesk::saveas() {
     if (!asksavepath(path, [](const std::string& chosen) {
           const std::string name = splitpath(chosen).name.substr(0, 8);
           if (name.empty()) return TSaveTargets{};
-          return TSaveTargets{{textpath(quizsavepath(chosen))}, name};
+          TSaveTargets targets;
+          targets.files = {textpath(quizsavepath(chosen))};
+          targets.name = name;
+          return targets;
         })) {
       Filename = untitled;
       return false;
     }
     Filename = quizsavepath(path);
     TStatus saved = filesave();
-    if (saved) return true;
+    if (saved) {
+      Unsaved = false;
+      return true;
+    }
     // Unsaved, and said so: the teacher may pick another folder or name, or cancel.
     path = Filename;
     Filename = untitled;
@@ -290,10 +382,13 @@ void TQuizDesk::classsetdone() {
   // Cancel prints nothing; the set is still offered for saving, to be opened and printed
   // later.
   if (Reply != id_cancel) {
-    std::string versions, keys;
-    for (const PCollection& version : set.versions) {
-      versions += printquiz(*version);  // each ends with a form feed
-      keys += printanswerkey(answerkey(*version, *Cations, *Anions));
+    // Each version on pages of its own, numbered on their own and named in their footers.
+    std::vector<TPrintSection> versions, keys;
+    for (std::size_t i = 0; i < set.versions.size(); ++i) {
+      const std::string version = versionline(static_cast<int>(i));
+      versions.push_back({"Class set, " + version, printquiz(*set.versions[i])});
+      keys.push_back({"Answer keys, " + version,
+                      printanswerkey(answerkey(*set.versions[i], *Cations, *Anions))});
     }
     print(versions, "The class set could not be printed.", "Class set");
     print(keys, "The answer keys could not be printed.", "Answer keys");
@@ -301,6 +396,8 @@ void TQuizDesk::classsetdone() {
   Reply = static_cast<int16_t>(
       messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));
   if (Reply == id_yes) saveset(set);
+  Setversions = std::move(set.versions);
+  Exportset = true;
   owner.setfocus();
 }
 
@@ -316,6 +413,20 @@ bool TQuizDesk::saveset(const TClassSet& set) {
           // The name as cut for the files (six characters and "-a"): a space past the cut
           // is in no file's name.
           targets.name = splitpath(chosen).name.substr(0, 6);
+          if (targets.files.empty()) return targets;
+          const std::vector<std::string> all = classsetfiles(chosen, count);
+          targets.notice = classsetnotice(chosen, all);
+          targets.overwrite = [all, count,
+                               chosen](const std::vector<std::filesystem::path>& existing) {
+            // The program's texts of the files that exist, in the set's order.
+            std::vector<std::string> named;
+            const std::vector<std::string> ondisk = classsetfiles(textpath(chosen).string(), count);
+            for (std::size_t i = 0; i < ondisk.size(); ++i)
+              if (std::find(existing.begin(), existing.end(), std::filesystem::path(ondisk[i])) !=
+                  existing.end())
+                named.push_back(all[i]);
+            return classsetoverwrite(named, all);
+          };
           return targets;
         }))
       return false;

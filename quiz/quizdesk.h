@@ -18,6 +18,7 @@
 #include "data/random.h"
 #include "data/status.h"
 #include "quiz/classset.h"
+#include "quiz/export.h"
 #include "quiz/generate.h"
 #include "quiz/headingwindow.h"
 #include "quiz/quizfile.h"
@@ -25,6 +26,7 @@
 #include "quiz/quizwindow.h"
 
 class TWindow;
+struct TPrintSection;
 
 // The name of a quiz that has no file.
 inline constexpr std::string_view untitled = "Untitled";
@@ -55,6 +57,21 @@ class TQuizDesk {
   // accepted: the heading editor, as for New; its Done then makes, prints and offers to
   // save the set.
   void newclassset(const TSelection& selection, int versions);
+  // Quiz Export: whether there is anything to export (the quiz last made or opened, or the
+  // class set last made); a message when not.
+  bool canexport();
+  // Save As for the export's file until it is written or the teacher cancels: a class set
+  // made last goes out as its versions (one file for Moodle, a category each; else NAME-a,
+  // NAME-b ...), else the quiz last made or opened, with its answers from the lists as
+  // they are now. Files that exist are named in a question; a failure is told, naming the
+  // file, and the dialog comes back.
+  void exportquiz(TExportFormat format);
+  // At quitting: a quiz made in this run that was neither saved nor let go (No to the save
+  // question, Don't Print) asks "Do you want to save the quiz?": Yes runs Save As, No lets
+  // it go, Cancel stays. False to stay (Cancel, or Save As cancelled).
+  bool keepquiz();
+  // Whether such a quiz is there.
+  bool quizunsaved() const { return Unsaved; }
   // The number typed for Class Set's versions: fewestversions to mostversions.
   static TStatus readversions(std::string_view text, int& versions);
   // What the windows report through the owner: the heading finished (wm_doneheading), the
@@ -116,12 +133,19 @@ class TQuizDesk {
   struct TSaveTargets {
     std::vector<std::filesystem::path> files;
     std::string name;
+    // A class set's: what the teacher is told before its files are written (OK goes on,
+    // Cancel comes back to the dialog), and the overwrite question naming the files of
+    // `files` that exist. Empty: the quiz's own "File Already Exists.  Overwrite?".
+    std::string notice;
+    std::function<std::string(const std::vector<std::filesystem::path>& existing)> overwrite;
   };
   using TTargetsOf = std::function<TSaveTargets(const std::string& path)>;
   // Runs Save As over `path` until the teacher cancels (false) or chooses a path whose
   // files may be written (true, `path` the choice): one that names no file beeps, one
   // whose files exist asks "File Already Exists.  Overwrite?" (No: the dialog again), one
   // whose name holds a space is refused; each time the dialog comes back with the path.
+  // With a notice (a class set), a name with a space is refused first, then the notice is
+  // shown, then the files that exist are named in the overwrite question.
   bool asksavepath(std::string& path, const TTargetsOf& targetsof);
   // The two windows, each made when first asked for; the desk drives them through their
   // interfaces.
@@ -133,6 +157,8 @@ class TQuizDesk {
   void warn(std::string_view text);
   // Prints `bytes` as `document`; a failure is told in a Warning that starts with `what`.
   void print(std::string_view bytes, std::string_view what, std::string_view document);
+  void print(const std::vector<TPrintSection>& sections, std::string_view what,
+             std::string_view document);
 
   TWindow& owner;
   const PCollection& Cations;
@@ -145,6 +171,11 @@ class TQuizDesk {
   std::string Filename{untitled};
   TSelection Selection;
   int16_t Reply = 0;
+  bool Unsaved = false;
+  // The versions of the class set made last, exported in place of the key's quiz while
+  // nothing was made or opened after them.
+  std::vector<PCollection> Setversions;
+  bool Exportset = false;
   PCollection Keyquiz;
   // What the heading being edited is for: Quiz New's quiz or a class set with its own
   // selection, so that a class set leaves New's as it was.

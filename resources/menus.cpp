@@ -40,7 +40,8 @@ const std::vector<TMenuResource>& menus() {
        {
            popup("&Quiz", {item("&New", 101), item("&Open", 102), item("Answer &Key", 103),
                            item("Class &Set", 104), item("&Print List", 105), separator(),
-                           item("&Exit...Alt-X", 24340)}),
+                           item("&Exit...Alt-X", 24340), separator(), item("Print Set&up...", 107),
+                           item("Pre&view Printouts", 108), item("E&xport...", 106)}),
            popup("&List", {item("&Add", 201), item("&Delete", 202), item("&Change", 203),
                            item("&Sort", 204), item("&Undo", 205)}),
            item("&Practice", 301),
@@ -51,8 +52,8 @@ const std::vector<TMenuResource>& menus() {
            popup("&Help", {item("Help &Index...F1", 901), item("&Using Help", 902)}),
        }},
       {"MENU_2",
-       {popup("&Practice",
-              {item("Print &Results", 401), item("&Quit", 402), item("Review &Missed", 404)})}},
+       {popup("&Practice", {item("Print &Results", 401), item("&Quit", 402),
+                            item("Review &Missed", 404), item("Print Re&port", 405)})}},
       {"MENU_3", {item("&Done Editing Heading", 601)}},
       {"MENU_4", {item("&Print", 1), item("&Don't Print", 2)}},
   };

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libx11-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool openbox imagemagick librsvg2-bin poppler-utils
   libcups2-dev cups printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev
-  valgrind python3
+  valgrind python3 python3-lxml
 )
 
 missing=()

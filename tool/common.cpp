@@ -20,10 +20,12 @@ const char* const toolusage =
     "       kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS"
     " [--questions N] --heading FILE [--seed N] OUT\n"
     "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS"
-    " ANIONS [--questions N] --heading FILE --versions N [--seed N] NAME\n"
+    " ANIONS [--questions N] --heading FILE --versions N [--seed N] [--force] NAME\n"
     "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
+    "       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE]"
+    " [--out FILE] QUIZ...\n"
     "       kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS"
     " ANIONS]  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
     "       CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly,"
@@ -118,6 +120,9 @@ bool readoptions(const std::vector<std::string>& args,
       o.cationtext = args[++i];
       o.aniontext = args[++i];
       o.limits = true;
+    } else if (a == "--force") {
+      if (o.force) return false;
+      o.force = true;
     } else if (a == "--select") {
       if (o.select || i + 2 >= args.size()) return false;
       o.selectcations = args[++i];

@@ -45,6 +45,7 @@ struct TOptions {
   std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
   std::optional<uint32_t> seed;
   bool limits = false;
+  bool force = false;  // --force: files that exist may be replaced
   // --select CATIONS ANIONS, --questions N, --misses FILE.
   bool select = false;
   std::string selectcations, selectanions, questionstext, missesfile;

@@ -19,6 +19,7 @@
 #include "practice/resultslog.h"
 #include "quiz/answerkey.h"
 #include "quiz/classset.h"
+#include "quiz/export.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
@@ -131,7 +132,7 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
   if (!readoptions(args,
                    {"--cations", "--anions", "--heading", "--limits", "--select", "--questions",
-                    "--versions", "--seed"},
+                    "--versions", "--seed", "--force"},
                    o) ||
       o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !onechoice(o) ||
       o.versionstext.empty() || o.out.empty())
@@ -147,6 +148,15 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   const std::size_t sep = names[0].find_last_of('/');
   if (names[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
     return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
+  if (!o.force) {
+    std::string existing;
+    int count = 0;
+    for (const std::string& file : names)
+      if (files.exists(file)) existing += (count++ ? ", " : "") + file;
+    if (count > 0)
+      return fail(existing + (count == 1 ? " already exists" : " already exist") +
+                  "; nothing written (--force replaces " + (count == 1 ? "it" : "them") + ").");
+  }
 
   TToolRandom random(o.seed);
   const TClassSet made =
@@ -205,6 +215,73 @@ int print(const std::string& file, TFileSystem& files) {
   return withquiz(file, files, [](const TCollection& thequiz) { writeout(printquiz(thequiz)); });
 }
 
+// The quizzes for a learning platform, their answers from the lists (the program's own,
+// kelvora.cat and kelvora.ani here, unless others are named); lists the files written.
+int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
+  std::optional<TExportFormat> format;
+  std::string cationfile = "kelvora.cat", anionfile = "kelvora.ani", out;
+  bool cationsgiven = false, aniongiven = false;
+  std::vector<std::string> quizzes;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasvalue = i + 1 < args.size() && !args[i + 1].empty();
+    if (a == "--format") {
+      if (format || !hasvalue || !(format = exportformat(args[++i]))) return usage();
+    } else if (a == "--out") {
+      if (!out.empty() || !hasvalue) return usage();
+      out = args[++i];
+    } else if (a == "--cations") {
+      if (cationsgiven || !hasvalue) return usage();
+      cationfile = args[++i];
+      cationsgiven = true;
+    } else if (a == "--anions") {
+      if (aniongiven || !hasvalue) return usage();
+      anionfile = args[++i];
+      aniongiven = true;
+    } else if (a.rfind("--", 0) == 0 || a.empty()) {
+      return usage();
+    } else {
+      quizzes.push_back(a);
+    }
+  }
+  if (!format || quizzes.empty()) return usage();
+  PCollection cations, anions;
+  if (auto problem = readlist(cationfile, cations, files)) return fail(*problem);
+  if (auto problem = readlist(anionfile, anions, files)) return fail(*problem);
+
+  // Each quiz read whole, filed under its file's name.
+  std::vector<TExportQuiz> read;
+  for (const std::string& file : quizzes) {
+    PCollection thequiz;
+    TQuizLoad load = loadquizfile(file, thequiz, files);
+    if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
+    if (load.state != TFileState::clean)
+      return fail(cp1252toutf8(load.status.message()) + "; nothing written");
+    std::string stem = std::filesystem::path(file).stem().string();
+    read.push_back(exportable(*thequiz, *cations, *anions, utf8tocp1252(stem).value_or(stem)));
+  }
+  std::vector<std::pair<std::vector<std::string>, std::vector<TExportQuiz>>> writes;
+  if (!out.empty()) {
+    std::vector<std::string> names = exportfiles(*format, out, static_cast<int>(read.size()));
+    if (names.empty()) return fail(out + " names no file; nothing written.");
+    writes.emplace_back(std::move(names), std::move(read));
+  } else {
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      std::filesystem::path beside = quizzes[i];
+      beside.replace_extension(std::string(exportextension(*format)));
+      writes.push_back({{beside.string()}, {std::move(read[i])}});
+    }
+  }
+  std::string written;
+  for (const auto& [names, each] : writes) {
+    if (TStatus saved = writeexport(*format, each, names, files); !saved)
+      return fail(cp1252toutf8(saved.message()));
+    for (const std::string& name : names) written += name + "\n";
+  }
+  writeout(written);
+  return 0;
+}
+
 }  // namespace
 
 int quizcommand(const std::vector<std::string>& args, TFileSystem& files) {
@@ -214,5 +291,7 @@ int quizcommand(const std::vector<std::string>& args, TFileSystem& files) {
   if (!args.empty() && args[0] == "key") return key({args.begin() + 1, args.end()}, files);
   if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
   if (args.size() == 2 && args[0] == "print") return print(args[1], files);
+  if (!args.empty() && args[0] == "export")
+    return exportcommand({args.begin() + 1, args.end()}, files);
   return usage();
 }

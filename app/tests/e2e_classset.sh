@@ -32,6 +32,9 @@ heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 typein "$heading" "Unit 4"
 keys "$heading" alt+d
 printandsave period3
+# Told which files the set is saved as, before they are written.
+notice=$(waitwindow "Information")
+keys "$notice" Return
 for v in a b c; do waitfile "period-$v.quz" "no period-$v.quz: $(ls)"; done
 [ -e period-d.quz ] && fail "a fourth version"
 [ -e period3.quz ] && fail "a file for the whole set"

@@ -54,15 +54,15 @@ limits() {
   limitsprompt 2 2
 }
 
-# The heading editor closed by the window manager: no quiz, and the main window has the
-# keyboard again.
+# The heading editor closed by the window manager: no quiz, the heading kept as Done keeps
+# it, and the main window has the keyboard again.
 limits
 heading=$(waitwindow "Quiz Heading - KELVORA\\.HED")
 closerequest "$heading"
 waitgone "Quiz Heading - KELVORA\\.HED"
 waitfocus "$main"
 xdotool search --onlyvisible --name "^Untitled\$" >/dev/null 2>&1 && fail "a quiz was made"
-[ -e KELVORA.HED ] && fail "the heading was saved"
+[ -e KELVORA.HED ] || fail "the heading was not kept"
 
 # The heading, two lines, then Done Editing Heading.
 limits

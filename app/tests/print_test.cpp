@@ -64,6 +64,50 @@ TEST_F(PrintCommand, PromptsThenSendsTheListToLpt1) {
   EXPECT_EQ(screen.printouts[0], fixturelist);
 }
 
+// Quiz -> Preview Printouts is a check item: while it is on, a printout shows first, its
+// pages as the printer would make them; Cancel there sends nothing and says nothing, Print
+// sends it. Off again, printouts go straight out.
+TEST_F(PrintCommand, WithThePreviewOnOnlyPrintInThePreviewSendsThePrintout) {
+  TSymbolWindow& w = open();
+  EXPECT_FALSE(screen.state(w).checked.at(cmpreview));
+  screen.choosemenu(w, cmpreview);
+  EXPECT_TRUE(screen.state(w).checked.at(cmpreview));
+  EXPECT_TRUE(previewprintouts());
+
+  screen.answermessagebox(id_ok);
+  screen.answerpreview(false);
+  screen.choosemenu(w, cmprint);
+  EXPECT_TRUE(screen.printouts.empty()) << "Cancel in the preview prints nothing";
+  EXPECT_TRUE(screen.printnames.empty()) << "the printer was not even opened";
+  EXPECT_EQ(screen.messageboxes.size(), 1u) << "and nothing more is said";
+  ASSERT_EQ(screen.previews.size(), 1u);
+  EXPECT_EQ(screen.previewnames[0], "Ion lists");
+  ASSERT_EQ(screen.previews[0].pages.size(), 1u);
+  EXPECT_EQ(screen.previews[0].pages[0].text.rfind("Cations:", 0), 0u);
+  EXPECT_FALSE(screen.previews[0].footers[0].shown());
+
+  screen.answermessagebox(id_ok);
+  screen.answerpreview(true);
+  screen.choosemenu(w, cmprint);
+  ASSERT_EQ(screen.printouts.size(), 1u);
+  EXPECT_EQ(screen.printouts[0], fixturelist);
+
+  screen.choosemenu(w, cmpreview);
+  EXPECT_FALSE(screen.state(w).checked.at(cmpreview));
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(w, cmprint);
+  EXPECT_EQ(screen.previews.size(), 2u) << "no preview once it is off";
+  EXPECT_EQ(screen.printouts.size(), 2u);
+}
+
+TEST_F(PrintCommand, PrintSetupAsksThePlatform) {
+  TSymbolWindow& w = open();
+  screen.answerprintsetup(false);
+  screen.choosemenu(w, cmprintsetup);
+  EXPECT_EQ(screen.printsetups, 1);
+  EXPECT_TRUE(screen.printouts.empty());
+}
+
 TEST_F(PrintCommand, CancelAtThePromptSendsNothing) {
   TSymbolWindow& w = open();
   screen.answermessagebox(id_cancel);

@@ -233,7 +233,11 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
                                   {"Class &Set", 104},
                                   {"&Print List", 105},
                                   {"-", 0},
-                                  {"&Exit...Alt-X", 24340}}));
+                                  {"&Exit...Alt-X", 24340},
+                                  {"-", 0},
+                                  {"Print Set&up...", 107},
+                                  {"Pre&view Printouts", 108},
+                                  {"E&xport...", 106}}));
   EXPECT_EQ(top[1].text, "&List");
   EXPECT_EQ(
       items(top[1]),

@@ -12,6 +12,9 @@
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
 #include "data/testing/faultyfilesystem.h"
+#include "quiz/headingwindow.h"
+#include "quiz/quiz.h"
+#include "quiz/quizfile.h"
 
 namespace {
 
@@ -44,6 +47,10 @@ const TWayOut waysout[] = {
      }},
     {"QuizExit", [](TScriptedPlatform& s, TSymbolWindow& w) { s.choosemenu(w, cm_Exit); }},
     {"CloseBox", [](TScriptedPlatform& s, TSymbolWindow& w) { s.close(w); }},
+    {"AltXInTheQuizWindow",
+     [](TScriptedPlatform& s, TSymbolWindow& w) {
+       s.key(w.quizdesk().quizwindow(), TKeyStroke{.code = 'x', .alt = true});
+     }},
 };
 
 class Quitting : public MainWindowTest, public ::testing::WithParamInterface<TWayOut> {
@@ -147,6 +154,131 @@ TEST_P(Quitting, AFileChangedMeanwhileIsReadAgainBeforeTheChangeIsSaved) {
   rows.push_back({"barium", "Ba", 2});
   EXPECT_EQ(readbytes(catfile()), listbytes(rows)) << "lithium once, barium kept";
 }
+
+// A quiz made in this run and not saved is asked about on every way out, as closing the quiz
+// window asks, with Cancel beside Yes and No.
+class QuittingWithAQuiz : public MainWindowTest, public ::testing::WithParamInterface<TWayOut> {
+ protected:
+  // Starts the program and makes a quiz, which the quiz window shows.
+  TSymbolWindow& startwithnewquiz() {
+    registerstreamtypes();
+    writelists(somecations, someanions);
+    app = std::make_unique<TFullDiskApp>(dir, defaultfilesystem());
+    app->start();
+    TSymbolWindow& w = app->main();
+    screen.answerdialog(TScriptedPlatform::ok({{101, "3"}, {102, "2"}}));
+    screen.choosemenu(w, cmnew);
+    screen.seteditor(w.quizdesk().headingwindow(), "Unit 9");
+    screen.choosemenu(w.quizdesk().headingwindow(), cmdoneheading);
+    EXPECT_TRUE(screen.state(w.quizdesk().quizwindow()).visible);
+    return w;
+  }
+  std::vector<std::string> quizfiles() const {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.path().extension() == ".quz") out.push_back(entry.path().filename().string());
+    return out;
+  }
+  void TearDown() override {
+    app.reset();
+    MainWindowTest::TearDown();
+  }
+  std::unique_ptr<TFullDiskApp> app;
+};
+
+TEST_P(QuittingWithAQuiz, CancelStaysNoEndsAndNothingIsSaved) {
+  TSymbolWindow& w = startwithnewquiz();
+  screen.answermessagebox(id_cancel);
+  GetParam().quit(screen, w);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text, "Do you want to save the quiz?");
+  EXPECT_EQ(screen.messageboxes[0].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[0].flags, 35u) << "question icon, Yes, No and Cancel";
+  EXPECT_EQ(screen.messageboxes[0].owner, &w);
+  EXPECT_FALSE(screen.quitposted());
+  EXPECT_FALSE(screen.state(w).destroyed);
+  EXPECT_TRUE(screen.state(w.quizdesk().quizwindow()).visible) << "the quiz still shows";
+
+  screen.answermessagebox(id_no);
+  screen.post([&] { GetParam().quit(screen, w); });
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_TRUE(quizfiles().empty());
+}
+
+TEST_P(QuittingWithAQuiz, YesSavesTheQuizThenEndsAndACancelledSaveAsStays) {
+  TSymbolWindow& w = startwithnewquiz();
+  const std::string first = w.quizdesk().quiz().at<TQuiz>(0)->letters;
+  screen.answermessagebox(id_yes);
+  screen.answerdialog(TScriptedPlatform::cancel());
+  GetParam().quit(screen, w);
+  EXPECT_FALSE(screen.quitposted()) << "a Save As cancelled loses nothing";
+  EXPECT_EQ(screen.dialogs.back().found, "FILESAVE");
+
+  screen.answermessagebox(id_yes);
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "unit9").string()));
+  screen.post([&] { GetParam().quit(screen, w); });
+  EXPECT_EQ(app->run(), 0);
+  ASSERT_EQ(quizfiles(), std::vector<std::string>{"unit9.quz"});
+  PCollection saved;
+  ASSERT_TRUE(loadquizfile(dir / "unit9.quz", saved, defaultfilesystem()).replaced);
+  EXPECT_EQ(saved->at<TQuiz>(0)->letters, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, QuittingWithAQuiz, ::testing::ValuesIn(waysout),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only a quiz still unsaved is asked about: one saved or let go (No to the save question,
+// Don't Print) asks nothing at the way out; one whose Save As was cancelled is asked about.
+struct TQuizDone {
+  const char* name;
+  int command;               // of the quiz window: 1 Print, 2 Don't Print
+  std::vector<int> answers;  // the printer prompt and the save question
+  bool saved = false;        // Save As given a name
+  bool asked = false;        // the way out asks
+};
+
+class QuittingAfterTheQuiz : public MainWindowTest,
+                             public ::testing::WithParamInterface<TQuizDone> {
+ protected:
+  void TearDown() override {
+    app.reset();
+    MainWindowTest::TearDown();
+  }
+  std::unique_ptr<TFullDiskApp> app;
+};
+
+TEST_P(QuittingAfterTheQuiz, OnlyAQuizNeitherSavedNorLetGoIsAskedAbout) {
+  const TQuizDone& c = GetParam();
+  registerstreamtypes();
+  writelists(somecations, someanions);
+  app = std::make_unique<TFullDiskApp>(dir, defaultfilesystem());
+  app->start();
+  TSymbolWindow& w = app->main();
+  screen.answerdialog(TScriptedPlatform::ok({{101, "3"}, {102, "2"}}));
+  screen.choosemenu(w, cmnew);
+  screen.choosemenu(w.quizdesk().headingwindow(), cmdoneheading);
+  for (int answer : c.answers) screen.answermessagebox(answer);
+  if (c.answers.back() == id_yes)
+    screen.answerdialog(c.saved ? TScriptedPlatform::choosefile((dir / "unit9").string())
+                                : TScriptedPlatform::cancel());
+  screen.choosemenu(w.quizdesk().quizwindow(), c.command);
+  screen.messageboxes.clear();
+  if (c.asked) screen.answermessagebox(id_no);
+  screen.post([&] { screen.choosemenu(w, cm_Exit); });
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_EQ(screen.messageboxes.size(), c.asked ? 1u : 0u);
+  EXPECT_EQ(std::filesystem::exists(dir / "unit9.quz"), c.saved);
+}
+
+const TQuizDone quizzesdone[] = {
+    {"PrintedAndSaved", 1, {id_ok, id_yes}, true, false},
+    {"PrintedNotSaved", 1, {id_ok, id_no}, false, false},
+    {"NotPrintedNotSaved", 2, {id_no}, false, false},
+    {"PrintedSaveAsCancelled", 1, {id_ok, id_yes}, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Quiz, QuittingAfterTheQuiz, ::testing::ValuesIn(quizzesdone),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The save on the way out finds that another program removed the ion of the unsaved Change:
 // nothing is left to save, but the change is lost, so the window stays and says so; the next

@@ -259,13 +259,14 @@ TEST_F(QuizRoad, TheHeadingLastsFromQuizToQuizAndFromRunToRun) {
   dontprint();
   newquiz("1", "1");
   EXPECT_EQ(screen.state(first.quizdesk().headingwindow()).editortext, "Unit 3 test\r\n");
-  // Edits after the last Done are not asked about and not written when the program closes.
-  screen.typeeditor(first.quizdesk().headingwindow(), "unsaved");
+  // Edits after the last Done are not asked about; closing the program keeps them, as Done
+  // and the editor's own close do.
+  screen.typeeditor(first.quizdesk().headingwindow(), "kept");
   EXPECT_TRUE(first.canclose());
   window.reset();
-  EXPECT_EQ(readbytes(heading()), "Unit 3 test\r\n");
+  EXPECT_EQ(readbytes(heading()), "Unit 3 test\r\nkept");
   TSymbolWindow& second = start();
-  EXPECT_EQ(screen.state(second.quizdesk().headingwindow()).editortext, "Unit 3 test\r\n");
+  EXPECT_EQ(screen.state(second.quizdesk().headingwindow()).editortext, "Unit 3 test\r\nkept");
 }
 
 TEST_F(QuizRoad, AHeadingThatCannotBeSavedIsReportedAndTheQuizIsMadeAllTheSame) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tests/quizfixture.h"
+#include "platform/escp.h"
 #include "quiz/answerkey.h"
 #include "quiz/classset.h"
 #include "quiz/printquiz.h"
@@ -206,14 +207,20 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "classroom").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   done();
 
   EXPECT_EQ(readbytes(dir / "KELVORA.HED"), "Unit 5\r\nName:");
-  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
   EXPECT_EQ(screen.messageboxes[0].text, "Make sure your printer is ready.");
   EXPECT_EQ(screen.messageboxes[1].text, "Do you want to save the class set?");
   EXPECT_EQ(screen.messageboxes[1].caption, "Information");
   EXPECT_EQ(screen.messageboxes[1].flags, 36u);
+  EXPECT_EQ(screen.messageboxes[2].text,
+            "The class set is saved as classr-a.quz to classr-c.quz: names are cut to 6 "
+            "characters.");
+  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[2].flags, 33u);
   EXPECT_EQ(screen.dialogs.back().found, "FILESAVE");
   EXPECT_EQ(quizfiles(),
             (std::vector<std::string>{"classr-a.quz", "classr-b.quz", "classr-c.quz"}));
@@ -241,6 +248,14 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   EXPECT_EQ(screen.printnames, (std::vector<std::string>{"Class set", "Answer keys"}));
   EXPECT_EQ(screen.printouts[0], versions);
   EXPECT_EQ(screen.printouts[1], keys);
+  // Each version and each key is a part of its printout, named for its footers.
+  for (std::size_t job = 0; job < 2; ++job) {
+    ASSERT_EQ(screen.printsections[job].size(), 3u);
+    for (std::size_t v = 0; v < 3; ++v)
+      EXPECT_EQ(screen.printsections[job][v].name,
+                std::string(job == 0 ? "Class set, Version " : "Answer keys, Version ") +
+                    static_cast<char>('A' + v));
+  }
   // Each version after the first starts on a new page.
   EXPECT_NE(screen.printouts[0].find("\x0C\r\nUnit 5\r\nName:\r\nVersion B\r\n"),
             std::string::npos);
@@ -254,6 +269,42 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
   EXPECT_FALSE(screen.state(desk().headingwindow()).visible);
   EXPECT_EQ(screen.focus(), &w);
   putquizaway();
+}
+
+// Versions of two pages (a long heading): each version's pages and each key's are numbered
+// on their own, under the version's name, as the preview and the printer show them.
+TEST_F(QuizKey, AClassSetOfThreeNumbersEachVersionsPagesOnTheirOwn) {
+  start(ions(6), ions(6));
+  std::string heading;
+  for (int i = 1; i <= 60; ++i) heading += "Heading line " + std::to_string(i) + "\r\n";
+  classset("6", "6", "3");
+  screen.seteditor(desk().headingwindow(), heading + "Name:");
+  screen.answermessagebox(id_ok);  // printer
+  screen.answermessagebox(id_no);  // save?
+  done();
+  ASSERT_EQ(screen.printsections.size(), 2u);
+  const TPrintedDocument versions = escpdocument(screen.printsections[0], "Class set");
+  std::vector<std::string> footers;
+  for (const TSheetFooter& footer : versions.footers) footers.push_back(footer.text());
+  EXPECT_EQ(footers,
+            (std::vector<std::string>{
+                "Class set, Version A: page 1 of 2", "Class set, Version A: page 2 of 2",
+                "Class set, Version B: page 1 of 2", "Class set, Version B: page 2 of 2",
+                "Class set, Version C: page 1 of 2", "Class set, Version C: page 2 of 2"}));
+  // Each version's key starts on a sheet of its own, with the version's heading on it.
+  const TPrintedDocument keys = escpdocument(screen.printsections[1], "Answer keys");
+  ASSERT_EQ(keys.pages.size(), keys.footers.size());
+  int starts = 0;
+  for (std::size_t i = 0; i < keys.pages.size(); ++i) {
+    const TSheetFooter& footer = keys.footers[i];
+    ASSERT_TRUE(footer.shown()) << i;
+    EXPECT_EQ(footer.name.rfind("Answer keys, Version ", 0), 0u);
+    if (footer.page == 1) {
+      ++starts;
+      EXPECT_EQ(keys.pages[i].text.rfind("Heading line 1", 0), 0u) << i;
+    }
+  }
+  EXPECT_EQ(starts, 3);
 }
 
 TEST_F(QuizKey, LimitsThatAllowTooFewVersionsAreAWarningAndNothingIsMade) {
@@ -416,46 +467,61 @@ TEST_F(QuizKey, TheNameTypedNamesTheFilesOfTheSet) {
     if (c.files.empty()) {
       if (c.warned) screen.answermessagebox(id_ok);
       screen.answerdialog(TScriptedPlatform::cancel());
+    } else {
+      screen.answermessagebox(id_ok);  // the files it is saved as
     }
     done();
     EXPECT_EQ(quizfiles(), c.files);
     EXPECT_EQ(screen.beeps, c.files.empty() && !c.warned ? 1 : 0);
-    EXPECT_EQ(screen.messageboxes.size(), c.warned ? 3u : 2u);
+    EXPECT_EQ(screen.messageboxes.size(), c.files.empty() && !c.warned ? 2u : 3u);
     if (c.warned) {
       EXPECT_EQ(screen.messageboxes[2].text, "You may not use a space in a file name!!");
     }
   }
 }
 
-// The set's Save As asks as the quiz's does: the overwrite question first, then the space
-// test; No and the warning each bring the dialog back with the path chosen.
-TEST_F(QuizKey, OverwriteIsAskedBeforeTheSpaceTestAndEachBringsTheDialogBack) {
+// The set's Save As refuses a space first, then tells the files it writes, then names those
+// that exist in the overwrite question; the warning, Cancel at the notice and No each bring
+// the dialog back with the path chosen, and another class's set stays as it was.
+TEST_F(QuizKey, TheSetsSaveTellsItsFilesAndNamesThoseThatExist) {
   start();
   writebytes(dir / "two wo-b.quz", "old");
-  writebytes(dir / "set-a.quz", "old a");
+  writebytes(dir / "period-a.quz", "old a");
+  writebytes(dir / "period-b.quz", "old b");
   classset("3", "2", "2");
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "two words").string()));
-  screen.answermessagebox(id_yes);  // overwrite?
-  screen.answermessagebox(id_ok);   // no spaces
-  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_ok);  // no spaces
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "period4").string()));
+  screen.answermessagebox(id_cancel);  // the files it is saved as
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "period4").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   screen.answermessagebox(id_no);  // overwrite?
-  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "p4").string()));
+  screen.answermessagebox(id_ok);  // the files it is saved as
   done();
-  ASSERT_EQ(screen.messageboxes.size(), 5u);
-  EXPECT_EQ(screen.messageboxes[2].text, "File Already Exists.  Overwrite?");
-  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
-  EXPECT_EQ(screen.messageboxes[2].flags, 36u);
-  EXPECT_EQ(screen.messageboxes[3].text, "You may not use a space in a file name!!");
-  EXPECT_EQ(screen.messageboxes[3].flags, 48u);
-  EXPECT_EQ(screen.messageboxes[4].text, "File Already Exists.  Overwrite?");
-  ASSERT_EQ(screen.dialogs.size(), 5u);  // limits, versions, then Save As three times
+  std::vector<std::string> said;
+  for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
+    said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
+                   screen.messageboxes[i].text);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "48 You may not use a space in a file name!!",
+                      "33 The class set is saved as period-a.quz to period-b.quz: names are cut "
+                      "to 6 characters.",
+                      "33 The class set is saved as period-a.quz to period-b.quz: names are cut "
+                      "to 6 characters.",
+                      "36 period-a.quz to period-b.quz already exist. Overwrite them?",
+                      "33 The class set is saved as p4-a.quz to p4-b.quz.",
+                  }));
+  ASSERT_EQ(screen.dialogs.size(), 6u);  // limits, versions, then Save As four times
   EXPECT_EQ(screen.dialogs[3].opentexts.at(100), "two words");
-  EXPECT_EQ(screen.dialogs[4].opentexts.at(100), "set");
-  EXPECT_EQ(quizfiles(), (std::vector<std::string>{"set-a.quz", "two wo-b.quz"}));
+  EXPECT_EQ(screen.dialogs[5].opentexts.at(100), "period4");
+  EXPECT_EQ(quizfiles(), (std::vector<std::string>{"p4-a.quz", "p4-b.quz", "period-a.quz",
+                                                   "period-b.quz", "two wo-b.quz"}));
   EXPECT_EQ(readbytes(dir / "two wo-b.quz"), "old");
-  EXPECT_EQ(readbytes(dir / "set-a.quz"), "old a");
+  EXPECT_EQ(readbytes(dir / "period-a.quz"), "old a");
+  EXPECT_EQ(readbytes(dir / "period-b.quz"), "old b");
 }
 
 // A version that cannot be written is reported by its file; the dialog comes back, and the
@@ -467,19 +533,103 @@ TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {
   screen.answermessagebox(id_ok);   // printer
   screen.answermessagebox(id_yes);  // save?
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_ok);   // the files
   screen.answermessagebox(id_yes);  // overwrite
   screen.answermessagebox(id_ok);   // the failure
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "other").string()));
+  screen.answermessagebox(id_ok);  // the files
   done();
-  ASSERT_EQ(screen.messageboxes.size(), 4u);
-  EXPECT_EQ(screen.messageboxes[2].text, "File Already Exists.  Overwrite?");
-  EXPECT_EQ(screen.messageboxes[3].caption, "Warning");
-  EXPECT_EQ(screen.messageboxes[3].flags, 48u);
-  EXPECT_EQ(screen.messageboxes[3].text.rfind("The class set was not saved whole.", 0), 0u);
-  EXPECT_NE(screen.messageboxes[3].text.find("set-b.quz"), std::string::npos)
-      << screen.messageboxes[3].text;
+  ASSERT_EQ(screen.messageboxes.size(), 6u);
+  EXPECT_EQ(screen.messageboxes[3].text, "set-b.quz already exists. Overwrite it?");
+  EXPECT_EQ(screen.messageboxes[4].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[4].flags, 48u);
+  EXPECT_EQ(screen.messageboxes[4].text.rfind("The class set was not saved whole.", 0), 0u);
+  EXPECT_NE(screen.messageboxes[4].text.find("set-b.quz"), std::string::npos)
+      << screen.messageboxes[4].text;
   EXPECT_EQ(quizfiles(), (std::vector<std::string>{"other-a.quz", "other-b.quz", "set-a.quz"}));
   EXPECT_EQ(screen.messageboxes[0].owner, &w);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Export ---
+
+class QuizExport : public QuizKey {};
+
+// Nothing made or opened yet: a message, no dialog.
+TEST_F(QuizExport, WithNoQuizThereIsNothingToExport) {
+  TSymbolWindow& w = start();
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(w, cmexport);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[0].text.rfind("There is no quiz to export.", 0), 0u);
+  EXPECT_TRUE(screen.dialogs.empty());
+}
+
+// A class set made last goes out as its versions, one file each for GIFT; the overwrite
+// question names the files that exist, No brings the dialog back, and the choice of format
+// is there again next time.
+TEST_F(QuizExport, AClassSetExportsEachVersionAndNamesTheFilesThatExist) {
+  TSymbolWindow& w = start(ions(6), ions(6));
+  classset("6", "6", "3");
+  screen.answermessagebox(id_cancel);  // printer
+  screen.answermessagebox(id_no);      // save?
+  done();
+  writebytes(dir / "set-b.txt", "another class");
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok({}, {102}));  // GIFT
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_no);  // overwrite?
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "unit").string()));
+  screen.answermessagebox(id_ok);  // exported
+  screen.choosemenu(w, cmexport);
+  std::vector<std::string> said;
+  for (const TMessageBoxCall& box : screen.messageboxes) said.push_back(box.text);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "set-b.txt already exists. Overwrite it?",
+                      "The quiz was exported as unit-a.txt to unit-c.txt.",
+                  }));
+  EXPECT_EQ(readbytes(dir / "set-b.txt"), "another class");
+  for (const char* version : {"a", "b", "c"}) {
+    const std::string text = readbytes(dir / (std::string("unit-") + version + ".txt"));
+    EXPECT_EQ(text.rfind(std::string("$CATEGORY: $course$/top/Version ") +
+                             static_cast<char>(std::toupper(version[0])) + "\n",
+                         0),
+              0u)
+        << text;
+  }
+  screen.answerdialog([](TDialogRun& run) {
+    EXPECT_EQ(run.check(102), 1) << "GIFT, as chosen last";
+    run.click(id_cancel);
+  });
+  screen.choosemenu(w, cmexport);
+}
+
+// A file that cannot be written: the failure names it and the dialog comes back.
+TEST_F(QuizExport, AnExportThatCannotBeWrittenIsToldByItsFile) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz");
+  putquizaway();
+  std::filesystem::create_directory(dir / "q.xml");  // no file can replace it
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok());  // Moodle XML
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "q").string()));
+  screen.answermessagebox(id_yes);  // overwrite?
+  screen.answermessagebox(id_ok);   // the failure
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmexport);
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].text.rfind("The quiz was not exported.", 0), 0u);
+  EXPECT_NE(screen.messageboxes[1].text.find("q.xml"), std::string::npos)
+      << screen.messageboxes[1].text;
+  EXPECT_EQ(screen.dialogs.back().found, "FILESAVE") << "the dialog came back";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "q.xml"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

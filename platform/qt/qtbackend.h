@@ -26,7 +26,18 @@
 
 class QApplication;
 class QLabel;
+class QSettings;
 class QTextBrowser;
+
+// The program's settings: kelvora.ini in the user's configuration folder
+// ($XDG_CONFIG_HOME/kelvora/kelvora.ini on Linux). The window thread's alone.
+QSettings& kelvorasettings();
+
+// The window a dialog or message box stacks over and gives the keyboard back to
+// (qtdialog.cpp), and the modal run of such a dialog: it takes the keyboard as it shows,
+// and the window it was opened from gets it back.
+QWidget* ownerwidget(const TWindowsObject* owner);
+int runmodal(QDialog& dialog);
 
 // Draws a window's paint() on a QPainter. `area`: the part of the page being painted, in
 // page coordinates.
@@ -103,6 +114,12 @@ class TQtPlatform : public TPlatform {
   // from a thread of its own.
   TOpenedDevice opendevice(std::string_view device, std::string_view document,
                            TPrintTalk& talk) override;
+  // Print Setup: Qt's print dialog (qtprintsetup.cpp); the preview of printouts, its
+  // choice kept in kelvora.ini (qtpreview.cpp).
+  bool printsetup(TWindowsObject* owner) override;
+  bool previewing() const override;
+  void setpreviewing(bool on) override;
+  bool previewprintout(const TPrintedDocument& printout, std::string_view document) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override;
 

@@ -32,8 +32,12 @@ class TCupsSink : public TJobSink {
            lasterror;
   }
 
-  int create(const QByteArray& queue, const QByteArray& title) override {
-    return createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+  int create(const QByteArray& queue, const QByteArray& title, int copies) override {
+    if (copies <= 1)
+      return createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+    QByteArray count = QByteArray::number(copies);
+    cups_option_t option{const_cast<char*>("copies"), count.data()};
+    return createjob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 1, &option);
   }
   bool send(const QByteArray& queue, int id, const QByteArray& title,
             const QByteArray& pdf) override {
@@ -74,7 +78,8 @@ std::shared_ptr<TJobSink> cupssink() {
 }
 
 TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QString& title,
-              const QByteArray& pdf, TPrintProgress& progress, QString& refusal) {
+              const QByteArray& pdf, TPrintProgress& progress, QString& refusal,
+              int copies) {
   struct TJob {
     QString refusal;  // "" when the job went in whole
   };
@@ -82,7 +87,7 @@ TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QStr
   progress.sending(printer);
   const bool answered = runbounded(
       [job, sink = std::move(sink), queue = printer.section('/', 0, 0).toUtf8(),
-       title = title.toUtf8(), pdf](const std::atomic<bool>& abandoned) {
+       title = title.toUtf8(), pdf, copies](const std::atomic<bool>& abandoned) {
         // The print system's own words, without the full stop the program's message adds.
         auto refused = [&] {
           QString why = sink->refusal();
@@ -90,7 +95,7 @@ TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QStr
           job->refusal = why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
         };
         if (abandoned) return;
-        const int id = sink->create(queue, title);
+        const int id = sink->create(queue, title, copies);
         if (id == 0) {
           refused();
           return;

@@ -15,8 +15,8 @@ class TPrintProgress;
 class TJobSink {
  public:
   virtual ~TJobSink() = default;
-  // A new job named `title` on `queue`: its id, or 0 when refused.
-  virtual int create(const QByteArray& queue, const QByteArray& title) = 0;
+  // A new job named `title` on `queue`, of `copies` copies: its id, or 0 when refused.
+  virtual int create(const QByteArray& queue, const QByteArray& title, int copies) = 0;
   // Sends the job's one document, a PDF. False when refused.
   virtual bool send(const QByteArray& queue, int id, const QByteArray& title,
                     const QByteArray& pdf) = 0;
@@ -35,6 +35,6 @@ enum class TSent { printed, refused, cancelled, noanswer };
 
 // Sends `pdf` as the job `title` to the printer `printer` (a CUPS destination, perhaps with
 // an instance after "/") through `sink`. `refusal` says why when it was refused, without a
-// full stop.
+// full stop. The print system makes `copies` copies of it.
 TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QString& title,
-              const QByteArray& pdf, TPrintProgress& progress, QString& refusal);
+              const QByteArray& pdf, TPrintProgress& progress, QString& refusal, int copies = 1);

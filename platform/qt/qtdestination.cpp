@@ -1,33 +1,28 @@
 #include "platform/qt/qtdestination.h"
 
-#include <QList>
 #include <QPrinter>
 #include <atomic>
 #include <memory>
 
 #include "platform/qt/qtprintworker.h"
 
-QPrinterInfo chosenprinter() {
-  QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull()) {
-    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-    if (all.size() == 1) printer = all.front();
-  }
-  return printer;
-}
-
 TDestination finddestination(TPrintProgress& progress) {
-  // The worker's own copy: it may outlive this call.
+  // The worker's own copies: it may outlive this call, and the choice is the window
+  // thread's.
   auto found = std::make_shared<TDestination>();
+  const TPrintChoice choice = printchoice();
   const bool answered = runbounded(
-      [found](const std::atomic<bool>&) {
-        found->printer = chosenprinter();
-        if (!found->printer.isNull())
-          found->layout = QPrinter(found->printer, QPrinter::HighResolution).pageLayout();
+      [found, choice](const std::atomic<bool>&) {
+        found->printer = chosenprinter(choice);
+        if (found->printer.isNull()) return;
+        QPrinter printer(found->printer, QPrinter::HighResolution);
+        if (choice.paper) printer.setPageSize(*choice.paper);
+        found->layout = printer.pageLayout();
       },
       answerpatience, progress);
   if (!answered) return {};
   TDestination result = *found;
   result.answered = true;
+  result.copies = choice.copies;
   return result;
 }

@@ -396,6 +396,7 @@ QString fitmessage(const QString& text, const QFontMetrics& metrics, int width, 
   }
   return paragraphs.join('\n');
 }
+}  // namespace
 
 // The window a dialog or message box stacks over and gives the keyboard back to: the one
 // it was opened from. That is the open modal run, or the program's window that has the
@@ -434,7 +435,6 @@ int runmodal(QDialog& dialog) {
   }
   return result;
 }
-}  // namespace
 
 int TQtPlatform::execdialog(TDialog& dialog) {
   const TDialogTemplate* tmpl = finddialog(dialog.Name);

@@ -30,7 +30,7 @@ QFont printerfont(qreal pixels, int stretch = 100) {
 }  // namespace
 
 void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi,
-              const TPageFooter& footer) {
+              const TSheetFooter& footer) {
   const qreal scale =
       std::min({1.0, area.width() / (gridwidth * dpi), area.height() / (gridheight * dpi)});
   const qreal cellw = dpi / 10 * scale, cellh = dpi / 6 * scale;
@@ -71,18 +71,20 @@ void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dp
     painter.drawGlyphRun(QPointF(0, 0), drawn);
   }
   // Below the grid, in the small face: where the sheet belongs in its printout.
-  if (footer.pages > 1) {
+  if (footer.shown()) {
     painter.setFont(printerfont(cellh * 0.62));
     const QRectF line(left, top + gridheight * dpi * scale, gridwidth * dpi * scale, cellh);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, footer.document);
-    painter.drawText(
-        line, Qt::AlignRight | Qt::AlignVCenter,
-        "page " + QString::number(footer.page) + " of " + QString::number(footer.pages));
+    const std::string text = footer.text();
+    QString shown(static_cast<qsizetype>(text.size()), QChar());
+    for (std::size_t i = 0; i < text.size(); ++i)
+      shown[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(printedunicode(text[i])));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, shown);
   }
 }
 
 TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
-                  const QPageLayout& layout, TPrintProgress& progress) {
+                  const QPageLayout& layout, TPrintProgress& progress,
+                  const std::vector<TSheetFooter>& footers) {
   QPdfWriter writer(&out);
   writer.setTitle(document);
   writer.setCreator("kelvora");
@@ -95,7 +97,8 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !writer.newPage()) return TWritten::failed;
-    drawpage(painter, pages[static_cast<std::size_t>(i)], area, dpi, {document, i + 1, count});
+    const auto at = static_cast<std::size_t>(i);
+    drawpage(painter, pages[at], area, dpi, footerof(footers, at, pages.size(), document));
     if (!progress.page(i + 1)) {
       painter.end();
       return TWritten::cancelled;
@@ -104,3 +107,9 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
   return painter.end() ? TWritten::done : TWritten::failed;
 }
 
+TSheetFooter footerof(const std::vector<TSheetFooter>& footers, std::size_t i, std::size_t pages,
+                      const QString& document) {
+  if (i < footers.size()) return footers[i];
+  if (pages < 2) return {};
+  return {document.toLatin1().toStdString(), static_cast<int>(i) + 1, static_cast<int>(pages)};
+}

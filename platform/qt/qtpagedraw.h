@@ -13,22 +13,23 @@
 
 class TPrintProgress;
 
-// Where a sheet belongs in its printout; a printout of one page has none.
-struct TPageFooter {
-  QString document;
-  int page = 0, pages = 0;
-};
-
 // Draws one page: the printer's 8 by 11 inch grid centred on `area` (device pixels at
 // `dpi`), made smaller only where the area is smaller. Subscripts are smaller and lower in
 // their character cell, superscripts smaller and higher. Below the grid, on a printout of
-// more than one page, the footer: the document's name and "page N of M".
+// more than one page (of its part), the footer: "Quiz: page 2 of 3".
 void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi,
-              const TPageFooter& footer = {});
+              const TSheetFooter& footer = {});
 
 enum class TWritten { done, failed, cancelled };
 
 // The pages as a PDF titled `document` on `out`, laid out in the printable part of
-// `layout`, each page told to `progress` as it is drawn.
+// `layout`, each page told to `progress` as it is drawn. `footers` are the pages' own (one
+// a page, as escpdocument() gives them); empty: the pages counted as one printout.
 TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
-                  const QPageLayout& layout, TPrintProgress& progress);
+                  const QPageLayout& layout, TPrintProgress& progress,
+                  const std::vector<TSheetFooter>& footers = {});
+
+// The footer of page `i` of `pages`: from `footers` when there is one for it, else the
+// page counted in the whole printout `document`.
+TSheetFooter footerof(const std::vector<TSheetFooter>& footers, std::size_t i, std::size_t pages,
+                      const QString& document);

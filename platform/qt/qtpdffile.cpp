@@ -128,7 +128,7 @@ QString makeprintouts(const QString& folder, TFileSystem& files, QString& error)
 
 QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
                 const QString& folder, const QDateTime& when, TPrintProgress& progress,
-                QString& error) {
+                QString& error, const std::vector<TSheetFooter>& footers) {
   error.clear();
   TFileSystem& files = TPlatform::current().filesystem();
   const QString printouts = makeprintouts(folder, files, error);
@@ -149,7 +149,7 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
   // The name was free when it was chosen: a file put there meanwhile is not replaced.
   save.expect(TFileStamp{});
   TSaveDevice out(save);
-  const TWritten written = writepdf(out, pages, document, pdflayout(), progress);
+  const TWritten written = writepdf(out, pages, document, pdflayout(), progress, footers);
   if (written == TWritten::cancelled) {
     save.abandon();
     return {};
@@ -173,8 +173,9 @@ QPageLayout pdflayout() {
 }
 
 QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
-                 const QString& folder, const QDateTime& when, QString& error) {
+                 const QString& folder, const QDateTime& when, QString& error,
+                 const std::vector<TSheetFooter>& footers) {
   TPrintProgress progress(document, static_cast<int>(pages.size()));
-  return savepdf(pages, document, folder, when, progress, error);
+  return savepdf(pages, document, folder, when, progress, error, footers);
 }
 

@@ -18,12 +18,14 @@ QPageLayout pdflayout();
 // The pages as a PDF in `folder`/Printouts, named after the document and `when`; gives its
 // path, or "" with `error` set when it could not be written ("" too when the teacher
 // cancelled it in `progress`).
+// `footers` as writepdf() takes them.
 QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
                 const QString& folder, const QDateTime& when, TPrintProgress& progress,
-                QString& error);
+                QString& error, const std::vector<TSheetFooter>& footers = {});
 // The same with a progress of its own.
 QString pdfpages(const std::vector<TPrintedPage>& pages, const QString& document,
-                 const QString& folder, const QDateTime& when, QString& error);
+                 const QString& folder, const QDateTime& when, QString& error,
+                 const std::vector<TSheetFooter>& footers = {});
 
 // Shows the PDF at `path` in the desktop's viewer. False when none took it: no opener, an
 // opener that could not start, or one that ended with a failure.

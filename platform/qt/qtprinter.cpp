@@ -37,13 +37,14 @@ std::string cp1252(const QString& text) {
 // The pages as one job on `printer` (its paper `layout`), named `document`; `error` says why
 // when it was refused. Through CUPS where it is there, else through Qt's print engine.
 TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
-                 const std::vector<TPrintedPage>& pages, const QString& document,
-                 TPrintProgress& progress, QString& error) {
+                 const std::vector<TPrintedPage>& pages, const std::vector<TSheetFooter>& footers,
+                 const QString& document, int copies, TPrintProgress& progress,
+                 QString& error) {
   const QString name = info.printerName();
   if (std::shared_ptr<TJobSink> sink = cupssink()) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    switch (writepdf(buffer, pages, document, layout, progress)) {
+    switch (writepdf(buffer, pages, document, layout, progress, footers)) {
       case TWritten::cancelled:
         return TSent::cancelled;
       case TWritten::failed:
@@ -53,13 +54,15 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
         break;
     }
     QString refusal;
-    const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal);
+    const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal, copies);
     if (sent == TSent::refused) error = "Could not print on the printer " + name + ": " + refusal;
     return sent;
   }
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(document);
   printer.setCreator("kelvora");
+  printer.setPageLayout(layout);
+  printer.setCopyCount(copies);
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
     error = "Could not print on the printer " + name + ": it does not take the printout";
@@ -75,7 +78,8 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
               QString::number(i);
       return TSent::refused;
     }
-    drawpage(painter, pages[static_cast<std::size_t>(i)], area, dpi, {document, i + 1, count});
+    const auto at = static_cast<std::size_t>(i);
+    drawpage(painter, pages[at], area, dpi, footerof(footers, at, pages.size(), document));
     if (!progress.page(i + 1)) {
       printer.abort();
       painter.end();
@@ -106,6 +110,11 @@ class TEmulatedPrinter : public TDeviceFile {
     return Problem;
   }
 
+  TStatus startpart(std::string_view name) override {
+    if (!Closed) Printer.startpart(name);
+    return Problem;
+  }
+
   TStatus close() override {
     if (Closed) return Problem;
     Closed = true;
@@ -115,8 +124,10 @@ class TEmulatedPrinter : public TDeviceFile {
 
  private:
   TStatus finish() {
+    const std::vector<TPrintPart> parts = Printer.parts();
     const std::vector<TPrintedPage> pages = Printer.finish();
     if (pages.empty()) return TStatus::success();  // nothing on paper: no job, no file
+    Footers = sheetfooters(pages.size(), parts, cp1252(Document));
     TPrintProgress progress(Document, static_cast<int>(pages.size()));
     const TDestination found = finddestination(progress);
     if (!found.answered) {
@@ -125,7 +136,8 @@ class TEmulatedPrinter : public TDeviceFile {
     }
     if (found.printer.isNull()) return pdf(pages, progress);
     QString error;
-    switch (printpages(found.printer, found.layout, pages, Document, progress, error)) {
+    switch (printpages(found.printer, found.layout, pages, Footers, Document, found.copies,
+                       progress, error)) {
       case TSent::printed:
         return TStatus::success();
       case TSent::refused:
@@ -149,7 +161,7 @@ class TEmulatedPrinter : public TDeviceFile {
   TStatus pdf(const std::vector<TPrintedPage>& pages, TPrintProgress& progress) {
     QString error;
     const QString path = savepdf(pages, Document, QDir::currentPath(),
-                                 QDateTime::currentDateTime(), progress, error);
+                                 QDateTime::currentDateTime(), progress, error, Footers);
     if (path.isEmpty()) {
       if (error.isEmpty()) return ended();
       return TStatus::failure(cp1252(error));
@@ -168,6 +180,7 @@ class TEmulatedPrinter : public TDeviceFile {
   QString Document;
   TPrintTalk& Talk;
   TEscpPrinter Printer;
+  std::vector<TSheetFooter> Footers;
   bool Closed = false;
   TStatus Problem;
 };

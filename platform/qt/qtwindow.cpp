@@ -23,12 +23,16 @@
 #include "platform/qt/qtbackend.h"
 #include "shapes/resource.h"
 
-namespace {
 // Where the main window's size and place are kept: the user's configuration folder
 // ($XDG_CONFIG_HOME/kelvora/kelvora.ini on Linux).
-QSettings& settings() {
+QSettings& kelvorasettings() {
   static QSettings store(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
   return store;
+}
+
+namespace {
+QSettings& settings() {
+  return kelvorasettings();
 }
 constexpr const char* geometrykey = "mainwindow/geometry";
 
@@ -264,6 +268,15 @@ class TQtWindowPeer : public TWindowPeer {
       } else {
         addcommand(Menu->addAction(toqt(entry.text)), entry.command);
       }
+    }
+    for (const auto& [command, checked] : Window.menuchecks()) checkmenu(command, checked);
+  }
+  void checkmenu(int command, bool checked) override {
+    if (!Menu) return;
+    for (QAction* action : Menu->findChildren<QAction*>()) {
+      if (action->data().toInt() != command || action->isSeparator() || action->menu()) continue;
+      action->setCheckable(true);
+      action->setChecked(checked);
     }
   }
   void addcommand(QAction* action, int command) {

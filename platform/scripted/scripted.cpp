@@ -47,7 +47,9 @@ class TScriptedPlatform::WindowPeer : public TWindowPeer {
     if (!name.empty() && !findmenu(name))
       throw TScriptError("there is no menu " + std::string(name));
     state().menu = name;
+    for (const auto& [command, checked] : Window.menuchecks()) state().checked[command] = checked;
   }
+  void checkmenu(int command, bool checked) override { state().checked[command] = checked; }
   void scrollerchanged() override {}
   void createcaret(int width, int height) override {
     auto& c = state().caret;
@@ -302,6 +304,7 @@ class TScriptedDevice : public TDeviceFile {
  public:
   TScriptedDevice(TScriptedPlatform& screen, TPrintTalk& talk) : Screen(screen), Talk(talk) {
     Screen.printing.clear();
+    Sections.push_back({});
   }
   ~TScriptedDevice() override {
     if (open) (void)close();
@@ -319,13 +322,22 @@ class TScriptedDevice : public TDeviceFile {
       }
     }
     Screen.printing.append(bytes);
+    Sections.back().bytes.append(bytes);
     return problem;
+  }
+  TStatus startpart(std::string_view name) override {
+    if (Sections.back().name.empty() && Sections.back().bytes.empty())
+      Sections.back().name = name;
+    else
+      Sections.push_back({std::string(name), ""});
+    return TStatus::success();
   }
   TStatus close() override {
     if (open) {
       open = false;
       Screen.printouts.push_back(Screen.printing);
       Screen.printing.clear();
+      Screen.printsections.push_back(Sections);
       if (problem && Screen.printerasks && !Talk.ask(*Screen.printerasks))
         problem = TStatus::failure("The printout was ended", eprintended);
     }
@@ -337,8 +349,29 @@ class TScriptedDevice : public TDeviceFile {
   TPrintTalk& Talk;
   bool open = true;
   TStatus problem;
+  std::vector<TPrintSection> Sections;
 };
 }  // namespace
+
+bool TScriptedPlatform::printsetup(TWindowsObject*) {
+  ++printsetups;
+  if (Setups.empty()) throw TScriptError("Print Setup was shown and nothing answers it");
+  const bool chosen = Setups.front();
+  Setups.pop_front();
+  return chosen;
+}
+
+bool TScriptedPlatform::previewprintout(const TPrintedDocument& printout,
+                                        std::string_view document) {
+  previews.push_back(printout);
+  previewnames.emplace_back(document);
+  if (Previews.empty())
+    throw TScriptError("the preview of \"" + std::string(document) + "\" was shown and nothing "
+                       "answers it");
+  const bool print = Previews.front();
+  Previews.pop_front();
+  return print;
+}
 
 TOpenedDevice TScriptedPlatform::opendevice(std::string_view device, std::string_view document,
                                             TPrintTalk& talk) {

@@ -47,6 +47,7 @@ struct TScriptedWindow {
   bool destroyed = false;
   std::string caption;
   std::string menu;
+  std::map<int, bool> checked;      // the menu's check marks, by command
   std::vector<bool> invalidations;  // one per invalidate(), true when erasing
   struct Caret {
     bool exists = false, visible = false;
@@ -103,7 +104,13 @@ class TScriptedPlatform : public TPlatform {
   static TDialogScript cancel();
   // The file dialogs: type `name` into the name field and press OK.
   static TDialogScript choosefile(std::string name);
-  std::size_t unanswered() const { return Dialogs.size() + Answers.size(); }
+  // The preview of a printout (previewprintouts() on): true presses Print, false Cancel.
+  // Print Setup: true as if the teacher chose and pressed Print, false for Cancel.
+  void answerpreview(bool print) { Previews.push_back(print); }
+  void answerprintsetup(bool chosen) { Setups.push_back(chosen); }
+  std::size_t unanswered() const {
+    return Dialogs.size() + Answers.size() + Previews.size() + Setups.size();
+  }
 
   // What happened.
   std::vector<TMessageBoxCall> messageboxes;
@@ -112,6 +119,11 @@ class TScriptedPlatform : public TPlatform {
   std::vector<std::string> printouts;   // the bytes of each printout, once it was closed
   std::string printing;                 // bytes of a printout still open
   std::vector<std::string> printnames;  // the document name each printout was opened with
+  // Each printout's parts as they were sent (a printout without parts is one part, unnamed).
+  std::vector<std::vector<TPrintSection>> printsections;
+  std::vector<TPrintedDocument> previews;  // each printout shown in the preview
+  std::vector<std::string> previewnames;   // and its document name
+  int printsetups = 0;                     // Print Setup dialogs shown
   int beeps = 0;
   std::vector<TLogFont> fontscreated;
   int fontsalive = 0;
@@ -173,6 +185,8 @@ class TScriptedPlatform : public TPlatform {
   TClock& clock() override { return clockset; }
   TOpenedDevice opendevice(std::string_view device, std::string_view document,
                            TPrintTalk& talk) override;
+  bool printsetup(TWindowsObject* owner) override;
+  bool previewprintout(const TPrintedDocument& printout, std::string_view document) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override { Quit = exitcode; }
 
@@ -186,6 +200,7 @@ class TScriptedPlatform : public TPlatform {
     std::vector<TKeyStroke> keys;
   };
   std::deque<TBoxAnswer> Answers;
+  std::deque<bool> Previews, Setups;
   std::deque<std::function<void()>> Queue;
   std::optional<int> Quit;
   TWindowsObject* Focus = nullptr;

@@ -316,3 +316,45 @@ TEST(Escp, CharactersOnALineInOneScriptMakeOneRun) {
     EXPECT_EQ(runsof(pages[0]), c.runs) << c.what;
   }
 }
+
+// Footers: a printout counts its pages in the whole; a printout in parts counts each part's
+// pages on their own under the part's name; a part (or printout) of one page has none.
+TEST(EscpFooters, EachPartCountsItsOwnPagesAndAOnePagePartHasNoFooter) {
+  using F = TSheetFooter;
+  const struct Case {
+    const char* what;
+    std::size_t pages;
+    std::vector<TPrintPart> parts;
+    std::vector<F> footers;
+  } cases[] = {
+      {"one page, no parts", 1, {}, {F{}}},
+      {"three pages, no parts", 3, {}, {F{"Quiz", 1, 3}, F{"Quiz", 2, 3}, F{"Quiz", 3, 3}}},
+      {"versions of one, two and one pages",
+       4,
+       {{"Class set, Version A", 0}, {"Class set, Version B", 1}, {"Class set, Version C", 3}},
+       {F{}, F{"Class set, Version B", 1, 2}, F{"Class set, Version B", 2, 2}, F{}}},
+      {"pages before the first part count as the document's",
+       3,
+       {{"Part", 2}},
+       {F{"Quiz", 1, 2}, F{"Quiz", 2, 2}, F{}}},
+      {"a part with no pages takes none", 2, {{"A", 0}, {"B", 2}}, {F{"A", 1, 2}, F{"A", 2, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(sheetfooters(c.pages, c.parts, "Quiz"), c.footers);
+  }
+  EXPECT_EQ((F{"Class set, Version B", 1, 2}.text()), "Class set, Version B: page 1 of 2");
+  EXPECT_EQ(F{}.text(), "");
+}
+
+// A part starts on a sheet of its own, also where the bytes before it left the page open;
+// an empty page before it (the line end after a form feed) is no sheet.
+TEST(EscpFooters, APartBeginsANewSheet) {
+  const TPrintedDocument doc = escpdocument(
+      {{"A", "one\r\n\x0C\r\n"}, {"B", "two\r\n"}, {"C", "three"}, {"", "\x0C\r\nfour"}}, "Doc");
+  ASSERT_EQ(doc.pages.size(), 4u);
+  EXPECT_EQ(doc.pages[1].text, "two");
+  EXPECT_EQ(doc.pages[2].text, "three");
+  EXPECT_EQ(doc.pages[3].text, "four");
+  EXPECT_EQ(doc.footers, (std::vector<TSheetFooter>{{}, {}, {"C", 1, 2}, {"C", 2, 2}}));
+}

@@ -312,6 +312,34 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   EXPECT_EQ(lineat(*second, 1).letters, "Version B");
 }
 
+// Another class's set is never replaced by accident: a file of the set that exists is named
+// and nothing is written; --force replaces them.
+TEST_F(QuizTool, SetRefusesToReplaceAFileUnlessForced) {
+  std::vector<std::string> words = make("5", "6", "period4");
+  words[1] = "set";
+  words.insert(words.end() - 1, {"--versions", "3"});
+  writebytes(scratch / "period-b.quz", "period 3's");
+  EXPECT_EQ(run(words), 1);
+  EXPECT_NE(err.find(path("period-b.quz") + " already exists; nothing written"), std::string::npos)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "period-a.quz"));
+  EXPECT_EQ(readbytes(scratch / "period-b.quz"), "period 3's");
+
+  writebytes(scratch / "period-c.quz", "period 3's");
+  EXPECT_EQ(run(words), 1);
+  EXPECT_NE(err.find(path("period-b.quz") + ", " + path("period-c.quz") + " already exist"),
+            std::string::npos)
+      << err;
+
+  words.insert(words.end() - 1, "--force");
+  ASSERT_EQ(run(words), 0) << err;
+  PCollection second;
+  ASSERT_TRUE(loadquizfile(path("period-b.quz"), second, defaultfilesystem()).replaced);
+  EXPECT_EQ(lineat(*second, 1).letters, "Version B");
+  words.insert(words.end() - 1, "--force");
+  EXPECT_EQ(run(words), 2) << "--force twice is wrong usage";
+}
+
 TEST_F(QuizTool, SetThatCannotBeMadeWritesNothing) {
   auto set = [&](const std::string& c, const std::string& a, const std::string& versions,
                  const std::string& name) {

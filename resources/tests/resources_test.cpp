@@ -139,7 +139,7 @@ TEST(Menus, AsListedWithTheirAmpersands) {
   ASSERT_TRUE(m);
   ASSERT_EQ(m->bar.size(), 5u);
   EXPECT_EQ(m->bar[0].text, "&Quiz");
-  ASSERT_EQ(m->bar[0].items.size(), 7u);
+  ASSERT_EQ(m->bar[0].items.size(), 11u);
   EXPECT_EQ(m->bar[0].items[2].text, "Answer &Key");
   EXPECT_EQ(m->bar[0].items[2].command, 103);
   EXPECT_EQ(m->bar[0].items[3].text, "Class &Set");
@@ -191,6 +191,10 @@ TEST(Menus, HoldEveryItemInItsPlace) {
         "  &Print List 105",
         "  -",
         "  &Exit...Alt-X 24340",
+        "  -",
+        "  Print Set&up... 107",
+        "  Pre&view Printouts 108",
+        "  E&xport... 106",
         "&List",
         "  &Add 201",
         "  &Delete 202",
@@ -207,7 +211,9 @@ TEST(Menus, HoldEveryItemInItsPlace) {
         "&Help",
         "  Help &Index...F1 901",
         "  &Using Help 902"}},
-      {"MENU_2", {"&Practice", "  Print &Results 401", "  &Quit 402", "  Review &Missed 404"}},
+      {"MENU_2",
+       {"&Practice", "  Print &Results 401", "  &Quit 402", "  Review &Missed 404",
+        "  Print Re&port 405"}},
       {"MENU_3", {"&Done Editing Heading 601"}},
       {"MENU_4", {"&Print 1", "&Don't Print 2"}},
   };

@@ -14,9 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -47,6 +49,7 @@
 #include "platform/qt/qtcupsjob.h"
 #include "platform/qt/qtpdffile.h"
 #include "platform/qt/qtprinter.h"
+#include "platform/qt/qtprintsetup.h"
 #include "platform/qt/qtprogress.h"
 #include "platform/qt/testing/qtenvironment.h"
 #include "platform/qt/testing/testqtplatform.h"
@@ -488,7 +491,7 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
     const std::string n = std::to_string(page);
     return run("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " -");
   };
-  const QRegularExpression footer(R"(\n\s*Quiz\s+page (\d) of 2\s*\n)");
+  const QRegularExpression footer(R"(\n\s*Quiz: page (\d) of 2\s*\n)");
   for (int page : {1, 2}) {
     const QString text = QString::fromStdString(pagetext(two, page));
     const auto found = footer.match(text);
@@ -496,7 +499,7 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
     EXPECT_EQ(found.captured(1).toInt(), page);
     // The footer is the last line of the page: below everything the printer put there.
     EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
-              "Quiz page " + QString::number(page) + " of 2");
+              "Quiz: page " + QString::number(page) + " of 2");
   }
   EXPECT_FALSE(QString::fromStdString(pagetext(one, 1)).contains("page"));
 
@@ -513,6 +516,86 @@ TEST_F(PdfPrintout, EachPageOfALongerPrintoutHasAFooterBelowTheGrid) {
   };
   EXPECT_TRUE(inkbelowgrid(two));
   EXPECT_FALSE(inkbelowgrid(one));
+}
+
+// The preview shows the printout's pages as they will print, a part's own footers with
+// them (none on a part of one page), turned by the keyboard; Cancel prints nothing, Print
+// prints it. The choice to preview is kept in kelvora.ini.
+TEST_F(PdfPrintout, ThePreviewShowsEachPageWithItsFooterAndOnlyPrintPrints) {
+  std::string twopages;
+  for (int i = 0; i < 70; ++i) twopages += "line " + std::to_string(i) + "\r\n";
+  const std::vector<TPrintSection> set = {{"Class set, Version A", "Version A\r\n\f\r\n"},
+                                          {"Class set, Version B", twopages + "\f\r\n"}};
+  platform->setpreviewing(true);
+  EXPECT_TRUE(platform->previewing());
+  EXPECT_TRUE(QSettings(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora")
+                  .value("print/preview")
+                  .toBool());
+
+  // In the preview: each page's label, and whether its sheet has ink below the grid.
+  struct TSeen {
+    QString label;
+    bool footer = false;
+  };
+  std::vector<TSeen> seen;
+  auto look = [&](bool print) {
+    QTimer::singleShot(0, [&, print] {
+      QWidget* preview = QApplication::activeModalWidget();
+      ASSERT_NE(preview, nullptr);
+      ASSERT_EQ(preview->objectName(), "kelvora-preview");
+      for (int page = 0; page < 3; ++page) {
+        const QImage sheet =
+            preview->findChild<QLabel*>("kelvora-preview-sheet")->pixmap().toImage();
+        // The grid's 11 inches, centred in the paper's printable part, at 96 dpi.
+        const QRect inside = pdflayout().paintRectPixels(96);
+        const double scale =
+            std::min({1.0, inside.width() / (8.0 * 96), inside.height() / (11.0 * 96)});
+        const int bottom = inside.top() + static_cast<int>((inside.height() - 11 * 96 * scale) / 2 +
+                                                           11 * 96 * scale);
+        seen.push_back({preview->findChild<QLabel*>("kelvora-preview-page")->text(),
+                        !ink(sheet, 0, bottom + 1, sheet.width(), sheet.height()).empty()});
+        QTest::keyClick(preview, Qt::Key_PageDown);
+      }
+      QTest::keyClick(preview, print ? Qt::Key_Return : Qt::Key_Escape);
+    });
+  };
+  look(false);
+  const TStatus cancelled = sendtoprinter(set, "Class set", talk);
+  EXPECT_TRUE(printended(cancelled)) << cancelled.message();
+  EXPECT_TRUE(platform->pdfprintouts.empty()) << "Cancel prints nothing";
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label, "Page 1 of 3");
+  EXPECT_FALSE(seen[0].footer) << "a version of one page has no footer";
+  EXPECT_EQ(seen[1].label, "Page 2 of 3");
+  EXPECT_TRUE(seen[1].footer);
+  EXPECT_EQ(seen[2].label, "Page 3 of 3");
+  EXPECT_TRUE(seen[2].footer);
+
+  seen.clear();
+  look(true);
+  ASSERT_TRUE(sendtoprinter(set, "Class set", talk));
+  ASSERT_EQ(platform->pdfprintouts.size(), 1u);
+  const std::string text =
+      run("pdftotext -layout " + quoted(fs::path(platform->pdfprintouts[0].toStdString())) + " -");
+  EXPECT_EQ(QString::fromStdString(text).count("Class set, Version B: page"), 2) << text;
+  EXPECT_FALSE(QString::fromStdString(text).contains("Version A: page")) << text;
+  platform->setpreviewing(false);
+}
+
+// Print Setup with no printer on the computer: the teacher is told where printouts go, and
+// nothing is chosen.
+TEST_F(PdfPrintout, PrintSetupWithNoPrinterSaysPrintoutsBecomePdfs) {
+  QString said;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_FALSE(platform->printsetup(nullptr));
+  EXPECT_EQ(said,
+            "There is no printer on this computer: each printout is kept as a PDF in the folder "
+            "Printouts.");
 }
 
 // A printout long enough to show its progress: the teacher sees the page count, the windows
@@ -590,7 +673,11 @@ struct TFakeSink : TJobSink {
   std::condition_variable wake;
   bool released = false;
 
-  int create(const QByteArray&, const QByteArray&) override { return id; }
+  std::atomic<int> copies{0};  // of the last job made
+  int create(const QByteArray&, const QByteArray&, int count) override {
+    copies = count;
+    return id;
+  }
   bool send(const QByteArray&, int, const QByteArray&, const QByteArray&) override {
     sending = true;
     if (hangs) {
@@ -804,4 +891,28 @@ TEST_F(PdfPrintout, ASlowOrStuckDeviceKeepsTheWindowAliveAndIsGivenUpOnFromItsLa
     }
   }
   unsetenv("KELVORA_LPT1");
+}
+
+// The copies of Print Setup reach the print system with the job.
+TEST(CupsJob, TheJobAsksForTheCopiesChosen) {
+  for (int copies : {1, 2, 30}) {
+    auto sink = std::make_shared<TFakeSink>();
+    TPrintProgress progress("Quiz", 1);
+    QString refusal;
+    EXPECT_EQ(sendjob(sink, "PDF", "Quiz", "%PDF-1.4", progress, refusal, copies), TSent::printed);
+    EXPECT_EQ(sink->copies, copies);
+  }
+}
+
+// Print Setup's choice: a PDF goes to no printer; a printer chosen that is no longer there
+// gives way to the system's own (none here); the printer's name and the copies are kept in
+// kelvora.ini for the next run.
+TEST(PrintChoice, APdfOrAPrinterGoneFallsBackAndTheChoiceIsKept) {
+  EXPECT_TRUE(chosenprinter(TPrintChoice{"", 1, true, {}}).isNull());
+  EXPECT_TRUE(chosenprinter(TPrintChoice{"Gone", 2, false, {}}).isNull());
+  keepprintchoice(TPrintChoice{"Room 12", 2, false, {}});
+  const QSettings kept(QSettings::IniFormat, QSettings::UserScope, "kelvora", "kelvora");
+  EXPECT_EQ(kept.value("print/printer").toString(), "Room 12");
+  EXPECT_EQ(kept.value("print/copies").toInt(), 2);
+  keepprintchoice(TPrintChoice{});
 }

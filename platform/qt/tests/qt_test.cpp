@@ -761,7 +761,8 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   for (QAction* a : bar->actions()[0]->menu()->actions())
     quiz << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "Answer &Key", "Class &Set", "&Print List", "-",
-                               "&Exit...Alt-X"}));
+                               "&Exit...Alt-X", "-", "Print Set&up...", "Pre&view Printouts",
+                               "E&xport..."}));
   bar->actions()[4]->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(w.helps, 1);
@@ -1018,9 +1019,10 @@ TEST(QtTesting, MenusPixelsAndHelpAsTheWindowShowsThem) {
                                 .popup = true,
                                 .items = {{.text = "Print &Results", .command = 401},
                                           {.text = "&Quit", .command = 402},
-                                          {.text = "Review &Missed", .command = 404}}}}));
+                                          {.text = "Review &Missed", .command = 404},
+                                          {.text = "Print Re&port", .command = 405}}}}));
   EXPECT_FALSE(qttesting::choosemenu(w, 0));  // a popup is no command
-  EXPECT_FALSE(qttesting::choosemenu(w, 0, 3));
+  EXPECT_FALSE(qttesting::choosemenu(w, 0, 4));
   EXPECT_FALSE(qttesting::choosemenu(w, 1, 0));
   EXPECT_TRUE(qttesting::choosemenu(w, 0, 1));
   EXPECT_EQ(w.quits, 0);  // from the event loop
