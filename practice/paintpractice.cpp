@@ -55,6 +55,8 @@ void painthint(TCanvas& dc, int x, std::string_view sentence, int width, TFont s
     dc.textout(x, hinty, sentence);
     return;
   }
+  // A reader gets the whole sentence, not the lines cut to fit.
+  dc.mark({.kind = TPartKind::verdict, .text = sentence});
   const TFont big = dc.selectfont(smaller);
   const int height = std::max(1, dc.textextent("X").height);
   const int most = std::max(1, (prompty - 2 - hinty) / height);
@@ -71,6 +73,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   const TFont previous = dc.selectfont(bigfont);
   dc.settextcolor(verdictcolor);
   if (const std::optional<TVerdict>& verdict = view.verdict) {
+    dc.mark({.kind = TPartKind::verdict});
     if (verdict->right) {
       dc.textout(20, 10, "You are correct!!");
     } else if (verdict->asked == TAsked::formula) {
@@ -87,6 +90,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   }
 
   const bool name = view.question.asked == TAsked::name;
+  dc.mark({.kind = TPartKind::question});
   dc.settextcolor(promptcolor);
   if (name) {
     dc.textout(20, prompty, "Name the following compound:");
@@ -99,6 +103,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   }
 
   dc.settextcolor(answercolor);
+  dc.mark({.kind = TPartKind::answer, .text = view.answer});
   if (name)
     dc.textout(answerx, answery, view.answer);
   else
@@ -107,10 +112,13 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
                           answery + dc.textextent("X").height};
 
   // Counts of any size are shown whole.
+  dc.mark({.kind = TPartKind::score, .value = view.numbercorrect, .most = view.numbertried});
   dc.textout(20, 300,
              "Number correct: " + std::to_string(view.numbercorrect) +
                  "  out of: " + std::to_string(view.numbertried));
+  dc.mark({.kind = TPartKind::note});
   dc.textout(50, 350, "Press Enter when done.");
+  dc.mark({});
   dc.selectfont(previous);
   return caret;
 }
