@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
@@ -113,8 +115,10 @@ class TQtDialogPeer : public TDialogPeer {
     Widget->setFixedSize(frame.size());
     if (parent) Widget->move(parent->mapToGlobal(QPoint(0, 0)) + frame.topLeft());
 
-    QWidget* previous = nullptr;
     QLabel* pendingbuddy = nullptr;
+    std::vector<QWidget*> tabbing;  // in template order
+    std::vector<QLabel*> labels;
+    std::vector<QWidget*> fields;     // edits and list boxes: what a label names
     std::map<int, QButtonGroup*> groups;  // by the group's first radio button
     std::vector<QFrame*> shades;
     for (const TControlTemplate& c : tmpl.controls) {
@@ -128,6 +132,7 @@ class TQtDialogPeer : public TDialogPeer {
           Validators[c.id] = validator;
           edit->setGeometry(r);
           Edits[c.id] = edit;
+          fields.push_back(edit);
           w = edit;
           break;
         }
@@ -155,6 +160,7 @@ class TQtDialogPeer : public TDialogPeer {
           label->setTextFormat(Qt::PlainText);
           if (c.text.find('&') != std::string_view::npos) pendingbuddy = label;
           Labels[c.id] = label;
+          labels.push_back(label);
           w = label;
           break;
         }
@@ -199,6 +205,7 @@ class TQtDialogPeer : public TDialogPeer {
             if (!Quiet) Dialog.command(id, lbn_dblclk);
           });
           Lists[c.id] = list;
+          fields.push_back(list);
           w = list;
           break;
         }
@@ -213,12 +220,70 @@ class TQtDialogPeer : public TDialogPeer {
           pendingbuddy->setBuddy(w);
           pendingbuddy = nullptr;
         }
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
+        tabbing.push_back(w);
         if (!First && c.tabstop) First = w;
       }
     }
     for (QFrame* shade : shades) shade->lower();
+    namefields(labels, fields);
+    QWidget* previous = nullptr;
+    for (QWidget* w : inlayoutorder(tabbing)) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+
+  // Each field without a label gets the label over it or to its left, the nearest one, so
+  // that a screen reader names the field by it; a label names one field.
+  static void namefields(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& fields) {
+    std::vector<QLabel*> free;
+    for (QLabel* l : labels)
+      if (!l->buddy()) free.push_back(l);
+    for (QWidget* field : fields) {
+      bool named = false;
+      for (QLabel* l : labels) named = named || l->buddy() == field;
+      if (named) continue;
+      const QRect f = field->geometry();
+      QLabel* best = nullptr;
+      int bestdistance = 0;
+      for (QLabel* l : free) {
+        const QRect r = l->geometry();
+        const bool above = r.bottom() <= f.top() + 2 && r.right() >= f.left() && r.left() <= f.right();
+        const bool left = r.right() <= f.left() + 2 && r.bottom() >= f.top() && r.top() <= f.bottom();
+        if (!above && !left) continue;
+        const int distance = above ? f.top() - r.bottom() : f.left() - r.right();
+        if (!best || distance < bestdistance) {
+          best = l;
+          bestdistance = distance;
+        }
+      }
+      if (!best) continue;
+      best->setBuddy(field);
+      free.erase(std::find(free.begin(), free.end(), best));
+    }
+  }
+
+  // Top to bottom, a row at a time (controls whose middles lie within each other's height),
+  // each row left to right.
+  static std::vector<QWidget*> inlayoutorder(std::vector<QWidget*> widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) {
+      return a->geometry().center().y() < b->geometry().center().y();
+    });
+    std::vector<QWidget*> out;
+    std::size_t i = 0;
+    while (i < widgets.size()) {
+      const QRect first = widgets[i]->geometry();
+      std::size_t j = i + 1;
+      while (j < widgets.size() && first.contains(first.center().x(), widgets[j]->geometry().center().y()))
+        ++j;
+      std::stable_sort(widgets.begin() + static_cast<std::ptrdiff_t>(i),
+                       widgets.begin() + static_cast<std::ptrdiff_t>(j),
+                       [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+      out.insert(out.end(), widgets.begin() + static_cast<std::ptrdiff_t>(i),
+                 widgets.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+    }
+    return out;
   }
 
   template <class M>

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -146,6 +147,12 @@ class HostWidget : public QWidget {
   TQtWindowPeer* Peer = nullptr;
 };
 
+// A program window is a frame to a screen reader, named by its title.
+QAccessibleInterface* hostfactory(const QString&, QObject* object) {
+  if (auto* host = dynamic_cast<HostWidget*>(object)) return new QAccessibleWidget(host, QAccessible::Window);
+  return nullptr;
+}
+
 class TQtWindowPeer : public TWindowPeer {
  public:
   TQtWindowPeer(TWindow& window, QWidget* parent) : Window(window) {
@@ -154,6 +161,8 @@ class TQtWindowPeer : public TWindowPeer {
     // Attr.CloseCommand says).
     if (!(window.Attr.Style & ws_sysmenu))
       flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    static const bool framed = (QAccessible::installFactory(hostfactory), true);
+    (void)framed;
     Host = new HostWidget(&window, parent, flags);
     Host->Peer = this;
     Host->setWindowTitle(toqt(window.Title));
