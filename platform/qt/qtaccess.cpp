@@ -383,6 +383,18 @@ void tellpart(TQtPainted& view, const TReadPart* before, const TReadPart& now) {
 }
 }  // namespace
 
+namespace {
+bool Listening = false;
+}
+
+bool readerlistening() {
+  return Listening || QAccessible::isActive();
+}
+
+void setreaderlistening(bool listening) {
+  Listening = listening;
+}
+
 TQtPainted::~TQtPainted() {
   forgetparts();
 }

@@ -29,6 +29,11 @@ class TQtPainted {
   void forgetparts();
 };
 
+// Whether a reader listens: the desktop's accessibility bus is on (or a test listens with
+// QAccessible::installUpdateHandler and said so here). Without one nothing is read or sent.
+bool readerlistening();
+void setreaderlistening(bool listening);
+
 // Installs the factory that gives painted windows their interfaces (once).
 void installpaintedaccess();
 

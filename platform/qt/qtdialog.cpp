@@ -226,8 +226,10 @@ class TQtDialogPeer : public TDialogPeer {
     }
     for (QFrame* shade : shades) shade->lower();
     namefields(labels, fields);
+    // The templates list their fields and buttons as they are laid out (down each column,
+    // then the buttons): the keyboard goes in that order.
     QWidget* previous = nullptr;
-    for (QWidget* w : inlayoutorder(tabbing)) {
+    for (QWidget* w : tabbing) {
       if (previous) QWidget::setTabOrder(previous, w);
       previous = w;
     }
@@ -263,28 +265,6 @@ class TQtDialogPeer : public TDialogPeer {
     }
   }
 
-  // Top to bottom, a row at a time (controls whose middles lie within each other's height),
-  // each row left to right.
-  static std::vector<QWidget*> inlayoutorder(std::vector<QWidget*> widgets) {
-    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) {
-      return a->geometry().center().y() < b->geometry().center().y();
-    });
-    std::vector<QWidget*> out;
-    std::size_t i = 0;
-    while (i < widgets.size()) {
-      const QRect first = widgets[i]->geometry();
-      std::size_t j = i + 1;
-      while (j < widgets.size() && first.contains(first.center().x(), widgets[j]->geometry().center().y()))
-        ++j;
-      std::stable_sort(widgets.begin() + static_cast<std::ptrdiff_t>(i),
-                       widgets.begin() + static_cast<std::ptrdiff_t>(j),
-                       [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-      out.insert(out.end(), widgets.begin() + static_cast<std::ptrdiff_t>(i),
-                 widgets.begin() + static_cast<std::ptrdiff_t>(j));
-      i = j;
-    }
-    return out;
-  }
 
   template <class M>
   auto find(M& map, int id) const -> decltype(map.begin()->second) {

@@ -455,9 +455,11 @@ class TQtWindowPeer : public TWindowPeer {
       painter.translate(dx, dy);
     }
     // The update in page units, widened to whole pixels of the page.
-    const QRect unscaled(QPoint(update.left() * 100 / Zoom, update.top() * 100 / Zoom),
-                         QPoint((update.right() + 1) * 100 / Zoom + 1,
-                                (update.bottom() + 1) * 100 / Zoom + 1));
+    const QRect unscaled =
+        Zoom == 100 ? update
+                    : QRect(QPoint(update.left() * 100 / Zoom, update.top() * 100 / Zoom),
+                            QPoint((update.right() + 1) * 100 / Zoom + 1,
+                                   (update.bottom() + 1) * 100 / Zoom + 1));
     QRect page = unscaled.translated(-dx, -dy);
     TQtCanvas canvas(
         painter, {page.left(), page.top(), page.left() + page.width(), page.top() + page.height()});
@@ -523,7 +525,7 @@ QRect ClientWidget::caretrect() const {
 
 void ClientWidget::changed(bool scrolled) {
   Scrolled = Scrolled || scrolled;
-  if (!QAccessible::isActive()) {
+  if (!readerlistening()) {
     Stale = true;
     return;
   }
