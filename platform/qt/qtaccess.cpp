@@ -8,6 +8,11 @@
 #include "platform/qt/qttext.h"
 
 namespace {
+std::function<void(QAccessibleEvent*)>& listener() {
+  static std::function<void(QAccessibleEvent*)> l;
+  return l;
+}
+
 QString textof(const TReadPart& p) {
   return toqt(p.text);
 }
@@ -343,6 +348,7 @@ QAccessibleInterface* paintedfactory(const QString&, QObject* object) {
 
 void send(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
+  if (listener()) listener()(&event);
 }
 
 void tellpart(TQtPainted& view, const TReadPart* before, const TReadPart& now) {
@@ -383,16 +389,12 @@ void tellpart(TQtPainted& view, const TReadPart* before, const TReadPart& now) {
 }
 }  // namespace
 
-namespace {
-bool Listening = false;
-}
-
 bool readerlistening() {
-  return Listening || QAccessible::isActive();
+  return listener() || QAccessible::isActive();
 }
 
-void setreaderlistening(bool listening) {
-  Listening = listening;
+void setreaderlistener(std::function<void(QAccessibleEvent*)> l) {
+  listener() = std::move(l);
 }
 
 TQtPainted::~TQtPainted() {

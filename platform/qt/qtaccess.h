@@ -4,10 +4,12 @@
 // what the window's paint draws (platform/reading.h), and the events that tell a reader
 // what changed.
 
+#include <QAccessible>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "platform/reading.h"
@@ -29,10 +31,12 @@ class TQtPainted {
   void forgetparts();
 };
 
-// Whether a reader listens: the desktop's accessibility bus is on (or a test listens with
-// QAccessible::installUpdateHandler and said so here). Without one nothing is read or sent.
+// Whether a reader listens: the desktop's accessibility bus is on, or a listener is set.
+// Without one nothing is read or sent.
 bool readerlistening();
-void setreaderlistening(bool listening);
+// A test's listener, given every event sent to the reader (Qt hands events on only while the
+// desktop's bus is on, which the offscreen platform never is); null for none.
+void setreaderlistener(std::function<void(QAccessibleEvent*)> listener);
 
 // Installs the factory that gives painted windows their interfaces (once).
 void installpaintedaccess();

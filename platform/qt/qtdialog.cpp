@@ -263,6 +263,10 @@ class TQtDialogPeer : public TDialogPeer {
       best->setBuddy(field);
       free.erase(std::find(free.begin(), free.end(), best));
     }
+    // A list box does not take its name from its label by itself.
+    for (QLabel* l : labels)
+      if (auto* list = qobject_cast<QListWidget*>(l->buddy()))
+        list->setAccessibleName(QString(l->text()).remove('&'));
   }
 
 
