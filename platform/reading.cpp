@@ -6,7 +6,8 @@
 
 TPartKey keyof(const TReadPart& part) {
   if (part.kind == TPartKind::cell) return {part.kind, part.table, part.row, part.column, 0};
-  return {part.kind, part.kind == TPartKind::table ? part.table : -1, part.row, 0, part.nth};
+  if (part.kind == TPartKind::table) return {part.kind, part.table, 0, 0, 0};
+  return {part.kind, -1, part.row, 0, part.nth};
 }
 
 void TReading::index() {
