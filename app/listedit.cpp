@@ -12,6 +12,10 @@ void TSymbolWindow::warn(std::string_view text) {
   messagebox(this, text, "Warning", mb_ok | mb_iconexclamation);
 }
 
+bool TSymbolWindow::confirm(std::string_view question) {
+  return messagebox(this, question, "Confirmation", mb_yesno | mb_iconquestion) == id_yes;
+}
+
 bool TSymbolWindow::askion(std::string_view dialogname, TIonEntry& entry) {
   ionrecord ions{};
   setfield(ions.name, entry.name);
@@ -50,14 +54,16 @@ void TSymbolWindow::addion(TMessage&) {
   TIonEntry entry;
   for (;;) {
     if (!askion(side == TIonSide::cation ? "Addcat" : "Addan", entry)) return;
+    TAnswered yes;
     TListResult result = lists.add(side, entry);
-    if (result.duplicate >= 0) {
-      // No: the dialog again, with what was typed.
-      if (messagebox(this, result.status.message(), "Confirmation", mb_yesno | mb_iconquestion) !=
-          id_yes)
-        continue;
-      result = lists.add(side, entry, true);
+    // A symbol that is not a formula, then an ion the list holds: each asked in turn. No:
+    // the dialog again, with what was typed.
+    while (result.badsymbol || result.duplicate >= 0) {
+      if (!confirm(result.status.message())) break;
+      (result.badsymbol ? yes.symbol : yes.duplicate) = true;
+      result = lists.add(side, entry, yes);
     }
+    if (result.badsymbol || result.duplicate >= 0) continue;
     listchanged(result);
     return;
   }
@@ -69,8 +75,16 @@ void TSymbolWindow::changeion(TMessage&) {
   if (!chooseion(side, index)) return;
   const Tion& ion = lists.ion(side, index);
   TIonEntry entry{ion.name, ion.symbol, std::to_string(ion.charge)};
-  if (!askion(side == TIonSide::cation ? "Changecat" : "Changean", entry)) return;
-  listchanged(lists.change(side, index, entry));
+  for (;;) {
+    if (!askion(side == TIonSide::cation ? "Changecat" : "Changean", entry)) return;
+    TListResult result = lists.change(side, index, entry);
+    if (result.badsymbol) {
+      if (!confirm(result.status.message())) continue;
+      result = lists.change(side, index, entry, {.symbol = true});
+    }
+    listchanged(result);
+    return;
+  }
 }
 
 void TSymbolWindow::deleteion(TMessage&) {

@@ -4,6 +4,10 @@ void TSymbolWindow::practice(TMessage&) {
   int16_t cationhigh = 0, anionhigh = 0;
   // Cancel leaves everything as it was, a run that is showing too.
   if (!askhighest(cationhigh, anionhigh)) return;
+  startpractice(TSelection::highest(cationhigh, anionhigh));
+}
+
+void TSymbolWindow::startpractice(const TSelection& selection) {
   if (!Practicewindow) {
     Practicewindow = std::make_unique<TPracticeWindow>(this, practicetitle, lists.cationlist(),
                                                        lists.anionlist(), generator, home, files);
@@ -11,5 +15,5 @@ void TSymbolWindow::practice(TMessage&) {
     // comes later and gets its own now, hidden until the run shows it.
     if (created()) Practicewindow->create();
   }
-  Practicewindow->start(cationhigh, anionhigh);
+  Practicewindow->start(selection);
 }

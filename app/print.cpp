@@ -9,6 +9,10 @@ void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(
       messagebox(this, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
-  sendtoprinter(this, printionlist(lists.cations(), lists.anions()),
-                "The ion list could not be printed.", "Ion lists");
+  TPrintBoxes talk(this);
+  const TStatus printed =
+      sendtoprinter(printionlist(lists.cations(), lists.anions()), "Ion lists", talk);
+  if (!printed && !printended(printed))
+    messagebox(this, printfailure("The ion list could not be printed.", printed), "Warning",
+               mb_ok | mb_iconexclamation);
 }

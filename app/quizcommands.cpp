@@ -8,7 +8,7 @@
 void TSymbolWindow::newquiz(TMessage&) {
   int16_t cationhigh = 0, anionhigh = 0;
   if (!askhighest(cationhigh, anionhigh)) return;
-  desk.newquiz(cationhigh, anionhigh);
+  desk.newquiz(TSelection::highest(cationhigh, anionhigh));
 }
 
 void TSymbolWindow::openquiz(TMessage&) {
@@ -24,7 +24,7 @@ void TSymbolWindow::classset(TMessage&) {
   if (!askhighest(cationhigh, anionhigh)) return;
   int versions = 0;
   if (!askversions(versions)) return;
-  desk.newclassset(cationhigh, anionhigh, versions);
+  desk.newclassset(TSelection::highest(cationhigh, anionhigh), versions);
 }
 
 bool TSymbolWindow::askversions(int& versions) {

@@ -38,6 +38,11 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   oncommand(cmopen, &TSymbolWindow::openquiz);
   oncommand(cmanswerkey, &TSymbolWindow::answerkey);
   oncommand(cmclassset, &TSymbolWindow::classset);
+  oncommand(cmchooseions, &TSymbolWindow::chooseions);
+  oncommand(cmquizfromselection, &TSymbolWindow::quizfromselection);
+  oncommand(cmclasssetfromselection, &TSymbolWindow::classsetfromselection);
+  oncommand(cmpracticeselection, &TSymbolWindow::practiceselection);
+  oncommand(cmclassmisses, &TSymbolWindow::classmisses);
   // cm_Exit stays unbound: the framework's Exit closes the main window.
   onmessage(wm_destroy, &TSymbolWindow::wmdestroy);
   onmessage(wm_okdokey, &TSymbolWindow::reshowit);

@@ -31,6 +31,11 @@ inline constexpr int cmchange = 203;
 inline constexpr int cmsort = 204;
 inline constexpr int cmundo = 205;
 inline constexpr int cmpractice = 301;
+inline constexpr int cmchooseions = 501;
+inline constexpr int cmquizfromselection = 502;
+inline constexpr int cmclasssetfromselection = 503;
+inline constexpr int cmpracticeselection = 504;
+inline constexpr int cmclassmisses = 505;
 inline constexpr int cmhelpindex = 901;
 inline constexpr int cmusinghelp = 902;
 
@@ -77,6 +82,12 @@ class TSymbolWindow : public TWindow {
   void openquiz(TMessage& msg);
   void answerkey(TMessage& msg);
   void classset(TMessage& msg);
+  // The Selection menu (app/selectioncommands.cpp).
+  void chooseions(TMessage& msg);
+  void quizfromselection(TMessage& msg);
+  void classsetfromselection(TMessage& msg);
+  void practiceselection(TMessage& msg);
+  void classmisses(TMessage& msg);
   // Message handlers.
   void wmdestroy(TMessage& msg);
   void reshowit(TMessage& msg);
@@ -90,6 +101,14 @@ class TSymbolWindow : public TWindow {
   // The number of versions of Class Set: runs VERSIONSDLG until it names 2 to 26; false
   // for Cancel.
   bool askversions(int& versions);
+  // The Choose Ions dialog over the kept selection (a note first of ions dropped from it,
+  // a warning first when selection.tsv cannot be read, and then nothing chosen); OK saves
+  // it to selection.tsv. False for Cancel.
+  bool askselection(TSelection& selection);
+  // The kept selection for a "from Selection" command; the dialog first when there is none
+  // to use (none kept yet, or selection.tsv unreadable). False for Cancel.
+  bool keptselection(TSelection& selection);
+  std::filesystem::path selectionpath() const;
 
   TIonLists& ionlists() { return lists; }
   TQuizDesk& quizdesk() { return desk; }
@@ -101,11 +120,15 @@ class TSymbolWindow : public TWindow {
  private:
   // Repaints after a list command that changed a list; shows its warning, if any.
   void listchanged(const TListResult& result);
+  // Practice on the selection, the practice window made at the first run.
+  void startpractice(const TSelection& selection);
   // Runs NUMBERDLG until the user names an ion that exists; false for Cancel.
   bool chooseion(TIonSide& side, int& index);
   // Runs an ion dialog until its entries make a fit ion; false for Cancel.
   bool askion(std::string_view dialogname, TIonEntry& entry);
   void warn(std::string_view text);
+  // A "Confirmation" Yes/No box; true for Yes.
+  bool confirm(std::string_view question);
   // At quitting: lists holding a change that could not be saved are saved once more; if
   // that fails again, the user says whether to quit and lose it. False to stay.
   bool keeplists();

@@ -132,7 +132,7 @@ void doneheading(benchmark::State& state) {
   std::string text;
   for (int i = 0; i < 166666; ++i) text += "Heading line " + std::to_string(i) + "\r\n";
   TScreen s(folder);
-  s.window->quizdesk().newquiz(3, 3);
+  s.window->quizdesk().newquiz(TSelection::highest(3, 3));
   THeadingWindow& heading = s.window->quizdesk().headingwindow();
   for (auto _ : state) {
     state.PauseTiming();
@@ -154,7 +154,7 @@ void practicequestions(benchmark::State& state) {
   TSeededRandom random(1);
   TPractice practice(s.window->ionlists().cationlist(), s.window->ionlists().anionlist(), random,
                      steps);
-  practice.initialize(MaxCollectionSize, MaxCollectionSize);
+  practice.initialize(TSelection::highest(MaxCollectionSize, MaxCollectionSize));
   for (auto _ : state) practice.ok();
   state.SetItemsProcessed(state.iterations());
 }

@@ -39,13 +39,13 @@ int main(int argc, char** argv) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return 1;
   if (line.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "kelvora-launch: %s printed no paint time or failed (status %d)\n",
+    std::fprintf(stderr, "kelvora-launch: %s printed no time of its first frame or failed (status %d)\n",
                  argv[1], status);
     return 1;
   }
-  const long long painted = std::atoll(line.c_str());
+  const long long shown = std::atoll(line.c_str());
   const long long begun =
       std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-  std::printf("%.6f %ld\n", (painted - begun) / 1e9, usage.ru_maxrss);
+  std::printf("%.6f %ld\n", (shown - begun) / 1e9, usage.ru_maxrss);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/datafile.h"
+#include "data/filesystem.h"
 #include "data/ion.h"
 
 namespace benchlists {

@@ -9,7 +9,7 @@
 #include "bench/lists.h"
 #include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qttesting.h"
+#include "platform/qt/testing/qttesting.h"
 
 namespace {
 

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
   PCollection anions = benchlists::ionlist(MaxCollectionSize, "Anion");
   TSeededRandom random(1);
   TCollection thequiz(10, 5), thechoices(10, 5);
-  TGenerated made = generatequiz({"Heading"}, *cations, *anions, largestquiz, largestquiz, random,
-                                 thequiz, thechoices);
+  TGenerated made =
+      generatequiz({"Heading"}, *cations, *anions, TSelection::highest(largestquiz, largestquiz),
+                   random, thequiz, thechoices);
   if (!made) {
     std::fprintf(stderr, "%s\n", made.status.message().c_str());
     return 1;

@@ -10,6 +10,7 @@
 
 #include "chem/formula.h"
 #include "data/datafile.h"
+#include "data/filesystem.h"
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "data/random.h"
@@ -98,7 +99,8 @@ void generate(benchmark::State& state) {
   TCollection thequiz(10, 5), thechoices(10, 5);
   for (auto _ : state) {
     TGenerated result =
-        generatequiz({"Heading"}, cations(), anions(), limit, limit, random, thequiz, thechoices);
+        generatequiz({"Heading"}, cations(), anions(), TSelection::highest(limit, limit), random,
+                     thequiz, thechoices);
     if (!result) state.SkipWithError(result.status.message().c_str());
     benchmark::DoNotOptimize(thequiz.items.data());
   }

@@ -1,7 +1,8 @@
 // The program as it starts, with a clock that lets the title picture's three seconds pass
-// at once, ending at the main window's first paint. It prints the steady clock's reading at
-// that paint (nanoseconds) on a line of its own, for kelvora-launch to set against the
-// moment it started the process. Runs in the current folder, as the program does.
+// at once, ending when the frame of the main window's first paint has reached the display
+// server. It prints the steady clock's reading then (nanoseconds) on a line of its own, for
+// kelvora-launch to set against the moment it started the process. Runs in the current
+// folder, as the program does.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "app/kelvora.h"
 #include "app/symbolwindow.h"
 #include "data/filesystem.h"
+#include "platform/qt/bench/firstframe.h"
 #include "platform/qt/qtplatform.h"
 
 namespace {
@@ -35,10 +37,12 @@ class TTimedWindow : public TSymbolWindow {
     TSymbolWindow::paint(dc);
     if (painted) return;
     painted = true;
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-    std::fflush(stdout);
-    postquitmessage(0);
+    afterframe([] {
+      auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+      std::fflush(stdout);
+      postquitmessage(0);
+    });
   }
   bool painted = false;
 };
@@ -60,6 +64,7 @@ int main(int, char** argv) {
   int argc = 1;
   char* args[] = {argv[0], nullptr};
   auto platform = makeqtplatform(argc, args, defaultfilesystem());
+  watchframes();
   TQuickClock clock;
   return kelvoramain(std::filesystem::current_path(), clock, [](const std::filesystem::path& f) {
     return std::make_unique<TTimedApplication>(f);

@@ -83,13 +83,17 @@ std::vector<TPair> TCompoundIndex::withformula(std::string_view formula) const {
       std::string_view rest = formula.substr(part.size());
       // A count may follow the symbol, and a symbol may itself end in digits ("C7" twice
       // is C72), so every cut of the trailing digits is a candidate.
-      std::vector<std::string_view> symbols{rest};
+      std::vector<std::string_view> symbols;
       std::string_view bare = rest;
-      while (!bare.empty() && bare.back() >= '0' && bare.back() <= '9') {
-        bare.remove_suffix(1);
+      for (;;) {
         symbols.push_back(bare);
-        if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
+        // The brackets a formula puts around a symbol: parentheses, square ones for a
+        // complex ion (K4[Fe(CN)6]).
+        if (bare.size() >= 2 && ((bare.front() == '(' && bare.back() == ')') ||
+                                 (bare.front() == '[' && bare.back() == ']')))
           symbols.push_back(bare.substr(1, bare.size() - 2));
+        if (bare.empty() || bare.back() < '0' || bare.back() > '9') break;
+        bare.remove_suffix(1);
       }
       for (std::string_view symbol : symbols) {
         auto [from, to] = BySymbol.equal_range(std::string(symbol));

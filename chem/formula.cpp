@@ -5,15 +5,6 @@
 
 namespace {
 
-bool polyatomic(std::string_view symbol) {
-  int nocaps = 0;
-  for (char c : symbol) {
-    if (c == '\0') break;
-    if (iscapital(c)) ++nocaps;
-  }
-  return nocaps > 1;
-}
-
 // A charge as a size; the lists never hold 0, but a stray one must not divide by zero.
 int chargesize(int charge) {
   int size = std::abs(charge);
@@ -24,11 +15,35 @@ std::string_view uptozero(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
+// "(SO4)", "[Fe(CN)6]": the teacher's own brackets hold the whole symbol, so a count can
+// follow them as they are.
+bool enclosed(std::string_view symbol) {
+  if (symbol.size() < 2) return false;
+  const char first = symbol.front(), last = symbol.back();
+  if (!((first == '(' && last == ')') || (first == '[' && last == ']'))) return false;
+  int depth = 0;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    const char c = symbol[i];
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    // "(NH4)(OH)" closes before its end: two groups, not one.
+    if (depth <= 0 && i + 1 < symbol.size()) return false;
+  }
+  return depth == 0;
+}
+
 void appendhalf(std::string& formula, std::string_view symbol, int subscript) {
-  const bool paren = subscript != 1 && polyatomic(symbol);
+  symbol = uptozero(symbol);
+  // A complex ion (Fe(CN)6) is set in square brackets, as textbooks write K4[Fe(CN)6],
+  // whatever follows it; nothing the teacher already enclosed is enclosed again.
+  const bool whole = enclosed(symbol);
+  const bool complex = !whole && symbol.find('(') != std::string_view::npos;
+  const bool paren = !whole && !complex && subscript != 1 && polyatomic(symbol);
+  if (complex) formula += '[';
   if (paren) formula += '(';
-  formula += uptozero(symbol);
+  formula += symbol;
   if (paren) formula += ')';
+  if (complex) formula += ']';
   if (subscript != 1) formula += std::to_string(subscript);
 }
 
@@ -36,6 +51,15 @@ void appendhalf(std::string& formula, std::string_view symbol, int subscript) {
 
 bool iscapital(char c) {
   return (c >= '2' && c <= '6') || (c >= 'A' && c <= 'Z');
+}
+
+bool polyatomic(std::string_view symbol) {
+  int nocaps = 0;
+  for (char c : symbol) {
+    if (c == '\0') break;
+    if (iscapital(c)) ++nocaps;
+  }
+  return nocaps > 1;
 }
 
 std::string makeformula(std::string_view cationsymbol, int cationcharge,

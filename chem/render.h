@@ -9,6 +9,9 @@
 // The digits set as subscripts wherever formula text is rendered: every digit of a formula
 // is a subscript, a 7, 8, 9 or 0 no less a count.
 inline constexpr std::string_view subscriptdigits = "0123456789";
+// A name's digits ("Cation10") are part of the name, never subscripts: names are drawn and
+// printed through the same routines with this empty set, so they keep a formula's spacing.
+inline constexpr std::string_view namedigits = "";
 // How far each place lowers them on the screen.
 inline constexpr int listlowering = 4;
 inline constexpr int quizlowering = 4;

@@ -42,7 +42,7 @@ bool istemporaryname(const std::string& name, const std::string& filename) {
 TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     : files(files), name(name), target(name) {
   if (int e = files.resolve(name, target)) {
-    fail("cannot save " + pathtext(name), e);
+    stop("cannot save " + pathtext(name), e);
     return;
   }
   if (files.readonly(target)) {
@@ -52,11 +52,11 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
   // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
   TFileStamp there;
   if (int e = files.stat(target, there)) {
-    fail("cannot save " + pathtext(name), e);
+    stop("cannot save " + pathtext(name), e);
     return;
   }
   if (there.kind == TFileStamp::other) {
-    fail("cannot save " + pathtext(name), enotregular);
+    stop("cannot save " + pathtext(name), enotregular);
     return;
   }
   removeleftovers();
@@ -80,7 +80,7 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     // Another lock failure (ENOLCK): no clean-up can lock it either, so it is safe.
     break;
   }
-  if (!file) fail("cannot save " + pathtext(name), e);
+  if (!file) stop("cannot save " + pathtext(name), e);
 }
 
 TAtomicSave::~TAtomicSave() {
@@ -105,12 +105,16 @@ void TAtomicSave::removeleftovers() {
 }
 
 void TAtomicSave::failwith(std::string text, int error) {
-  if (first.ok()) first = TStatus::failure(std::move(text), error);
+  if (first.ok()) first = TStatus::failure(std::move(text), error, name);
+}
+
+void TAtomicSave::stop(const std::string& what, int error) {
+  failwith(what + ": " + faulttext(error), error);
+  abandon();
 }
 
 TStatus TAtomicSave::fail(const std::string& what, int error) {
-  failwith(what + ": " + faulttext(error), error);
-  abandon();
+  stop(what, error);
   return first;
 }
 

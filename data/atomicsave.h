@@ -53,6 +53,9 @@ class TAtomicSave {
   const TStatus& status() const { return first; }
 
  private:
+  // Records the failure (the first one stays: status() gives it) and abandons the save;
+  // fail() also returns it, for commit().
+  void stop(const std::string& what, int error);
   TStatus fail(const std::string& what, int error);
   void failwith(std::string message, int error);
   void removeleftovers();

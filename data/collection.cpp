@@ -76,7 +76,9 @@ PObject TCollection::load(TStream& s) {
   }
 
   auto c = std::make_unique<TCollection>(static_cast<int16_t>(limit), static_cast<int16_t>(delta));
-  c->items.reserve(static_cast<std::size_t>(std::min(count, 64)));
+  // Room for every item the header promises, at most 16380 pointers: a full list grows no
+  // more than once.
+  c->items.reserve(static_cast<std::size_t>(count));
   int nils = 0;
   for (int i = 0; i < count; ++i) {
     PObject item = s.Get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/codepage.h"
+#include "data/filesystem.h"
 
 namespace {
 
@@ -75,11 +76,11 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     if (!out->damage.empty()) problems.push_back(out->damage);
     int othertype = 0, unfit = 0;
     std::string firstunfit;
-    std::vector<PObject> kept;
-    kept.reserve(out->items.size());
+    // The kept items move down in place; the type they must have is looked up once.
+    const TStreamRec* wanted = findtype(itemtype);
+    auto kept = out->items.begin();
     for (auto& item : out->items) {
-      const TStreamRec* rec = findtype(*item);
-      if (!rec || rec->ObjType != itemtype) {
+      if (!wanted || typeid(*item) != *wanted->VmtLink) {
         ++othertype;
         continue;
       }
@@ -90,9 +91,9 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
           continue;
         }
       }
-      kept.push_back(std::move(item));
+      *kept++ = std::move(item);
     }
-    out->items = std::move(kept);
+    out->items.erase(kept, out->items.end());
     if (othertype)
       problems.push_back(plural(othertype, "item is", "items are") + " not of type " +
                          std::to_string(itemtype));

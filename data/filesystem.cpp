@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <system_error>
 
 #ifdef _WIN32
@@ -146,14 +148,23 @@ int sysblocking(int fd) {
   return ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ? errno : 0;
 }
 constexpr int createflags = O_WRONLY | O_CREAT | O_EXCL;
-constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT;
+// As a read: a FIFO or a device in the log's place must not hold the open.
+constexpr int appendflags = O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY;
 #endif
 
+// Why `p` could not be opened: a socket cannot be opened at all (ENXIO) and is refused by
+// what it is, as a pipe or a device is once open.
+int openfault(const fs::path& p, int err) {
+  if (err != ENXIO) return err;
+  TFileStamp st;
+  return sysstat(p, st) == 0 && st.kind == TFileStamp::other ? enotregular : err;
+}
+
 // Kept only when it is a regular file: a folder, pipe or device is refused by what it is.
-int sysopenread(const fs::path& p, int& err) {
-  int fd = sysopen(p, readflags);
+int sysopenregular(const fs::path& p, int flags, int& err) {
+  int fd = sysopen(p, flags);
   if (fd < 0) {
-    err = errno;
+    err = openfault(p, errno);
     return -1;
   }
   TFileStamp st;
@@ -194,6 +205,11 @@ class TSystemFile : public TFile {
   std::size_t write(const void* src, std::size_t n, int& err) override {
     err = 0;
     std::size_t done = 0;
+#ifndef _WIN32
+    // The patience counts from the last byte the device took, however often it says it has
+    // room and then takes nothing.
+    auto lasttaken = std::chrono::steady_clock::now();
+#endif
     while (done < n) {
       long put = syswrite(fd, static_cast<const char*>(src) + done, n - done);
       if (put < 0 && errno == EINTR) continue;
@@ -202,12 +218,17 @@ class TSystemFile : public TFile {
       if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         pollfd room{fd, POLLOUT, 0};
         int ready;
-        do ready = ::poll(&room, 1, devicepatience);
-        while (ready < 0 && errno == EINTR);
+        do {
+          const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+              lasttaken + std::chrono::milliseconds(devicepatience) -
+              std::chrono::steady_clock::now());
+          ready = left.count() > 0 ? ::poll(&room, 1, static_cast<int>(left.count())) : 0;
+        } while (ready < 0 && errno == EINTR);
         if (ready > 0) continue;
         err = ready == 0 ? ETIMEDOUT : errno;
         break;
       }
+      if (put > 0) lasttaken = std::chrono::steady_clock::now();
 #endif
       if (put <= 0) {
         err = put < 0 ? errno : ENOSPC;
@@ -255,7 +276,7 @@ class TSystemFile : public TFile {
 class TSystemFileSystem : public TFileSystem {
  public:
   std::unique_ptr<TFile> openread(const fs::path& p, int& err) override {
-    int fd = sysopenread(p, err);
+    int fd = sysopenregular(p, readflags, err);
     if (fd < 0) return nullptr;
     return std::make_unique<TSystemFile>(fd);
   }
@@ -263,13 +284,19 @@ class TSystemFileSystem : public TFileSystem {
     return open(p, createflags, err);
   }
   std::unique_ptr<TFile> openappend(const fs::path& p, int& err) override {
-    return open(p, appendflags, err);
+    int fd = sysopenregular(p, appendflags, err);
+    if (fd < 0) return nullptr;
+    return std::make_unique<TSystemFile>(fd);
   }
 
   std::unique_ptr<TFile> opendevice(const fs::path& p, int& err) override {
 #ifdef _WIN32
     return open(p, _O_WRONLY | _O_CREAT | _O_TRUNC, err);
 #else
+    // A FIFO whose reader goes away is a write that fails (EPIPE), not the end of the
+    // program.
+    static const bool nosigpipe = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)nosigpipe;
     // Not O_TRUNC: a device is not a file to empty, and a FIFO must not wait for a reader.
     auto file = open(p, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, err);
     if (!file) return nullptr;
@@ -430,9 +457,26 @@ std::string faulttext(int code) {
       return "it is not a regular file";
     case echanged:
       return "it was changed by another program";
+    case eoutside:
+      return "it is a link that leads outside the program's folder";
     default:
       return std::generic_category().message(code);
   }
+}
+
+int readwholefile(const fs::path& p, std::string& out, TFileSystem& files) {
+  out.clear();
+  int err = 0;
+  std::unique_ptr<TFile> in = files.openread(p, err);
+  if (!in) return err;
+  char block[65536];
+  for (;;) {
+    const std::size_t got = in->read(block, sizeof block, err);
+    out.append(block, got);
+    if (err || got < sizeof block) break;
+  }
+  in->close(false);  // read only: a failing close loses nothing
+  return err;
 }
 
 TFileSystem& defaultfilesystem() {

@@ -10,28 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "data/filestamp.h"
+
 // Fault codes of this program's own, beside the errno values, for faults the system has no
 // code for. They fit the stream's 16-bit ErrorInfo.
 inline constexpr int enotregular = 0x4b01;  // a device, a pipe or a socket where a file should be
 inline constexpr int echanged = 0x4b02;     // the file is no longer the one read or last written
+inline constexpr int eoutside = 0x4b03;     // a link that leads out of the program's folder
 
 // A fault code in words: the system's text for an errno value, ours for the codes above.
 std::string faulttext(int code);
-
-// One version of what a name stands for. Two stamps are equal only for the same file
-// (device and file number) with the same size and modification time (in nanoseconds): a save
-// that renames a new file into place always changes the file number, and one that rewrites in
-// place changes the time. The change time is left out, as a rename or a new link changes it
-// without changing a byte.
-struct TFileStamp {
-  enum Kind : uint8_t { none, regular, folder, other };
-  Kind kind = none;  // none: nothing of that name
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  int64_t size = 0;
-  int64_t mtime = 0;
-  bool operator==(const TFileStamp&) const = default;
-};
 
 // How long a device may take nothing of a write before the write fails.
 inline constexpr int devicepatience = 5000;  // ms
@@ -66,12 +54,15 @@ class TFileSystem {
   // Creates a file that must not exist yet (EEXIST when it does).
   virtual std::unique_ptr<TFile> createnew(const std::filesystem::path& p, int& err) = 0;
   // Opens a file to add to its end, creating it when missing: reads start at its beginning,
-  // and every write goes to its end, also after another process's writes.
+  // and every write goes to its end, also after another process's writes. Only a regular
+  // file, and never waiting, as openread: a folder gives EISDIR, a device, a pipe or a
+  // socket enotregular.
   virtual std::unique_ptr<TFile> openappend(const std::filesystem::path& p, int& err) = 0;
   // Opens a device for writing (the printer's): a file made when missing and emptied when
   // it is there, or whatever special file `p` names. Never waits: a FIFO that nothing
-  // reads fails at once (ENXIO), and a write the device takes nothing of for
-  // `devicepatience` fails (ETIMEDOUT).
+  // reads fails at once (ENXIO), and a write fails (ETIMEDOUT) once the device has taken
+  // nothing for `devicepatience` since the last byte it took. A reader that goes away is a
+  // write that fails (EPIPE), not a signal that ends the program.
   virtual std::unique_ptr<TFile> opendevice(const std::filesystem::path& p, int& err) = 0;
   // Puts `from` in the place of `to`, replacing it in one step.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
@@ -96,6 +87,10 @@ class TFileSystem {
   // ENOTDIR when something else has its name.
   virtual int makefolder(const std::filesystem::path& p) = 0;
 };
+
+// Reads the whole of the regular file `p` into `out`, as openread opens it: 0, or the fault
+// of the open or of a read (`out` then holds what was read before it).
+int readwholefile(const std::filesystem::path& p, std::string& out, TFileSystem& files);
 
 // The operating system's files.
 TFileSystem& defaultfilesystem();

@@ -1,9 +1,112 @@
 #include "data/ion.h"
 
+#include <mutex>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 constinit const TStreamRec RIon = {IonTypeId, &typeid(Tion), &Tion::load, &Tion::store};
 
-Tion::Tion(std::string aname, std::string asymbol, int16_t acharge)
-    : name(std::move(aname)), symbol(std::move(asymbol)), charge(acharge) {}
+namespace {
+
+// Reading full lists makes 32760 ions one after another, and on the heap about half of that
+// time goes to the system making each fresh page at its first touch. Slots carved from
+// blocks whose pages are made in one call spare most of it. A freed ion's slot is given out
+// again; blocks stay for the program's life. The blocks double up to half a megabyte, so a
+// short list keeps little more than it uses and full lists ask about ten times.
+class TIonSlots {
+ public:
+  void* take() {
+    std::lock_guard<std::mutex> hold(lock);  // the printing thread may copy ions too
+    if (freed) {
+      Slot* slot = freed;
+      freed = slot->next;
+      return slot;
+    }
+    if (unused == blockend) grow();
+    return unused++;
+  }
+  void give(void* p) noexcept {
+    std::lock_guard<std::mutex> hold(lock);
+    auto* slot = static_cast<Slot*>(p);
+    slot->next = freed;
+    freed = slot;
+  }
+
+ private:
+  union Slot {
+    Slot* next;
+    alignas(Tion) unsigned char ion[sizeof(Tion)];
+  };
+  void grow() {
+    const std::size_t bytes = blockbytes;
+    if (blockbytes < maxblock) blockbytes *= 2;
+    void* block = nullptr;
+#ifdef __linux__
+    block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                 -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#else
+    block = ::operator new(bytes);
+#endif
+    unused = static_cast<Slot*>(block);
+    blockend = unused + bytes / sizeof(Slot);
+  }
+  static constexpr std::size_t maxblock = std::size_t{1} << 19;
+  std::mutex lock;
+  Slot* freed = nullptr;
+  Slot* unused = nullptr;
+  Slot* blockend = nullptr;
+  std::size_t blockbytes = std::size_t{1} << 14;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVORA_ASAN 1
+#endif
+#endif
+
+// Under AddressSanitizer or valgrind each ion is the heap's own, so that they still check
+// every use of one.
+bool slotted() {
+#if defined(KELVORA_ASAN)
+  return false;
+#elif defined(RUNNING_ON_VALGRIND)
+  static const bool plain = RUNNING_ON_VALGRIND;
+  return !plain;
+#else
+  return true;
+#endif
+}
+
+TIonSlots& slots() {
+  static TIonSlots* all = new TIonSlots;  // never destroyed: ions may outlive static objects
+  return *all;
+}
+
+}  // namespace
+
+void* Tion::operator new(std::size_t size) {
+  // A class made from Tion has a size of its own.
+  if (size != sizeof(Tion) || !slotted()) return ::operator new(size);
+  return slots().take();
+}
+
+void Tion::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (size != sizeof(Tion) || !slotted()) return ::operator delete(p);
+  slots().give(p);
+}
+
+Tion::Tion(std::string_view aname, std::string_view asymbol, int16_t acharge)
+    : name(aname), symbol(asymbol), charge(acharge) {}
 
 PObject Tion::load(TStream& s) {
   // The record in one read: full lists hold 32760 of them, read at every start.
@@ -11,11 +114,13 @@ PObject Tion::load(TStream& s) {
   static_assert(sizeof record == 2 * namearraysize + 2);
   s.read(record, sizeof record);
   const char* fields = reinterpret_cast<const char*>(record);
-  std::string name = s.textof(fields, namearraysize);
-  std::string symbol = s.textof(fields + namearraysize, namearraysize);
   const auto charge =
       static_cast<int16_t>(record[2 * namearraysize] | (record[2 * namearraysize + 1] << 8));
-  return std::make_unique<Tion>(std::move(name), std::move(symbol), charge);
+  // The texts go straight from the record into the ion's strings.
+  const std::string_view name(fields, s.textlength(fields, namearraysize));
+  const std::string_view symbol(fields + namearraysize,
+                                s.textlength(fields + namearraysize, namearraysize));
+  return std::make_unique<Tion>(name, symbol, charge);
 }
 
 void Tion::store(const TObject& obj, TStream& s) {

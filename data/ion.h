@@ -17,9 +17,14 @@ inline constexpr int16_t maxcharge = 6;
 class Tion : public TObject {
  public:
   // REQUIRES: aname and asymbol at most 20 bytes (checked where text enters).
-  Tion(std::string aname, std::string asymbol, int16_t acharge);
+  // The texts are copied once, as a file's fields give them.
+  Tion(std::string_view aname, std::string_view asymbol, int16_t acharge);
   static PObject load(TStream& s);
   static void store(const TObject& obj, TStream& s);
+
+  // Ions come from slots of their own (ion.cpp): reading full lists makes 32760 at once.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   std::string name;    // Windows-1252 bytes
   std::string symbol;  // Windows-1252 bytes

@@ -44,7 +44,8 @@ class TIonFiles {
   TLoadReport load(TIonSide side, PCollection& list);
 
   // Writes one list's file: success, or the failure with file() naming that file (which
-  // keeps its old contents). The other file is not touched.
+  // keeps its old contents). The other file is not touched. A file that is a link leading
+  // out of the folder is not written (see withinfolder).
   //
   // A file is replaced only while it is still the version the last loadions read or the last
   // save here wrote: when another program (another window on the folder, kelvora-tool) has

@@ -50,6 +50,9 @@ const TStreamRec* findtype(uint16_t objtype) {
 
 const TStreamRec* findtype(const TObject& obj) {
   const std::type_info& type = typeid(obj);
+  // Comparing names is slow; the record usually holds this very type_info.
+  for (const auto& rec : registry())
+    if (rec.VmtLink == &type) return &rec;
   for (const auto& rec : registry())
     if (*rec.VmtLink == type) return &rec;
   return nullptr;
@@ -71,6 +74,12 @@ void TStream::error(int16_t status, int16_t info) {
 
 void TStream::read(void* dst, std::size_t n) {
   if (n == 0) return;
+  // Each field of a record is read on its own: most come straight from the bytes held ready.
+  if (n <= static_cast<std::size_t>(readyend - ready) && Status == stOk) {
+    std::memcpy(dst, ready, n);
+    ready += n;
+    return;
+  }
   if (Status != stOk) {
     std::memset(dst, 0, n);
     return;
@@ -115,16 +124,15 @@ std::string TStream::readtext(std::size_t fieldsize) {
     field = large.data();
   }
   read(field, fieldsize);
-  return textof(field, fieldsize);
+  return std::string(field, textlength(field, fieldsize));
 }
 
-std::string TStream::textof(const char* field, std::size_t fieldsize) {
-  if (fieldsize == 0) return {};
+std::size_t TStream::textlength(const char* field, std::size_t fieldsize) {
+  if (fieldsize == 0) return 0;
   const void* zero = std::memchr(field, '\0', fieldsize);
-  std::size_t end =
-      zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - field) : fieldsize - 1;
-  if (!zero) ++cuttexts;
-  return std::string(field, end);
+  if (zero) return static_cast<std::size_t>(static_cast<const char*>(zero) - field);
+  ++cuttexts;
+  return fieldsize - 1;
 }
 
 void TStream::writeinteger(int16_t v) {
@@ -218,25 +226,25 @@ struct TDosStream::Impl {
   bool finished = false;
   bool result = false;
   std::string message;
-  uintmax_t position = 0;  // bytes moved to or from the stream's user
+  uintmax_t position = 0;  // stCreate: bytes moved to the file
 
-  // Bytes read ahead: inbuf[inpos, inlen) are still to be delivered. A failure met while
-  // reading ahead waits in readerr until a read needs the bytes that could not be had.
+  // Bytes read ahead into inbuf, which the stream's ready bytes point into: those not yet
+  // delivered. `filled` counts every byte read from the file. A failure met while reading
+  // ahead waits in readerr until a read needs the bytes that could not be had.
   std::vector<uint8_t> inbuf;
-  std::size_t inpos = 0;
-  std::size_t inlen = 0;
+  uintmax_t filled = 0;
   int readerr = 0;
   std::vector<uint8_t> outbuf;  // written but not yet passed to the file
 
   std::string quoted() const { return pathtext(name); }  // as the program's text
 
-  // Reads the next block ahead; false when it gave nothing.
-  bool fill() {
-    inpos = inlen = 0;
-    if (readerr) return false;
+  // Reads the next block ahead into inbuf: how many bytes it gave.
+  std::size_t fill() {
+    if (readerr) return 0;
     if (inbuf.empty()) inbuf.resize(blocksize);
-    inlen = file->read(inbuf.data(), inbuf.size(), readerr);
-    return inlen > 0;
+    const std::size_t got = file->read(inbuf.data(), inbuf.size(), readerr);
+    filled += got;
+    return got;
   }
 
   static constexpr std::size_t blocksize = std::size_t{1} << 16;
@@ -293,18 +301,24 @@ bool TDosStream::missing() const {
   return impl->missing;
 }
 
+bool TDosStream::refill() {
+  const std::size_t got = impl->fill();
+  ready = impl->inbuf.data();
+  readyend = ready + got;
+  return got > 0;
+}
+
 std::size_t TDosStream::readraw(void* dst, std::size_t n) {
   if (!impl->file) return 0;
   auto* out = static_cast<uint8_t*>(dst);
   std::size_t got = 0;
   while (got < n) {
-    if (impl->inpos == impl->inlen && !impl->fill()) break;
-    const std::size_t take = std::min(n - got, impl->inlen - impl->inpos);
-    std::memcpy(out + got, impl->inbuf.data() + impl->inpos, take);
-    impl->inpos += take;
+    if (ready == readyend && !refill()) break;
+    const std::size_t take = std::min(n - got, static_cast<std::size_t>(readyend - ready));
+    std::memcpy(out + got, ready, take);
+    ready += take;
     got += take;
   }
-  impl->position += got;
   if (got < n && impl->readerr) {
     const int err = impl->readerr;
     impl->message = "cannot read " + impl->quoted() + ": " + faulttext(err);
@@ -338,7 +352,7 @@ void TDosStream::settle() {
 
 bool TDosStream::atend() {
   if (!impl->file || Status != stOk) return true;
-  return impl->inpos == impl->inlen && !impl->fill();
+  return ready == readyend && !refill();
 }
 
 bool TDosStream::done() {
@@ -377,8 +391,13 @@ std::string TDosStream::errortext() const {
   switch (Status) {
     case stOk:
       return {};
-    case stReadError:
-      return impl->quoted() + " ends too soon, after " + std::to_string(impl->position) + " bytes";
+    case stReadError: {
+      // Bytes delivered: those read from the file but the ones still held ready.
+      const uintmax_t delivered = impl->mode == stCreate
+                                      ? impl->position
+                                      : impl->filled - static_cast<uintmax_t>(readyend - ready);
+      return impl->quoted() + " ends too soon, after " + std::to_string(delivered) + " bytes";
+    }
     case stWriteError:
       return "cannot save " + impl->quoted() + ": the disk is full";
     case stGetError:

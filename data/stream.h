@@ -11,8 +11,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "data/filesystem.h"
+#include "data/filestamp.h"
 #include "data/status.h"
+
+// Declared only, so that a change to the file system's interface does not rebuild every
+// user of the stream; a file that calls the file system includes data/filesystem.h itself.
+class TFileSystem;
 
 inline constexpr int16_t stOk = 0;
 inline constexpr int16_t stError = -1;
@@ -77,9 +81,9 @@ class TStream {
   // Reads all `fieldsize` bytes of a text field; the text ends at the first zero byte.
   // A field with no zero byte gives its first fieldsize-1 bytes and counts in `cuttexts`.
   std::string readtext(std::size_t fieldsize);
-  // The text of a field already read whole (as readtext takes it), for a record read in one
-  // piece.
-  std::string textof(const char* field, std::size_t fieldsize);
+  // The length of the text in a field already read whole (as readtext takes it, counting a
+  // field with no zero byte in `cuttexts`), for a record read in one piece.
+  std::size_t textlength(const char* field, std::size_t fieldsize);
 
   void writeinteger(int16_t v);
   void writeword(uint16_t v);
@@ -113,6 +117,12 @@ class TStream {
   // outside one, and before any other error is recorded, so Status never shows a later
   // failure ahead of an earlier one nor lags behind a call that has returned.
   virtual void settle() {}
+
+  // Bytes a stream holds ready for reading: read() takes them from here without a call to
+  // readraw, which is then met only when they run short. A stream that sets them counts the
+  // bytes taken from here as moved.
+  const uint8_t* ready = nullptr;
+  const uint8_t* readyend = nullptr;
 
  private:
   int depth = 0;    // objects being read inside one another
@@ -175,6 +185,7 @@ class TDosStream : public TStream {
   void settle() override;
 
  private:
+  bool refill();  // the next block of the file as the ready bytes; false at its end
   struct Impl;
   std::unique_ptr<Impl> impl;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chem/formula.h"
+#include "data/filesystem.h"
 #include "data/ionfiles.h"
 #include "fuzz/scratch.h"
 

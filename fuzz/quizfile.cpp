@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/filesystem.h"
 #include "fuzz/scratch.h"
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"

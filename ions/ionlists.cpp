@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "chem/compounds.h"
+#include "chem/elements.h"
 #include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
@@ -39,6 +41,21 @@ bool namebefore(const Tion& a, const Tion& b) {
 
 bool sameion(const Tion& a, const Tion& b) {
   return a.name == b.name && a.symbol == b.symbol && a.charge == b.charge;
+}
+
+// Names that differ only in letter case or blanks ("sodium", "Sodium", "hydrogen carbonate",
+// "Hydrogencarbonate") name the same ion.
+bool samename(std::string_view a, std::string_view b) {
+  std::string x = foldname(a), y = foldname(b);
+  std::erase(x, ' ');
+  std::erase(y, ' ');
+  return x == y;
+}
+
+bool samesymbolanycase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char p, char q) { return lower(p) == lower(q); });
 }
 
 std::string described(const Tion& ion) {
@@ -250,16 +267,43 @@ TStatus TIonLists::readlimits(std::string_view cationtext, std::string_view anio
   return TStatus::success();
 }
 
-TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, bool again) {
+TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
+                                  std::string_view verb) const {
+  const TStatus formula = checkformula(symbol);
+  if (formula) return formula;
+  std::string question = std::string(symbol) + " is not a chemical formula: " + formula.message();
+  // The ion the teacher most likely meant: one of the list whose symbol differs in case.
+  const TCollection& l = list(side);
+  for (int i = 0; i < l.Count(); ++i) {
+    const Tion& there = *l.at<Tion>(i);
+    if (samesymbolanycase(there.symbol, symbol) && checkformula(there.symbol)) {
+      question += " (" + there.symbol + " is " + there.name + "'s)";
+      break;
+    }
+  }
+  return TStatus::failure(question + ". " + std::string(verb) + " it anyway?");
+}
+
+TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes) {
   if (TStatus room = roomfor(side); !room) return {{}, room};
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
+  if (!yes.symbol) {
+    if (TStatus question = symbolquestion(side, entry.symbol, "Add"); !question) {
+      TListResult asked{{}, question};
+      asked.badsymbol = true;
+      return asked;
+    }
+  }
   Tion ion(entry.name, entry.symbol, *readnumber(entry.charge));
   TCollection& target = edit(side);
-  if (!again) {
+  if (!yes.duplicate) {
     for (int i = 0; i < target.Count(); ++i) {
-      if (!sameion(*target.at<Tion>(i), ion)) continue;
+      const Tion& there = *target.at<Tion>(i);
+      if (there.symbol != ion.symbol || there.charge != ion.charge ||
+          !samename(there.name, ion.name))
+        continue;
       TListResult asked{{},
-                        TStatus::failure(described(ion) + " is already number " +
+                        TStatus::failure(described(there) + " is already number " +
                                          std::to_string(i + 1) + ". Add it again?")};
       asked.duplicate = i;
       return asked;
@@ -275,8 +319,15 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, bool again) {
   return saved(std::move(done), before);
 }
 
-TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry) {
+TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry, TAnswered yes) {
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
+  if (!yes.symbol) {
+    if (TStatus question = symbolquestion(side, entry.symbol, "Change"); !question) {
+      TListResult asked{{}, question};
+      asked.badsymbol = true;
+      return asked;
+    }
+  }
   const TCapacity before = capacity();
   Tion& ion = *edit(side).at<Tion>(index);
   TIonEdit done;

@@ -35,6 +35,12 @@ struct TIonEdit {
   std::vector<int> cationorder, anionorder;
 };
 
+// The questions of Add and Change that the teacher has answered Yes.
+struct TAnswered {
+  bool symbol = false;     // take a symbol that is not a chemical formula
+  bool duplicate = false;  // add an ion the list already holds
+};
+
 struct TListResult {
   TIonEdit edit;  // kind none: the lists are as they were, unless reread
   // With no change: why the command was refused. After a change: its save (the change
@@ -44,6 +50,9 @@ struct TListResult {
   // Add: the place (from 0) of the ion already in the list that equals the new one; nothing
   // was added, and the status holds the question to ask. -1 otherwise.
   int duplicate = -1;
+  // Add, Change: the symbol is not a chemical formula ("so4"); nothing was done, and the
+  // status holds the question to ask.
+  bool badsymbol = false;
   // Another program had changed a list file, so the lists were read again (and the change
   // made again where it still could be): they may differ from before even with no edit.
   bool reread = false;
@@ -96,10 +105,14 @@ class TIonLists {
   // now has. The result says so (reread, and the status to show, which tells what the files
   // now hold).
   //
-  // Add refuses an ion whose name, symbol and charge equal an ion of the list, unless
-  // `again`: see TListResult::duplicate.
-  TListResult add(TIonSide side, const TIonEntry& entry, bool again = false);
-  TListResult change(TIonSide side, int index, const TIonEntry& entry);
+  // Add and Change first ask about a symbol that is not a chemical formula (an element
+  // symbol in the wrong case, brackets that do not balance), unless `yes.symbol`: see
+  // TListResult::badsymbol. A teacher may mean a made-up symbol, so it is not refused.
+  // Add then asks about an ion whose symbol and charge equal those of an ion of the list and
+  // whose name is the same in any letter case and with any blanks ("sodium" beside
+  // "Sodium"), unless `yes.duplicate`: see TListResult::duplicate.
+  TListResult add(TIonSide side, const TIonEntry& entry, TAnswered yes = {});
+  TListResult change(TIonSide side, int index, const TIonEntry& entry, TAnswered yes = {});
   TListResult remove(TIonSide side, int index);  // `delete` is a C++ keyword
   TListResult sort();
 
@@ -165,6 +178,9 @@ class TIonLists {
   // The place of an ion equal to `ion`: `index` when it is there, else the nearest; -1.
   int locate(TIonSide side, const Tion& ion, int index) const;
   int copiesof(TIonSide side, const Tion& ion) const;
+  // The question about a symbol that is not a chemical formula, or success; `verb` is the
+  // command's ("Add", "Change").
+  TStatus symbolquestion(TIonSide side, std::string_view symbol, std::string_view verb) const;
   // A change to be saved, in the lists of changes that their files lack.
   void pend(const TIonEdit& edit, bool undoing, unsigned id);
   // The pending change made again on a list that was read again; nullopt with a sentence

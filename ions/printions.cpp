@@ -11,11 +11,14 @@ constexpr std::size_t symbolcolumn = 22;
 constexpr std::size_t chargecolumn = 44;
 
 void printit(std::string& out, const Tion& ion, bool positive) {
+  // The name and its blanks as they are ("Cation10"); only the symbol's digits are
+  // subscripts, which take no column.
   std::string hold = ion.name;
   if (hold.size() < symbolcolumn) hold.resize(symbolcolumn, ' ');
-  hold += ion.symbol;
-  if (hold.size() < chargecolumn) hold.resize(chargecolumn, ' ');
-  printsubscripted(out, hold, subscriptdigits);
+  printsubscripted(out, hold, namedigits);
+  printsubscripted(out, ion.symbol, subscriptdigits);
+  if (hold.size() + ion.symbol.size() < chargecolumn)
+    out.append(chargecolumn - hold.size() - ion.symbol.size(), ' ');
   out += std::to_string(ion.charge);
   out += positive ? "+" : "-";
   out += lineend;

@@ -9,6 +9,8 @@
 
 #include "shapes/canvas.h"
 
+struct TCheckRow;
+
 class TWindowPeer {
  public:
   virtual ~TWindowPeer() = default;
@@ -40,6 +42,10 @@ class TDialogPeer {
   virtual void setlimit(int id, int maxchars) = 0;
   virtual void setlist(int id, const std::vector<std::string>& items) = 0;
   virtual int getselindex(int id) const = 0;
+  // A check-box list's rows, and the check of each.
+  virtual void setchecklist(int id, const std::vector<TCheckRow>& rows) = 0;
+  virtual std::vector<bool> getlistchecks(int id) const = 0;
+  virtual void setlistchecks(int id, const std::vector<bool>& checks) = 0;
   virtual void close(int result) = 0;  // ends the modal run with result
 };
 

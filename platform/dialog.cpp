@@ -154,6 +154,26 @@ int TDialog::getselindex(int id) const {
   return Peer ? Peer->getselindex(id) : -1;
 }
 
+void TDialog::setchecklist(int id, std::vector<TCheckRow> rows) {
+  checklists[id] = std::move(rows);
+  if (Peer) Peer->setchecklist(id, checklists[id]);
+}
+
+std::vector<bool> TDialog::getlistchecks(int id) const {
+  if (Peer) return Peer->getlistchecks(id);
+  std::vector<bool> checks;
+  if (auto it = checklists.find(id); it != checklists.end())
+    for (const TCheckRow& row : it->second) checks.push_back(row.checked);
+  return checks;
+}
+
+void TDialog::setlistchecks(int id, const std::vector<bool>& checks) {
+  if (auto it = checklists.find(id); it != checklists.end())
+    for (std::size_t i = 0; i < it->second.size() && i < checks.size(); ++i)
+      it->second[i].checked = checks[i];
+  if (Peer) Peer->setlistchecks(id, checks);
+}
+
 int32_t listkeynotification(int virtualkey) {
   return virtualkey == vk_delete ? lbn_deletekey : 0;
 }
@@ -172,8 +192,15 @@ void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
       }
     }
     for (const auto& [id, items] : dialog.lists) peer->setlist(id, items);
+    for (const auto& [id, rows] : dialog.checklists) peer->setchecklist(id, rows);
   } else if (dialog.Peer) {
-    // The attached controls keep their last values once the dialog is gone.
+    // The attached controls and the check-box lists keep their last values once the
+    // dialog is gone.
+    for (auto& [id, rows] : dialog.checklists) {
+      const std::vector<bool> checks = dialog.Peer->getlistchecks(id);
+      for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i)
+        rows[i].checked = checks[i];
+    }
     for (TControl* c : dialog.Controls) {
       if (dynamic_cast<TEdit*>(c))
         dialog.texts[c->Id] = dialog.Peer->gettext(c->Id);

@@ -30,6 +30,17 @@ inline constexpr int32_t lbn_dblclk = 2;
 // Our own: the Delete key pressed while the list box has the focus, so a dialog can give the
 // key the meaning of its Delete button.
 inline constexpr int32_t lbn_deletekey = 3;
+// Our own: the user checked or unchecked a row of a check-box list.
+inline constexpr int32_t lbn_checkchange = 4;
+
+// A row of a check-box list: its text, the part of it that is a formula (whose digits are
+// shown as subscripts) and whether it is checked.
+struct TCheckRow {
+  std::string text;  // Windows-1252
+  std::size_t formulaat = 0, formulalength = 0;
+  bool checked = false;
+  friend bool operator==(const TCheckRow&, const TCheckRow&) = default;
+};
 
 // What a key pressed in a list box tells the dialog (the list box's notification code), 0
 // for a key the list box keeps to itself. Both backends ask this.
@@ -128,6 +139,10 @@ class TDialog : public TWindowsObject {
   void setlist(int id, const std::vector<std::string>& items);
   // The selected entry of a list box, -1 for none.
   int getselindex(int id) const;
+  // A check-box list: its rows (before the run or during it) and its checks, in row order.
+  void setchecklist(int id, std::vector<TCheckRow> rows);
+  std::vector<bool> getlistchecks(int id) const;
+  void setlistchecks(int id, const std::vector<bool>& checks);
 
   TDialogPeer* peer() const { return Peer; }
 
@@ -141,4 +156,5 @@ class TDialog : public TWindowsObject {
   std::map<int, std::string> texts;
   std::map<int, uint16_t> checks;
   std::map<int, std::vector<std::string>> lists;
+  std::map<int, std::vector<TCheckRow>> checklists;
 };

@@ -20,6 +20,8 @@
 #include "platform/clock.h"
 
 class TDeviceFile;
+class TPrintTalk;
+struct TOpenedDevice;
 class TFileSystem;
 class TWindowsObject;
 class TWindow;
@@ -33,6 +35,7 @@ inline constexpr unsigned mb_okcancel = 0x01;
 inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
+inline constexpr unsigned mb_iconinformation = 0x40;
 // Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (below).
 
 // Button ids, also the answers of message boxes.
@@ -147,9 +150,10 @@ class TPlatform {
   virtual bool bitmapdismissed() { return false; }
   virtual TClock& clock() = 0;
   // `document` names the printout for a print system that keeps jobs by name ("" for
-  // none). The default is the real device (openfiledevice, platform/printer.h).
-  virtual std::unique_ptr<TDeviceFile> opendevice(std::string_view device,
-                                                  std::string_view document, std::string& error);
+  // none); `talk` is what it asks and tells the teacher through. The default is the real
+  // device (openfiledevice, platform/printer.h).
+  virtual TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                                   TPrintTalk& talk);
   // The files the platform itself writes (printouts, the printer device) go through this;
   // the program gives it where it is wired, a test may set one that fails on demand.
   TFileSystem& filesystem() const { return *Files; }

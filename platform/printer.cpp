@@ -21,7 +21,7 @@ bool islpt1(std::string_view device) {
 // What a device's failure means to the teacher, in the words of the system or, where the
 // device never waits, in ours.
 std::string devicefault(int err) {
-  if (err == ENXIO) return "nothing is reading from it";
+  if (err == ENXIO || err == EPIPE) return "nothing is reading from it";
   if (err == ETIMEDOUT)
     return "it took nothing for " + std::to_string(devicepatience / 1000) + " seconds";
   return std::strerror(err);
@@ -31,50 +31,51 @@ class TFileDevice : public TDeviceFile {
  public:
   TFileDevice(std::unique_ptr<TFile> f, std::string path)
       : file(std::move(f)), path(std::move(path)) {}
-  bool write(std::string_view bytes) override {
-    if (!file) {
-      if (problem.empty()) problem = "The printer LPT1 (" + path + ") is closed";
-      return false;
-    }
-    if (!problem.empty()) return false;
+  TStatus write(std::string_view bytes) override {
+    if (!file && problem) problem = failed("The printer LPT1 (" + path + ") is closed", EBADF);
+    if (!problem) return problem;
     int err = 0;
     file->write(bytes.data(), bytes.size(), err);
-    if (err) {
-      problem = "Could not write to the printer LPT1 (" + path + "): " + devicefault(err);
-      return false;
-    }
-    return true;
+    if (err)
+      problem = failed("Could not write to the printer LPT1 (" + path + "): " + devicefault(err),
+                       err);
+    return problem;
   }
-  bool close() override {
-    if (!file) return problem.empty();
+  TStatus close() override {
+    if (!file) return problem;
     const int err = file->close(false);
     file.reset();
-    if (err && problem.empty())
-      problem = "Could not finish the printout on LPT1 (" + path + "): " + devicefault(err);
-    return problem.empty();
+    if (err && problem)
+      problem = failed(
+          "Could not finish the printout on LPT1 (" + path + "): " + devicefault(err), err);
+    return problem;
   }
-  std::string error() const override { return problem; }
 
  private:
+  TStatus failed(std::string message, int err) const {
+    return TStatus::failure(std::move(message), err, path);
+  }
   std::unique_ptr<TFile> file;
   std::string path;
-  std::string problem;
+  TStatus problem;
 };
 }  // namespace
 
+bool TPrintBoxes::ask(std::string_view question) {
+  return messagebox(Owner, question, "Warning", mb_yesno | mb_iconexclamation) == id_yes;
+}
+
+void TPrintBoxes::tell(std::string_view notice) {
+  messagebox(Owner, notice, "Information", mb_ok);
+}
+
 // The platform's default device: the file at devicepath().
-std::unique_ptr<TDeviceFile> TPlatform::opendevice(std::string_view device, std::string_view,
-                                                   std::string& error) {
-  return openfiledevice(device, filesystem(), error);
+TOpenedDevice TPlatform::opendevice(std::string_view device, std::string_view, TPrintTalk&) {
+  return openfiledevice(device, filesystem());
 }
 
-std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string& error) {
-  return TPlatform::current().opendevice(device, "", error);
-}
-
-std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
-                                        std::string& error) {
-  return TPlatform::current().opendevice(device, document, error);
+TOpenedDevice opendevice(std::string_view device, std::string_view document, TPrintTalk& talk) {
+  return TPlatform::current().opendevice(device, document, talk);
 }
 
 std::string devicepath(std::string_view device) {
@@ -84,34 +85,27 @@ std::string devicepath(std::string_view device) {
   return "LPT1.PRN";
 }
 
-std::unique_ptr<TDeviceFile> openfiledevice(std::string_view device, TFileSystem& files,
-                                            std::string& error) {
+TOpenedDevice openfiledevice(std::string_view device, TFileSystem& files) {
   std::string path = devicepath(device);
-  if (path.empty()) {
-    error = "There is no printer device " + std::string(device);
-    return nullptr;
-  }
+  if (path.empty())
+    return {nullptr, TStatus::failure("There is no printer device " + std::string(device))};
   int err = 0;
   auto file = files.opendevice(path, err);
-  if (!file) {
-    error = "Could not open the printer LPT1 (" + path + "): " + devicefault(err);
-    return nullptr;
-  }
-  error.clear();
-  return std::make_unique<TFileDevice>(std::move(file), path);
+  if (!file)
+    return {nullptr, TStatus::failure(
+                         "Could not open the printer LPT1 (" + path + "): " + devicefault(err),
+                         err, path)};
+  return {std::make_unique<TFileDevice>(std::move(file), path), TStatus::success()};
 }
 
-bool sendtoprinter(TWindowsObject* owner, std::string_view bytes, std::string_view what,
-                   std::string_view document) {
-  std::string error;
-  auto printfile = opendevice("LPT1", document, error);
-  if (printfile) {
-    printfile->write(bytes);
-    if (printfile->close()) return true;
-    error = printfile->error();
-    if (error.empty()) return false;  // ended by the user, who needs no message
-  }
-  messagebox(owner, std::string(what) + "\n\n" + error + ".", "Warning",
-             mb_ok | mb_iconexclamation);
-  return false;
+TStatus sendtoprinter(std::string_view bytes, std::string_view document, TPrintTalk& talk) {
+  TOpenedDevice lpt = opendevice("LPT1", document, talk);
+  if (!lpt.device) return lpt.status;
+  // A write that failed fails the close too, with the first failure.
+  (void)lpt.device->write(bytes);
+  return lpt.device->close();
+}
+
+std::string printfailure(std::string_view what, const TStatus& failed) {
+  return std::string(what) + "\n\n" + failed.message() + ".";
 }

@@ -335,3 +335,8 @@ void TWindow::destroy() {
     if (TMainWindowOwner* owner = TMainWindowOwner::current()) owner->mainwindowdestroyed();
   }
 }
+
+void TWindow::clientresized(int width, int height) {
+  Client = {width, height};
+  if (Scroller) Scroller->setclientsize(width, height);
+}

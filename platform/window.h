@@ -283,6 +283,12 @@ class TWindow : public TWindowsObject {
 
   TWindowPeer* peer() const { return Peer.get(); }
 
+  // The client area's size as the backend last told it; 0 by 0 before it did.
+  TExtent clientsize() const { return Client; }
+  // The backend tells it whenever it changes; the scroller, if any, hears it too.
+  void clientresized(int width, int height);
+
  private:
   std::unique_ptr<TWindowPeer> Peer;
+  TExtent Client{0, 0};
 };

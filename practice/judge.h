@@ -1,19 +1,25 @@
 #pragma once
-// Judging a practice answer. An answer is right when it is the answer of any pair within
-// the practice limits that gives the shown text, so a formula with two names (PbO2: lead(IV)
-// oxide and lead(II) peroxide) takes either. A name is compared as a reader would (blanks
-// around it dropped, runs of blanks as one, capitals ignored); a formula with the blanks
-// around it dropped and its capitals kept, since Co and CO are different substances.
+// Judging a practice answer. The shown text is a question when a pair within the practice
+// limits gives it; an answer is right when it is the answer of any pair of the whole lists
+// that gives the shown text, as an answer key counts them, so a formula with two names
+// (PbO2: lead(IV) oxide and lead(II) peroxide) takes either. A name is compared as a reader
+// would: capitals and blanks around a Roman numeral ignored, runs of blanks as one, and the
+// spellings of chem/spellings.h as one; a common name (bicarbonate) is right with a note
+// that gives the systematic one. A formula is compared without its blanks and with its
+// capitals, since Co and CO are different substances; the other standard writings of an ion
+// (CH3COO for C2H3O2) are right with a note that gives the list's writing.
 //
 // A wrong answer gets a hint, found by comparing it with each pair that gives the shown
 // text. The hint's sentence is Windows-1252, like the lists it names.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "chem/compounds.h"
+#include "chem/selection.h"
 #include "data/collection.h"
 
 // What a practice question asks for: the name (its formula is shown) or the formula (its
@@ -30,6 +36,8 @@ enum class THint {
   ion,
   roman,
   spelling,
+  prefix,     // Greek prefixes in an ionic name: "magnesium dichloride"
+  classical,  // an old -ic/-ous name: "ferric chloride"
   other
 };
 
@@ -45,39 +53,57 @@ struct TJudgement {
   std::string sentence;  // the reason in words; empty unless a reason was found
   // The right answers to the shown text, in list order; empty when unknown.
   std::vector<std::string> answers;
+  // For a right answer written otherwise than the list writes it, the line that says how
+  // the list writes it ("Right. This list writes it Ca(C2H3O2)2."); else empty.
+  std::string note;
 };
 
 class TJudge {
  public:
-  // Judges against the pairs of the first `cationcount` cations and `anioncount` anions
-  // (the whole lists when negative). The hint `ion` may name any ion of the lists. The
-  // lists are only read, and must outlive the judge and not change while it is used.
+  // Asks about the pairs of the selection's ions (the whole lists without one) and takes
+  // the answers of every pair of the lists. The hint `ion` may name any ion of the lists.
+  // The lists are only read, and must outlive the judge and not change while it is used.
   // REQUIRES: both lists hold only Tion items.
-  TJudge(const TCollection& cations, const TCollection& anions, int cationcount = -1,
-         int anioncount = -1);
+  TJudge(const TCollection& cations, const TCollection& anions);
+  TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within);
 
   // `shown` is the formula (a name is asked) or the name (a formula is asked) as shown.
   TJudgement judge(TAsked asked, std::string_view shown, std::string_view answer) const;
 
  private:
+  // The first `cationcount` cations and `anioncount` anions (the whole lists when negative).
+  TJudge(const TCollection& cations, const TCollection& anions, int cationcount, int anioncount);
   struct THinted {
     THint hint = THint::other;
     std::string sentence;
   };
-  THinted formulahint(TPair pair, std::string_view answer) const;
+  // The hint for a formula answer to `pair`, its ions written `cs` and `as` (the list's
+  // writing or another standard one).
+  THinted formulahint(TPair pair, const std::string& cs, const std::string& as,
+                      std::string_view answer) const;
+  THinted casehint(const std::string& cs, const std::string& as, int r1, int r2,
+                   std::string_view answer) const;
   THinted namehint(TPair pair, std::string_view answer) const;
   std::string symbolnames(const std::unordered_multimap<std::string, int>& bysymbol,
                           const TCollection& list, const std::string& symbol) const;
+  const TCompoundIndex& whole() const { return Whole ? *Whole : Index; }
 
   const TCollection& Cations;
   const TCollection& Anions;
-  TCompoundIndex Index;
+  TCompoundIndex Index;                 // up to the selection's reach: what may be asked
+  std::optional<TCompoundIndex> Whole;  // the whole lists, when the selection leaves some out
+  std::optional<TSelection> Within;     // the pairs that may be asked; all when empty
   // Over the whole lists: every ion a student may have mixed up with the one meant.
   std::unordered_multimap<std::string, int> CationSymbols, AnionSymbols;
-  std::unordered_multimap<std::string, int> CationNames, AnionNames;  // folded names
+  std::unordered_multimap<std::string, int> CationNames, AnionNames;  // by namekey()
 };
 
+// A name as the judge compares it: folded (chem/compounds.h), no blank before a Roman
+// numeral's parenthesis and one after it, other spellings as the usual one, and with
+// `common` common names as their systematic ones.
+std::string namekey(std::string_view name, bool common = false);
+
 // Judges one answer with a judge made for it.
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions, int cationcount,
-                       int anioncount, TAsked asked, std::string_view shown,
+TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
+                       const TSelection& within, TAsked asked, std::string_view shown,
                        std::string_view answer);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "chem/elements.h"
 #include "chem/render.h"
 
 namespace {
@@ -14,12 +15,56 @@ void labelled(TCanvas& dc, int x, int y, std::string_view label, std::string_vie
   drawsubscripted(dc, x + dc.textextent(label).width, y, text, subscriptdigits, practicelowering);
 }
 
+// A word of a hint that is a formula ("Ca(C2H3O2)2." without its stop): its digits are
+// drawn lowered, as in the verdict's own formulas.
+std::size_t formulalength(std::string_view word) {
+  std::size_t n = word.size();
+  while (n > 0 &&
+         (word[n - 1] == '.' || word[n - 1] == ',' || word[n - 1] == ';' || word[n - 1] == ':'))
+    --n;
+  const std::string_view core = word.substr(0, n);
+  if (core.find_first_of("0123456789") == std::string_view::npos || !checkformula(core).ok())
+    return 0;
+  return n;
+}
+
+// A line of a hint from x: each formula by characters with its digits `lowering` pixels
+// lower, the words between formulas as one string. Only measures when `draw` is false.
+// Gives the width.
+int hintline(TCanvas& dc, int x, int y, std::string_view line, int lowering, bool draw) {
+  int at = x;
+  std::string plain;
+  const auto flush = [&] {
+    if (plain.empty()) return;
+    if (draw) dc.textout(at, y, plain);
+    at += dc.textextent(plain).width;
+    plain.clear();
+  };
+  for (std::size_t i = 0; i <= line.size();) {
+    const std::size_t blank = std::min(line.find(' ', i), line.size());
+    const std::string_view word = line.substr(i, blank - i);
+    if (const std::size_t n = formulalength(word)) {
+      flush();
+      const std::string_view formula = word.substr(0, n);
+      if (draw) drawsubscripted(dc, at, y, formula, subscriptdigits, lowering);
+      for (char c : formula) at += dc.textextent(std::string_view(&c, 1)).width;
+      plain += word.substr(n);
+    } else {
+      plain += word;
+    }
+    if (blank < line.size()) plain += ' ';
+    i = blank + 1;
+  }
+  flush();
+  return at - x;
+}
+
 // The words of `text` in lines no wider than `room`, at most `most` of them; a word wider
 // than a line is cut, and a text that does not fit ends in "...".
 std::vector<std::string> wrap(TCanvas& dc, std::string_view text, int room, int most) {
   std::vector<std::string> lines;
   std::string line;
-  const auto fits = [&](const std::string& t) { return dc.textextent(t).width <= room; };
+  const auto fits = [&](const std::string& t) { return hintline(dc, 0, 0, t, 0, false) <= room; };
   std::size_t at = 0;
   while (at < text.size() && static_cast<int>(lines.size()) < most) {
     const std::size_t blank = text.find(' ', at);
@@ -47,26 +92,34 @@ std::vector<std::string> wrap(TCanvas& dc, std::string_view text, int room, int 
   return lines;
 }
 
-// The hint under the verdict: in the large font when it fits the window, else smaller.
+// The line under the verdict (a wrong answer's hint, a right one's note): in the large
+// font when it fits the window, else smaller on as many lines as fit above the prompt,
+// each leaving room below it for its lowered digits.
 void painthint(TCanvas& dc, int x, std::string_view sentence, int width, TFont smaller) {
   const int room = width - x - 20;
   if (sentence.empty()) return;
-  if (dc.textextent(sentence).width <= room) {
-    dc.textout(x, hinty, sentence);
+  if (hintline(dc, x, hinty, sentence, practicelowering, false) <= room) {
+    hintline(dc, x, hinty, sentence, practicelowering, true);
     return;
   }
   // A reader gets the whole sentence, not the lines cut to fit.
   dc.mark({.kind = TPartKind::verdict, .text = sentence});
+  const int bigheight = std::max(1, dc.textextent("X").height);
   const TFont big = dc.selectfont(smaller);
   const int height = std::max(1, dc.textextent("X").height);
-  const int most = std::max(1, (prompty - 2 - hinty) / height);
+  const int lowering = std::max(1, practicelowering * height / bigheight);
+  const int pitch = height + lowering;
+  const int most = std::max(1, (prompty - 2 - hinty) / pitch);
   int y = hinty;
   for (const std::string& line : wrap(dc, sentence, std::max(room, 1), most)) {
-    dc.textout(x, y, line);
-    y += height;
+    hintline(dc, x, y, line, lowering, true);
+    y += pitch;
   }
   dc.selectfont(big);
 }
+
+// How far a review has come, between the answer and the score.
+constexpr int reviewy = 260;
 }  // namespace
 
 TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont, int width) {
@@ -76,6 +129,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
     dc.mark({.kind = TPartKind::verdict});
     if (verdict->right) {
       dc.textout(20, 10, "You are correct!!");
+      painthint(dc, 20, verdict->note, width, previous);
     } else if (verdict->asked == TAsked::formula) {
       dc.textout(20, 10, "You are incorrect!!  " + verdict->shown);
       labelled(dc, 20, 40, "Your answer: ", verdict->answer);
@@ -110,6 +164,13 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
     drawsubscripted(dc, answerx, answery, view.answer, subscriptdigits, practicelowering);
   const TCaretPlace caret{answerx + dc.textextent(view.answer).width,
                           answery + dc.textextent("X").height};
+
+  if (view.reviewtotal > 0) {
+    dc.mark({.kind = TPartKind::note});
+    dc.textout(20, reviewy,
+               "Review: " + std::to_string(view.reviewleft) + " of " +
+                   std::to_string(view.reviewtotal) + " left");
+  }
 
   // Counts of any size are shown whole.
   dc.mark({.kind = TPartKind::score, .value = view.numbercorrect, .most = view.numbertried});

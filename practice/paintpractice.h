@@ -23,8 +23,9 @@ struct TCaretPlace {
 
 // Draws the whole window as `view` gives it, with `bigfont` selected; the font selected
 // before is selected back. Gives where the caret belongs: just below the end of the typed
-// answer. `width` is the client area's: a hint wider than the window is drawn in the font
-// selected before, on as many lines as fit above the prompt, and what does not fit ends in
-// "...".
+// answer. `width` is the window's own client width: a hint (or a right answer's note)
+// wider than the window is drawn in the font selected before, on as many lines as fit above
+// the prompt, and what does not fit ends in "...". Formulas in it have their digits lowered.
+// During a review, "Review: 3 of 7 left" sits between the answer and the score.
 TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
                           int width = std::numeric_limits<int>::max());

@@ -17,14 +17,23 @@ TPractice::TPractice(const PCollection& acations, const PCollection& aanions, TR
 }
 
 bool TPractice::drawquestion() {
-  // The lists may have been shortened, or emptied, since the limits were chosen.
-  const int cationcount = cations ? cations->Count() : 0;
-  const int anioncount = anions ? anions->Count() : 0;
-  const int cationrange = std::min<int>(Highestcation, cationcount);
-  const int anionrange = std::min<int>(Highestanion, anioncount);
-  if (cationrange < 1 || anionrange < 1) return false;
-  Cationnumber = static_cast<int16_t>(random.next(cationrange));
-  Anionnumber = static_cast<int16_t>(random.next(anionrange));
+  // The lists may have been shortened, or emptied, since the selection was made.
+  const TSelection within =
+      Selection.within(cations ? cations->Count() : 0, anions ? anions->Count() : 0);
+  if (within.origin == TSelectionOrigin::pairs) {
+    if (within.pairs.empty()) return false;
+    const TPair pair =
+        within.pairs[static_cast<std::size_t>(random.next(static_cast<int>(within.pairs.size())))];
+    Cationnumber = static_cast<int16_t>(pair.cation);
+    Anionnumber = static_cast<int16_t>(pair.anion);
+  } else {
+    if (within.cations.empty() || within.anions.empty()) return false;
+    Cationnumber = static_cast<int16_t>(within.cations[static_cast<std::size_t>(
+        random.next(static_cast<int>(within.cations.size())))]);
+    Anionnumber = static_cast<int16_t>(
+        within
+            .anions[static_cast<std::size_t>(random.next(static_cast<int>(within.anions.size())))]);
+  }
   Currentcation = *cations->at<Tion>(Cationnumber);
   Currentanion = *anions->at<Tion>(Anionnumber);
   Thename = compoundname(Currentcation, Currentanion);
@@ -37,12 +46,13 @@ void TPractice::tell() {
                  Studentanswer,
                  last,
                  Numbercorrect,
-                 Numbertried});
+                 Numbertried,
+                 Review.reviewing() ? Review.left() : 0,
+                 Review.reviewing() ? Review.total() : 0});
 }
 
-void TPractice::initialize(int16_t highestcation, int16_t highestanion) {
-  Highestcation = highestcation;
-  Highestanion = highestanion;
+void TPractice::initialize(const TSelection& selection) {
+  Selection = selection;
   Numbercorrect = 0;
   Numbertried = 0;
   Studentanswer.clear();
@@ -73,11 +83,10 @@ TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
     return judgement;
   }
   if (cations && anions) {
-    const TJudged now{cations.get(),   anions.get(),  cations->Count(),
-                      anions->Count(), Highestcation, Highestanion};
+    const TJudged now{cations.get(), anions.get(), cations->Count(), anions->Count(), Selection};
     if (!Judge || !(now == JudgeMadeFor)) {
       Judge.reset();
-      Judge.emplace(*cations, *anions, Highestcation, Highestanion);
+      Judge.emplace(*cations, *anions, Selection);
       JudgeMadeFor = now;
     }
     judgement = Judge->judge(asked, shown, Studentanswer);
@@ -106,18 +115,19 @@ std::optional<TVerdict> TPractice::ok() {
   verdict.rightanswer = Correctanswer;
   const TJudgement judgement = judged(verdict.asked, verdict.shown);
   verdict.right = judgement.verdict == TOutcome::right;
+  if (verdict.right) verdict.note = judgement.note;
   if (!verdict.right) {
     verdict.hint = judgement.hint == THint::none ? THint::other : judgement.hint;
     verdict.hintsentence = judgement.sentence;
   }
-  // The score stops at the largest count it can hold rather than wrap round.
-  if (Numbertried < std::numeric_limits<int16_t>::max()) {
+  // A review asks what was already counted: its answers stay out of the score and the
+  // misses. The score stops at the largest count it can hold rather than wrap round.
+  const bool reviewing = Review.reviewing();
+  if (!reviewing && Numbertried < std::numeric_limits<int16_t>::max()) {
     if (verdict.right) ++Numbercorrect;
     ++Numbertried;
   }
-  // A compound missed again in a review is a miss as any other.
-  const bool reviewing = Review.reviewing();
-  if (!verdict.right) Review.missed({verdict.asked, Thename, Formula});
+  if (!reviewing && !verdict.right) Review.missed({verdict.asked, Thename, Formula});
   if (reviewing) Review.answered(verdict.right);
   last = verdict;
   Studentanswer.clear();

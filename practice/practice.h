@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "chem/selection.h"
 #include "data/collection.h"
 #include "data/ion.h"
 #include "data/random.h"
@@ -32,9 +33,10 @@ class TPractice {
   TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
             TPracticeSteps& steps);
 
-  // Starts a run under these limits: score 0 of 0, a name question first.
-  void initialize(int16_t highestcation, int16_t highestanion);
-  // Judges the typed answer against every pair within the limits that gives the shown text
+  // Starts a run on the selection (the limits, or the teacher's choice): score 0 of 0, a
+  // name question first. Its number of questions plays no part: practice goes on.
+  void initialize(const TSelection& selection);
+  // Judges the typed answer against every pair of the selection that gives the shown text
   // (TJudge), counts it and asks the next question: of the other kind, or during a review
   // the next missed one. Gives the verdict, which verdict() keeps until the next; nothing
   // when no run is going.
@@ -58,8 +60,7 @@ class TPractice {
   const std::optional<TVerdict>& verdict() const { return last; }
 
   // The run's state. Only the run changes it; its window is told what to show.
-  int16_t highestcation() const { return Highestcation; }
-  int16_t highestanion() const { return Highestanion; }
+  const TSelection& selection() const { return Selection; }
   int16_t cationnumber() const { return Cationnumber; }  // the current pair, from 0
   int16_t anionnumber() const { return Anionnumber; }
   const Tion& currentcation() const { return Currentcation; }
@@ -80,8 +81,7 @@ class TPractice {
   // Tells the window what it shows now.
   void tell();
 
-  int16_t Highestcation = 1;
-  int16_t Highestanion = 1;
+  TSelection Selection = TSelection::highest(1, 1);
   int16_t Cationnumber = 0;
   int16_t Anionnumber = 0;
   Tion Currentcation{"", "", 0};  // copies, so a list changed meanwhile leaves them whole
@@ -101,13 +101,13 @@ class TPractice {
   bool live = false;
   std::optional<TVerdict> last;
   TReview Review;
-  // Made for the first answer and kept while the lists and limits stay: full lists take a
+  // Made for the first answer and kept while the lists and selection stay: full lists take a
   // while to index.
   struct TJudged {
     const TCollection* cations;
     const TCollection* anions;
     int cationcount, anioncount;
-    int16_t highestcation, highestanion;
+    TSelection selection;
     friend bool operator==(const TJudged&, const TJudged&) = default;
   };
   std::optional<TJudge> Judge;

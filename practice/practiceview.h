@@ -19,6 +19,8 @@ struct TVerdict {
   // Why a wrong answer is wrong: `other` with no sentence when no reason was found.
   THint hint = THint::none;
   std::string hintsentence;  // Windows-1252, may be longer than a line
+  // A right answer's added line ("Right. Its systematic name is ..."); else empty.
+  std::string note;
 };
 
 struct TPracticeView {
@@ -27,4 +29,7 @@ struct TPracticeView {
   std::optional<TVerdict> verdict;  // the last answer's; nothing before a run's first
   int numbercorrect = 0;
   int numbertried = 0;
+  // During a review: the compounds still to be answered right, of how many.
+  int reviewleft = 0;
+  int reviewtotal = 0;
 };

@@ -46,13 +46,14 @@ TPracticeWindow::~TPracticeWindow() {
 }
 
 void TPracticeWindow::paint(TCanvas& dc) {
-  // The window shows maximized: the screen's width is its own.
-  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, screensize().width);
+  // Its own width, which is less than the screen's when a window manager keeps it smaller.
+  const int width = clientsize().width > 0 ? clientsize().width : screensize().width;
+  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, width);
   setcaretpos(caret.x, caret.y);
 }
 
-void TPracticeWindow::start(int16_t highestcation, int16_t highestanion) {
-  Practice.initialize(highestcation, highestanion);
+void TPracticeWindow::start(const TSelection& selection) {
+  Practice.initialize(selection);
 }
 
 void TPracticeWindow::listschanged() {
@@ -79,8 +80,12 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname) 
   if (reply == id_cancel) return false;
   const std::string page =
       resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
-  return sendtoprinter(this, page, "The practice results could not be printed.",
-                       "Practice results");
+  TPrintBoxes talk(this);
+  const TStatus printed = sendtoprinter(page, "Practice results", talk);
+  if (!printed && !printended(printed))
+    messagebox(this, printfailure("The practice results could not be printed.", printed), "Warning",
+               mb_ok | mb_iconexclamation);
+  return printed.ok();
 }
 
 void TPracticeWindow::logresults(const std::string& firstname, const std::string& lastname) {
@@ -140,7 +145,7 @@ void TPracticeWindow::reviewmissed(TMessage&) {
     messagebox(this,
                "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
                    " you missed will be asked again, each until you answer it right.",
-               "Information", mb_ok | mb_iconexclamation);
+               "Information", mb_ok | mb_iconinformation);
   } else {
     messagebox(this,
                "There is nothing to review: you have missed no compound since the score was "
@@ -154,7 +159,7 @@ void TPracticeWindow::reviewdone() {
   messagebox(this,
              "Review done: you have answered every compound you missed right. Practice goes on "
              "with new questions.",
-             "Information", mb_ok | mb_iconexclamation);
+             "Information", mb_ok | mb_iconinformation);
 }
 
 void TPracticeWindow::runended() {

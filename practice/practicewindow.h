@@ -44,8 +44,8 @@ class TPracticeWindow : public TWindow {
 
   void paint(TCanvas& dc) override;
 
-  // Starts a run under these limits.
-  void start(int16_t highestcation, int16_t highestanion);
+  // Starts a run on the selection (the limits, or the teacher's choice).
+  void start(const TSelection& selection);
   // An ion of a list was added, changed, deleted or moved, or the lists were read again.
   void listschanged();
   // Handlers: Enter (control id 1), WM_CHAR, Print Results (401), Quit (402), Review

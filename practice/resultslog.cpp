@@ -7,7 +7,11 @@
 #include <system_error>
 #include <thread>
 
+#include "chem/formula.h"
 #include "data/codepage.h"
+#include "data/filesystem.h"
+#include "data/ion.h"
+#include "data/ownfile.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +20,6 @@ namespace {
 // How long an append waits for the lock another program's append holds: an append takes
 // milliseconds, so only a program stopped in the middle of one holds it this long.
 constexpr int lockwaitms = 20000;
-
-std::string systemtext(int err) {
-  return std::generic_category().message(err);
-}
 
 std::string field(std::string_view cp1252) {
   std::string text = cp1252toutf8(cp1252.substr(0, cp1252.find('\0')));
@@ -109,11 +109,14 @@ std::string resultsline(const TResultsEntry& entry) {
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
   // The window shows the message: the name as the program's text, not the system's bytes.
   const std::string name = pathtext(file);
+  const std::string cannot = "cannot add to the results log";
   auto failed = [&](int err) {
     return TStatus::failure(
-        "cannot add to " + name + ": " + (err == ENOSPC ? "the disk is full" : systemtext(err)),
-        err);
+        cannot + " " + name + ": " + (err == ENOSPC ? "the disk is full" : faulttext(err)), err,
+        file);
   };
+  // The log is the program's own file, so no link takes the line out of its folder.
+  if (TStatus own = withinfolder(file.parent_path(), file, cannot, files); !own) return own;
   std::unique_ptr<TFile> log;
   // A log removed or replaced while this append waited for it is opened again, so the line
   // goes to the file that has the name.
@@ -124,8 +127,8 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
     if (int e = waitforlock(*log)) {
       log->close(false);
       return e == EWOULDBLOCK
-                 ? TStatus::failure("cannot add to " + name + ": another program keeps it locked",
-                                    e)
+                 ? TStatus::failure(cannot + " " + name + ": another program keeps it locked", e,
+                                    file)
                  : failed(e);
     }
     if (log->named(file) || tries == 3) break;
@@ -135,7 +138,7 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   std::string old;
   if (int err = readall(*log, old)) {
     log->close(false);
-    return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   }
   std::string bytes;
   if (old.empty()) {
@@ -164,11 +167,11 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
   const std::string name = file.string();
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   std::string text;
   err = readall(*in, text);
   in->close(false);
-  if (err) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err);
+  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
@@ -192,5 +195,54 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
       log.badlines.push_back(static_cast<int>(i) + 2);
     }
   }
+  return {};
+}
+
+std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
+                                    const TCollection& anions) {
+  const TCompoundIndex index(cations, anions);
+  std::vector<TClassMiss> out;
+  for (const TResultsRow& row : log.rows) {
+    for (const std::string& missed : row.missed) {
+      const std::optional<std::string> name = utf8tocp1252(missed);
+      if (!name) continue;  // no list spells a name Windows-1252 cannot hold
+      const std::vector<TPair> pairs = index.withname(*name);
+      if (pairs.empty()) continue;
+      auto same = std::find_if(out.begin(), out.end(),
+                               [&](const TClassMiss& m) { return m.pair == pairs.front(); });
+      if (same == out.end()) {
+        const TPair pair = pairs.front();
+        out.push_back(
+            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)), 0});
+        same = out.end() - 1;
+      }
+      ++same->times;
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const TClassMiss& a, const TClassMiss& b) { return a.times > b.times; });
+  return out;
+}
+
+TStatus readclassmisses(const fs::path& file, const TCollection& cations, const TCollection& anions,
+                        std::vector<TClassMiss>& misses, TFileSystem& files) {
+  misses.clear();
+  const std::string name = pathtext(file);
+  TResultsLog log;
+  if (TStatus read = readresults(file, log, files); !read)
+    return TStatus::failure(read.message(), read.code(), file);
+  if (!log.badlines.empty())
+    return TStatus::failure(name + " is damaged: line " + std::to_string(log.badlines.front()) +
+                                " is no practice result",
+                            0, file);
+  bool anymissed = false;
+  for (const TResultsRow& row : log.rows) anymissed = anymissed || !row.missed.empty();
+  if (!anymissed)
+    return TStatus::failure(name + " holds no missed compound to make a quiz of", 0, file);
+  misses = classmisses(log, cations, anions);
+  if (misses.empty())
+    return TStatus::failure(
+        "none of the compounds missed in " + name + " can be made from the lists any more", 0,
+        file);
   return {};
 }

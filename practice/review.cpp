@@ -21,6 +21,7 @@ bool TReview::start() {
   Queue.clear();
   for (const TQuestion& miss : Misses)
     if (std::find(Queue.begin(), Queue.end(), miss) == Queue.end()) Queue.push_back(miss);
+  Total = left();
   return reviewing();
 }
 

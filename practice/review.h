@@ -22,7 +22,7 @@ struct TQuestion {
 
 class TReview {
  public:
-  // A wrong answer. During a review the window decides whether its answers count as misses.
+  // A wrong answer outside a review: a review's answers are neither misses nor in the score.
   void missed(const TQuestion& question);
   // The score counts from 0 again: every miss before is forgotten and a review ends.
   void reset();
@@ -41,12 +41,14 @@ class TReview {
   // The answer to question(): right, it is done; wrong, it is asked again after the others.
   // The review is over (reviewing() false) once the last is answered right.
   void answered(bool right);
-  // The questions still to be answered right.
+  // The questions still to be answered right, of the total the review started with.
   int left() const { return static_cast<int>(Queue.size()); }
+  int total() const { return Total; }
   // Ends a review before its end; the misses stay.
   void stop() { Queue.clear(); }
 
  private:
   std::vector<TQuestion> Misses;
   std::deque<TQuestion> Queue;
+  int Total = 0;
 };

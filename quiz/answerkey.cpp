@@ -111,7 +111,8 @@ std::string printanswerkey(const TAnswerKey& key) {
     for (std::size_t row = 0; row < rows; ++row) {
       out += row == 0 ? questionnumber(q.number) + " " : std::string(questioncolumn, ' ');
       const std::string_view piece = row < asked.size() ? asked[row] : std::string_view();
-      printsubscripted(out, piece, subscriptdigits);
+      // A question that asks for a formula shows a name, whose digits are not subscripts.
+      printsubscripted(out, piece, q.asksformula ? namedigits : subscriptdigits);
       if (row < answered.size()) {
         out.append(answercolumn - questioncolumn - piece.size(), ' ');
         if (q.asksformula)

@@ -60,10 +60,15 @@ std::vector<std::string> questiontexts(const TCollection& thequiz) {
   return texts;
 }
 
-std::string toofewmessage(int allowed, int count) {
-  return "These highest cation and anion numbers allow only " + std::to_string(allowed) +
-         " different " + (allowed == 1 ? "version" : "versions") + ", not " +
-         std::to_string(count) + ". Choose larger numbers or fewer versions; nothing was made.";
+std::string toofewmessage(const TSelection& selection, int allowed, int count) {
+  const std::string versions = std::to_string(allowed) + " different " +
+                               (allowed == 1 ? "version" : "versions") + ", not " +
+                               std::to_string(count) + ". ";
+  if (selection.origin == TSelectionOrigin::highest)
+    return "These highest cation and anion numbers allow only " + versions +
+           "Choose larger numbers or fewer versions; nothing was made.";
+  return "This selection allows only " + versions +
+         "Choose more ions, more questions or fewer versions; nothing was made.";
 }
 
 TClassSet refusedset(TSetError error, TStatus why, int allowed = 0) {
@@ -81,7 +86,7 @@ enum class TDraw { made, stuck, refused };
 // one whose set of questions is only new. Stuck: some version found neither (set then
 // says so as toofew).
 TDraw drawset(const std::vector<std::string>& heading, const TCollection& cations,
-              const TCollection& anions, int cationlimit, int anionlimit, int count, TRandom& draws,
+              const TCollection& anions, const TSelection& selection, int count, TRandom& draws,
               int strict, int loose, TClassSet& set) {
   set.ownnumbers = true;
   std::unordered_set<std::string> sets;
@@ -94,8 +99,8 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
     for (int attempt = 0; attempt < strict + loose && !found; ++attempt) {
       auto thequiz = std::make_unique<TCollection>(10, 5);
       TCollection thechoices(10, 5);
-      TGenerated made = generatequiz(lines, cations, anions, cationlimit, anionlimit, draws,
-                                     *thequiz, thechoices);
+      TGenerated made =
+          generatequiz(lines, cations, anions, selection, draws, *thequiz, thechoices);
       if (!made) {
         set = refusedset(TSetError::refused, made.status);
         return TDraw::refused;
@@ -116,7 +121,8 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
     if (!found) {
       // Without the loose draws: the caller tries again. With them: only when counting
       // gave up on lists that repeat themselves beyond reason.
-      set = refusedset(TSetError::toofew, TStatus::failure(toofewmessage(version, count)), version);
+      set = refusedset(TSetError::toofew,
+                       TStatus::failure(toofewmessage(selection, version, count)), version);
       return TDraw::stuck;
     }
   }
@@ -129,59 +135,88 @@ std::string versionline(int version) {
   return "Version " + std::string(1, static_cast<char>('A' + version));
 }
 
-int differentquizzes(const TCollection& cations, const TCollection& anions, int cationlimit,
-                     int anionlimit, int atmost) {
-  const int c = std::min(cationlimit, static_cast<int>(cations.Count()));
-  const int a = std::min(anionlimit, static_cast<int>(anions.Count()));
-  if (c < 1 || a < 1 || atmost < 1) return 0;
-  const int m = std::min(c, a);
+int differentquizzes(const TCollection& cations, const TCollection& anions,
+                     const TSelection& selection, int atmost) {
+  const TSelection s = selection.within(cations.Count(), anions.Count());
+  const int m = s.questions;
+  if (s.cations.empty() || s.anions.empty() || atmost < 1 || m < 1 || m > s.mostquestions())
+    return 0;
   const int formulas = m / 2;
   const auto size = static_cast<std::size_t>(m);
   std::unordered_set<std::string> seen;
   long budget = countingbudget;
-  // Every choice of cations, of anions, of their pairing and of which pairs ask for a
-  // formula, each once: what a quiz can be, before texts that coincide are merged.
-  std::vector<int> cationpick(size), anionpick(size);
-  std::iota(cationpick.begin(), cationpick.end(), 0);
-  do {
-    std::iota(anionpick.begin(), anionpick.end(), 0);
+  // Which pairs ask for a formula, each choice once, over one set of pairs in order; true
+  // when counting is to stop.
+  auto assignments = [&](const std::vector<TPair>& pairs) {
+    std::vector<char> asksformula(size, 0);
+    std::fill_n(asksformula.begin(), formulas, 1);
     do {
-      std::vector<int> pairing = anionpick;
+      std::vector<std::string> texts;
+      texts.reserve(size);
+      for (std::size_t j = 0; j < size; ++j) {
+        const Tion& cation = *cations.at<Tion>(pairs[j].cation);
+        const Tion& anion = *anions.at<Tion>(pairs[j].anion);
+        texts.push_back(asksformula[j] ? compoundname(cation, anion) : makeformula(cation, anion));
+      }
+      seen.insert(questionset(std::move(texts)));
+      if (static_cast<int>(seen.size()) >= atmost || --budget == 0) return true;
+    } while (std::prev_permutation(asksformula.begin(), asksformula.end()));
+    return false;
+  };
+  std::vector<TPair> pairs(size);
+  if (m <= s.distinctquestions()) {
+    // Every choice of cations, of anions and of their pairing: what a quiz can be, before
+    // texts that coincide are merged.
+    const int c = static_cast<int>(s.cations.size());
+    const int a = static_cast<int>(s.anions.size());
+    std::vector<int> cationpick(size), anionpick(size);
+    std::iota(cationpick.begin(), cationpick.end(), 0);
+    do {
+      std::iota(anionpick.begin(), anionpick.end(), 0);
       do {
-        std::vector<char> asksformula(size, 0);
-        std::fill_n(asksformula.begin(), formulas, 1);
+        std::vector<int> pairing = anionpick;
         do {
-          std::vector<std::string> texts;
-          texts.reserve(size);
-          for (std::size_t j = 0; j < size; ++j) {
-            const Tion& cation = *cations.at<Tion>(cationpick[j]);
-            const Tion& anion = *anions.at<Tion>(pairing[j]);
-            texts.push_back(asksformula[j] ? compoundname(cation, anion)
-                                           : makeformula(cation, anion));
-          }
-          seen.insert(questionset(std::move(texts)));
-          if (static_cast<int>(seen.size()) >= atmost || --budget == 0) return atmost;
-        } while (std::prev_permutation(asksformula.begin(), asksformula.end()));
-      } while (std::next_permutation(pairing.begin(), pairing.end()));
-    } while (nextcombination(anionpick, a));
-  } while (nextcombination(cationpick, c));
+          for (std::size_t j = 0; j < size; ++j)
+            pairs[j] = {s.cations[static_cast<std::size_t>(cationpick[j])],
+                        s.anions[static_cast<std::size_t>(pairing[j])]};
+          if (assignments(pairs)) return atmost;
+        } while (std::next_permutation(pairing.begin(), pairing.end()));
+      } while (nextcombination(anionpick, a));
+    } while (nextcombination(cationpick, c));
+    return static_cast<int>(seen.size());
+  }
+  // Ions asked more than once, or given pairs: every set of m of the pairs it may ask.
+  std::vector<TPair> candidates;
+  if (s.origin == TSelectionOrigin::pairs) {
+    candidates.assign(s.pairs.begin(), s.pairs.begin() + m);
+  } else {
+    for (int cation : s.cations)
+      for (int anion : s.anions) candidates.push_back({cation, anion});
+  }
+  std::vector<int> pick(size);
+  std::iota(pick.begin(), pick.end(), 0);
+  do {
+    for (std::size_t j = 0; j < size; ++j) pairs[j] = candidates[static_cast<std::size_t>(pick[j])];
+    if (assignments(pairs)) return atmost;
+  } while (nextcombination(pick, static_cast<int>(candidates.size())));
   return static_cast<int>(seen.size());
 }
 
 TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
-                       const TCollection& anions, int cationlimit, int anionlimit, int count,
+                       const TCollection& anions, const TSelection& selection, int count,
                        TRandom& random) {
   if (count < fewestversions || count > mostversions)
     return refusedset(TSetError::count,
                       TStatus::failure("A class set has " + std::to_string(fewestversions) +
                                        " to " + std::to_string(mostversions) + " versions."));
-  const int c = std::min(cationlimit, static_cast<int>(cations.Count()));
-  const int a = std::min(anionlimit, static_cast<int>(anions.Count()));
-  if (c >= 1 && a >= 1) {
-    const int allowed = differentquizzes(cations, anions, c, a, count);
+  const TSelection within = selection.within(cations.Count(), anions.Count());
+  // A selection the generator refuses is refused with its message, below.
+  if (!within.cations.empty() && !within.anions.empty() && within.questions >= 1 &&
+      within.questions <= within.mostquestions()) {
+    const int allowed = differentquizzes(cations, anions, selection, count);
     if (allowed < count)
-      return refusedset(TSetError::toofew, TStatus::failure(toofewmessage(allowed, count)),
-                        allowed);
+      return refusedset(TSetError::toofew,
+                        TStatus::failure(toofewmessage(selection, allowed, count)), allowed);
   }
 
   random.seedfromclock();
@@ -190,13 +225,12 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
   // versions took the texts it needed at some number.
   for (int pass = 0; pass < strictpasses; ++pass) {
     TClassSet set;
-    const TDraw drawn = drawset(heading, cations, anions, cationlimit, anionlimit, count, draws,
-                                strictdraws, 0, set);
+    const TDraw drawn =
+        drawset(heading, cations, anions, selection, count, draws, strictdraws, 0, set);
     if (drawn != TDraw::stuck) return set;
   }
   TClassSet set;
-  drawset(heading, cations, anions, cationlimit, anionlimit, count, draws, drawsperversion,
-          drawsperversion, set);
+  drawset(heading, cations, anions, selection, count, draws, drawsperversion, drawsperversion, set);
   return set;
 }
 

@@ -23,7 +23,7 @@ enum class TSetError { none, count, toofew, refused };
 struct TClassSet {
   TSetError error = TSetError::none;  // which refusal, when status says nothing was made
   TStatus status;                     // success, or why nothing was made, for the teacher
-  int allowed = 0;                    // toofew: how many different versions the limits allow
+  int allowed = 0;                    // toofew: how many different versions the selection allows
   // No question stands at the same number in two versions (false when the limits leave
   // too few pairs for that; the versions still differ as wholes).
   bool ownnumbers = false;
@@ -32,24 +32,25 @@ struct TClassSet {
   explicit operator bool() const { return status.ok(); }
 };
 
-// How many quizzes with different sets of questions the limits allow, counting no further
-// than `atmost` (questions compared by their text, so two pairs giving one formula are one
-// question). Limits above a list's length are taken as its length. Lists so repetitive that
-// counting would take too long are taken to allow `atmost`.
+// How many quizzes with different sets of questions the selection allows, counting no
+// further than `atmost` (questions compared by their text, so two pairs giving one formula
+// are one question). Ions past a list's end are left out; a selection the generator would
+// refuse allows 0. Lists so repetitive that counting would take too long are taken to
+// allow `atmost`.
 // REQUIRES: the lists hold only Tion items.
-int differentquizzes(const TCollection& cations, const TCollection& anions, int cationlimit,
-                     int anionlimit, int atmost);
+int differentquizzes(const TCollection& cations, const TCollection& anions,
+                     const TSelection& selection, int atmost);
 
-// Makes `count` versions (fewestversions .. mostversions) under `heading` and the limits, as
+// Makes `count` versions (fewestversions .. mostversions) under `heading` and the selection, as
 // generatequiz makes one, drawing from `random` after seeding it once. No two versions hold
 // the same set of questions; where the limits allow it, no question stands at the same
 // number in two versions (ownnumbers says whether that was reached). Refused, with nothing
-// made: a count out of range (count), limits that allow fewer different quizzes than
+// made: a count out of range (count), a selection that allows fewer different quizzes than
 // `count` (toofew, with `allowed` and the warning text), or whatever generatequiz refuses
 // (refused, with its message).
 // REQUIRES: cations and anions hold only Tion items.
 TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
-                       const TCollection& anions, int cationlimit, int anionlimit, int count,
+                       const TCollection& anions, const TSelection& selection, int count,
                        TRandom& random);
 
 // The files of a class set saved under `path`: its folder, its name cut so that the name

@@ -89,23 +89,79 @@ int quizlinecount(const std::vector<std::string>& heading, int questions) {
   return linecount(quizheading(heading).size(), questions);
 }
 
+std::vector<TPair> drawpairs(const TSelection& selection, TRandom& random) {
+  const int questions = selection.questions;
+  std::vector<TPair> out;
+  out.reserve(static_cast<std::size_t>(std::max(questions, 0)));
+  if (selection.origin == TSelectionOrigin::pairs) {
+    TPositions order(questions);
+    for (int k = 0; k < questions; ++k)
+      out.push_back(selection.pairs[static_cast<std::size_t>(order.draw(random))]);
+    return out;
+  }
+  const auto& cs = selection.cations;
+  const auto& as = selection.anions;
+  const int c = static_cast<int>(cs.size());
+  const int a = static_cast<int>(as.size());
+  TPositions cationchoices(c);
+  TPositions anionchoices(a);
+  // The cation is settled before the anion is drawn, question by question.
+  if (questions <= std::min(c, a)) {
+    for (int k = 0; k < questions; ++k) {
+      const int cationchoice = cs[static_cast<std::size_t>(cationchoices.draw(random))];
+      out.push_back({cationchoice, as[static_cast<std::size_t>(anionchoices.draw(random))]});
+    }
+    return out;
+  }
+  // More questions than ions: both sets in a random order, drawn as above, then the pairs
+  // walked so that the first min(c, a) use each ion once and every ion comes round again
+  // before any comes a third time. Question k takes cation k mod c and anion
+  // (k + k div lcm) mod a: within each lcm(c, a) questions no pair repeats, and the shift
+  // after each lcm reaches the pairs not met yet, so c * a questions ask every pair once.
+  std::vector<int> cationorder, anionorder;
+  for (int i = 0; i < std::max(c, a); ++i) {
+    if (i < c) cationorder.push_back(cs[static_cast<std::size_t>(cationchoices.draw(random))]);
+    if (i < a) anionorder.push_back(as[static_cast<std::size_t>(anionchoices.draw(random))]);
+  }
+  const long long lcm = std::lcm(static_cast<long long>(c), static_cast<long long>(a));
+  for (long long k = 0; k < questions; ++k)
+    out.push_back({cationorder[static_cast<std::size_t>(k % c)],
+                   anionorder[static_cast<std::size_t>((k + k / lcm) % a)]});
+  return out;
+}
+
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
-                        const TCollection& anions, int cationlimit, int anionlimit, TRandom& random,
+                        const TCollection& anions, const TSelection& selection, TRandom& random,
                         TCollection& thequiz, TCollection& thechoices) {
   TGenerated result;
-  // A list may have been shortened after the limits were chosen.
-  result.cationlimit = std::min(cationlimit, static_cast<int>(cations.Count()));
-  result.anionlimit = std::min(anionlimit, static_cast<int>(anions.Count()));
+  const bool highest = selection.origin == TSelectionOrigin::highest;
+  // A list may have been shortened after the selection was made.
+  result.selection = selection.within(cations.Count(), anions.Count());
+  const TSelection& s = result.selection;
   if (cations.Count() == 0)
     return refused(result, TQuizError::noions, "There are no cations to make a quiz from.");
   if (anions.Count() == 0)
     return refused(result, TQuizError::noions, "There are no anions to make a quiz from.");
-  if (result.cationlimit < 1 || result.anionlimit < 1)
-    return refused(result, TQuizError::noions,
-                   "The highest cation and anion numbers must be at least 1.");
+  if (s.cations.empty() || s.anions.empty()) {
+    if (highest)
+      return refused(result, TQuizError::noions,
+                     "The highest cation and anion numbers must be at least 1.");
+    if (s.origin == TSelectionOrigin::pairs)
+      return refused(result, TQuizError::noions,
+                     "None of these compounds is in the lists any more.");
+    return refused(result, TQuizError::noions, std::string(noionschosen));
+  }
+  if (s.questions < 1 || s.questions > s.mostquestions()) {
+    const int most = s.mostquestions();
+    return refused(result, TQuizError::questions,
+                   s.questions < 1 ? questionrange(most)
+                                   : "This selection allows at most " + std::to_string(most) +
+                                         (most == 1 ? " question" : " questions") + ", not " +
+                                         std::to_string(s.questions) + ".");
+  }
 
   const std::vector<std::string> lines = quizheading(heading);
-  const int mostquestions = std::min(result.cationlimit, result.anionlimit);
+  const int mostquestions = s.questions;
   const int total = linecount(lines.size(), mostquestions);
   if (total > MaxCollectionSize) {
     const int fitting = (MaxCollectionSize - linecount(lines.size(), 0)) / linesperquestion;
@@ -114,30 +170,28 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
                           ". ";
     if (fitting >= 1)
       message += "With this heading it can ask at most " + std::to_string(fitting) +
-                 " questions: choose smaller highest cation and anion numbers.";
+                 (highest ? " questions: choose smaller highest cation and anion numbers."
+                          : " questions: choose fewer questions.");
     else
       message += "The heading alone is too long: shorten it.";
     return refused(result, TQuizError::toolong, std::move(message));
   }
   result.questions = mostquestions;
 
-  TPositions cationchoices(result.cationlimit);
-  TPositions anionchoices(result.anionlimit);
   random.seedfromclock();
+  const std::vector<TPair> drawn = drawpairs(s, random);
   thequiz.FreeAll();
   thechoices.FreeAll();
   thequiz.items.reserve(static_cast<std::size_t>(total));
   thechoices.items.reserve(static_cast<std::size_t>(mostquestions));
   for (const std::string& line : lines) appendline(thequiz, line, false);
 
-  // One question per call; the cation is settled before the anion is drawn.
-  auto question = [&](bool asksformula) {
-    const int cationchoice = cationchoices.draw(random);
-    const int anionchoice = anionchoices.draw(random);
-    append(thechoices, std::make_unique<TChosen>(static_cast<int16_t>(cationchoice),
-                                                 static_cast<int16_t>(anionchoice)));
-    const auto& currentcation = *cations.at<Tion>(cationchoice);
-    const auto& currentanion = *anions.at<Tion>(anionchoice);
+  auto question = [&](int count, bool asksformula) {
+    const TPair pair = drawn[static_cast<std::size_t>(count - 1)];
+    append(thechoices, std::make_unique<TChosen>(static_cast<int16_t>(pair.cation),
+                                                 static_cast<int16_t>(pair.anion)));
+    const auto& currentcation = *cations.at<Tion>(pair.cation);
+    const auto& currentanion = *anions.at<Tion>(pair.anion);
     appendline(thequiz,
                asksformula ? compoundname(currentcation, currentanion)
                            : makeformula(currentcation, currentanion),
@@ -150,10 +204,10 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
   appendline(thequiz, blankline, false);
   appendline(thequiz, formulatitle, false);
   appendline(thequiz, blankline, false);
-  for (; count <= mostquestions / 2; ++count) question(true);
+  for (; count <= mostquestions / 2; ++count) question(count, true);
   appendline(thequiz, blankline, false);
   appendline(thequiz, nametitle, false);
   appendline(thequiz, blankline, false);
-  for (; count <= mostquestions; ++count) question(false);
+  for (; count <= mostquestions; ++count) question(count, false);
   return result;
 }

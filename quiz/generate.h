@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/selection.h"
 #include "data/collection.h"
 #include "data/random.h"
 #include "data/status.h"
@@ -30,22 +31,29 @@ std::vector<std::string> wrapheading(const std::vector<std::string>& heading);
 // Lines a quiz of `questions` questions has under the wrapped heading.
 int quizlinecount(const std::vector<std::string>& heading, int questions);
 
-enum class TQuizError { none, noions, toolong };
+enum class TQuizError { none, noions, questions, toolong };
 
 struct TGenerated {
   TQuizError error = TQuizError::none;  // which refusal, when status says the quiz was refused
   TStatus status;                       // success, or why the quiz was refused, for the teacher
-  int cationlimit = 0;                  // the limits the quiz was drawn under, after clamping
-  int anionlimit = 0;
+  TSelection selection;                 // what the quiz was drawn from, within the lists
   int questions = 0;
   explicit operator bool() const { return status.ok(); }
 };
 
-// Empties thequiz and thechoices, reseeds `random` from the clock and fills both. Limits
-// above a list's length are taken as its length. Refused, with both collections left as
-// they were, when a limit is below 1 or a list is empty (noions), or when the lines would
-// not fit in a collection (toolong).
+// Empties thequiz and thechoices, reseeds `random` from the clock and fills both with the
+// selection's questions: no cation and no anion twice while the number of questions allows
+// it, past that no compound twice; a selection of pairs asks its first questions, shuffled.
+// Ions past a list's end are left out. Refused, with both collections left as they were,
+// when a list is empty or the selection holds no cation or no anion (noions), when it
+// allows fewer questions than it asks (questions), or when the lines would not fit in a
+// collection (toolong).
 // REQUIRES: cations and anions hold only Tion items.
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
-                        const TCollection& anions, int cationlimit, int anionlimit, TRandom& random,
+                        const TCollection& anions, const TSelection& selection, TRandom& random,
                         TCollection& thequiz, TCollection& thechoices);
+
+// The pairs a quiz of the selection asks, in the order asked, drawn from `random` as
+// generatequiz draws them (without reseeding it).
+// REQUIRES: the selection is within the lists and allows its questions.
+std::vector<TPair> drawpairs(const TSelection& selection, TRandom& random);

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "data/ownfile.h"
+#include "data/text.h"
 #include "platform/platform.h"
 
 THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
                                TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files) {
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
+      folder(folder),
+      files(files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
   Attr.Style = ws_maximize;
   // A close request hides it (Attr.CloseCommand 0): the editing ends without a quiz.
@@ -26,10 +30,12 @@ void THeadingWindow::paint(TCanvas& dc) {
 }
 
 void THeadingWindow::doneheading(TMessage&) {
-  if (TStatus saved = savefile(); !saved)
+  TStatus own = withinfolder(folder, folder / headingfile, "cannot save", files);
+  TStatus saved = own ? savefile() : TStatus::success();
+  if (!own || !saved)
     messagebox(this,
                "The heading could not be saved; the quiz is made from it all the same.\n\n" +
-                   saved.message() + ".",
+                   (own ? saved.message() : sentence(own.message())) + ".",
                "Warning", mb_ok | mb_iconexclamation);
   if (canclear()) show(sw_hide);
   if (Parent) Parent->sendmessage(wm_doneheading);

@@ -29,12 +29,17 @@ class THeadingWindow : public TFileWindow, public THeadingEditor {
   void setupwindow() override;
   bool canclear() override { return true; }
   void paint(TCanvas& dc) override;
-  // Command 601. A heading that cannot be written is reported; the quiz is made all the
-  // same, from the editor's text.
+  // Command 601. A heading that cannot be written is reported, as is one that is a link
+  // leading out of `folder` (which is not written); the quiz is made all the same, from the
+  // editor's text.
   void doneheading(TMessage& msg);
 
   // THeadingEditor
   void edit() override;
   void putaway() override;
   std::vector<std::string> headinglines() const override;
+
+ private:
+  std::filesystem::path folder;
+  TFileSystem& files;
 };

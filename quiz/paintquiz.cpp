@@ -27,7 +27,8 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
       const std::string blah = questionnumber(currentquestion++);
       canvas.textout(xlocation, ylocation, blah);
       xlocation += canvas.textextent(blah).width;
-      drawsubscripted(canvas, xlocation, ylocation, line.letters, subscriptdigits, quizlowering);
+      drawsubscripted(canvas, xlocation, ylocation, line.letters,
+                      showsname(line) ? namedigits : subscriptdigits, quizlowering);
     } else {
       canvas.textout(xlocation, ylocation, line.letters);
     }
@@ -37,8 +38,8 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
   for (int i = thequiz.Count() - 1; i >= 0; --i) {
     const TQuiz& line = lineat(i);
     if (!line.sub && line.letters.empty()) continue;
-    const bool lowered =
-        line.sub && line.letters.find_first_of(subscriptdigits) != std::string::npos;
+    const bool lowered = line.sub && !showsname(line) &&
+                         line.letters.find_first_of(subscriptdigits) != std::string::npos;
     canvas.pageend(quizmargin + i * lineheight + lineheight + (lowered ? quizlowering : 0));
     break;
   }

@@ -9,6 +9,10 @@ std::string questionnumber(int question) {
   return blah;
 }
 
+bool showsname(const TQuiz& line) {
+  return line.sub && line.letters.find(' ') != std::string::npos;
+}
+
 std::string printquiz(const TCollection& thequiz) {
   std::string out;
   int currentquestion = 1;
@@ -17,7 +21,7 @@ std::string printquiz(const TCollection& thequiz) {
     if (line.sub) {
       out += questionnumber(currentquestion++);
       out += ' ';
-      printsubscripted(out, line.letters, subscriptdigits);
+      printsubscripted(out, line.letters, showsname(line) ? namedigits : subscriptdigits);
     } else {
       out += line.letters;
     }

@@ -82,23 +82,28 @@ void TQuizDesk::warn(std::string_view text) {
   messagebox(&owner, text, "Warning", mb_ok | mb_iconexclamation);
 }
 
+void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
+  TPrintBoxes talk(&owner);
+  const TStatus printed = sendtoprinter(bytes, document, talk);
+  if (!printed && !printended(printed)) warn(printfailure(what, printed));
+}
+
 void TQuizDesk::setfilename(std::string name) {
   Filename = std::move(name);
   // A quiz window not yet made takes the name as its caption when it is.
   if (Quizwindow) Quizwindow->showname(Filename);
 }
 
-void TQuizDesk::newquiz(int16_t cationlimit, int16_t anionlimit) {
+void TQuizDesk::newquiz(const TSelection& selection) {
   Editingset = false;
-  Cationlimit = cationlimit;
-  Anionlimit = anionlimit;
+  Selection = selection;
   setfilename(std::string(untitled));
   heading().edit();
 }
 
-TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, int cationlimit,
-                               int anionlimit, TRandom& random) {
-  TGenerated made = generateinto(heading, cationlimit, anionlimit, random, *thequiz, *thechoices);
+TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, const TSelection& selection,
+                               TRandom& random) {
+  TGenerated made = generateinto(heading, selection, random, *thequiz, *thechoices);
   if (made) keepforkey();
   return made;
 }
@@ -112,10 +117,10 @@ void TQuizDesk::keepforkey() {
   }
 }
 
-TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading, int cationlimit,
-                                   int anionlimit, TRandom& random, TCollection& quiz,
+TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading,
+                                   const TSelection& selection, TRandom& random, TCollection& quiz,
                                    TCollection& choices) const {
-  return generatequiz(heading, *Cations, *Anions, cationlimit, anionlimit, random, quiz, choices);
+  return generatequiz(heading, *Cations, *Anions, selection, random, quiz, choices);
 }
 
 void TQuizDesk::headingdone() {
@@ -124,7 +129,7 @@ void TQuizDesk::headingdone() {
     return;
   }
   heading().putaway();
-  TGenerated made = generate(heading().headinglines(), Cationlimit, Anionlimit, Random);
+  TGenerated made = generate(heading().headinglines(), Selection, Random);
   owner.setfocus();
   if (!made) {
     warn(made.status.message());
@@ -152,7 +157,7 @@ void TQuizDesk::printchosen() {
       messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   // A printout that failed is reported there; the quiz is still offered for saving.
-  sendtoprinter(&owner, printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
+  print(printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
   offersave();
   if (Quizwindow) Quizwindow->putaway();
   owner.setfocus();
@@ -250,8 +255,8 @@ void TQuizDesk::printkey() {
   Reply = static_cast<int16_t>(
       messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
-  sendtoprinter(&owner, printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
-                "The answer key could not be printed.", "Answer key");
+  print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
+        "The answer key could not be printed.", "Answer key");
 }
 
 TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
@@ -263,10 +268,9 @@ TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
   return TStatus::success();
 }
 
-void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int versions) {
+void TQuizDesk::newclassset(const TSelection& selection, int versions) {
   Editingset = true;
-  Setcationlimit = cationlimit;
-  Setanionlimit = anionlimit;
+  Setselection = selection;
   Versions = versions;
   heading().edit();
 }
@@ -274,8 +278,8 @@ void TQuizDesk::newclassset(int16_t cationlimit, int16_t anionlimit, int version
 void TQuizDesk::classsetdone() {
   Editingset = false;
   heading().putaway();
-  TClassSet set = makeclassset(heading().headinglines(), *Cations, *Anions, Setcationlimit,
-                               Setanionlimit, Versions, Random);
+  TClassSet set =
+      makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions, Random);
   owner.setfocus();
   if (!set) {
     warn(set.status.message());
@@ -291,8 +295,8 @@ void TQuizDesk::classsetdone() {
       versions += printquiz(*version);  // each ends with a form feed
       keys += printanswerkey(answerkey(*version, *Cations, *Anions));
     }
-    sendtoprinter(&owner, versions, "The class set could not be printed.", "Class set");
-    sendtoprinter(&owner, keys, "The answer keys could not be printed.", "Answer keys");
+    print(versions, "The class set could not be printed.", "Class set");
+    print(keys, "The answer keys could not be printed.", "Answer keys");
   }
   Reply = static_cast<int16_t>(
       messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));

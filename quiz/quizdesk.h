@@ -1,6 +1,6 @@
 #pragma once
 // The quiz desk: the current quiz and everything that goes with it, from Quiz New to the
-// printout and the quiz file. It owns the quiz, its used pairs, the file name, the limits,
+// printout and the quiz file. It owns the quiz, its used pairs, the file name, the selection,
 // the heading editor and the quiz window (each made when it is first opened, as a child of
 // the owner) and drives the two through their interfaces, and asks the teacher (message
 // boxes, the file dialogs) over the window that owns it.
@@ -43,16 +43,18 @@ class TQuizDesk {
   TQuizDesk(const TQuizDesk&) = delete;
   TQuizDesk& operator=(const TQuizDesk&) = delete;
 
-  // Quiz New after the limits were accepted: the heading editor, showing, with the focus.
-  void newquiz(int16_t cationlimit, int16_t anionlimit);
+  // Quiz New after the limits were accepted (or a quiz from the teacher's selection or the
+  // class's misses): the heading editor, showing, with the focus.
+  void newquiz(const TSelection& selection);
   // Quiz Open: the Open dialog, then the file shown in the quiz window.
   void openquiz();
   // Quiz Answer Key: after the printer prompt, the key of keyquiz() from the lists as they
   // are now, as one printout; a message when no quiz was made or opened yet.
   void printkey();
-  // Class Set after the limits and the number of versions were accepted: the heading
-  // editor, as for New; its Done then makes, prints and offers to save the set.
-  void newclassset(int16_t cationlimit, int16_t anionlimit, int versions);
+  // Class Set after the limits (or the selection) and the number of versions were
+  // accepted: the heading editor, as for New; its Done then makes, prints and offers to
+  // save the set.
+  void newclassset(const TSelection& selection, int versions);
   // The number typed for Class Set's versions: fewestversions to mostversions.
   static TStatus readversions(std::string_view text, int& versions);
   // What the windows report through the owner: the heading finished (wm_doneheading), the
@@ -61,13 +63,13 @@ class TQuizDesk {
   void printchosen();
   void dontprintchosen();
 
-  // Generates a quiz from `heading` under the limits with `random` into the current quiz
+  // Generates a quiz from `heading` and the selection with `random` into the current quiz
   // and its pairs (both left as they were when it is refused); nothing is shown.
-  TGenerated generate(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
+  TGenerated generate(const std::vector<std::string>& heading, const TSelection& selection,
                       TRandom& random);
   // The same into collections of the caller's (a class set's quizzes, say), the current
   // quiz left alone.
-  TGenerated generateinto(const std::vector<std::string>& heading, int cationlimit, int anionlimit,
+  TGenerated generateinto(const std::vector<std::string>& heading, const TSelection& selection,
                           TRandom& random, TCollection& quiz, TCollection& choices) const;
 
   // The current quiz: its heading lines, then the questions; and the pairs it used, one for
@@ -79,8 +81,8 @@ class TQuizDesk {
   // quiz's lines as they were then (Don't Print frees those, not these).
   const TCollection& keyquiz() const { return *Keyquiz; }
   const std::string& quizfilename() const { return Filename; }
-  int16_t cationlimit() const { return Cationlimit; }
-  int16_t anionlimit() const { return Anionlimit; }
+  // What Quiz New's quiz is drawn from.
+  const TSelection& selection() const { return Selection; }
   // The teacher's last answer to one of the desk's message boxes.
   int16_t reply() const { return Reply; }
 
@@ -129,6 +131,8 @@ class TQuizDesk {
   TQuizView& view() { return makequizwindow(); }
   void keepforkey();
   void warn(std::string_view text);
+  // Prints `bytes` as `document`; a failure is told in a Warning that starts with `what`.
+  void print(std::string_view bytes, std::string_view what, std::string_view document);
 
   TWindow& owner;
   const PCollection& Cations;
@@ -139,15 +143,13 @@ class TQuizDesk {
   PCollection thequiz;
   PCollection thechoices;
   std::string Filename{untitled};
-  int16_t Cationlimit = 0;
-  int16_t Anionlimit = 0;
+  TSelection Selection;
   int16_t Reply = 0;
   PCollection Keyquiz;
   // What the heading being edited is for: Quiz New's quiz or a class set with its own
-  // limits, so that a class set leaves New's limits as they were.
+  // selection, so that a class set leaves New's as it was.
   bool Editingset = false;
-  int16_t Setcationlimit = 0;
-  int16_t Setanionlimit = 0;
+  TSelection Setselection;
   int Versions = 0;
   // Null until first opened; children of `owner`, which they leave when they go.
   std::unique_ptr<THeadingWindow> Headingwindow;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "shapes/resource.h"
 
 namespace {
@@ -68,6 +70,48 @@ TControlTemplate listbox(int id, int x, int y, int cx, int cy) {
           .cy = cy,
           .classname = "listbox",
           .tabstop = true};
+}
+
+TControlTemplate checklist(int id, int x, int y, int cx, int cy) {
+  return {.id = id,
+          .kind = TControlKind::checklist,
+          .text = "",
+          .x = x,
+          .y = y,
+          .cx = cx,
+          .cy = cy,
+          .classname = "checklist",
+          .tabstop = true};
+}
+
+// One list of the Choose Ions dialog at `x`: its title, its rows, and under it All, None
+// and the kinds, with the sign of its charges.
+std::vector<TControlTemplate> ionchoice(int x, int list, int first, std::string_view title,
+                                        std::array<std::string_view, 3> charges) {
+  return {statictext(-1, title, x, 4, 100, 9),
+          checklist(list, x, 14, 160, 110),
+          button(first, x, 127, 30, 13, "All"),
+          button(first + 1, x + 32, 127, 30, 13, "None"),
+          button(first + 2, x + 64, 127, 47, 13, "Monatomic"),
+          button(first + 3, x + 113, 127, 47, 13, "Polyatomic"),
+          button(first + 4, x, 142, 94, 13, "More than one charge"),
+          button(first + 5, x, 157, 52, 13, charges[0]),
+          button(first + 6, x + 54, 157, 52, 13, charges[1]),
+          button(first + 7, x + 108, 157, 52, 13, charges[2])};
+}
+
+TDialogTemplate chooseions() {
+  TDialogTemplate t{"CHOOSEIONS", "Choose Ions", 20, 14, 340, 200, "bordlg", {}};
+  for (auto&& c : ionchoice(6, 101, 111, "&Cations:", {"Charge 1+", "Charge 2+", "Charge 3+"}))
+    t.controls.push_back(c);
+  for (auto&& c : ionchoice(174, 102, 121, "&Anions:", {"Charge 1-", "Charge 2-", "Charge 3-"}))
+    t.controls.push_back(c);
+  t.controls.push_back(statictext(-1, "&Questions:", 6, 181, 42, 9));
+  t.controls.push_back(edit(103, 50, 179, 26, 12, false));
+  t.controls.push_back(statictext(104, "", 80, 181, 80, 9));  // the range: "(1 to 40)"
+  t.controls.push_back(button(1, 230, 176, 48, 20));
+  t.controls.push_back(button(2, 286, 176, 48, 20));
+  return t;
 }
 
 struct IonPlace {
@@ -245,6 +289,18 @@ const std::vector<TDialogTemplate>& dialogtemplates() {
         statictext(102, "How many versions of the quiz?", 18, 9, 110, 10),
         statictext(103, "(2 to 26)", 55, 20, 34, 8), shade(104, 6, 5, 132, 45),
         button(1, 6, 56, 32, 20), button(2, 101, 56, 32, 20)}},
+      chooseions(),
+      // Quiz of Class Misses' number of questions: VERSIONSDLG's look; 103 gets the range.
+      {"MISSESDLG",
+       "Quiz of Class Misses",
+       81,
+       57,
+       142,
+       77,
+       "bordlg",
+       {edit(101, 62, 31, 21, 12, false), statictext(102, "How many questions?", 18, 9, 110, 10),
+        statictext(103, "", 40, 20, 70, 8), shade(104, 6, 5, 132, 45), button(1, 6, 56, 32, 20),
+        button(2, 101, 56, 32, 20)}},
   };
   return all;
 }

@@ -4,7 +4,8 @@
 # program that writes the printout's lines to a PDF, one text call per line, in the same
 # face, size and page. Each pair runs interleaved (A B A B ...), offscreen (or with
 # QT_QPA_PLATFORM=xcb on an Xvfb server of its own), and the medians are printed, one line
-# each. Not run by CI.
+# each. Start-up ends when the first frame of the main window has reached the display server
+# (platform/qt/bench/firstframe.h), for the program and its floor alike. Not run by CI.
 #   bench.sh [RUNS]   (default 11, at least 11)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -41,6 +41,7 @@ enum class TControlKind {
   radiobutton,  // "BorRadio": automatic
   shade,        // "BorShade": a shaded group frame
   listbox,      // file dialogs' lists
+  checklist,    // a list whose rows are check boxes: Space checks the current row
 };
 
 struct TControlTemplate {

@@ -11,17 +11,23 @@
 
 const char* const toolusage =
     "usage: kelvora-tool ions dump FILE\n"
-    "       kelvora-tool ions build TSV FILE\n"
+    "       kelvora-tool ions build [--any-symbol] TSV FILE\n"
     "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
     "       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE"
     " [--seed N] OUT\n"
-    "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A --heading FILE"
-    " --versions N [--seed N] NAME\n"
+    "       kelvora-tool quiz make --cations FILE --anions FILE --select CATIONS ANIONS"
+    " [--questions N] --heading FILE [--seed N] OUT\n"
+    "       kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS"
+    " [--questions N] --heading FILE [--seed N] OUT\n"
+    "       kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS"
+    " ANIONS [--questions N] --heading FILE --versions N [--seed N] NAME\n"
     "       kelvora-tool quiz key --cations FILE --anions FILE FILE\n"
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
-    "       kelvora-tool judge --cations FILE --anions FILE [--limits C A]"
-    "  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
+    "       kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS"
+    " ANIONS]  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
+    "       CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly,"
+    " multi, charge=1, charge=2, charge=3\n"
     "       kelvora-tool results [FILE]\n";
 
 int usage() {
@@ -112,6 +118,15 @@ bool readoptions(const std::vector<std::string>& args,
       o.cationtext = args[++i];
       o.aniontext = args[++i];
       o.limits = true;
+    } else if (a == "--select") {
+      if (o.select || i + 2 >= args.size()) return false;
+      o.selectcations = args[++i];
+      o.selectanions = args[++i];
+      o.select = true;
+    } else if (a == "--questions") {
+      if (!value(o.questionstext)) return false;
+    } else if (a == "--misses") {
+      if (!value(o.missesfile)) return false;
     } else if (a == "--seed") {
       if (o.seed || i + 1 >= args.size() || !(o.seed = seedfield(args[++i]))) return false;
     } else if (a.rfind("--", 0) == 0 || !o.out.empty()) {
@@ -121,4 +136,46 @@ bool readoptions(const std::vector<std::string>& args,
     }
   }
   return true;
+}
+
+std::optional<std::string> readquestions(const std::string& text, int most, int& questions) {
+  const auto value = readnumber(text);
+  if (!value || *value < 1 || *value > most) return questionrange(most);
+  questions = *value;
+  return std::nullopt;
+}
+
+std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
+                                         const TCollection& anions, TSelection& selection,
+                                         bool writes) {
+  const std::string more = writes ? " Nothing written." : "";
+  std::vector<int> cationset, anionset;
+  if (o.limits) {
+    auto cationlimit = limitfield(o.cationtext, cations.Count());
+    auto anionlimit = limitfield(o.aniontext, anions.Count());
+    if (!cationlimit || !anionlimit)
+      return limitsrefused(cations, anions, writes ? "; nothing written" : "");
+    selection = TSelection::highest(*cationlimit, *anionlimit);
+    if (o.questionstext.empty()) return std::nullopt;
+    cationset = selection.cations;
+    anionset = selection.anions;
+  } else {
+    std::string why;
+    auto c = readionlist(o.selectcations, cations, why);
+    if (!c) return "--select cations: " + why + "." + more;
+    auto a = readionlist(o.selectanions, anions, why);
+    if (!a) return "--select anions: " + why + "." + more;
+    if (c->empty() || a->empty()) return std::string(noionschosen) + more;
+    cationset = std::move(*c);
+    anionset = std::move(*a);
+  }
+  selection = TSelection::chosen(std::move(cationset), std::move(anionset), 0);
+  // Without --questions: one for each ion of the smaller set, as the limits ask.
+  selection.questions = selection.distinctquestions();
+  if (!o.questionstext.empty()) {
+    if (auto problem =
+            readquestions(o.questionstext, selection.mostquestions(), selection.questions))
+      return *problem + more;
+  }
+  return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/selection.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 
@@ -44,7 +45,20 @@ struct TOptions {
   std::string cationfile, anionfile, headingfile, cationtext, aniontext, versionstext, out;
   std::optional<uint32_t> seed;
   bool limits = false;
+  // --select CATIONS ANIONS, --questions N, --misses FILE.
+  bool select = false;
+  std::string selectcations, selectanions, questionstext, missesfile;
 };
+
+// The selection of --limits (the highest numbers, or with --questions that many questions
+// over those ions) or of --select: nothing when it is fine, else why not, saying that
+// nothing was written when `writes`. Wrong usage (both or neither of --limits and --select)
+// is the caller's.
+std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
+                                         const TCollection& anions, TSelection& selection,
+                                         bool writes = false);
+// The number of --questions: 1 to `most`; nothing when it is fine, else the range.
+std::optional<std::string> readquestions(const std::string& text, int most, int& questions);
 
 // False on wrong usage: an option not in `accepted`, one given twice or without its value,
 // or a second word.

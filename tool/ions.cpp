@@ -1,11 +1,12 @@
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chem/elements.h"
 #include "chem/formula.h"
 #include "data/codepage.h"
 #include "data/ionfiles.h"
@@ -100,12 +101,16 @@ int dump(const std::string& file, TFileSystem& files) {
   return 1;
 }
 
-int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
-  std::ifstream in(tsv, std::ios::binary);
-  if (!in) {
-    complain("cannot read " + tsv);
+// A symbol must read as a chemical formula, as Add asks about one that does not, unless the
+// table is known to hold made-up symbols.
+int build(const std::string& tsv, const std::string& file, bool anysymbol, TFileSystem& files) {
+  // Through the file system, which refuses a folder, a pipe or a device by what it is.
+  std::string text;
+  if (int err = readwholefile(tsv, text, files)) {
+    complain("cannot read " + tsv + ": " + faulttext(err));
     return 1;
   }
+  std::istringstream in(text);
   TCollection list(newlistlimit, newlistdelta);
   for (const TLine& line : datalines(in)) {
     auto bad = [&](const std::string& why) {
@@ -119,14 +124,13 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
     if (!name) return bad(why);
     auto symbol = ionfield(fields[1], "symbol", why);
     if (!symbol) return bad(why);
+    if (TStatus formula = checkformula(*symbol); !formula && !anysymbol)
+      return bad("the symbol " + cp1252toutf8(*symbol) + " is not a chemical formula: " +
+                 cp1252toutf8(formula.message()) + " (--any-symbol takes it as it is)");
     auto charge = chargefield(fields[2], why);
     if (!charge) return bad(why);
     if (!list.Insert(std::make_unique<Tion>(*name, *symbol, *charge)))
       return bad("the list is full (" + std::to_string(MaxCollectionSize) + " ions)");
-  }
-  if (in.bad()) {
-    complain("cannot read " + tsv);
-    return 1;
   }
   if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
     complain(cp1252toutf8(saved.message()));
@@ -140,7 +144,13 @@ int build(const std::string& tsv, const std::string& file, TFileSystem& files) {
 int ionscommand(const std::vector<std::string>& args, TFileSystem& files) {
   registerdatatypes();
   if (args.size() == 2 && args[0] == "dump") return dump(args[1], files);
-  if (args.size() == 3 && args[0] == "build") return build(args[1], args[2], files);
+  if (!args.empty() && args[0] == "build") {
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    const auto option = std::find(rest.begin(), rest.end(), "--any-symbol");
+    const bool anysymbol = option != rest.end();
+    if (anysymbol) rest.erase(option);
+    if (rest.size() == 2) return build(rest[0], rest[1], anysymbol, files);
+  }
   return usage();
 }
 

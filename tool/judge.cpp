@@ -11,16 +11,34 @@
 
 namespace {
 
+// The subscript digits U+2080 to U+2089 as plain digits: a formula pasted from a document
+// (Na₂SO₄) is the formula typed.
+std::string plaindigits(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.compare(i, 2, "\xE2\x82") == 0 && i + 2 < utf8.size() &&
+        static_cast<unsigned char>(utf8[i + 2]) >= 0x80 &&
+        static_cast<unsigned char>(utf8[i + 2]) <= 0x89) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(utf8[i + 2]) - 0x80));
+      i += 2;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
 // One answer line judged, as the output line without its end.
 std::string judgeline(const TJudge& judge, TAsked asked, const std::string& shown,
                       const std::string& answer) {
   // A text with a character the lists cannot hold is no pair's, and no pair's answer.
-  auto shown1252 = utf8tocp1252(shown);
+  auto shown1252 = utf8tocp1252(plaindigits(shown));
   if (!shown1252) return "unknown";
-  auto answer1252 = utf8tocp1252(answer);
+  auto answer1252 = utf8tocp1252(plaindigits(answer));
   TJudgement result = judge.judge(asked, *shown1252, answer1252 ? *answer1252 : "");
   if (result.verdict == TOutcome::unknown) return "unknown";
-  if (result.verdict == TOutcome::right && answer1252) return "right";
+  if (result.verdict == TOutcome::right && answer1252)
+    return result.note.empty() ? "right" : "right\tnote\t" + cp1252toutf8(result.note);
   if (!answer1252) result.hint = THint::other, result.sentence.clear();
   return "wrong\t" + std::string(hintcode(result.hint)) + "\t" + cp1252toutf8(result.sentence);
 }
@@ -29,24 +47,23 @@ std::string judgeline(const TJudge& judge, TAsked asked, const std::string& show
 
 int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--limits"}, o) || !o.out.empty() ||
-      o.cationfile.empty() || o.anionfile.empty())
+  if (!readoptions(args, {"--cations", "--anions", "--limits", "--select"}, o) || !o.out.empty() ||
+      o.cationfile.empty() || o.anionfile.empty() || (o.limits && o.select))
     return usage();
 
   registerdatatypes();
   PCollection cations, anions;
   if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
   if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
-  int cationlimit = -1, anionlimit = -1;
-  if (o.limits) {
-    auto c = limitfield(o.cationtext, cations->Count());
-    auto a = limitfield(o.aniontext, anions->Count());
-    if (!c || !a) return fail(limitsrefused(*cations, *anions));
-    cationlimit = *c;
-    anionlimit = *a;
+  std::optional<TJudge> within;
+  if (o.limits || o.select) {
+    TSelection selection;
+    if (auto problem = readselection(o, *cations, *anions, selection)) return fail(*problem);
+    within.emplace(*cations, *anions, selection);
+  } else {
+    within.emplace(*cations, *anions);
   }
-
-  const TJudge judge(*cations, *anions, cationlimit, anionlimit);
+  const TJudge& judge = *within;
   std::string out, text;
   for (int number = 1; std::getline(std::cin, text); ++number) {
     if (number == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);

@@ -15,6 +15,8 @@
 #include "data/ionfiles.h"
 #include "data/number.h"
 #include "data/random.h"
+#include "data/text.h"
+#include "practice/resultslog.h"
 #include "quiz/answerkey.h"
 #include "quiz/classset.h"
 #include "quiz/generate.h"
@@ -51,24 +53,42 @@ std::optional<std::string> readheading(const std::string& file, std::vector<std:
   return std::nullopt;
 }
 
-// The lists, the heading and the limits a quiz is drawn from, checked as make checks them.
+// The lists, the heading and the selection a quiz is drawn from, checked as make checks
+// them.
 struct TQuizInputs {
   PCollection cations, anions;
   std::vector<std::string> heading;
-  int cationlimit = 0, anionlimit = 0;
+  TSelection selection;
 };
+
+// The most missed compounds of the class's log, the first --questions of them (all of them
+// without it).
+std::optional<std::string> readmisses(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
+  std::vector<TClassMiss> misses;
+  if (TStatus read = readclassmisses(o.missesfile, *in.cations, *in.anions, misses, files); !read)
+    return sentence(cp1252toutf8(read.message())) + ". Nothing written.";
+  std::vector<TPair> pairs;
+  for (const TClassMiss& miss : misses) pairs.push_back(miss.pair);
+  int questions = static_cast<int>(pairs.size());
+  if (!o.questionstext.empty()) {
+    if (auto problem = readquestions(o.questionstext, questions, questions))
+      return *problem + " Nothing written.";
+  }
+  in.selection = TSelection::ofpairs(std::move(pairs), questions);
+  return std::nullopt;
+}
 
 std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
   if (auto problem = readlist(o.cationfile, in.cations, files)) return problem;
   if (auto problem = readlist(o.anionfile, in.anions, files)) return problem;
   if (auto problem = readheading(o.headingfile, in.heading, files)) return problem;
-  auto cationlimit = limitfield(o.cationtext, in.cations->Count());
-  auto anionlimit = limitfield(o.aniontext, in.anions->Count());
-  if (!cationlimit || !anionlimit)
-    return limitsrefused(*in.cations, *in.anions, "; nothing written");
-  in.cationlimit = *cationlimit;
-  in.anionlimit = *anionlimit;
-  return std::nullopt;
+  if (!o.missesfile.empty()) return readmisses(o, in, files);
+  return readselection(o, *in.cations, *in.anions, in.selection, true);
+}
+
+// Exactly one of --limits, --select and (where accepted) --misses.
+bool onechoice(const TOptions& o) {
+  return int(o.limits) + int(o.select) + int(!o.missesfile.empty()) == 1;
 }
 
 // The seed given, else the program's clock-seeded generator.
@@ -86,8 +106,11 @@ class TToolRandom {
 
 int make(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--seed"}, o) ||
-      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
+  if (!readoptions(args,
+                   {"--cations", "--anions", "--heading", "--limits", "--select", "--questions",
+                    "--misses", "--seed"},
+                   o) ||
+      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !onechoice(o) ||
       o.out.empty())
     return usage();
   TQuizInputs in;
@@ -95,8 +118,8 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
 
   TCollection thequiz(10, 5), thechoices(10, 5);
   TToolRandom random(o.seed);
-  TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.cationlimit,
-                                   in.anionlimit, random.get(), thequiz, thechoices);
+  TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.selection, random.get(),
+                                   thequiz, thechoices);
   if (!result) return fail(result.status.message() + " Nothing written.");
   if (TStatus saved = savequizfile(o.out, thequiz, files); !saved)
     return fail(cp1252toutf8(saved.message()));
@@ -106,9 +129,11 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
 // Writes NAME-a.quz ... and lists the files written on stdout.
 int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
-  if (!readoptions(args, {"--cations", "--anions", "--heading", "--limits", "--versions", "--seed"},
+  if (!readoptions(args,
+                   {"--cations", "--anions", "--heading", "--limits", "--select", "--questions",
+                    "--versions", "--seed"},
                    o) ||
-      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !o.limits ||
+      o.cationfile.empty() || o.anionfile.empty() || o.headingfile.empty() || !onechoice(o) ||
       o.versionstext.empty() || o.out.empty())
     return usage();
   TQuizInputs in;
@@ -124,8 +149,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
     return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
 
   TToolRandom random(o.seed);
-  const TClassSet made = makeclassset(in.heading, *in.cations, *in.anions, in.cationlimit,
-                                      in.anionlimit, *versions, random.get());
+  const TClassSet made =
+      makeclassset(in.heading, *in.cations, *in.anions, in.selection, *versions, random.get());
   if (made.error == TSetError::refused) return fail(made.status.message() + " Nothing written.");
   if (!made) return fail(made.status.message());
   if (TStatus saved = saveclassset(made, names, files); !saved)

@@ -25,43 +25,35 @@ teardown() {
 
 # start N: starts one program in a folder of its own; sets pid and id (its main window).
 start() {
-  local n=$1 folder="$work/run$1" tries=0
+  local n=$1 folder="$work/run$1" deadline=$((SECONDS + patience))
   mkdir "$folder"
   cp "$work/kelvora.cat" "$work/kelvora.ani" "$folder/"
   (cd "$folder" && exec "$program" --no-title >stdout 2>stderr) &
   pid=$!
   id=
-  for _ in $(seq 300); do
+  while [ "$SECONDS" -le "$deadline" ]; do
     id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
-      # Many clients connecting at once on a busy machine: the display itself refused one.
-      # That is no part of what is tested here, so that start is tried again.
-      if grep -q 'could not connect to display' "$folder/stderr" && [ $((tries += 1)) -le 3 ]; then
-        sleep 1
-        (cd "$folder" && exec "$program" --no-title >stdout 2>stderr) &
-        pid=$!
-        continue
-      fi
       echo "run $n: ended before its window showed: $(head -c 500 "$folder/stderr")"
       return 1
     fi
     sleep 0.1
   done
   kill "$pid"
-  echo "run $n: no main window within 30 s"
+  echo "run $n: no main window within $patience s"
   return 1
 }
-# ended N: waits up to 30 s for the program to end with 0.
+# ended N: waits for the program to end with 0.
 ended() {
-  local n=$1 code=0
-  for _ in $(seq 300); do
+  local n=$1 code=0 deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
-    echo "run $n: the close request was ignored (still running 30 s later)"
+    echo "run $n: the close request was ignored (still running $patience s later)"
     return
   fi
   wait "$pid" || code=$?
@@ -81,11 +73,12 @@ trial() {
 
 # modaltrial N: the request comes while List -> Add's first dialog is open.
 modaltrial() {
-  local n=$1 pid id dialog=
+  local n=$1 pid id dialog= deadline
   start "$n" || return 0
   waitfocus "$id"
   xdotool key --delay 80 alt+l a
-  for _ in $(seq 300); do
+  deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -le "$deadline" ]; do
     dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Add Cation or Anion\?$' 2>/dev/null | head -n 1 || true)
     [ -n "$dialog" ] && break
     sleep 0.1

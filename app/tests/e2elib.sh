@@ -76,9 +76,10 @@ quizlines() {
   done
 }
 
-# Every wait polls for this many whole seconds at least: a busy machine can be slow to show
-# a window.
-patience=30
+# Every wait polls for this many whole seconds at least (KELVORA_PATIENCE, as xvfb.sh's):
+# a machine loaded with two test runs and more busy processes than cores can take tens of
+# seconds to show a window. Only a failure waits that long.
+patience=${KELVORA_PATIENCE:-120}
 
 # waitwindow NAME [NOTID]: the id of a visible window with that title (a regular
 # expression, matched whole), other than window NOTID, once there is one.
@@ -90,7 +91,7 @@ waitwindow() {
     kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for \"$1\""
     sleep 0.1
   done
-  fail "no window \"$1\"${2:+ other than $2}"
+  fail "no window \"$1\"${2:+ other than $2} within $patience s"
 }
 # startprogram: starts $program (without its title picture) in this folder, its output in $work/stdout and
 # $work/stderr, and waits for its main window; sets pid and main.
@@ -106,7 +107,7 @@ waitgone() {
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
-  fail "window \"$1\" stayed open"
+  fail "window \"$1\" stayed open for $patience s"
 }
 # waitfile FILE [WHY]: until it exists and is not empty; WHY is the failure otherwise.
 waitfile() {
@@ -115,7 +116,7 @@ waitfile() {
     [ -s "$1" ] && return 0
     sleep 0.1
   done
-  fail "${2:-no file $1}"
+  fail "${2:-no file $1} (waited $patience s)"
 }
 # waitexit: once Alt+x or the like was sent, until the program ends; it must end with 0.
 waitexit() {
@@ -124,7 +125,7 @@ waitexit() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end within $patience s"
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "the program ended with $status"
@@ -139,8 +140,13 @@ waitfocus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
-  fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard;" \
-    "$(xdotool getwindowfocus getwindowname 2>/dev/null || echo nothing) has it"
+  local holder
+  holder=$(xdotool getwindowfocus 2>/dev/null || true)
+  fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) did not get the keyboard" \
+    "within $patience s; window ${holder:-none} ($(xdotool getwindowname "$holder" 2>/dev/null ||
+      echo "no name")) has it; the window is" \
+    "$(xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" && echo shown ||
+      echo "not shown")"
 }
 # keys WINDOW KEY...: once the window has the keyboard, sends the keys.
 keys() {

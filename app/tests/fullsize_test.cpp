@@ -142,11 +142,11 @@ TEST_F(FullLists, AddToAFullListIsRefusedWithTheFullListMessage) {
 TEST_F(FullLists, TheLargestQuizThatFitsIsDrawnFromTheFullLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(7);
-  TGenerated made = w.quizdesk().generate({"Heading"}, 5457, 5457, random);
+  TGenerated made = w.quizdesk().generate({"Heading"}, TSelection::highest(5457, 5457), random);
   ASSERT_TRUE(made) << made.status.message();
   EXPECT_EQ(w.quizdesk().quiz().Count(), 16378);
   EXPECT_EQ(w.quizdesk().choices().Count(), 5457);
-  TGenerated refused = w.quizdesk().generate({"Heading"}, 5458, 5458, random);
+  TGenerated refused = w.quizdesk().generate({"Heading"}, TSelection::highest(5458, 5458), random);
   EXPECT_EQ(refused.error, TQuizError::toolong);
   EXPECT_EQ(w.quizdesk().quiz().Count(), 16378) << "a refused quiz changed the one before";
 }
@@ -156,7 +156,7 @@ TEST_F(FullLists, PracticeDrawsQuestionsFromAllOfBothLists) {
   TSymbolWindow& w = openfull();
   TSeededRandom random(3);
   TPractice practice(w.ionlists().cationlist(), w.ionlists().anionlist(), random, steps);
-  practice.initialize(full, full);
+  practice.initialize(TSelection::highest(full, full));
   ASSERT_TRUE(practice.running());
   std::set<int> cationsdrawn, anionsdrawn;
   for (int i = 0; i < 4000; ++i) {

@@ -177,10 +177,10 @@ TEST_F(ListEdit, AddRefusesACharacterOutsideTheRuleAndNamesIt) {
   screen.choosemenu(w, cmadd);
   screen.answerdialog(TScriptedPlatform::ok());
   screen.answerdialog(
-      TScriptedPlatform::ok({{101, "O'Brien-\xE9t\xE9 2"}, {102, "Ob"}, {103, "1"}}));
+      TScriptedPlatform::ok({{101, "O'Brien-\xE9t\xE9 2"}, {102, "Os"}, {103, "1"}}));
   screen.choosemenu(w, cmadd);
   EXPECT_EQ(readbytes(catfile()),
-            listbytes({{"Ferricyanide", "[Fe(CN)6]", 3}, {"O'Brien-\xE9t\xE9 2", "Ob", 1}}));
+            listbytes({{"Ferricyanide", "[Fe(CN)6]", 3}, {"O'Brien-\xE9t\xE9 2", "Os", 1}}));
 }
 
 TEST_F(ListEdit, AcceptedChargeSpellings) {
@@ -191,9 +191,9 @@ TEST_F(ListEdit, AcceptedChargeSpellings) {
   for (const auto& [text, charge] : cases) {
     const std::string name = "ion " + std::to_string(cations.size() + 1);
     screen.answerdialog(TScriptedPlatform::ok());
-    screen.answerdialog(TScriptedPlatform::ok({{101, name}, {102, "X"}, {103, text}}));
+    screen.answerdialog(TScriptedPlatform::ok({{101, name}, {102, "Xe"}, {103, text}}));
     screen.choosemenu(w, cmadd);
-    cations.push_back({name, "X", charge});
+    cations.push_back({name, "Xe", charge});
   }
   EXPECT_TRUE(screen.messageboxes.empty());
   EXPECT_EQ(readbytes(catfile()), listbytes(cations));
@@ -224,6 +224,7 @@ TEST_F(ListEdit, NamesAndSymbolsStopAtTwentyCharacters) {
     run.settext(103, "1");
     run.click(id_ok);
   });
+  screen.answermessagebox(id_yes);  // a made-up symbol, taken anyway
   screen.choosemenu(w, cmadd);
   EXPECT_EQ(readbytes(catfile()), listbytes({{"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST", 1}}));
 }
@@ -263,6 +264,89 @@ TEST_F(ListEdit, AddToAFullListIsRefused) {
   screen.answerdialog(TScriptedPlatform::ok({{101, "oxide"}, {102, "O"}, {103, "2"}}));
   screen.choosemenu(w, cmadd);
   EXPECT_EQ(w.ionlists().anions().Count(), 3);
+}
+
+// --- A symbol that is not a formula ---
+
+TEST_F(ListEdit, AddAsksAboutASymbolThatIsNotAFormulaAndNoGivesTheEntriesBack) {
+  TSymbolWindow& w = open();
+  auto files = inodes();
+  screen.answerdialog(TScriptedPlatform::ok({}, {102}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "sulphate"}, {102, "so4"}, {103, "2"}}));
+  screen.answermessagebox(id_no);
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmadd);
+
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "so4 is not a chemical formula: s is not an element (SO4 is sulfate's). Add it "
+            "anyway?");
+  EXPECT_EQ(screen.messageboxes[0].caption, "Confirmation");
+  EXPECT_EQ(screen.messageboxes[0].flags, 36u);
+  ASSERT_EQ(screen.dialogs.size(), 3u);
+  EXPECT_EQ(screen.dialogs[2].found, "ADDAN");
+  EXPECT_EQ(screen.dialogs[2].opentexts,
+            (std::map<int, std::string>{{101, "sulphate"}, {102, "so4"}, {103, "2"}}));
+  EXPECT_EQ(inodes(), files) << "No and Cancel write nothing";
+
+  // Yes takes the symbol as typed.
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok({}, {102}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "sulphate"}, {102, "so4"}, {103, "2"}}));
+  screen.answermessagebox(id_yes);
+  screen.choosemenu(w, cmadd);
+  EXPECT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(readbytes(anifile()),
+            listbytes({{"chloride", "Cl", 1}, {"sulfate", "SO4", 2}, {"sulphate", "so4", 2}}));
+}
+
+// Yes to the symbol, then the duplicate question: No to it gives the entries back, and both
+// are asked again.
+TEST_F(ListEdit, AMadeUpSymbolAlreadyInTheListIsAskedAboutTwice) {
+  TSymbolWindow& w = open({{"unobtainium", "Uo", 2}}, someanions);
+  const std::map<int, std::string> texts{{101, "Unobtainium"}, {102, "Uo"}, {103, "2"}};
+  screen.answerdialog(TScriptedPlatform::ok({}, {101}));
+  screen.answerdialog(TScriptedPlatform::ok(texts));
+  screen.answermessagebox(id_yes);
+  screen.answermessagebox(id_no);
+  screen.answerdialog(TScriptedPlatform::ok(texts));
+  screen.answermessagebox(id_yes);
+  screen.answermessagebox(id_yes);
+  screen.choosemenu(w, cmadd);
+
+  const std::string symbol = "Uo is not a chemical formula: Uo is not an element. Add it anyway?";
+  const std::string duplicate = "unobtainium (Uo) is already number 1. Add it again?";
+  std::vector<std::string> asked;
+  for (const auto& box : screen.messageboxes) asked.push_back(box.text);
+  EXPECT_EQ(asked, (std::vector<std::string>{symbol, duplicate, symbol, duplicate}));
+  ASSERT_EQ(screen.dialogs.size(), 3u);
+  EXPECT_EQ(screen.dialogs[2].opentexts, texts);
+  EXPECT_EQ(readbytes(catfile()), listbytes({{"unobtainium", "Uo", 2}, {"Unobtainium", "Uo", 2}}));
+}
+
+TEST_F(ListEdit, ChangeAsksAboutASymbolThatIsNotAFormula) {
+  TSymbolWindow& w = open();
+  auto files = inodes();
+  screen.answerdialog(TScriptedPlatform::ok({{101, "3"}}));
+  screen.answerdialog(TScriptedPlatform::ok({{102, "nh4"}}));
+  screen.answermessagebox(id_no);
+  screen.answerdialog([](TDialogRun& run) {
+    EXPECT_EQ(run.text(102), "nh4") << "what was typed comes back";
+    run.click(id_cancel);
+  });
+  screen.choosemenu(w, cmchange);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "nh4 is not a chemical formula: n is not an element (NH4 is ammonium's). Change it "
+            "anyway?");
+  EXPECT_EQ(inodes(), files);
+
+  screen.answerdialog(TScriptedPlatform::ok({{101, "3"}}));
+  screen.answerdialog(TScriptedPlatform::ok({{102, "nh4"}}));
+  screen.answermessagebox(id_yes);
+  screen.choosemenu(w, cmchange);
+  EXPECT_EQ(readbytes(catfile()),
+            listbytes({{"sodium", "Na", 1}, {"calcium", "Ca", 2}, {"ammonium", "nh4", 1}}));
 }
 
 // --- Change ---

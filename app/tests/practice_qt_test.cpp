@@ -11,8 +11,8 @@
 #include "app/tests/fixture.h"
 #include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
 #include "practice/practicewindow.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "app/tests/fixture.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/specialfiles.h"
 #include "platform/dialog.h"
 #include "practice/practicewindow.h"
 
@@ -109,10 +110,10 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].found, "HIGHEST");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(101), "");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
-  EXPECT_EQ(run().highestcation(), 3);
-  EXPECT_EQ(run().highestanion(), 2);
-  EXPECT_EQ(window->quizdesk().cationlimit(), 0) << "the quiz limits are not touched";
-  EXPECT_EQ(window->quizdesk().anionlimit(), 0);
+  EXPECT_EQ(run().selection().cationreach(), 3);
+  EXPECT_EQ(run().selection().anionreach(), 2);
+  EXPECT_EQ(window->quizdesk().selection().cationreach(), 0) << "the quiz limits are not touched";
+  EXPECT_EQ(window->quizdesk().selection().anionreach(), 0);
   const TScriptedWindow& s = screen.state(p);
   EXPECT_TRUE(s.visible);
   EXPECT_TRUE(s.maximized);
@@ -146,7 +147,7 @@ TEST_F(PracticeWindow, LimitsBeyondAListGiveTheWarningAndTheDialogAgain) {
   EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
   EXPECT_EQ(screen.messageboxes[0].flags, 48u);
   EXPECT_TRUE(screen.state(*w.practicewindow()).visible);
-  EXPECT_EQ(run().highestcation(), 3);
+  EXPECT_EQ(run().selection().cationreach(), 3);
 }
 
 TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
@@ -166,7 +167,7 @@ TEST_F(PracticeWindow, CancelInTheLimitPromptChangesNothing) {
   EXPECT_EQ(run().numbertried(), 1);
   EXPECT_EQ(run().numbercorrect(), 1);
   EXPECT_EQ(run().studentanswer(), "ab");
-  EXPECT_EQ(run().highestcation(), 3);
+  EXPECT_EQ(run().selection().cationreach(), 3);
 }
 
 TEST_F(PracticeWindow, KindsAlternateOnEveryEnterWhetherRightWrongOrEmpty) {
@@ -207,7 +208,7 @@ TEST_F(PracticeWindow, TheVerdictBlockForEachCase) {
                                                  "275,40 l", "20,70 Correct answer: ",
                                                  // 20 + 16 characters of 15 pixels
                                                  "260,70 N", "275,70 a", "290,70 C", "305,70 l",
-                                                 "20,100 sodium is 1+ and chloride is 1-: it "
+                                                 "20,100 Sodium is 1+ and chloride is 1-: it "
                                                  "takes one chloride for each sodium."}));
 
   screen.type(pw(), "Sodium chlorate\r");  // a wrong name
@@ -388,6 +389,36 @@ TEST_F(PracticeWindow, APrinterThatFailsIsReportedAndTheScoreIsKept) {
   EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
 }
 
+// A printout that asks on its way (the PDF offered when the print system is silent) asks
+// in a box of the practice window; No ends it as the student's choice: nothing more is
+// said and the score stays to be printed again. Yes lets it finish and the score starts over.
+TEST_F(PracticeWindow, APrintoutThatAsksAsksInThePracticeWindowAndNoKeepsTheScore) {
+  start();
+  answer(1, 1);
+  screen.printerasks = "Save the printout as a PDF instead?";
+  auto printanswering = [&](int answer) {
+    screen.answerdialog(TScriptedPlatform::ok({{101, "Ann"}, {102, "Lee"}}));
+    screen.answermessagebox(id_ok);
+    screen.answermessagebox(answer);
+    screen.choosemenu(pw(), cmprintresults);
+  };
+  printanswering(id_no);
+  ASSERT_EQ(screen.messageboxes.size(), 2u) << "the prompt and the question, no Warning";
+  EXPECT_EQ(screen.messageboxes[1].text, "Save the printout as a PDF instead?");
+  EXPECT_EQ(screen.messageboxes[1].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[1].flags, 52u);
+  EXPECT_EQ(screen.messageboxes[1].owner, &pw());
+  EXPECT_EQ(run().numbertried(), 2);
+  EXPECT_EQ(run().numbercorrect(), 1);
+  EXPECT_EQ(screen.focus(), &pw());
+
+  printanswering(id_yes);
+  EXPECT_EQ(screen.messageboxes.size(), 4u);
+  EXPECT_EQ(screen.printouts.back(), results("Ann", "Lee", "1", "2"));
+  EXPECT_EQ(run().numbertried(), 0);
+  screen.printerasks.reset();
+}
+
 TEST_F(PracticeWindow, QuitWithoutAnAnswerAsksNothingAndHandsTheKeyboardBack) {
   TPracticeWindow& p = start();
   screen.type(p, "Na");
@@ -554,7 +585,7 @@ TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
   // 71 characters: wider than the 640-pixel screen in the large font, so in the smaller one.
   auto hint = hintline();
   ASSERT_TRUE(hint);
-  EXPECT_EQ(hint->text, "sodium is 1+ and chloride is 1-: it takes one chloride for each sodium.");
+  EXPECT_EQ(hint->text, "Sodium is 1+ and chloride is 1-: it takes one chloride for each sodium.");
   EXPECT_EQ(hint->x, 20);
   EXPECT_EQ(hint->color, (TColor{255, 0, 255}));
   EXPECT_NE(hint->font, pw().bigfont);
@@ -570,6 +601,22 @@ TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
   EXPECT_FALSE(hintline());
   screen.type(pw(), "sodium chloride\r");
   EXPECT_FALSE(hintline()) << "a right answer has none";
+}
+
+// A window kept smaller than the screen (a window manager may) wraps its hint at its own
+// width, not the screen's.
+TEST_F(PracticeJudging, TheHintWrapsAtTheWindowsOwnWidth) {
+  screen.screen = {1920, 1080};
+  start("1", "1");
+  screen.type(pw(), "Sodium Chloride\r");
+  screen.type(pw(), "Na2Cl\r");
+  for (auto [width, big] : {std::pair{640, false}, {1600, true}}) {
+    SCOPED_TRACE(width);
+    screen.resizeclient(pw(), width, 400);
+    const auto hint = hintline();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->font == pw().bigfont, big) << hint->text;
+  }
 }
 
 TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) {
@@ -601,8 +648,15 @@ TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) 
   EXPECT_EQ(run().studentanswer(), "");
   EXPECT_EQ(screen.focus(), &pw());
 
+  const auto progress = [&]() -> std::string {
+    for (const auto& t : paint().drawn)
+      if (t.y == 260) return t.text;
+    return "(none)";
+  };
   for (std::size_t i = 0; i < missed.size(); ++i) {
     SCOPED_TRACE(i);
+    EXPECT_EQ(progress(), "Review: " + std::to_string(missed.size() - i) + " of " +
+                              std::to_string(missed.size()) + " left");
     EXPECT_EQ(run().name(), missed[i].first);
     EXPECT_EQ(run().name() ? run().formula() : run().thename(), missed[i].second);
     if (i + 1 == missed.size()) screen.answermessagebox(id_ok);
@@ -612,8 +666,10 @@ TEST_F(PracticeJudging, ReviewMissedAsksTheMissesAgainUntilEachIsAnsweredRight) 
   EXPECT_EQ(screen.messageboxes[2].text,
             "Review done: you have answered every compound you missed right. Practice goes on "
             "with new questions.");
-  EXPECT_EQ(score(), "Number correct: " + std::to_string(4 + missed.size()) +
-                         "  out of: " + std::to_string(6 + missed.size()));
+  EXPECT_EQ(screen.messageboxes[2].caption, "Information");
+  EXPECT_EQ(screen.messageboxes[2].flags, mb_ok | mb_iconinformation);
+  EXPECT_EQ(progress(), "(none)");
+  EXPECT_EQ(score(), "Number correct: 4  out of: 6") << "the review's answers are not counted";
 }
 
 TEST_F(PracticeJudging, PrintingAndQuittingAddLinesToTheResultsLog) {
@@ -676,7 +732,7 @@ TEST_F(PracticeJudging, AFullDiskUnderTheLogIsReportedAndTheScoreStillPrints) {
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
   EXPECT_EQ(box.flags, 48u);
-  EXPECT_EQ(box.text, "Cannot add to " + (dir / "results.tsv").string() +
+  EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
                           ": the disk is full. This score is not in the results log; the lines "
                           "already there are kept.");
   EXPECT_EQ(run().numbertried(), 0);
@@ -692,11 +748,43 @@ TEST_F(PracticeJudging, ALogThatIsAFolderIsReportedAndNothingElseIsLost) {
   screen.choosemenu(pw(), cmquitpractice);
   const TMessageBoxCall& box = screen.messageboxes.back();
   EXPECT_EQ(box.caption, "Warning");
-  EXPECT_EQ(box.text.rfind("Cannot add to " + (dir / "results.tsv").string() + ": ", 0), 0u)
+  EXPECT_EQ(
+      box.text.rfind("Cannot add to the results log " + (dir / "results.tsv").string() + ": ", 0),
+      0u)
       << box.text;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "results.tsv"));
   EXPECT_FALSE(screen.state(pw()).visible) << "Quit ends the run all the same";
   EXPECT_EQ(screen.focus(), window.get());
+}
+
+// Quit with the score unprinted, where the log is a pipe that nothing writes or a device:
+// the append neither waits nor reads for ever, and the window goes on.
+TEST_F(PracticeJudging, ALogThatIsNoFileIsReportedAndQuitDoesNotWaitForIt) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a pipe", makefifo},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "results.tsv");
+    c.make(dir / "results.tsv");
+    start("1", "1");
+    screen.type(pw(), "x\r");
+    screen.answermessagebox(id_no);
+    screen.answermessagebox(id_ok);  // the warning
+    screen.choosemenu(pw(), cmquitpractice);
+    const TMessageBoxCall& box = screen.messageboxes.back();
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.text, "Cannot add to the results log " + (dir / "results.tsv").string() +
+                            ": it is not a regular file. This score is not in the results log; "
+                            "the lines already there are kept.");
+    EXPECT_FALSE(screen.state(pw()).visible);
+    EXPECT_EQ(screen.focus(), window.get());
+  }
 }
 
 // Closing the program during a run (Exit, Alt+X, the main window's close box) ends the run as

@@ -20,16 +20,17 @@ TEST(PrintedIonList, BothListsByteForByte) {
   // Twenty-character name and symbol: the symbol starts in column 23, the charge in 45.
   ASSERT_TRUE(
       anions.Insert(std::make_unique<Tion>("aaaaaaaaaaaaaaaaaaaa", "Bbbbbbbbbbbbbbbbbbbb", 1)));
-  // Digits of a name are subscripts too, every one of them as in the symbol; the charge is
-  // not.
+  // Digits of a name are part of it and print as written; every digit of the symbol is a
+  // subscript; the charge's is not.
   ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("ion 1709", "Cr2O7", 2)));
+  ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("Anion10", "Fe(CN)6", 4)));
 
-  std::string expected = "Cations:\r\n" + titles + "\r\n" + "ammonium" + blanks(14) + "NH" +
-                         sub('4') + blanks(19) + "1+\r\n" + "calcium" + blanks(15) + "Ca" +
-                         blanks(20) + "2+\r\n" + "\r\n\r\n" + "Anions:\r\n" + titles + "\r\n" +
-                         "aaaaaaaaaaaaaaaaaaaa  Bbbbbbbbbbbbbbbbbbbb  1-\r\n" + "ion " + sub('1') +
-                         sub('7') + sub('0') + sub('9') + blanks(14) + "Cr" + sub('2') + "O" +
-                         sub('7') + blanks(17) + "2-\r\n" + "\f\r\n";
+  std::string expected =
+      "Cations:\r\n" + titles + "\r\n" + "ammonium" + blanks(14) + "NH" + sub('4') + blanks(19) +
+      "1+\r\n" + "calcium" + blanks(15) + "Ca" + blanks(20) + "2+\r\n" + "\r\n\r\n" +
+      "Anions:\r\n" + titles + "\r\n" + "aaaaaaaaaaaaaaaaaaaa  Bbbbbbbbbbbbbbbbbbbb  1-\r\n" +
+      "ion 1709" + blanks(14) + "Cr" + sub('2') + "O" + sub('7') + blanks(17) + "2-\r\n" +
+      "Anion10" + blanks(15) + "Fe(CN)" + sub('6') + blanks(15) + "4-\r\n" + "\f\r\n";
   EXPECT_EQ(printionlist(cations, anions), expected);
 }
 

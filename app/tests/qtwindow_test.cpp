@@ -15,10 +15,10 @@
 #include "data/filesystem.h"
 #include "platform/editwindow.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "shapes/resource.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
 #include "quiz/generate.h"
+#include "shapes/resource.h"
 
 namespace {
 using namespace qttesting;
@@ -179,7 +179,7 @@ TEST_F(QtMainWindow, TheQuizWindowScrollsToTheLastLineOfASixtyQuestionQuiz) {
   TSymbolWindow w(nullptr, kelvoratitle, dir, defaultfilesystem(), programrandom);
   ASSERT_TRUE(w.create());
   TSeededRandom random(1);
-  ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, 60, 60, random));
+  ASSERT_TRUE(w.quizdesk().generate({"Long quiz"}, TSelection::highest(60, 60), random));
   ASSERT_EQ(w.quizdesk().quiz().Count(), 187);
   w.quizdesk().preview();
   processevents();
@@ -224,7 +224,7 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
   auto bar = menubar(w);
   ASSERT_TRUE(bar);
   const std::vector<TMenuItem>& top = *bar;
-  ASSERT_EQ(top.size(), 4u);
+  ASSERT_EQ(top.size(), 5u);
   EXPECT_EQ(top[0].text, "&Quiz");
   EXPECT_TRUE(top[0].popup);
   EXPECT_EQ(items(top[0]), (Items{{"&New", 101},
@@ -242,8 +242,14 @@ TEST_F(QtMainWindow, MenusAreAsListed) {
   EXPECT_FALSE(top[2].popup);
   EXPECT_TRUE(top[2].items.empty());
   EXPECT_EQ(top[2].command, 301);
-  EXPECT_EQ(top[3].text, "&Help");
-  EXPECT_EQ(items(top[3]), (Items{{"Help &Index...F1", 901}, {"&Using Help", 902}}));
+  EXPECT_EQ(top[3].text, "&Selection");
+  EXPECT_EQ(items(top[3]), (Items{{"Choose &Ions...", 501},
+                                  {"&Quiz from Selection", 502},
+                                  {"Class &Set from Selection", 503},
+                                  {"&Practice Selection", 504},
+                                  {"Quiz of Class &Misses...", 505}}));
+  EXPECT_EQ(top[4].text, "&Help");
+  EXPECT_EQ(items(top[4]), (Items{{"Help &Index...F1", 901}, {"&Using Help", 902}}));
 }
 
 // F1 opens the program's help from any of its windows; Alt+Shift+X does nothing; Alt+x
@@ -276,7 +282,7 @@ TEST_F(QtMainWindow, TheWindowsOwnCloseEndsTheProgramLikeExit) {
   TMyApplication app(kelvoratitle, dir);
   app.start();
   TWindow& w = *app.MainWindow;
-  ASSERT_TRUE(choosemenu(w, 3, 1));  // Using Help
+  ASSERT_TRUE(choosemenu(w, 4, 1));  // Using Help
   processevents();
   EXPECT_TRUE(helpview("WINHELP.HLP"));
   bool closed = false;
@@ -396,8 +402,9 @@ TEST_F(QtMainWindow, TheHelpNamesEveryMenuItemAndTheFilesTheProgramKeeps) {
         if (!item.separator()) names.push_back(plain(item.text));
     }
   }
-  for (const char* more : {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani",
-                           "KELVORA.HED", "Printouts", "KELVORA_LPT1", "highest cation number"})
+  for (const char* more :
+       {"Save As", ".quz", "Delete key", "Enter", "kelvora.cat", "kelvora.ani", "KELVORA.HED",
+        "Printouts", "KELVORA_LPT1", "highest cation number", "selection.tsv", "results.tsv"})
     names.push_back(more);
   for (const std::string& name : names)
     EXPECT_NE(help->text.find(name), std::string::npos) << "the help never names " << name;

@@ -73,8 +73,8 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
   EXPECT_EQ(screen.dialogs.at(0).opentexts.at(102), "");
   if (c.accepted) {
     EXPECT_TRUE(screen.messageboxes.empty());
-    EXPECT_EQ(w.quizdesk().cationlimit(), c.cationlimit);
-    EXPECT_EQ(w.quizdesk().anionlimit(), c.anionlimit);
+    EXPECT_EQ(w.quizdesk().selection().cationreach(), c.cationlimit);
+    EXPECT_EQ(w.quizdesk().selection().anionreach(), c.anionlimit);
     EXPECT_TRUE(screen.state(w.quizdesk().headingwindow()).visible);
     return;
   }
@@ -181,8 +181,8 @@ TEST_F(QuizRoad, NewShowsTheLastHeadingAndCaptionsTheQuizUntitledAtOnce) {
   ASSERT_EQ(quizstate().caption, (dir / "old.quz").string());
 
   newquiz("2", "1");
-  EXPECT_EQ(w.quizdesk().cationlimit(), 2);
-  EXPECT_EQ(w.quizdesk().anionlimit(), 1);
+  EXPECT_EQ(w.quizdesk().selection().cationreach(), 2);
+  EXPECT_EQ(w.quizdesk().selection().anionreach(), 1);
   EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
   EXPECT_EQ(quizstate().caption, "Untitled");
   const TScriptedWindow& h = screen.state(w.quizdesk().headingwindow());
@@ -208,8 +208,8 @@ TEST_F(QuizRoad, CancelAfterWarningsLeavesLimitsFileAndQuizAlone) {
   EXPECT_EQ(screen.messageboxes.size(), 2u);
   ASSERT_EQ(screen.dialogs.size(), 4u);  // the first quiz's limits, then three rounds
   EXPECT_EQ(screen.dialogs[3].opentexts.at(101), "x");
-  EXPECT_EQ(w.quizdesk().cationlimit(), 3);
-  EXPECT_EQ(w.quizdesk().anionlimit(), 2);
+  EXPECT_EQ(w.quizdesk().selection().cationreach(), 3);
+  EXPECT_EQ(w.quizdesk().selection().anionreach(), 2);
   EXPECT_EQ(w.quizdesk().quizfilename(), "kept.quz");
   EXPECT_EQ(linesof(w.quizdesk().quiz()), before);
   EXPECT_FALSE(screen.state(w.quizdesk().headingwindow()).visible);
@@ -282,6 +282,35 @@ TEST_F(QuizRoad, AHeadingThatCannotBeSavedIsReportedAndTheQuizIsMadeAllTheSame) 
   EXPECT_NE(screen.messageboxes[0].text.find("KELVORA.HED"), std::string::npos);
   EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("Quiz 4"), false));
   EXPECT_TRUE(quizstate().visible);
+}
+
+// The heading is the program's own file: a link that leads it out of the folder is left as
+// it is, and the file it leads to too.
+TEST_F(QuizRoad, AHeadingThatIsALinkOutOfTheFolderIsNotWrittenAndTheQuizIsMade) {
+  const std::filesystem::path outside = makefolder("kelvora-elsewhere-");
+  ASSERT_FALSE(outside.empty());
+  writebytes(outside / "notes", "the teacher's notes\r\n");
+  std::filesystem::create_symlink(outside / "notes", heading());
+  TSymbolWindow& w = start();
+  newquiz("3", "2");
+  screen.seteditor(w.quizdesk().headingwindow(), "Quiz 4");
+  screen.answermessagebox(id_ok);
+  done();
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_EQ(screen.messageboxes[0].text,
+            "The heading could not be saved; the quiz is made from it all the same.\n\nCannot "
+            "save " +
+                heading().string() + ": it is a link to " +
+                std::filesystem::weakly_canonical(outside / "notes").string() +
+                " outside the program's folder.");
+  EXPECT_EQ(readbytes(outside / "notes"), "the teacher's notes\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(heading()));
+  EXPECT_EQ(linesof(w.quizdesk().quiz()).at(0), std::pair(std::string("Quiz 4"), false));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside),
+                          std::filesystem::directory_iterator()),
+            1);
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(QuizRoad, AQuizTooLongForACollectionIsAWarningAndNothingChanges) {
@@ -362,6 +391,24 @@ TEST_F(QuizRoad, PrintWithCancelPrintsNothingAndKeepsTheQuizShown) {
   EXPECT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_TRUE(quizstate().visible);
   EXPECT_EQ(w.quizdesk().quiz().Count(), 13);
+}
+
+// A printout the teacher ended on its way (No to the PDF offered instead) is no failure:
+// no Warning, and the quiz goes on to the save question and is put away.
+TEST_F(QuizRoad, APrintoutTheTeacherEndedSaysNothingMoreThenTheQuizIsOfferedAndHidden) {
+  TSymbolWindow& w = start();
+  makequiz("Quiz 1");
+  screen.printerasks = "Save the printout as a PDF instead?";
+  screen.answermessagebox(id_ok);
+  screen.answermessagebox(id_no);
+  screen.answermessagebox(id_no);
+  print();
+  screen.printerasks.reset();
+  ASSERT_EQ(screen.messageboxes.size(), 3u);
+  EXPECT_EQ(screen.messageboxes[1].text, "Save the printout as a PDF instead?");
+  EXPECT_EQ(screen.messageboxes[1].owner, &w);
+  EXPECT_EQ(screen.messageboxes[2].text, "Do you want to save the quiz?");
+  EXPECT_FALSE(quizstate().visible);
 }
 
 TEST_F(QuizRoad, APrintoutThatFailsIsReportedThenTheQuizIsOfferedAndHidden) {
@@ -1001,7 +1048,8 @@ TEST_F(QuizRoad, AQuizGeneratedIntoOtherCollectionsLeavesTheDesksQuizAlone) {
   const int pairs = w.quizdesk().choices().Count();
   TCollection other(10, 5), otherpairs(5, 2);
   TSeededRandom random(5);
-  ASSERT_TRUE(w.quizdesk().generateinto({"Other"}, 3, 2, random, other, otherpairs));
+  ASSERT_TRUE(
+      w.quizdesk().generateinto({"Other"}, TSelection::highest(3, 2), random, other, otherpairs));
   EXPECT_EQ(linesof(other).at(0), std::pair(std::string("Other"), false));
   EXPECT_EQ(other.Count(), quizlinecount({"Other"}, 2));
   EXPECT_EQ(otherpairs.Count(), 2);

@@ -249,8 +249,8 @@ TEST_F(QuizKey, AClassSetPrintsItsVersionsAndKeysAndSavesEachVersion) {
 
   // The desk's own quiz and its limits are the Quiz New's still.
   EXPECT_EQ(linesof(desk().quiz()), deskquiz);
-  EXPECT_EQ(desk().cationlimit(), 3);
-  EXPECT_EQ(desk().anionlimit(), 2);
+  EXPECT_EQ(desk().selection().cationreach(), 3);
+  EXPECT_EQ(desk().selection().anionreach(), 2);
   EXPECT_FALSE(screen.state(desk().headingwindow()).visible);
   EXPECT_EQ(screen.focus(), &w);
   putquizaway();
@@ -359,8 +359,8 @@ TEST_F(QuizKey, CancelAtEachStepLeavesEverythingAsItWas) {
     if (c.editorshown) done();
     EXPECT_EQ(screen.printouts.size(), c.printouts);
     EXPECT_EQ(quizfiles(), std::vector<std::string>{"desk.quz"});
-    EXPECT_EQ(desk().cationlimit(), 2);
-    EXPECT_EQ(desk().anionlimit(), 1);
+    EXPECT_EQ(desk().selection().cationreach(), 2);
+    EXPECT_EQ(desk().selection().anionreach(), 1);
     EXPECT_EQ(desk().quizfilename(), (dir / "desk.quz").string());
     EXPECT_EQ(linesof(desk().keyquiz()), keyed);
     EXPECT_EQ(screen.unanswered(), 0u);

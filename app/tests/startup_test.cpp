@@ -3,6 +3,7 @@
 
 #include "app/kelvora.h"
 #include "app/tests/fixture.h"
+#include "data/tests/specialfiles.h"
 #include "practice/practicewindow.h"
 
 namespace {
@@ -360,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"after"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// A pipe, a device or a link loop in the cation list's place: the start-up warning promises
-// no .bak, and each save says again that the list was not saved.
+// A pipe, a socket, a device or a link loop in the cation list's place: the start-up warning
+// promises no .bak, and each save says again that the list was not saved.
 struct SpecialListCase {
   const char* label;
   void (*make)(const std::filesystem::path& file);
@@ -396,11 +397,8 @@ TEST_P(SpecialListWarning, SaysTheListCannotBeSavedAndEverySaveSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialListWarning,
-    ::testing::Values(SpecialListCase{"fifo",
-                                      [](const std::filesystem::path& f) {
-                                        ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
-                                      },
-                                      "it is not a regular file"},
+    ::testing::Values(SpecialListCase{"fifo", makefifo, "it is not a regular file"},
+                      SpecialListCase{"socket", makesocket, "it is not a regular file"},
                       SpecialListCase{"link_to_dev_zero",
                                       [](const std::filesystem::path& f) {
                                         std::filesystem::create_symlink("/dev/zero", f);

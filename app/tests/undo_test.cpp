@@ -89,11 +89,11 @@ TEST_F(ListUndo, UndoWithNothingToUndoBeepsAndChangesNothing) {
 
 TEST_F(ListUndoSteps, TwentyOneChangesThenTwentyUndosLeaveTheFirst) {
   TSymbolWindow& w = open();
-  for (int i = 0; i < 21; ++i) add(w, false, "ion " + std::to_string(i), "X", "1");
+  for (int i = 0; i < 21; ++i) add(w, false, "ion " + std::to_string(i), "Xe", "1");
   ASSERT_EQ(w.ionlists().cations().Count(), 24);
   for (int i = 0; i < 20; ++i) screen.choosemenu(w, cmundo);
   std::vector<TIonRow> cations = somecations;
-  cations.push_back({"ion 0", "X", 1});
+  cations.push_back({"ion 0", "Xe", 1});
   EXPECT_EQ(readbytes(catfile()), listbytes(cations));
   EXPECT_EQ(readbytes(anifile()), listbytes(someanions));
   EXPECT_EQ(screen.beeps, 0);

@@ -45,6 +45,27 @@ TEST_F(CompoundIndex, FormulasWithCountsAndParenthesesAreFound) {
   }
 }
 
+TEST(CompoundIndexOfComplexIons, FormulasWithSquareBracketsAreFound) {
+  PCollection cations = listof(
+      {{"Potassium", "K", 1}, {"Iron(III)", "Fe", 3}, {"Hexaamminecobalt(III)", "Co(NH3)6", 3}});
+  PCollection anions = listof(
+      {{"Hexacyanoferrate(II)", "Fe(CN)6", 4}, {"Chloride", "Cl", 1}, {"Sulfate", "(SO4)", 2}});
+  const TCompoundIndex index(*cations, *anions);
+  const struct {
+    const char* formula;
+    TPair pair;
+  } cases[] = {
+      {"K4[Fe(CN)6]", {0, 0}},           {"Fe4[Fe(CN)6]3", {1, 0}}, {"[Co(NH3)6]Cl3", {2, 1}},
+      {"[Co(NH3)6]4[Fe(CN)6]3", {2, 0}}, {"Fe2(SO4)3", {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    EXPECT_EQ(index.formula(c.pair), c.formula);
+    EXPECT_EQ(index.withformula(c.formula), std::vector<TPair>{c.pair});
+  }
+  EXPECT_TRUE(index.withformula("K4Fe(CN)6").empty());
+}
+
 TEST_F(CompoundIndex, FormulasMatchExactlyAndNamesFolded) {
   EXPECT_TRUE(index.withformula("CaCl").empty());
   EXPECT_TRUE(index.withformula("cacl2").empty());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "chem/spellings.h"
 
 namespace {
@@ -78,3 +82,16 @@ TEST(SpellingsTest, TakesCommonNamesOnlyWhenAsked) {
 }
 
 }  // namespace
+
+#ifdef KELVORA_HELP
+// The help lists the table that the judge uses, so a student can look up what is taken.
+TEST(SpellingsTest, EveryEntryIsInTheHelp) {
+  std::ifstream in(KELVORA_HELP);
+  const std::string help{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(help.empty());
+  for (const TSpelling& s : spellings()) {
+    EXPECT_NE(help.find(s.other), std::string::npos) << s.other;
+    EXPECT_NE(help.find(s.usual), std::string::npos) << s.usual;
+  }
+}
+#endif

@@ -71,6 +71,30 @@ TEST(MakeFormula, OnlyTwoToSixAndCapitalsCountTowardPolyatomic) {
   EXPECT_EQ(makeformula("Al", 3, "Cr2O7", 2), "Al2(Cr2O7)3");
 }
 
+TEST(MakeFormula, ComplexIonsAreSetInSquareBracketsAndEnclosedSymbolsAreNotEnclosedAgain) {
+  const Pair table[] = {
+      // A symbol holding parentheses: square brackets, with a count after them or none.
+      {"K", 1, "Fe(CN)6", 4, "K4[Fe(CN)6]"},
+      {"Co(NH3)6", 3, "Cl", 1, "[Co(NH3)6]Cl3"},
+      {"Fe", 3, "Fe(CN)6", 4, "Fe4[Fe(CN)6]3"},
+      {"Co(NH3)6", 3, "SO4", 2, "[Co(NH3)6]2(SO4)3"},
+      {"Co(NH3)6", 3, "Fe(CN)6", 3, "[Co(NH3)6][Fe(CN)6]"},
+      // Already enclosed by the teacher: as written, the count right after.
+      {"Fe", 3, "[Fe(CN)6]", 4, "Fe4[Fe(CN)6]3"},
+      {"Al", 3, "(SO4)", 2, "Al2(SO4)3"},
+      {"Na", 1, "(SO4)", 2, "Na2(SO4)"},
+      {"[Co(NH3)6]", 3, "Cl", 1, "[Co(NH3)6]Cl3"},
+      // Brackets that close before the end do not hold the whole symbol.
+      {"(CH3)4N", 1, "Cl", 1, "[(CH3)4N]Cl"},
+      {"Ca", 2, "(NH4)(OH)", 1, "Ca[(NH4)(OH)]2"},
+  };
+  for (const auto& p : table)
+    EXPECT_EQ(makeformula(p.cation, p.cc, p.anion, p.ca), p.formula) << p.cation << " " << p.anion;
+  const std::string complex = "A(" + std::string(16, 'B') + ")C";  // 20 characters
+  EXPECT_EQ(makeformula(complex, 3, complex, 2), "[" + complex + "]2[" + complex + "]3");
+  EXPECT_EQ(makeformula(complex, 3, complex, 2).size(), maxformula);
+}
+
 TEST(MakeFormula, LongestFormulaFitsItsStorage) {
   const std::string a(20, 'A'), b(20, 'B');
   std::string f = makeformula(a, 3, b, 2);

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "data/tests/bytes.h"
+#include "data/tests/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -508,6 +509,66 @@ TEST_F(LargeFileTest, ReadFaultShowsAtTheReadThatReachesIt) {
   EXPECT_EQ(out->Count(), (70000 - 8) / 46);  // every ion wholly before the fault
 }
 
+// Cut anywhere past the first block the stream reads (65536 bytes): at that edge, inside
+// the record that straddles it, between two records, a byte before the end. The ions
+// wholly before the cut are kept as they were, the list says it ends too soon, and the
+// stream counts every byte the file had.
+TEST_F(LargeFileTest, ACutPastTheFirstBlockKeepsEachWholeIonAndCountsEveryByte) {
+  const std::size_t betweenrecords = 8 + 46 * 1500;
+  for (std::size_t length : {std::size_t{65536}, std::size_t{65540}, betweenrecords,
+                             bytes.size() - 1}) {
+    SCOPED_TRACE(length);
+    writebytes(file, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+    {
+      TDosStream s(file, stOpen, defaultfilesystem());
+      PObject whole = s.Get();
+      EXPECT_EQ(s.Status, stReadError);
+      EXPECT_NE(s.errortext().find("ends too soon, after " + std::to_string(length) + " bytes"),
+                std::string::npos)
+          << s.errortext();
+    }
+    PCollection out;
+    TLoadReport r = readcollectionfile(file, IonTypeId, out, ionfileflaw, defaultfilesystem());
+    EXPECT_EQ(r.state, TFileState::damaged);
+    const int kept = static_cast<int>((length - 8) / 46);
+    EXPECT_EQ(r.status.message(), file.string() + " is damaged: it ends too soon (" +
+                                      std::to_string(kept) + " items kept)");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->Count(), kept);
+    for (int i : {0, kept / 2, kept - 1}) {
+      EXPECT_EQ(out->at<Tion>(i)->name, list->at<Tion>(i)->name);
+      EXPECT_EQ(out->at<Tion>(i)->charge, list->at<Tion>(i)->charge);
+    }
+  }
+}
+
+// Whether the file goes on is told right at a block's edge, and the byte after it is still
+// read as it is.
+TEST_F(DataFileTest, TheEndOfAFileIsToldAtABlocksEdge) {
+  for (std::size_t length : {std::size_t{65536}, std::size_t{65537}}) {
+    SCOPED_TRACE(length);
+    Bytes b(length);
+    for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<uint8_t>(i * 7 + 1);
+    writebytes(file, b);
+    TDosStream s(file, stOpen, defaultfilesystem());
+    Bytes first(65536);
+    s.read(first.data(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), b.begin()));
+    EXPECT_EQ(s.atend(), length == 65536);
+    if (length > 65536) {
+      uint8_t last = 0;
+      s.read(&last, 1);
+      EXPECT_EQ(last, b.back());
+      EXPECT_TRUE(s.atend());
+    }
+    EXPECT_EQ(s.Status, stOk);
+    s.readword();
+    EXPECT_NE(s.errortext().find("ends too soon, after " + std::to_string(length) + " bytes"),
+              std::string::npos)
+        << s.errortext();
+  }
+}
+
 struct PrecedenceCase {
   const char* label;
   long long diskspace;
@@ -797,19 +858,55 @@ TEST_P(SpecialListFileTest, LoadsAtOnceAsEmptyAndNoSaveReplacesItOrPromisesABak)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SpecialListFileTest,
-    ::testing::Values(
-        SpecialCase{"fifo_with_no_writer",
-                    [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
-                    "it is not a regular file"},
-        SpecialCase{"link_to_dev_zero",
-                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-                    "it is not a regular file"},
-        SpecialCase{"link_to_dev_urandom",
-                    [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
-                    "it is not a regular file"},
-        SpecialCase{"link_loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
-                    "Too many levels of symbolic links"}),
+    ::testing::Values(SpecialCase{"fifo_with_no_writer", makefifo, "it is not a regular file"},
+                      SpecialCase{"socket", makesocket, "it is not a regular file"},
+                      SpecialCase{"link_to_dev_zero",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_to_dev_urandom",
+                                  [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+                                  "it is not a regular file"},
+                      SpecialCase{"link_loop",
+                                  [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                                  "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The list files are the program's own: a link may lead their save to another file in the
+// folder, never out of it.
+TEST_F(IonFilesTest, AListThatIsALinkOutOfTheFolderIsNeverWrittenAndTheOtherListIs) {
+  const fs::path outside = folder / "elsewhere";
+  const fs::path classroom = folder / "class";
+  fs::create_directories(outside);
+  fs::create_directories(classroom);
+  const Bytes theirs = {'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'};
+  writebytes(outside / "notes", theirs);
+  fs::create_symlink(outside / "notes", classroom / "kelvora.cat");
+  writebytes(classroom / "anions.list", listheader(0, 10, 5));
+  fs::create_symlink("anions.list", classroom / "kelvora.ani");
+
+  TIonFiles files(classroom, defaultfilesystem());
+  PCollection cations, anions;
+  files.loadions(cations, anions);
+  ASSERT_TRUE(anions->Insert(std::make_unique<Tion>("Oxide", "O", 2)));
+  for (int save = 0; save < 2; ++save) {
+    const std::vector<TStatus> failures = files.saveions(*cations, *anions);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code(), eoutside);
+    EXPECT_EQ(failures[0].file(), classroom / "kelvora.cat");
+    EXPECT_EQ(failures[0].message(), "cannot save " + (classroom / "kelvora.cat").string() +
+                                         ": it is a link to " +
+                                         fs::weakly_canonical(outside / "notes").string() +
+                                         " outside the program's folder");
+  }
+  EXPECT_EQ(readbytes(outside / "notes"), theirs);
+  EXPECT_EQ(fs::read_symlink(classroom / "kelvora.cat"), outside / "notes");
+  EXPECT_EQ(fs::read_symlink(classroom / "kelvora.ani"), "anions.list");
+  Bytes saved = listheader(1, 10, 5);
+  addion(saved, "Oxide", "O", 2);
+  EXPECT_EQ(readbytes(classroom / "anions.list"), saved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+      << "no temporary file was made beside the file outside";
+}
 
 TEST_F(IonFilesTest, LoadedListIsSavedBackWithItsOwnLimitAndDelta) {
   Bytes b = listheader(2, 37, 3);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "data/tests/bytes.h"
 
 namespace {
@@ -97,6 +100,35 @@ TEST_F(IonTest, FlawsAreThoseTheAddCommandRefuses) {
       {Tion(std::string(21, 'x'), "Na", 1), "has a text over 20 characters"},
   };
   for (const auto& c : cases) EXPECT_EQ(ionflaw(c.ion), c.flaw) << c.ion.name;
+}
+
+// Ions are made and freed on the printing thread as well as the window's: however the two
+// interleave, each ion keeps its own texts, and a freed ion's place serves later ones whole.
+TEST_F(IonTest, IonsMadeAndFreedOnTwoThreadsAtOnceKeepTheirOwnTexts) {
+  auto churn = [](char mark, int& wrong) {
+    auto nameof = [mark](std::size_t i) { return std::string(18, mark) + char('0' + i % 10); };
+    std::vector<PObject> held;
+    for (int round = 0; round < 300; ++round) {
+      const std::size_t first = held.size();
+      for (std::size_t i = first; i < first + 64; ++i)
+        held.push_back(std::make_unique<Tion>(nameof(i), std::string(1, mark), 1));
+      for (std::size_t i = 0; i < held.size(); ++i)
+        if (static_cast<const Tion&>(*held[i]).name != nameof(i)) ++wrong;
+      // Every other ion goes, and the rest keep their places' names.
+      std::vector<PObject> kept;
+      for (std::size_t i = 0; i < held.size(); i += 2) {
+        if (static_cast<const Tion&>(*held[i]).symbol != std::string(1, mark)) ++wrong;
+        kept.push_back(std::make_unique<Tion>(nameof(kept.size()), std::string(1, mark), 2));
+      }
+      held = std::move(kept);
+    }
+  };
+  int wronga = 0, wrongb = 0;
+  std::thread other(churn, 'a', std::ref(wronga));
+  churn('b', wrongb);
+  other.join();
+  EXPECT_EQ(wronga, 0);
+  EXPECT_EQ(wrongb, 0);
 }
 
 TEST_F(IonTest, ChosenPairHoldsBothIndices) {

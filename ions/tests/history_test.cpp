@@ -49,7 +49,7 @@ TEST_F(ListHistory, UndoTakesBackEachKindOfChangeToTheBytesOfBothFiles) {
   // Ten cations fill the first capacity, so the Add below grows it and its Undo must give
   // the old capacity back for the file to be as it was.
   for (int i = 0; i < 8; ++i)
-    ASSERT_TRUE(lists.add(TIonSide::cation, {"zion" + std::to_string(i), "Z", "1"}).status);
+    ASSERT_TRUE(lists.add(TIonSide::cation, {"zion" + std::to_string(i), "Zn", "1"}).status);
   ASSERT_EQ(lists.cations().Limit, 10);
 
   using K = TIonEdit::TKind;
@@ -169,19 +169,26 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
       // the charge as it is read, not as it was typed
       {TIonSide::cation, {"calcium", "Ca", "$2"}, 1},
       {TIonSide::cation, {"calcium", "Ca", "  +2"}, 1},
-      {TIonSide::cation, {"Sodium", "Na", "1"}, -1},
+      // the name in any letter case and with any blanks
+      {TIonSide::cation, {"Sodium", "Na", "1"}, 0},
+      {TIonSide::cation, {"CALCIUM", "Ca", "2"}, 1},
+      {TIonSide::cation, {"sodium ", "Na", "1"}, 0},
+      {TIonSide::cation, {"so dium", "Na", "1"}, 0},
+      {TIonSide::cation, {"sodium ion", "Na", "1"}, -1},
+      // the symbol and the charge exactly
       {TIonSide::cation, {"sodium", "NA", "1"}, -1},
       {TIonSide::cation, {"sodium", "Na", "2"}, -1},
-      {TIonSide::cation, {"sodium ", "Na", "1"}, -1},
       {TIonSide::anion, {"sodium", "Na", "1"}, -1},  // the other list
       {TIonSide::anion, {"chloride", "Cl", "1"}, 0},
+      {TIonSide::anion, {"Chloride", "Cl", "1"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.name + "/" + c.entry.symbol + "/" + c.entry.charge);
     TIonLists lists(dir, defaultfilesystem());
     const auto files = stored();
     const int count = lists.list(c.side).Count();
-    TListResult r = lists.add(c.side, c.entry);
+    // The symbol question ("NA") is answered: only the duplicate one is looked at here.
+    TListResult r = lists.add(c.side, c.entry, {.symbol = true});
     EXPECT_EQ(r.duplicate, c.duplicate);
     if (c.duplicate < 0) {
       EXPECT_TRUE(r.changed());
@@ -196,7 +203,7 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
     EXPECT_EQ(stored(), files) << "nothing written before the answer";
     EXPECT_EQ(lists.undoable(), 0u);
 
-    TListResult again = lists.add(c.side, c.entry, true);
+    TListResult again = lists.add(c.side, c.entry, {.symbol = true, .duplicate = true});
     ASSERT_TRUE(again.changed());
     EXPECT_TRUE(again.status);
     EXPECT_EQ(again.duplicate, -1);
@@ -300,7 +307,7 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
          ASSERT_TRUE(o.add(TIonSide::cation, {"barium", "Ba", "2"}).status);
        },
        [](TIonLists& l) {
-         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, true);
+         return l.add(TIonSide::cation, {"sodium", "Na", "1"}, {.duplicate = true});
        },
        true,
        {"sodium", "calcium", "barium", "sodium"},

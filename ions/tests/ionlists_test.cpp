@@ -92,6 +92,80 @@ TEST_F(IonListsTest, RefusedEntriesLeaveListsAndFilesAlone) {
   EXPECT_EQ(std::filesystem::last_write_time(lists.files().cationpath()), stamp);
 }
 
+// A symbol is read as a formula of the periodic table's symbols; one that is not is asked
+// about, naming the fault and the ion of the list whose symbol it is in another case, and
+// taken only once the teacher says Yes.
+TEST_F(IonListsTest, ASymbolThatIsNotAFormulaIsAskedAboutBeforeAnythingIsWritten) {
+  struct Case {
+    TIonSide side;
+    const char* symbol;
+    const char* fault;  // nullptr: a formula, added at once
+  };
+  const Case cases[] = {
+      {TIonSide::anion, "SO4", nullptr},
+      {TIonSide::anion, "Cr2O7", nullptr},
+      {TIonSide::anion, "C2H3O2", nullptr},
+      {TIonSide::anion, "Fe(CN)6", nullptr},
+      {TIonSide::anion, "[Fe(CN)6]", nullptr},
+      {TIonSide::anion, "(SO4)", nullptr},
+      {TIonSide::cation, "Hg2", nullptr},
+      {TIonSide::cation, "Og", nullptr},
+      {TIonSide::anion, "so4",
+       "so4 is not a chemical formula: s is not an element (SO4 is sulfate's)"},
+      {TIonSide::anion, "CL",
+       "CL is not a chemical formula: L is not an element (Cl is chloride's)"},
+      {TIonSide::cation, "na",
+       "na is not a chemical formula: n is not an element (Na is sodium's)"},
+      {TIonSide::cation, "NA",
+       "NA is not a chemical formula: A is not an element (Na is sodium's)"},
+      // Which list is asked: only the one the ion goes to.
+      {TIonSide::anion, "NA", "NA is not a chemical formula: A is not an element"},
+      {TIonSide::cation, "Xy2", "Xy2 is not a chemical formula: Xy is not an element"},
+      {TIonSide::anion, "SO4)", "SO4) is not a chemical formula: ) has no ("},
+      {TIonSide::anion, "Fe(CN6", "Fe(CN6 is not a chemical formula: ( is not closed"},
+      {TIonSide::anion, "[Fe(CN)6)", "[Fe(CN)6) is not a chemical formula: ) has no ("},
+      {TIonSide::anion, "2SO4", "2SO4 is not a chemical formula: 2 follows nothing it could count"},
+  };
+  TIonLists lists(dir, defaultfilesystem());
+  ASSERT_TRUE(lists.add(TIonSide::anion, {"sulfate", "SO4", "2"}).status);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    const TIonEntry entry{"ion", c.symbol, "2"};
+    const int count = lists.list(c.side).Count();
+    const auto stamp = std::filesystem::last_write_time(
+        c.side == TIonSide::cation ? lists.files().cationpath() : lists.files().anionpath());
+    TListResult r = lists.add(c.side, entry);
+    if (!c.fault) {
+      EXPECT_FALSE(r.badsymbol);
+      EXPECT_TRUE(r.changed()) << r.status.message();
+      ASSERT_TRUE(lists.undo().status);
+      continue;
+    }
+    EXPECT_TRUE(r.badsymbol);
+    EXPECT_FALSE(r.changed());
+    EXPECT_EQ(r.status.message(), std::string(c.fault) + ". Add it anyway?");
+    EXPECT_EQ(lists.list(c.side).Count(), count);
+    EXPECT_EQ(
+        std::filesystem::last_write_time(c.side == TIonSide::cation ? lists.files().cationpath()
+                                                                    : lists.files().anionpath()),
+        stamp);
+
+    TListResult changed = lists.change(c.side, 0, entry);
+    EXPECT_TRUE(changed.badsymbol);
+    EXPECT_FALSE(changed.changed());
+    EXPECT_EQ(changed.status.message(), std::string(c.fault) + ". Change it anyway?");
+
+    TListResult added = lists.add(c.side, entry, {.symbol = true});
+    ASSERT_TRUE(added.changed());
+    EXPECT_TRUE(added.status) << added.status.message();
+    EXPECT_EQ(lists.ion(c.side, count).symbol, c.symbol);
+    ASSERT_TRUE(lists.undo().status);
+  }
+  TListResult changed = lists.change(TIonSide::cation, 1, {"calcium", "ca", "2"}, {.symbol = true});
+  ASSERT_TRUE(changed.changed());
+  EXPECT_EQ(lists.ion(TIonSide::cation, 1).symbol, "ca");
+}
+
 TEST_F(IonListsTest, NumbersAndLimitsMustNameIonsThatExist) {
   TIonLists lists(dir, defaultfilesystem());
   int index = -1;

@@ -5,7 +5,7 @@
 #include "chem/render.h"
 #include "data/ion.h"
 #include "ions/paintions.h"
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 
 namespace {
 

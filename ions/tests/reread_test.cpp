@@ -251,7 +251,7 @@ TEST_F(Reread, TwoListsRacingDoubleNothing) {
         // Odd turns add an ion of this program's own, even ones an ion both add.
         const std::string name = (i % 2 ? p.prefix : std::string("both")) + std::to_string(round) +
                                  "x" + std::to_string(i);
-        TListResult r = lists.add(TIonSide::cation, {name, "X", "1"});
+        TListResult r = lists.add(TIonSide::cation, {name, "Xe", "1"});
         const std::string& text = r.status.message();
         if (r.changed() &&
             (r.status || text.find("was added to what was read") != std::string::npos))

@@ -60,10 +60,21 @@ class TQtPlatform : public TPlatform {
   QWidget* widgetof(const TWindowsObject* object) const;
   TWindow* windowof(const QWidget* widget) const;  // the program window a widget belongs to
 
-  // What the backend tells of itself, for a test's subclass to count (the program's
-  // backend does nothing more): a beep, a printout kept as a PDF at `path`.
-  virtual void beeped() {}
-  virtual void printedpdf(const QString& path) { (void)path; }
+  // Told of what the backend did that leaves nothing behind to look at: a beep, a
+  // printout kept as a PDF at `path`. The program sets none; a test's counter
+  // (platform/qt/testing/testqtplatform.h) sets itself.
+  class TWatcher {
+   public:
+    virtual void beeped() = 0;
+    virtual void keptpdf(const QString& path) = 0;
+
+   protected:
+    ~TWatcher() = default;
+  };
+  TWatcher* watcher = nullptr;
+  void printedpdf(const QString& path) {
+    if (watcher) watcher->keptpdf(path);
+  }
 
   QWidget* helpviewer(std::string_view file) const;
   // The open help viewers, oldest first, each with the file it was opened on.
@@ -88,9 +99,10 @@ class TQtPlatform : public TPlatform {
   // one was a key or a click on a shown bitmap.
   bool bitmapdismissed() override;
   TClock& clock() override;
-  // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file.
-  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
-                                          std::string& error) override;
+  // LPT1: the emulated printer (platform/qt/qtprinter.h), or KELVORA_LPT1's file written
+  // from a thread of its own.
+  TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                           TPrintTalk& talk) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override;
 
@@ -102,6 +114,9 @@ class TQtPlatform : public TPlatform {
   // A close request for `window` while a modal run is open: the run's window comes forward,
   // and the window is closed once the last modal run has ended.
   void closerequested(TWindow& window);
+  // A program window got the keyboard while a dialog or message box is open: the box takes
+  // it back.
+  void keepmodalfocus(QWidget* activated);
   // Ends a modal run (leavemodal) and carries out a close request that waited for it.
   void endmodalrun();
   void windowgone(const TWindow& window);  // its system window is destroyed

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QValidator>
@@ -90,6 +91,35 @@ class ListWidget : public QListWidget {
   TDialog& Dialog;
   int Id;
 };
+
+// A list of check boxes: Space checks or unchecks the current row (and only that: the
+// view's own handling could toggle it twice), the arrows move, a click on the box checks.
+class CheckListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+      if (QListWidgetItem* item = currentItem())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+};
+
+// A row as the list shows it: the digits of its formula as subscript digits. Its
+// accessible text keeps the plain characters.
+QString rowtext(const TCheckRow& row) {
+  const std::string_view text = row.text;
+  const std::size_t at = std::min(row.formulaat, text.size());
+  const std::size_t end = std::min(at + row.formulalength, text.size());
+  QString out = toqt(text.substr(0, at));
+  for (std::size_t i = at; i < end; ++i) {
+    const char c = text[i];
+    out += c >= '0' && c <= '9' ? QString(QChar(0x2080 + (c - '0'))) : toqt(text.substr(i, 1));
+  }
+  return out + toqt(text.substr(end));
+}
 
 class DialogWidget : public QDialog {
  public:
@@ -195,6 +225,16 @@ class TQtDialogPeer : public TDialogPeer {
           w = shade;
           break;
         }
+        case TControlKind::checklist: {
+          int id = c.id;
+          auto* list = new CheckListWidget(Widget);
+          QObject::connect(list, &QListWidget::itemChanged, Widget, [this, id] {
+            if (!Quiet) Dialog.command(id, lbn_checkchange);
+          });
+          Checklists[c.id] = list;
+          w = list;
+          break;
+        }
         case TControlKind::listbox: {
           int id = c.id;
           auto* list = new ListWidget(dialog, id, Widget);
@@ -213,7 +253,8 @@ class TQtDialogPeer : public TDialogPeer {
       w->setGeometry(r);
       if (c.id != -1) w->setObjectName(QString("id%1").arg(c.id));
       bool focusable = c.kind == TControlKind::edit || c.kind == TControlKind::button ||
-                       c.kind == TControlKind::listbox || c.kind == TControlKind::radiobutton;
+                       c.kind == TControlKind::listbox || c.kind == TControlKind::radiobutton ||
+                       c.kind == TControlKind::checklist;
       if (focusable) {
         if (c.kind == TControlKind::radiobutton && !c.tabstop) w->setFocusPolicy(Qt::ClickFocus);
         if (pendingbuddy) {
@@ -309,6 +350,36 @@ class TQtDialogPeer : public TDialogPeer {
     auto* list = find(Lists, id);
     return list ? list->currentRow() : -1;
   }
+  void setchecklist(int id, const std::vector<TCheckRow>& rows) override {
+    auto* list = find(Checklists, id);
+    if (!list) return;
+    Quiet = true;
+    list->clear();
+    for (const TCheckRow& row : rows) {
+      auto* item = new QListWidgetItem(rowtext(row), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+      item->setData(Qt::AccessibleTextRole, toqt(row.text));
+    }
+    if (list->count() > 0) list->setCurrentRow(0);
+    Quiet = false;
+  }
+  std::vector<bool> getlistchecks(int id) const override {
+    std::vector<bool> checks;
+    if (auto* list = find(Checklists, id))
+      for (int i = 0; i < list->count(); ++i)
+        checks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return checks;
+  }
+  void setlistchecks(int id, const std::vector<bool>& checks) override {
+    auto* list = find(Checklists, id);
+    if (!list) return;
+    Quiet = true;
+    for (int i = 0; i < list->count() && i < static_cast<int>(checks.size()); ++i)
+      list->item(i)->setCheckState(checks[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                       : Qt::Unchecked);
+    Quiet = false;
+  }
   void close(int result) override { Widget->finish(result); }
 
   TDialog& Dialog;
@@ -319,20 +390,73 @@ class TQtDialogPeer : public TDialogPeer {
   std::map<int, QLabel*> Labels;
   std::map<int, QRadioButton*> Radios;
   std::map<int, QListWidget*> Lists;
+  std::map<int, QListWidget*> Checklists;
   bool Quiet = false;
 };
 
+// A message as a box on this screen can show it: a word too wide for the box (a long path)
+// keeps its start and its end around "…", and while the text is still taller than the
+// screen allows, its longest paragraph loses its middle the same way, so that no box is
+// larger than the screen. `width` and `height` are the room for the text.
+QString fitmessage(const QString& text, const QFontMetrics& metrics, int width, int height) {
+  const QChar ellipsis(0x2026);
+  QStringList paragraphs = text.split('\n');
+  for (QString& paragraph : paragraphs) {
+    QStringList words = paragraph.split(' ');
+    for (QString& word : words)
+      if (metrics.horizontalAdvance(word) > width)
+        word = metrics.elidedText(word, Qt::ElideMiddle, width);
+    paragraph = words.join(' ');
+  }
+  const QRect room(0, 0, width, 1 << 24);
+  auto tallness = [&](const QString& part) {
+    return metrics.boundingRect(room, Qt::TextWordWrap, part).height();
+  };
+  while (tallness(paragraphs.join('\n')) > height) {
+    auto longest = std::max_element(
+        paragraphs.begin(), paragraphs.end(),
+        [&](const QString& a, const QString& b) { return tallness(a) < tallness(b); });
+    if (tallness(*longest) > metrics.lineSpacing() && longest->size() > 8) {
+      // The middle half goes; a surrogate pair is never split.
+      qsizetype keep = longest->size() / 4;
+      if (longest->at(keep - 1).isHighSurrogate()) --keep;
+      qsizetype from = longest->size() - keep;
+      if (longest->at(from).isLowSurrogate()) ++from;
+      *longest = longest->left(keep) + ellipsis + longest->mid(from);
+      continue;
+    }
+    // Many lines of one line each: the middle one becomes the mark, then the lines beside it
+    // go, as many before it as after; the first and the last stay.
+    const qsizetype mark = paragraphs.indexOf(QString(ellipsis));
+    const qsizetype last = paragraphs.size() - 1;
+    if (mark < 0) {
+      if (last < 2) break;
+      paragraphs[last / 2] = ellipsis;
+      continue;
+    }
+    const qsizetype before = mark - 1, after = last - mark - 1;
+    if (after > 0 && after >= before)
+      paragraphs.removeAt(mark + 1);
+    else if (before > 0)
+      paragraphs.removeAt(mark - 1);
+    else
+      break;
+  }
+  return paragraphs.join('\n');
+}
+
 // The window a dialog or message box stacks over and gives the keyboard back to: the one
 // it was opened from. That is the open modal run, or the program's window that has the
-// keyboard, more than the owner the program names: the name dialog belongs to the main
+// keyboard or was last given it (a window just shown gets it only as it maps), more than
+// the owner the program names: the name dialog belongs to the main
 // window, which a window manager would bring forward over the full-screen practice window
 // the student works in.
 QWidget* ownerwidget(const TWindowsObject* owner) {
   auto& qt = TQtPlatform::qt();
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* active = QApplication::activeWindow();
   if (active && active->isVisible() && qt.windowof(active)) return active;
-  if (qt.lastactive && qt.lastactive->isVisible()) return qt.lastactive;
   QWidget* hidden = nullptr;
   for (const TWindowsObject* o = owner; o; o = o->Parent)
     if (QWidget* w = qt.widgetof(o)) {
@@ -384,8 +508,13 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
                             unsigned flags) {
   QMessageBox box(ownerwidget(owner));
   box.setWindowTitle(toqt(caption));
-  box.setText(toqt(text));
   box.setTextFormat(Qt::PlainText);
+  // Room for the text: about the width the box wraps at, and the screen's height less the
+  // title bar, the buttons and the margins.
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  box.setText(fitmessage(toqt(text), QFontMetrics(box.font()), std::min(available.width() / 2, 500),
+                         std::max(available.height() - 200, 60)));
   switch (flags & 0xF0) {
     case 0x10:
       box.setIcon(QMessageBox::Critical);

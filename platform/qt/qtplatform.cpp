@@ -86,7 +86,10 @@ class KeyFilter : public QObject {
     if (Platform.filterpicture(receiver, event)) return true;
     if (event->type() == QEvent::WindowActivate) {
       auto* widget = qobject_cast<QWidget*>(receiver);
-      if (widget && widget->isWindow() && Platform.windowof(widget)) Platform.lastactive = widget;
+      if (widget && widget->isWindow() && Platform.windowof(widget)) {
+        Platform.lastactive = widget;
+        Platform.keepmodalfocus(widget);
+      }
     }
     if (event->type() == QEvent::KeyPress)
       return Platform.filterkey(receiver, static_cast<QKeyEvent*>(event));
@@ -231,6 +234,20 @@ void TQtPlatform::closerequested(TWindow& window) {
   }
 }
 
+void TQtPlatform::keepmodalfocus(QWidget* activated) {
+  // A program window can get the keyboard after a dialog or message box has taken it: one
+  // shown just before (a quiz window opened by the Open dialog) takes it when its system
+  // window maps, and Qt hands the focus of a window beside a window-modal box to their
+  // common owner rather than to the box. The box takes it back once those events are done.
+  QPointer<QWidget> modal = QApplication::activeModalWidget();
+  if (!modal || modal == activated || !modal->isVisible()) return;
+  QTimer::singleShot(0, modal, [modal] {
+    if (!modal || QApplication::activeModalWidget() != modal || modal->isActiveWindow()) return;
+    modal->raise();
+    modal->activateWindow();
+  });
+}
+
 void TQtPlatform::endmodalrun() {
   leavemodal();
   if (modaldepth() > 0 || !PendingClose) return;
@@ -247,7 +264,7 @@ void TQtPlatform::windowgone(const TWindow& window) {
 }
 
 void TQtPlatform::messagebeep() {
-  beeped();
+  if (watcher) watcher->beeped();
   QApplication::beep();
 }
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
-#include <mutex>
-#include <thread>
 
 namespace {
 constexpr std::chrono::milliseconds showafter(300);
 constexpr std::chrono::milliseconds eventsevery(30);
+// The bar counts bytes in this many steps: a count of bytes may not fit its int.
+constexpr int bytesteps = 1000;
 }  // namespace
 
 TPrintProgress::TPrintProgress(const QString& document, int pages)
@@ -19,22 +19,36 @@ TPrintProgress::TPrintProgress(const QString& document, int pages)
 
 TPrintProgress::~TPrintProgress() = default;
 
-QString TPrintProgress::pagetext() const {
+QString TPrintProgress::text() const {
+  // A print system's job is sent whole; a device's bytes are sent once it took some.
+  if (!Device.isEmpty() && (Total == 0 || Taken > 0))
+    return "Sending " + Document + " to the printer " + Device;
+  if (Done == 0 && Taken == 0) return QStringLiteral(u"Waiting for the printer\u2026");
   return "Printing " + Document + ": page " + QString::number(Done) + " of " +
          QString::number(Pages);
+}
+
+void TPrintProgress::update() {
+  if (!Dialog) return;
+  Dialog->setLabelText(text());
+  if (Total > 0) {
+    Dialog->setRange(0, bytesteps);
+    Dialog->setValue(static_cast<int>(Taken * bytesteps / Total));
+  } else {
+    Dialog->setRange(0, Pages);
+    Dialog->setValue(Done);
+  }
 }
 
 void TPrintProgress::show() {
   Dialog = std::make_unique<QProgressDialog>();
   Dialog->setWindowTitle("Printing");
-  Dialog->setLabelText(pagetext());
   Dialog->setCancelButtonText("Cancel");
-  Dialog->setRange(0, Pages);
-  Dialog->setValue(Done);
   Dialog->setMinimumDuration(0);
   Dialog->setAutoClose(false);
   Dialog->setAutoReset(false);
   Dialog->setWindowModality(Qt::ApplicationModal);
+  update();
   // Cancel, Escape or the close box.
   QObject::connect(Dialog.get(), &QProgressDialog::canceled, [this] { Cancelled = true; });
   QObject::connect(Dialog.get(), &QDialog::rejected, [this] { Cancelled = true; });
@@ -56,43 +70,24 @@ void TPrintProgress::keepalive() {
 
 bool TPrintProgress::page(int done) {
   Done = done;
-  if (Dialog) {
-    Dialog->setLabelText(pagetext());
-    Dialog->setValue(done);
-  }
+  update();
   keepalive();
   return !Cancelled;
 }
 
 void TPrintProgress::sending(const QString& printer) {
-  if (Dialog) Dialog->setLabelText("Sending " + Document + " to the printer " + printer);
+  Device = printer;
+  update();
   keepalive();
 }
 
-bool runbounded(std::function<void(const std::atomic<bool>& abandoned)> work,
-                std::chrono::milliseconds patience, TPrintProgress& progress) {
-  struct TShared {
-    std::mutex lock;
-    bool done = false;
-    std::atomic<bool> abandoned{false};
-  };
-  auto shared = std::make_shared<TShared>();
-  // Detached: a print system that never answers keeps its thread until the program ends.
-  std::thread([shared, work = std::move(work)] {
-    work(shared->abandoned);
-    std::lock_guard<std::mutex> hold(shared->lock);
-    shared->done = true;
-  }).detach();
-  const auto until = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    {
-      std::lock_guard<std::mutex> hold(shared->lock);
-      if (shared->done) return true;
-    }
-    if (progress.cancelled() || std::chrono::steady_clock::now() >= until) break;
-    progress.keepalive();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+bool TPrintProgress::sent(const QString& device, qint64 taken, qint64 total) {
+  if (taken != Taken || total != Total || Device.isEmpty()) {
+    Device = device;
+    Taken = taken;
+    Total = total;
+    update();
   }
-  shared->abandoned = true;
-  return false;
+  keepalive();
+  return !Cancelled;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // A printout's progress as the teacher sees it: nothing for a printout that is done within
-// about 0.3 s; after that a modal dialog with the page count and Cancel. Between steps the
-// windows repaint. Also the wait for work on a thread of its own (the print system), with
-// a bound.
+// about 0.3 s; after that a modal dialog with Cancel that says how far it is: "Waiting for
+// the printer…" until the printer took something, then the pages drawn or the bytes sent.
+// Between steps the windows repaint.
 
 #include <QString>
-#include <atomic>
+#include <QtGlobal>
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -23,6 +22,9 @@ class TPrintProgress {
   bool page(int done);
   // The printout goes to `printer` now; the dialog says so.
   void sending(const QString& printer);
+  // The printout's bytes go to `device`, which took `taken` of `total` so far. False once
+  // the teacher cancelled.
+  bool sent(const QString& device, qint64 taken, qint64 total);
   bool cancelled() const { return Cancelled; }
   // Keeps the windows alive: runs pending events (what the user types only where the dialog
   // is up to take it) and shows the dialog once the printout has taken long enough.
@@ -30,17 +32,14 @@ class TPrintProgress {
 
  private:
   void show();
-  QString pagetext() const;  // the dialog's text while pages are drawn
+  QString text() const;  // what the dialog says now
+  void update();
   QString Document;
   int Pages;
   int Done = 0;
+  QString Device;  // where the bytes go, once they do
+  qint64 Taken = 0, Total = 0;
   std::chrono::steady_clock::time_point Start, Lastevents;
   std::unique_ptr<QProgressDialog> Dialog;
   bool Cancelled = false;
 };
-
-// Runs `work` on a thread of its own and waits for it at most `patience`, the windows kept
-// alive by `progress` meanwhile. False when it did not end in time or the teacher cancelled:
-// the work then goes on alone and sees `abandoned` set. `work` may touch only what it owns.
-bool runbounded(std::function<void(const std::atomic<bool>& abandoned)> work,
-                std::chrono::milliseconds patience, TPrintProgress& progress);

@@ -267,7 +267,7 @@ class TQtWindowPeer : public TWindowPeer {
     else
       Host->showNormal();
     Host->raise();
-    Host->activateWindow();
+    takekeyboard();
   }
   bool isvisible() const override { return Host && Host->isVisible(); }
   void setcaption(std::string_view text) override {
@@ -275,8 +275,15 @@ class TQtWindowPeer : public TWindowPeer {
   }
   void setfocus() override {
     if (!Host) return;
-    Host->activateWindow();
+    takekeyboard();
     focuswidget()->setFocus(Qt::OtherFocusReason);
+  }
+  // The window gets the keyboard once its system window maps, which may be after a message
+  // box opened next has shown: it counts as the window the user works in from now on, so
+  // that the box stacks over it and gives the keyboard back to it.
+  void takekeyboard() {
+    TQtPlatform::qt().lastactive = Host;
+    Host->activateWindow();
   }
   bool hasfocus() const override {
     return Host && Host->isActiveWindow() && QApplication::focusWidget() == focuswidget();
@@ -321,9 +328,9 @@ class TQtWindowPeer : public TWindowPeer {
     // A window of a size of its own grows and shrinks with what it shows.
     if (Host && !Host->isMaximized() && !Host->isFullScreen() && Window.Attr.W > 0 && !Main)
       placefirst();
-    if (Client && Window.Scroller) {
-      Window.Scroller->setclientsize(Client->width() * 100 / Zoom, Client->height() * 100 / Zoom);
-      scrollerchanged();
+    if (Client) {
+      Window.clientresized(Client->width() * 100 / Zoom, Client->height() * 100 / Zoom);
+      if (Window.Scroller) scrollerchanged();
     }
     invalidate(true);
   }
@@ -651,10 +658,9 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!Peer) return;
-  if (TScroller* scroller = Peer->Window.Scroller.get()) {
-    scroller->setclientsize(width() * 100 / Peer->Zoom, height() * 100 / Peer->Zoom);
-    Peer->scrollerchanged();
-  }
+  // The page's units: at a zoom the page is smaller than the client area by as much.
+  Peer->Window.clientresized(width() * 100 / Peer->Zoom, height() * 100 / Peer->Zoom);
+  if (Peer->Window.Scroller) Peer->scrollerchanged();
 }
 }  // namespace
 

@@ -16,6 +16,7 @@ class TDialogRun::Peer : public TDialogPeer {
     int limit = -1;
     std::vector<std::string> items;
     int selection = -1;
+    std::vector<TCheckRow> rows;
   };
 
   Peer(TDialogRun& run) : Run(run) {
@@ -47,6 +48,16 @@ class TDialogRun::Peer : public TDialogPeer {
     c.selection = -1;
   }
   int getselindex(int id) const override { return at(id).selection; }
+  void setchecklist(int id, const std::vector<TCheckRow>& rows) override { at(id).rows = rows; }
+  std::vector<bool> getlistchecks(int id) const override {
+    std::vector<bool> checks;
+    for (const TCheckRow& row : at(id).rows) checks.push_back(row.checked);
+    return checks;
+  }
+  void setlistchecks(int id, const std::vector<bool>& checks) override {
+    auto& rows = at(id).rows;
+    for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i) rows[i].checked = checks[i];
+  }
   void close(int result) override {
     if (!Run.Result) Run.Result = result;
   }
@@ -72,6 +83,22 @@ uint16_t TDialogRun::check(int id) const {
 std::vector<std::string> TDialogRun::list(int id) const {
   return ThePeer->at(id).items;
 }
+std::vector<TCheckRow> TDialogRun::rows(int id) const {
+  return ThePeer->at(id).rows;
+}
+
+void TDialogRun::togglerow(int id, int index) {
+  if (closed()) throw TScriptError("checking a row in a closed dialog");
+  auto& c = ThePeer->at(id);
+  if (c.tmpl->kind != TControlKind::checklist)
+    throw TScriptError("control " + std::to_string(id) + " is not a check-box list");
+  if (index < 0 || index >= static_cast<int>(c.rows.size()))
+    throw TScriptError("list " + std::to_string(id) + " has no row " + std::to_string(index));
+  c.rows[static_cast<std::size_t>(index)].checked =
+      !c.rows[static_cast<std::size_t>(index)].checked;
+  Dialog.command(id, lbn_checkchange);
+}
+
 int TDialogRun::limit(int id) const {
   return ThePeer->at(id).limit;
 }

@@ -35,6 +35,10 @@ class TDialogRun {
   uint16_t check(int id) const;
   std::vector<std::string> list(int id) const;
   int limit(int id) const;  // an edit's length limit in characters (-1: none)
+  // A check-box list's rows as they stand, and a row checked or unchecked as Space on it
+  // does (the dialog sees lbn_checkchange).
+  std::vector<TCheckRow> rows(int id) const;
+  void togglerow(int id, int index);
 
   // Types into an edit character by character, as a user would: characters past the limit
   // are refused, each with the beep. Returns how many were accepted.

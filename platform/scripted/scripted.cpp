@@ -200,7 +200,7 @@ void TScriptedPlatform::wheel(TWindow& window, int delta) {
 void TScriptedPlatform::resizeclient(TWindow& window, int width, int height) {
   TScriptedWindow& s = Windows.at(&window);
   s.client = {width, height};
-  if (window.Scroller) window.Scroller->setclientsize(width, height);
+  window.clientresized(width, height);
 }
 
 std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
@@ -213,7 +213,7 @@ std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   if (auto* edit = dynamic_cast<TEditWindow*>(&window))
     Windows[&window].editortext = edit->Editor->gettext();
   TExtent client = Windows[&window].client;
-  if (window.Scroller) window.Scroller->setclientsize(client.width, client.height);
+  window.clientresized(client.width, client.height);
   return peer;
 }
 
@@ -300,54 +300,56 @@ void TScriptedPlatform::showbitmap(std::string_view name, int x, int y) {
 namespace {
 class TScriptedDevice : public TDeviceFile {
  public:
-  TScriptedDevice(TScriptedPlatform& screen) : Screen(screen) { Screen.printing.clear(); }
-  ~TScriptedDevice() override {
-    if (open) close();
+  TScriptedDevice(TScriptedPlatform& screen, TPrintTalk& talk) : Screen(screen), Talk(talk) {
+    Screen.printing.clear();
   }
-  bool write(std::string_view bytes) override {
-    if (!open || !problem.empty()) return false;
+  ~TScriptedDevice() override {
+    if (open) (void)close();
+  }
+  TStatus write(std::string_view bytes) override {
+    if (!open && problem) problem = TStatus::failure("The printer LPT1 (scripted) is closed", EBADF);
+    if (!problem) return problem;
     if (auto limit = Screen.printerfailsafter) {
       std::size_t room = *limit > Screen.printing.size() ? *limit - Screen.printing.size() : 0;
       if (bytes.size() > room) {
         Screen.printing.append(bytes.substr(0, room));
-        problem = "Could not write to the printer LPT1 (scripted): device full";
-        return false;
+        problem = TStatus::failure("Could not write to the printer LPT1 (scripted): device full",
+                                   ENOSPC, "scripted");
+        return problem;
       }
     }
     Screen.printing.append(bytes);
-    return true;
+    return problem;
   }
-  bool close() override {
+  TStatus close() override {
     if (open) {
       open = false;
       Screen.printouts.push_back(Screen.printing);
       Screen.printing.clear();
+      if (problem && Screen.printerasks && !Talk.ask(*Screen.printerasks))
+        problem = TStatus::failure("The printout was ended", eprintended);
     }
-    return problem.empty();
+    return problem;
   }
-  std::string error() const override { return problem; }
 
  private:
   TScriptedPlatform& Screen;
+  TPrintTalk& Talk;
   bool open = true;
-  std::string problem;
+  TStatus problem;
 };
 }  // namespace
 
-std::unique_ptr<TDeviceFile> TScriptedPlatform::opendevice(std::string_view device,
-                                                           std::string_view document,
-                                                           std::string& error) {
-  if (devicepath(device).empty()) {
-    error = "There is no printer device " + std::string(device);
-    return nullptr;
-  }
-  if (printeropenfails) {
-    error = "Could not open the printer LPT1 (scripted): not ready";
-    return nullptr;
-  }
-  error.clear();
+TOpenedDevice TScriptedPlatform::opendevice(std::string_view device, std::string_view document,
+                                            TPrintTalk& talk) {
+  if (devicepath(device).empty())
+    return {nullptr, TStatus::failure("There is no printer device " + std::string(device))};
+  if (printeropenfails)
+    return {nullptr,
+            TStatus::failure("Could not open the printer LPT1 (scripted): not ready", ENXIO,
+                             "scripted")};
   printnames.emplace_back(document);
-  return std::make_unique<TScriptedDevice>(*this);
+  return {std::make_unique<TScriptedDevice>(*this, talk), TStatus::success()};
 }
 
 int TScriptedPlatform::messageloop(TApplication&) {

@@ -25,8 +25,8 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/recordingcanvas.h"
 #include "platform/scripted/dialogrun.h"
+#include "platform/testing/recordingcanvas.h"
 #include "platform/window.h"
 #include "shapes/resource.h"
 
@@ -121,6 +121,9 @@ class TScriptedPlatform : public TPlatform {
   // The printer: fail to open, or fail once this many bytes went through.
   bool printeropenfails = false;
   std::optional<std::size_t> printerfailsafter;
+  // A question the printout asks through its talk when closed, as the Qt printer offers a
+  // PDF: No ends the printout as the teacher's choice (printended()), Yes lets it finish.
+  std::optional<std::string> printerasks;
 
   TScriptedClock clockset;
   TExtent screen{640, 480};
@@ -168,8 +171,8 @@ class TScriptedPlatform : public TPlatform {
   void showbitmap(std::string_view name, int x, int y) override;
   void invalidatescreenrect(const TRect& r) override { screenrepaints.push_back(r); }
   TClock& clock() override { return clockset; }
-  std::unique_ptr<TDeviceFile> opendevice(std::string_view device, std::string_view document,
-                                          std::string& error) override;
+  TOpenedDevice opendevice(std::string_view device, std::string_view document,
+                           TPrintTalk& talk) override;
   int messageloop(TApplication& app) override;
   void postquit(int exitcode) override { Quit = exitcode; }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/dialog.h"
 #include "shapes/resource.h"
 
 namespace {
@@ -48,6 +49,9 @@ class TRecordingPeer : public TDialogPeer {
   void setlimit(int, int) override {}
   void setlist(int, const std::vector<std::string>&) override {}
   int getselindex(int) const override { return -1; }
+  void setchecklist(int, const std::vector<TCheckRow>&) override {}
+  std::vector<bool> getlistchecks(int) const override { return {}; }
+  void setlistchecks(int, const std::vector<bool>&) override {}
   void close(int) override {}
   std::map<int, uint16_t> checks;
 };

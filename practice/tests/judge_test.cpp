@@ -70,11 +70,13 @@ TEST_F(Judge, NamesAreComparedWithoutStrayBlanksOrCapitals) {
                      });
 }
 
-TEST_F(Judge, FormulasAreComparedWithoutStrayBlanksButWithTheirCapitals) {
+TEST_F(Judge, FormulasAreComparedWithoutBlanksButWithTheirCapitals) {
   expectcases(judge, {
                          {formula, "Aluminum Nitrate", " Al(NO3)3 ", THint::none, ""},
                          {formula, "Aluminum Nitrate", "Al(NO3)3\t", THint::none, ""},
-                         {formula, "Aluminum Nitrate", "Al(NO3) 3", THint::other, ""},
+                         {formula, "Aluminum Nitrate", "Al(NO3) 3", THint::none, ""},
+                         {formula, "Sodium Sulfate", "Na2 SO4", THint::none, ""},
+                         {formula, "Sodium Sulfate", "Na 2 S O 4", THint::none, ""},
                          {formula, "Cobalt(II) Oxide", "CoO", THint::none, ""},
                          {formula, "Cobalt(II) Oxide", "COO", THint::lettercase,
                           "A capital letter starts a new symbol: write Co, not CO."},
@@ -95,12 +97,13 @@ TEST_F(Judge, EveryNameOfTheShownFormulaIsRight) {
                      });
 }
 
-TEST_F(Judge, OnlyPairsWithinTheLimitsCount) {
-  // The first eight cations and the first eight anions: Peroxide is outside.
-  const TJudge limited(*cations, *anions, 8, 8);
+TEST_F(Judge, TheLimitsBoundWhatIsAskedAndTheWholeListsWhatIsRight) {
+  // The first eight cations and the first eight anions: Peroxide is outside, so PbO2 is
+  // asked as Lead(IV) Oxide, but its other name is still right, as a key prints both.
+  const TJudge limited(*cations, *anions, TSelection::highest(8, 8));
   const TJudgement peroxide = limited.judge(name, "PbO2", "Lead(II) Peroxide");
-  EXPECT_EQ(peroxide.verdict, TOutcome::wrong);
-  EXPECT_EQ(peroxide.answers, std::vector<std::string>{"Lead(IV) Oxide"});
+  EXPECT_EQ(peroxide.verdict, TOutcome::right);
+  EXPECT_EQ(peroxide.answers, (std::vector<std::string>{"Lead(IV) Oxide", "Lead(II) Peroxide"}));
   EXPECT_EQ(limited.judge(formula, "Lead(II) Peroxide", "PbO2").verdict, TOutcome::unknown);
   EXPECT_EQ(limited.judge(name, "Hg2Cl2", "Mercury(I) Chloride").verdict, TOutcome::unknown);
 }
@@ -132,7 +135,7 @@ TEST_F(Judge, CountsThatDoNotBalanceTheChargesSayWhatBalancesThem) {
                    "Sodium is 1+ and Sulfate is 2-: it takes 2 Sodium for each Sulfate."},
                   {formula, "Aluminum Oxide", "Al3O2", THint::charges,
                    "Aluminum is 3+ and Oxide is 2-: it takes 2 Aluminum for every 3 Oxide."},
-                  {formula, "Calcium Oxide", "CaO2", THint::charges,
+                  {formula, "Calcium Oxide", "Ca2O", THint::charges,
                    "Calcium is 2+ and Oxide is 2-: it takes one Oxide for each Calcium."},
                   // Hg2 is one ion of charge 2+, though its numeral is I.
                   {formula, "Mercury(I) Chloride", "Hg2Cl", THint::charges,
@@ -174,8 +177,16 @@ TEST_F(Judge, RightButForCapitalsSaysWhichSymbol) {
   expectcases(judge, {
                          {formula, "Cobalt(II) Chloride", "COCl2", THint::lettercase,
                           "A capital letter starts a new symbol: write Co, not CO."},
-                         {formula, "Cobalt(II) Chloride", "cocl2", THint::lettercase,
+                         {formula, "Cobalt(II) Chloride", "coCl2", THint::lettercase,
                           "A symbol starts with a capital letter: write Co, not co."},
+                         // Every symbol in the wrong case is named, an ion's whole symbol
+                         // when more than one of its elements is.
+                         {formula, "Cobalt(II) Chloride", "cocl2", THint::lettercase,
+                          "A symbol starts with a capital letter: write Co and Cl, not co and "
+                          "cl."},
+                         {formula, "Sodium Nitrate", "NAno3", THint::lettercase,
+                          "A symbol is a capital letter and its small letters: write Na and "
+                          "NO3, not NA and no3."},
                          {formula, "Sodium Chloride", "NaCL", THint::lettercase,
                           "A capital letter starts a new symbol: write Cl, not CL."},
                      });

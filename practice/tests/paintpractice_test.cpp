@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/tests/watchedrandom.h"
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 #include "practice/tests/quietsteps.h"
 
 namespace {
@@ -52,7 +52,7 @@ PCollection listof(const Tion& ion) {
 class PaintPractice : public ::testing::Test {
  protected:
   void SetUp() override {
-    practice.initialize(1, 1);
+    practice.initialize(TSelection::highest(1, 1));
     ASSERT_EQ(practice.correctanswer(), "Calcium Chloride");
   }
   // Types `text` as the answer, over what was typed before.
@@ -129,7 +129,7 @@ TEST_F(PaintPractice, ARightAnswerShowsOnlyThatItWasRight) {
 }
 
 TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
-  answer("calcium chlorine");
+  answer("calcium cloride");
   expectdrawn({{20, 10, "You are incorrect!! ", magenta},
                // 20 + 20 characters of 16 pixels
                {340, 10, "C", magenta},
@@ -137,7 +137,7 @@ TEST_F(PaintPractice, AWrongNameShowsTheFormulaLoweredAndBothAnswersFromTen) {
                {372, 10, "C", magenta},
                {388, 10, "l", magenta},
                {404, 18, "2", magenta},
-               {10, 40, "Your answer: calcium chlorine", magenta},
+               {10, 40, "Your answer: calcium cloride", magenta},
                {10, 70, "Correct answer: Calcium Chloride", magenta},
                {10, 100, "Check the spelling: it is Calcium Chloride.", magenta},
                {20, 150, "What is the formula for the following compound:", blue},
@@ -221,7 +221,8 @@ TEST_F(PaintPractice, TheVerdictIsDrawnByTheKindItJudgedAlsoWhenTheRunEnded) {
 }
 
 // A hint wider than the window goes into the smaller font, wrapped at blanks above the
-// prompt; what does not fit in three lines of it ends in "...".
+// prompt with room for subscripts under each line; what does not fit in three lines of it
+// ends in "...".
 TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
   answer("Calcium Chloride");
   answer("Ca2Cl1");  // the charges hint, 72 characters
@@ -246,7 +247,8 @@ TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
     for (const auto& t : dc.drawn) {
       if (t.y < 100 || t.y >= 150) continue;
       EXPECT_EQ(t.x, 20);
-      EXPECT_EQ(t.y, 100 + 13 * static_cast<int>(lines.size())) << t.text;
+      // 13 pixels of the smaller font and 3 below it for lowered digits.
+      EXPECT_EQ(t.y, 100 + 16 * static_cast<int>(lines.size())) << t.text;
       EXPECT_EQ(t.font, c.big ? bigfont : TFont::ansifixed) << t.text;
       EXPECT_EQ(t.color, magenta);
       EXPECT_LE(20 + dc.textextent(t.text).width, c.width - 20) << t.text;
@@ -256,6 +258,59 @@ TEST_F(PaintPractice, AHintWiderThanTheWindowIsWrappedInTheSmallerFont) {
     EXPECT_EQ(dc.drawn.back().font, bigfont) << "the large font again after the hint";
     EXPECT_EQ(dc.font, TFont::ansifixed);
   }
+}
+
+// The line under the verdict draws its formulas as the verdict does: digits lowered, each
+// character on its own; the words around them as one string. A right answer's note sits
+// where a hint goes.
+TEST_F(PaintPractice, FormulasInAHintOrANoteHaveTheirDigitsLowered) {
+  TPracticeView view = steps.shown;
+  view.verdict = TVerdict{};
+  view.verdict->asked = TAsked::formula;
+  view.verdict->right = true;
+  view.verdict->note = "Right. This list writes it Ca(C2H3O2)2.";
+  // 20 + 27 characters of 16 pixels
+  std::vector<TDrawn> want = {{20, 100, "Right. This list writes it ", magenta}};
+  int x = 452;
+  for (char c : std::string("Ca(C2H3O2)2")) {
+    want.push_back({x, c >= '0' && c <= '9' ? 108 : 100, std::string(1, c), magenta});
+    x += 16;
+  }
+  want.push_back({x, 100, ".", magenta});
+  std::vector<TDrawn> got;
+  for (const TDrawn& t : paint(view))
+    if (t.y >= 100 && t.y < 150) got.push_back(t);
+  ASSERT_EQ(got.size(), want.size()) << dump(got);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].x, want[i].x) << i;
+    EXPECT_EQ(got[i].y, want[i].y) << i;
+    EXPECT_EQ(got[i].text, want[i].text) << i;
+  }
+
+  // A count, a charge or a name with a digit is no formula.
+  view.verdict->right = false;
+  view.verdict->note.clear();
+  view.verdict->hintsentence = "Calcium is 2+ and Cation10 is 1-: it takes 2 of it.";
+  got.clear();
+  for (const TDrawn& t : paint(view))
+    if (t.y >= 100 && t.y < 150) got.push_back(t);
+  ASSERT_EQ(got.size(), 1u) << dump(got);
+  EXPECT_EQ(got[0].text, view.verdict->hintsentence);
+}
+
+TEST_F(PaintPractice, AReviewShowsHowManyAreLeftAboveTheScore) {
+  TPracticeView view = steps.shown;
+  view.reviewleft = 3;
+  view.reviewtotal = 7;
+  const std::vector<TDrawn> got = paint(view);
+  ASSERT_GE(got.size(), 3u);
+  const TDrawn& review = got[got.size() - 3];
+  EXPECT_EQ(review.text, "Review: 3 of 7 left");
+  EXPECT_EQ(review.x, 20);
+  EXPECT_EQ(review.y, 260);
+  EXPECT_EQ(review.color, black);
+  view.reviewtotal = 0;
+  for (const TDrawn& t : paint(view)) EXPECT_NE(t.y, 260) << t.text;
 }
 
 TEST_F(PaintPractice, ScoresOfAnySizeAreShownWhole) {

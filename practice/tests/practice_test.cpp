@@ -57,7 +57,7 @@ class Practice : public ::testing::Test {
   TPractice practice{cations, anions, random, steps};
 
   void start(int16_t highestcation, int16_t highestanion) {
-    practice.initialize(highestcation, highestanion);
+    practice.initialize(TSelection::highest(highestcation, highestanion));
     steps.take();
   }
   void type(const std::string& text) { typeanswer(practice, steps, text); }
@@ -77,8 +77,7 @@ class Practice : public ::testing::Test {
 
 TEST_F(Practice, ConstructionSeedsTheGeneratorAndSetsItsStartingValues) {
   EXPECT_EQ(random.asked, std::vector<int>{-1});
-  EXPECT_EQ(practice.highestcation(), 1);
-  EXPECT_EQ(practice.highestanion(), 1);
+  EXPECT_EQ(practice.selection(), TSelection::highest(1, 1));
   EXPECT_FALSE(practice.verdict());
   EXPECT_TRUE(practice.name());
   EXPECT_EQ(practice.numbercorrect(), 0);
@@ -89,7 +88,7 @@ TEST_F(Practice, ConstructionSeedsTheGeneratorAndSetsItsStartingValues) {
 }
 
 TEST_F(Practice, InitializeAsksANameQuestionAndShowsTheWindow) {
-  practice.initialize(3, 4);
+  practice.initialize(TSelection::highest(3, 4));
   EXPECT_EQ(steps.take(), (std::vector<std::string>{"show", "focus", "caret"}));
   EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 4})) << "cation drawn first, then anion";
   EXPECT_TRUE(practice.running());
@@ -203,7 +202,7 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
     void reviewdone() override { log.push_back("review done"); }
   } done;
   TPractice p{cations, anions, random, done};
-  p.initialize(5, 5);
+  p.initialize(TSelection::highest(5, 5));
   EXPECT_FALSE(p.startreview()) << "nothing missed yet";
   std::vector<TQuestion> missed;
   for (int i = 0; i < 6; ++i) {
@@ -223,10 +222,13 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   auto current = [&] {
     return TQuestion{p.name() ? TAsked::name : TAsked::formula, p.thename(), p.formula()};
   };
-  // The first is missed again: it comes back last.
+  const int16_t right = p.numbercorrect();
+  // The first is missed again: it comes back last. The window is told how far it is.
   std::vector<TQuestion> asked;
+  std::vector<std::pair<int, int>> progress;
   for (std::size_t i = 0; i <= missed.size(); ++i) {
     asked.push_back(current());
+    progress.emplace_back(done.shown.reviewleft, done.shown.reviewtotal);
     EXPECT_EQ(p.correctanswer(), p.name() ? p.thename() : p.formula());
     typeanswer(p, done, i == 0 ? "still wrong" : "  " + p.correctanswer());
     p.ok();
@@ -239,9 +241,14 @@ TEST_F(Practice, AReviewAsksTheMissesAgainUntilEachIsAnsweredRight) {
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back(), "review done");
   EXPECT_EQ(std::count(steps.begin(), steps.end(), "review done"), 1);
-  EXPECT_EQ(p.numbertried(), tried + static_cast<int16_t>(missed.size()) + 1)
-      << "review answers count";
-  EXPECT_EQ(p.review().misses().size(), 4u) << "three misses and the one in the review";
+  const int n = static_cast<int>(missed.size());
+  std::vector<std::pair<int, int>> wantprogress{{n, n}, {n, n}};  // the first missed again
+  for (int left = n - 1; left >= 1; --left) wantprogress.emplace_back(left, n);
+  EXPECT_EQ(progress, wantprogress);
+  EXPECT_EQ(done.shown.reviewtotal, 0) << "no review shown once it is done";
+  EXPECT_EQ(p.numbertried(), tried) << "a review's answers stay out of the score";
+  EXPECT_EQ(p.numbercorrect(), right);
+  EXPECT_EQ(p.review().misses().size(), missed.size()) << "nor are they misses again";
 
   p.resetcounters();
   EXPECT_TRUE(p.review().misses().empty());
@@ -261,7 +268,14 @@ TEST_F(Practice, EveryChangeOfWhatTheWindowShowsIsToldToIt) {
     int correct, tried;
   };
   const Step run[] = {
-      {"start", [](TPractice& p) { p.initialize(1, 1); }, TAsked::name, "", {}, false, 0, 0},
+      {"start",
+       [](TPractice& p) { p.initialize(TSelection::highest(1, 1)); },
+       TAsked::name,
+       "",
+       {},
+       false,
+       0,
+       0},
       {"a key", [](TPractice& p) { p.addtoanswer('N'); }, TAsked::name, "N", {}, false, 0, 0},
       {"Backspace", [](TPractice& p) { p.addtoanswer(8); }, TAsked::name, "", {}, false, 0, 0},
       {"a right answer",
@@ -333,7 +347,7 @@ TEST_F(Practice, InitializeStartsTheScoreAgainMidRun) {
   answer(practice.correctanswer());
   answer("wrong");
   ASSERT_EQ(practice.numbertried(), 2);
-  practice.initialize(5, 5);
+  practice.initialize(TSelection::highest(5, 5));
   EXPECT_EQ(practice.numbertried(), 0);
   EXPECT_EQ(practice.numbercorrect(), 0);
   EXPECT_FALSE(practice.verdict());
@@ -406,7 +420,7 @@ TEST_F(Practice, AListThatBecameEmptyEndsTheRunAfterCountingTheAnswer) {
 
 TEST_F(Practice, InitializeWithAnEmptyListEndsAtOnceWithoutShowing) {
   cations->FreeAll();
-  practice.initialize(2, 2);
+  practice.initialize(TSelection::highest(2, 2));
   EXPECT_EQ(steps.take(), std::vector<std::string>{"ended"});
   EXPECT_FALSE(practice.running());
   EXPECT_EQ(practice.numbertried(), 0);

@@ -10,6 +10,7 @@
 
 #include "data/testing/faultyfilesystem.h"
 #include "data/tests/bytes.h"
+#include "data/tests/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,8 @@ TEST_F(ResultsLog, AFullDiskIsReportedAndTheNextAppendStartsOnALineOfItsOwn) {
   const TStatus status = appendresults(log(), entry("Ann", "Lee", 1, 2), files);
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.code(), ENOSPC);
-  EXPECT_EQ(status.message(), "cannot add to " + log().string() + ": the disk is full");
+  EXPECT_EQ(status.message(),
+            "cannot add to the results log " + log().string() + ": the disk is full");
   EXPECT_EQ(contents(), before + "2026-12-24");
 
   files.diskspace = -1;
@@ -140,11 +142,15 @@ TEST_F(ResultsLog, FailuresNameTheFileAndLeaveItAsItWas) {
     const char* message;
     bool written;  // the line reached the file before the failure
   } cases[] = {
-      {"open", [](TFaultyFileSystem& f) { f.failopen = EACCES; }, EACCES, "cannot add to ", false},
+      {"open", [](TFaultyFileSystem& f) { f.failopen = EACCES; }, EACCES,
+       "cannot add to the results log ", false},
       {"read", [](TFaultyFileSystem& f) { f.failread = EIO; }, EIO, "cannot read ", false},
-      {"write", [](TFaultyFileSystem& f) { f.failwrite = EIO; }, EIO, "cannot add to ", false},
-      {"lock", [](TFaultyFileSystem& f) { f.faillock = EBADF; }, EBADF, "cannot add to ", false},
-      {"close", [](TFaultyFileSystem& f) { f.failclose = EIO; }, EIO, "cannot add to ", true},
+      {"write", [](TFaultyFileSystem& f) { f.failwrite = EIO; }, EIO,
+       "cannot add to the results log ", false},
+      {"lock", [](TFaultyFileSystem& f) { f.faillock = EBADF; }, EBADF,
+       "cannot add to the results log ", false},
+      {"close", [](TFaultyFileSystem& f) { f.failclose = EIO; }, EIO,
+       "cannot add to the results log ", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,17 +172,79 @@ TEST_F(ResultsLog, ALogThatIsAFolderIsReported) {
   const TStatus status = appendresults(log(), entry("Ann", "Lee", 1, 2), defaultfilesystem());
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.code(), EISDIR);
-  EXPECT_EQ(status.message(), "cannot add to " + log().string() + ": Is a directory");
+  EXPECT_EQ(status.message(),
+            "cannot add to the results log " + log().string() + ": Is a directory");
   EXPECT_TRUE(fs::is_directory(log() / "inside"));
   TResultsLog read;
   EXPECT_FALSE(readresults(log(), read, defaultfilesystem()).ok());
+}
+
+// Opened without waiting, so a pipe that nothing writes or a device that never ends cannot
+// hold the program, and refused by what it is.
+TEST_F(ResultsLog, APipeADeviceOrASocketIsRefusedAtOnceAndLeftAsItIs) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+  } cases[] = {
+      {"a pipe with no writer", makefifo},
+      {"a socket", makesocket},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(log());
+    c.make(log());
+    const fs::file_status before = fs::symlink_status(log());
+    const TStatus status = appendresults(log(), entry("Ann", "Lee", 1, 2), defaultfilesystem());
+    EXPECT_EQ(status.code(), enotregular);
+    EXPECT_EQ(status.file(), log());
+    EXPECT_EQ(status.message(),
+              "cannot add to the results log " + log().string() + ": it is not a regular file");
+    EXPECT_EQ(fs::symlink_status(log()).type(), before.type());
+    TResultsLog read;
+    EXPECT_EQ(readresults(log(), read, defaultfilesystem()).message(),
+              "cannot read " + log().string() + ": it is not a regular file");
+  }
+}
+
+// The log is the program's own file: a link may lead it to another file of the folder,
+// never out of it, whether what it leads to is there or not.
+TEST_F(ResultsLog, ALogThatIsALinkOutOfItsFolderIsNeverWritten) {
+  const fs::path classroom = folder / "class", outside = folder / "elsewhere";
+  fs::create_directories(classroom);
+  fs::create_directories(outside);
+  const fs::path mine = classroom / resultsfilename;
+  writebytes(outside / "notes", Bytes{'x'});
+  for (const char* target : {"notes", "missing.tsv"}) {
+    SCOPED_TRACE(target);
+    fs::remove(mine);
+    fs::create_symlink(outside / target, mine);
+    const TStatus status = appendresults(mine, entry("Ann", "Lee", 1, 2), defaultfilesystem());
+    EXPECT_EQ(status.code(), eoutside);
+    EXPECT_EQ(status.message(), "cannot add to the results log " + mine.string() +
+                                    ": it is a link to " +
+                                    fs::weakly_canonical(outside / target).string() +
+                                    " outside the program's folder");
+  }
+  EXPECT_EQ(readbytes(outside / "notes"), Bytes{'x'});
+  EXPECT_FALSE(fs::exists(outside / "missing.tsv"));
+
+  fs::remove(mine);
+  fs::create_symlink("shared.tsv", mine);
+  ASSERT_TRUE(appendresults(mine, entry("Ann", "Lee", 1, 2), defaultfilesystem()).ok());
+  EXPECT_TRUE(fs::is_symlink(mine));
+  const Bytes added = readbytes(classroom / "shared.tsv");
+  EXPECT_EQ(std::string(added.begin(), added.end()),
+            header + "2026-12-24T06:30:05\tAnn\tLee\t1\t2\t\n");
 }
 
 TEST_F(ResultsLog, AFailureNamesAFolderWithAnAccentAsTheWindowShowsIt) {
   const fs::path inaccented = folder / fs::path(u8"Jos\u00E9") / resultsfilename;
   fs::create_directories(inaccented);  // a folder where the log would go
   const TStatus status = appendresults(inaccented, entry("Ann", "Lee", 1, 2), defaultfilesystem());
-  EXPECT_EQ(status.message(), "cannot add to " + (folder / "Jos\xE9" / resultsfilename).string() +
+  EXPECT_EQ(status.message(), "cannot add to the results log " +
+                                  (folder / "Jos\xE9" / resultsfilename).string() +
                                   ": Is a directory");
 }
 

@@ -46,8 +46,8 @@ struct AnswerKey : ::testing::Test {
 // quiz read back from its file is the same key.
 TEST_F(AnswerKey, GeneratedQuizAndItsReopenedFileHaveTheSameFullKey) {
   TSeededRandom random(7);
-  ASSERT_TRUE(
-      generatequiz({"Period 2", "Name:"}, *cations, *anions, 5, 5, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Period 2", "Name:"}, *cations, *anions, TSelection::highest(5, 5),
+                           random, thequiz, thechoices));
   const TAnswerKey key = answerkey(thequiz, *cations, *anions);
   EXPECT_EQ(key.heading, (std::vector<std::string>{"Period 2", "Name:"}));
   ASSERT_EQ(key.questions.size(), 5u);
@@ -112,10 +112,31 @@ TEST_F(AnswerKey, PrintedKeyLaysOutEveryQuestionWithItsAnswer) {
             "\x0C\r\n");
 }
 
+// A name's digits print as written beside the formula that answers it, and a complex ion's
+// formula is found in the lists in its square brackets.
+TEST_F(AnswerKey, NamesWithDigitsAndComplexIonsAreKeyedAndPrintedAsWritten) {
+  PCollection numbered = listof({{"Cation10", "K", 1}});
+  PCollection complex = listof({{"Anion2", "Fe(CN)6", 4}});
+  PCollection quiz = quizof({{std::string(formulatitle), false},
+                             {"Cation10 Anion2", true},
+                             {std::string(nametitle), false},
+                             {"K4[Fe(CN)6]", true}});
+  const TAnswerKey key = answerkey(*quiz, *numbered, *complex);
+  EXPECT_EQ(answerkeytext(key),
+            "1\tCation10 Anion2\tK4[Fe(CN)6]\n"
+            "2\tK4[Fe(CN)6]\tCation10 Anion2\n");
+  const std::string on = "\x1BS\x01", off = "\x1BT";
+  const std::string formula = "K" + on + "4" + off + "[Fe(CN)" + on + "6" + off + "]";
+  const std::string first = "1.    Cation10 Anion2  " + formula;
+  const std::string second = "2.    " + formula + "      Cation10 Anion2";
+  EXPECT_EQ(printanswerkey(key), "Answer key\r\n" + first + "\r\n" + second + "\r\n\x0C\r\n");
+}
+
 // A question whose pair left the lists after the quiz was saved.
 TEST_F(AnswerKey, QuestionOfADeletedPairIsMarkedAndCounted) {
   TSeededRandom random(3);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 4, 4, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(4, 4), random, thequiz,
+                           thechoices));
   const int gone = thechoices.at<TChosen>(3)->cation;  // asked in the name section
   cations->AtFree(gone);
   const TAnswerKey key = answerkey(thequiz, *cations, *anions);

@@ -84,8 +84,8 @@ TEST_F(ClassSet, VersionsAreValidQuizzesThatDifferAsWholesAndAtEveryNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " of limits " + std::to_string(c.limit));
     TSeededRandom random(21);
-    const TClassSet set =
-        makeclassset({"Quiz"}, *cations, *anions, c.limit, c.limit, c.count, random);
+    const TClassSet set = makeclassset({"Quiz"}, *cations, *anions,
+                                       TSelection::highest(c.limit, c.limit), c.count, random);
     ASSERT_TRUE(set) << set.status.message();
     ASSERT_EQ(set.versions.size(), static_cast<std::size_t>(c.count));
     for (int v = 0; v < c.count; ++v)
@@ -118,10 +118,13 @@ TEST_F(ClassSet, LimitsThatAllowTooFewQuizzesMakeNothingAndSayHowMany) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(differentquizzes(*c.cations, *anions, c.cationlimit, c.anionlimit, 26), c.allowed);
+    EXPECT_EQ(
+        differentquizzes(*c.cations, *anions, TSelection::highest(c.cationlimit, c.anionlimit), 26),
+        c.allowed);
     TSeededRandom random(1);
     const TClassSet set =
-        makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit, c.anionlimit, c.count, random);
+        makeclassset({"Quiz"}, *c.cations, *anions,
+                     TSelection::highest(c.cationlimit, c.anionlimit), c.count, random);
     EXPECT_EQ(set.error, TSetError::toofew);
     EXPECT_EQ(set.allowed, c.allowed);
     if (c.message) {
@@ -130,8 +133,9 @@ TEST_F(ClassSet, LimitsThatAllowTooFewQuizzesMakeNothingAndSayHowMany) {
     EXPECT_TRUE(set.versions.empty());
     // As many as they allow can be made.
     if (c.allowed >= fewestversions) {
-      const TClassSet most = makeclassset({"Quiz"}, *c.cations, *anions, c.cationlimit,
-                                          c.anionlimit, c.allowed, random);
+      const TClassSet most =
+          makeclassset({"Quiz"}, *c.cations, *anions,
+                       TSelection::highest(c.cationlimit, c.anionlimit), c.allowed, random);
       ASSERT_TRUE(most) << most.status.message();
       expectdifferent(most);
     }
@@ -151,7 +155,8 @@ TEST_F(ClassSet, CountsOutsideTwoToTwentySixAndRefusedQuizzesMakeNothing) {
   };
   for (const auto& c : cases) {
     TSeededRandom random(1);
-    const TClassSet set = makeclassset({"Quiz"}, *cations, *c.anions, 4, 4, c.count, random);
+    const TClassSet set =
+        makeclassset({"Quiz"}, *cations, *c.anions, TSelection::highest(4, 4), c.count, random);
     EXPECT_EQ(set.error, c.error) << c.count;
     EXPECT_NE(set.status.message(), "");
     EXPECT_TRUE(set.versions.empty());
@@ -187,7 +192,8 @@ TEST(ClassSetFiles, NamesKeepToEightCharactersWithTheirVersionLetter) {
 
 TEST_F(ClassSet, SavedVersionsReadBackAndAFailureNamesItsFile) {
   TSeededRandom random(4);
-  const TClassSet set = makeclassset({"Quiz"}, *cations, *anions, 6, 6, 3, random);
+  const TClassSet set =
+      makeclassset({"Quiz"}, *cations, *anions, TSelection::highest(6, 6), 3, random);
   ASSERT_TRUE(set) << set.status.message();
   TScratch scratch;
   const std::vector<std::string> files = classsetfiles((scratch / "periodic").string(), 3);

@@ -65,8 +65,9 @@ TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cationlimit) + " x " + std::to_string(c.anionlimit));
     TSeededRandom random(11);
-    TGenerated result = generatequiz(c.heading, *cations, *anions, c.cationlimit, c.anionlimit,
-                                     random, thequiz, thechoices);
+    TGenerated result =
+        generatequiz(c.heading, *cations, *anions, TSelection::highest(c.cationlimit, c.anionlimit),
+                     random, thequiz, thechoices);
     ASSERT_TRUE(result) << result.status.message();
     EXPECT_EQ(result.questions, c.formulas + c.names);
     const int h = static_cast<int>(c.heading.size());
@@ -94,7 +95,8 @@ TEST_F(Generation, LinesComeInTheirOrderWithTheirTextsAndFlags) {
 
 TEST_F(Generation, LimitsOneAndOneAskTheFormulaOfTheFirstPair) {
   TSeededRandom random(3);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 1, 1, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(1, 1), random, thequiz,
+                           thechoices));
   ASSERT_EQ(thequiz.Count(), 1 + 9);
   EXPECT_EQ(lineat(thequiz, 2).letters, formulatitle);
   EXPECT_EQ(lineat(thequiz, 5).letters, nametitle);
@@ -107,7 +109,8 @@ TEST_F(Generation, LimitsOneAndOneAskTheFormulaOfTheFirstPair) {
 
 TEST_F(Generation, EveryCationUpToTheSmallerLimitIsUsedOnce) {
   TSeededRandom random(5);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 5, 7, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(5, 7), random, thequiz,
+                           thechoices));
   std::vector<int> used;
   for (int i = 0; i < thechoices.Count(); ++i) used.push_back(choiceat(thechoices, i).cation);
   std::sort(used.begin(), used.end());
@@ -121,7 +124,8 @@ TEST_F(Generation, EveryUnusedIonIsEquallyLikelyAtEachDraw) {
   std::map<int, int> anywhere, firstcation, lastcation;
   for (int seed = 1; seed <= runs; ++seed) {
     TSeededRandom random(static_cast<uint32_t>(seed));
-    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 4, 10, random, thequiz, thechoices));
+    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(4, 10), random, thequiz,
+                             thechoices));
     ASSERT_EQ(thechoices.Count(), 4);
     for (int i = 0; i < 4; ++i) ++anywhere[choiceat(thechoices, i).anion];
     ++firstcation[choiceat(thechoices, 0).cation];
@@ -144,9 +148,11 @@ TEST_F(Generation, EveryUnusedIonIsEquallyLikelyAtEachDraw) {
 // each from the ions still unused.
 TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
   TWatchedRandom random(9);
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 3, 10, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(3, 10), random, thequiz,
+                           thechoices));
   EXPECT_EQ(random.asked, (std::vector<int>{-1, 3, 10, 2, 9, 1, 8}));
-  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
   EXPECT_EQ(std::count(random.asked.begin(), random.asked.end(), -1), 2);
 }
 
@@ -154,7 +160,8 @@ TEST_F(Generation, ReseedsThenDrawsCationBeforeAnionFromTheUnusedOnes) {
 TEST_F(Generation, TwoQuizzesInARowAreDrawnAnew) {
   TProgramRandom random;
   auto pairs = [&] {
-    EXPECT_TRUE(generatequiz({"Q"}, *cations, *anions, 12, 12, random, thequiz, thechoices));
+    EXPECT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::highest(12, 12), random, thequiz,
+                             thechoices));
     std::vector<std::pair<int, int>> drawn;
     for (int i = 0; i < thechoices.Count(); ++i)
       drawn.emplace_back(choiceat(thechoices, i).cation, choiceat(thechoices, i).anion);
@@ -166,8 +173,10 @@ TEST_F(Generation, TwoQuizzesInARowAreDrawnAnew) {
 
 TEST_F(Generation, AnEarlierQuizIsReplacedNotAppendedTo) {
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, 6, 6, random, thequiz, thechoices));
-  ASSERT_TRUE(generatequiz({"Second"}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"First"}, *cations, *anions, TSelection::highest(6, 6), random, thequiz,
+                           thechoices));
+  ASSERT_TRUE(generatequiz({"Second"}, *cations, *anions, TSelection::highest(2, 2), random,
+                           thequiz, thechoices));
   EXPECT_EQ(thequiz.Count(), 1 + 6 + 6);
   EXPECT_EQ(thechoices.Count(), 2);
   EXPECT_EQ(lineat(thequiz, 0).letters, "Second");
@@ -194,7 +203,8 @@ TEST(HeadingLines, AreSplitWhereTheEditorBreaksALine) {
 
 TEST_F(Generation, NoHeadingLineAtAllStillGivesOneEmptyHeadingLine) {
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_TRUE(
+      generatequiz({}, *cations, *anions, TSelection::highest(2, 2), random, thequiz, thechoices));
   ASSERT_EQ(thequiz.Count(), 1 + 6 + 6);
   EXPECT_EQ(lineat(thequiz, 0).letters, "");
   EXPECT_EQ(lineat(thequiz, 1).letters, " ");
@@ -247,7 +257,8 @@ TEST_F(Generation, LongHeadingLineIsWrappedIntoTheQuiz) {
   // A line a quiz line could hold whole, but wider than the paper.
   const std::string line = std::string(70, 'a') + " " + std::string(30, 'b');
   TSeededRandom random(1);
-  ASSERT_TRUE(generatequiz({line}, *cations, *anions, 2, 2, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({line}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
   ASSERT_EQ(thequiz.Count(), 2 + 6 + 6);
   EXPECT_EQ(lineat(thequiz, 0).letters, std::string(70, 'a') + " ");
   EXPECT_EQ(lineat(thequiz, 1).letters, std::string(30, 'b'));
@@ -260,11 +271,10 @@ TEST_F(Generation, LimitsBeyondShortenedListsAreClampedToTheirLengths) {
   PCollection fewanions = ionlist(6, "Anion");
   for (int seed = 1; seed <= 50; ++seed) {
     TSeededRandom random(static_cast<uint32_t>(seed));
-    TGenerated result =
-        generatequiz({"Q"}, *fewcations, *fewanions, 10, 12, random, thequiz, thechoices);
+    TGenerated result = generatequiz({"Q"}, *fewcations, *fewanions, TSelection::highest(10, 12),
+                                     random, thequiz, thechoices);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result.cationlimit, 4);
-    EXPECT_EQ(result.anionlimit, 6);
+    EXPECT_EQ(result.selection, TSelection::highest(4, 6).within(4, 6));
     ASSERT_EQ(thechoices.Count(), 4);
     for (int i = 0; i < 4; ++i) {
       EXPECT_LT(choiceat(thechoices, i).cation, 4);
@@ -293,8 +303,9 @@ TEST_F(Generation, NothingToDrawFromIsRefusedAndChangesNothing) {
     TCollection choices(10, 5);
     ASSERT_TRUE(choices.Insert(std::make_unique<TChosen>(1, 2)));
     TWatchedRandom random(1);
-    TGenerated result = generatequiz({"Q"}, *c.cations, *c.anions, c.cationlimit, c.anionlimit,
-                                     random, *quiz, choices);
+    TGenerated result =
+        generatequiz({"Q"}, *c.cations, *c.anions, TSelection::highest(c.cationlimit, c.anionlimit),
+                     random, *quiz, choices);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, TQuizError::noions);
     EXPECT_NE(result.status.message(), "");
@@ -313,16 +324,16 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   TSeededRandom random(1);
 
   PCollection quiz = quizof({{"Kept", false}});
-  TGenerated refused =
-      generatequiz(heading, *manycations, *manyanions, 5458, 5460, random, *quiz, thechoices);
+  TGenerated refused = generatequiz(heading, *manycations, *manyanions,
+                                    TSelection::highest(5458, 5460), random, *quiz, thechoices);
   EXPECT_EQ(refused.error, TQuizError::toolong);
   EXPECT_NE(refused.status.message().find("16380"), std::string::npos) << refused.status.message();
   EXPECT_NE(refused.status.message().find("5457"), std::string::npos) << refused.status.message();
   EXPECT_EQ(quiz->Count(), 1);
   EXPECT_EQ(quizlinecount(heading, 5458), 16383);
 
-  TGenerated fits =
-      generatequiz(heading, *manycations, *manyanions, 5457, 5460, random, *quiz, thechoices);
+  TGenerated fits = generatequiz(heading, *manycations, *manyanions,
+                                 TSelection::highest(5457, 5460), random, *quiz, thechoices);
   ASSERT_TRUE(fits) << fits.status.message();
   EXPECT_EQ(quiz->Count(), MaxCollectionSize);
   std::set<int> usedanions;
@@ -330,7 +341,8 @@ TEST_F(Generation, QuizThatWouldNotFitACollectionIsRefused) {
   EXPECT_EQ(usedanions.size(), 5457u);
 
   const std::vector<std::string> hugeheading(MaxCollectionSize, "line");
-  TGenerated noroom = generatequiz(hugeheading, *cations, *anions, 1, 1, random, *quiz, thechoices);
+  TGenerated noroom = generatequiz(hugeheading, *cations, *anions, TSelection::highest(1, 1),
+                                   random, *quiz, thechoices);
   EXPECT_EQ(noroom.error, TQuizError::toolong);
   EXPECT_NE(noroom.status.message().find("heading"), std::string::npos) << noroom.status.message();
 }
@@ -343,10 +355,166 @@ TEST_F(Generation, TheLineCountIsTheGeneratedQuizsLength) {
   TSeededRandom random(3);
   for (const auto& heading : headings)
     for (int limit : {1, 2, 7, 12}) {
-      ASSERT_TRUE(generatequiz(heading, *cations, *anions, limit, 12, random, thequiz, thechoices));
+      ASSERT_TRUE(generatequiz(heading, *cations, *anions, TSelection::highest(limit, 12), random,
+                               thequiz, thechoices));
       EXPECT_EQ(thequiz.Count(), quizlinecount(heading, limit))
           << heading.size() << " heading lines, " << limit << " questions";
     }
 }
 
 }  // namespace
+
+namespace {
+
+// The quiz's lines as one hash (FNV-1a over each line's text, its flag and a line end).
+uint32_t quizhash(const TCollection& quiz) {
+  uint32_t h = 2166136261u;
+  auto add = [&](unsigned char c) {
+    h ^= c;
+    h *= 16777619u;
+  };
+  for (int i = 0; i < quiz.Count(); ++i) {
+    for (char c : lineat(quiz, i).letters) add(static_cast<unsigned char>(c));
+    add(lineat(quiz, i).sub ? '1' : '0');
+    add('\n');
+  }
+  return h;
+}
+
+std::string pairtext(const TCollection& choices) {
+  std::string out;
+  for (int i = 0; i < choices.Count(); ++i)
+    out += (i ? " " : "") + std::to_string(choiceat(choices, i).cation + 1) + "/" +
+           std::to_string(choiceat(choices, i).anion + 1);
+  return out;
+}
+
+}  // namespace
+
+// The quizzes the highest numbers made before there were selections, recorded with these
+// lists and seeds: the pairs as numbers, and the whole quiz's lines as a hash.
+TEST_F(Generation, HighestNumbersDrawTheQuizzesTheyAlwaysDrew) {
+  PCollection nine = ionlist(9, "Anion");
+  struct Case {
+    int cationlimit, anionlimit;
+    uint32_t seed;
+    const char* pairs;
+    uint32_t hash;
+  };
+  const Case cases[] = {
+      {1, 1, 5, "1/1", 0xcbaf5115u},
+      {2, 2, 7, "2/1 1/2", 0xf6222bd3u},
+      {5, 7, 11, "2/3 1/7 5/5 3/4 4/6", 0x7ca659b7u},
+      {3, 9, 2, "1/7 3/2 2/1", 0xe59d6d6cu},
+      {7, 7, 42, "2/3 6/6 4/1 3/4 1/7 5/2 7/5", 0x6ff2a637u},
+      {12, 4, 3, "11/1 9/2 3/3 10/4", 0x4879b2b7u},
+      {12, 9, 99, "10/2 5/1 4/7 6/8 1/5 8/9 7/4 12/6 2/3", 0x1637f368u},
+      {20, 20, 8, "4/5 8/3 10/7 11/2 5/6 12/4 2/8 3/9 1/1", 0xafb4e8f2u},  // past both ends
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cationlimit) + " x " + std::to_string(c.anionlimit));
+    TSeededRandom random(c.seed);
+    ASSERT_TRUE(generatequiz({"Heading"}, *cations, *nine,
+                             TSelection::highest(c.cationlimit, c.anionlimit), random, thequiz,
+                             thechoices));
+    EXPECT_EQ(pairtext(thechoices), c.pairs);
+    EXPECT_EQ(quizhash(thequiz), c.hash);
+  }
+}
+
+TEST_F(Generation, AChosenSelectionAsksOnlyItsIonsAndAsManyQuestionsAsAsked) {
+  struct Case {
+    const char* what;
+    std::vector<int> cations, anions;
+    int questions;
+    bool ionsonce;  // no cation and no anion twice
+  };
+  const Case cases[] = {
+      {"fewer questions than ions", {1, 4, 7, 10}, {0, 2, 5, 8, 11}, 3, true},
+      {"one question per ion of the smaller set", {2, 3, 9}, {1, 6, 7, 11}, 3, true},
+      {"more questions than ions", {0, 5}, {3, 4, 9}, 5, false},
+      {"every pair once", {0, 5, 6}, {3, 4, 9, 11}, 12, false},
+      {"one cation, every anion", {8}, {0, 1, 2, 3}, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      TSeededRandom random(seed);
+      const TSelection selection = TSelection::chosen(c.cations, c.anions, c.questions);
+      ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, selection, random, thequiz, thechoices));
+      ASSERT_EQ(thechoices.Count(), c.questions);
+      EXPECT_EQ(thequiz.Count(), quizlinecount({"Q"}, c.questions));
+      std::set<std::pair<int, int>> pairs;
+      std::map<int, int> cationuse, anionuse;
+      for (int i = 0; i < thechoices.Count(); ++i) {
+        const TChosen& pair = choiceat(thechoices, i);
+        EXPECT_TRUE(selection.has({pair.cation, pair.anion}));
+        EXPECT_TRUE(pairs.insert({pair.cation, pair.anion}).second) << "a pair asked twice";
+        ++cationuse[pair.cation];
+        ++anionuse[pair.anion];
+      }
+      // Repeats spread out: no ion comes a third time before every one came twice.
+      auto spread = [](const std::map<int, int>& use, std::size_t size) {
+        int lo = 1 << 30, hi = 0;
+        for (const auto& [ion, n] : use) hi = std::max(hi, n), lo = std::min(lo, n);
+        if (use.size() < size) lo = 0;
+        return hi - lo;
+      };
+      EXPECT_LE(spread(cationuse, c.cations.size()), 1);
+      if (c.ionsonce) {
+        for (const auto& [ion, n] : cationuse) EXPECT_EQ(n, 1);
+        for (const auto& [ion, n] : anionuse) EXPECT_EQ(n, 1);
+      }
+    }
+  }
+}
+
+TEST_F(Generation, ASelectionThatCannotMakeItsQuizSaysWhyAndLeavesTheQuizAlone) {
+  struct Case {
+    TSelection selection;
+    TQuizError error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {TSelection::chosen({}, {1, 2}, 1), TQuizError::noions,
+       "Choose at least one cation and one anion."},
+      {TSelection::chosen({1}, {20, 30}, 1), TQuizError::noions,
+       "Choose at least one cation and one anion."},  // its anions are past the list's end
+      {TSelection::chosen({1, 2}, {3, 4}, 5), TQuizError::questions,
+       "This selection allows at most 4 questions, not 5."},
+      {TSelection::chosen({1}, {3}, 2), TQuizError::questions,
+       "This selection allows at most 1 question, not 2."},
+      {TSelection::chosen({1, 2}, {3, 4}, 0), TQuizError::questions,
+       "The number of questions must be from 1 to 4."},
+      {TSelection::ofpairs({{1, 1}, {2, 2}}, 3), TQuizError::questions,
+       "This selection allows at most 2 questions, not 3."},
+      {TSelection::ofpairs({{40, 1}}, 1), TQuizError::noions,
+       "None of these compounds is in the lists any more."},
+  };
+  TSeededRandom random(1);
+  ASSERT_TRUE(generatequiz({"Kept"}, *cations, *anions, TSelection::highest(2, 2), random, thequiz,
+                           thechoices));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TGenerated result =
+        generatequiz({"Q"}, *cations, *anions, c.selection, random, thequiz, thechoices);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.status.message(), c.message);
+    EXPECT_EQ(lineat(thequiz, 0).letters, "Kept");
+    EXPECT_EQ(thechoices.Count(), 2);
+  }
+}
+
+TEST_F(Generation, APairsSelectionAsksItsFirstPairsInSomeOrder) {
+  const std::vector<TPair> pairs = {{3, 3}, {3, 4}, {0, 0}, {7, 1}, {2, 2}};
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    TSeededRandom random(seed);
+    ASSERT_TRUE(generatequiz({"Q"}, *cations, *anions, TSelection::ofpairs(pairs, 3), random,
+                             thequiz, thechoices));
+    std::multiset<std::pair<int, int>> asked;
+    for (int i = 0; i < thechoices.Count(); ++i)
+      asked.insert({choiceat(thechoices, i).cation, choiceat(thechoices, i).anion});
+    EXPECT_EQ(asked, (std::multiset<std::pair<int, int>>{{3, 3}, {3, 4}, {0, 0}}));
+  }
+}

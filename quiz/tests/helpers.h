@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "data/ion.h"
 #include "data/ionfiles.h"
 #include "quiz/quiz.h"

@@ -2,7 +2,7 @@
 
 #include "chem/render.h"
 #include "data/random.h"
-#include "platform/recordingcanvas.h"
+#include "platform/testing/recordingcanvas.h"
 #include "quiz/generate.h"
 #include "quiz/paintquiz.h"
 #include "quiz/printquiz.h"
@@ -26,7 +26,8 @@ TEST(PrintedQuiz, IsEveryLineWithCrLfThenTheFormFeedLine) {
       {"Sodium Chloride", true},
       {"", false},
       {"Al2(SO4)3", true},
-      {"C7H8 90", true},
+      {"C70H8O9", true},
+      {"Cation10 Anion3", true},
   });
   const std::string expected =
       "Test 1: 2 (x3)\r\n"
@@ -39,10 +40,12 @@ TEST(PrintedQuiz, IsEveryLineWithCrLfThenTheFormFeedLine) {
       "4\x1bT)\x1bS\x01"
       "3\x1bT\r\n"
       "3.    C\x1bS\x01"
-      "7\x1bTH\x1bS\x01"
-      "8\x1bT \x1bS\x01"
-      "9\x1bT\x1bS\x01"
-      "0\x1bT\r\n"
+      "7\x1bT\x1bS\x01"
+      "0\x1bTH\x1bS\x01"
+      "8\x1bTO\x1bS\x01"
+      "9\x1bT\r\n"
+      // A name (it holds the blank between the two names) keeps its digits on the line.
+      "4.    Cation10 Anion3\r\n"
       "\x0C\r\n";
   EXPECT_EQ(printquiz(*quiz), expected);
 }
@@ -69,7 +72,8 @@ TEST(PrintedQuiz, GeneratedQuizIsNumberedThroughBothSections) {
   PCollection anions = ionlist(5, "Anion");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(2);
-  ASSERT_TRUE(generatequiz({"Heading 12"}, *cations, *anions, 5, 5, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Heading 12"}, *cations, *anions, TSelection::highest(5, 5), random,
+                           thequiz, thechoices));
   const std::string printed = printquiz(thequiz);
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < printed.size();) {
@@ -82,13 +86,22 @@ TEST(PrintedQuiz, GeneratedQuizIsNumberedThroughBothSections) {
   EXPECT_EQ(lines.front(), "Heading 12");
   EXPECT_EQ(lines.back(), "\x0C");
   int number = 0;
+  bool formulasshown = false;  // after the name section's title
   for (int i = 0; i < thequiz.Count(); ++i) {
-    if (!lineat(thequiz, i).sub) {
-      EXPECT_EQ(lines[i], lineat(thequiz, i).letters);
+    const TQuiz& line = lineat(thequiz, i);
+    if (!line.sub) {
+      EXPECT_EQ(lines[i], line.letters);
+      formulasshown = formulasshown || line.letters == nametitle;
       continue;
     }
+    // The formula section shows names ("Cation2 Anion4"), whose digits print as written;
+    // the name section shows formulas, whose digits are subscripts.
     std::string text;
-    printsubscripted(text, lineat(thequiz, i).letters, subscriptdigits);
+    if (formulasshown)
+      printsubscripted(text, line.letters, subscriptdigits);
+    else
+      text = line.letters;
+    EXPECT_NE(line.letters.find_first_of("12345"), std::string::npos) << line.letters;
     EXPECT_EQ(lines[i], questionnumber(++number) + " " + text);
   }
   EXPECT_EQ(number, 5);
@@ -111,12 +124,13 @@ TEST(PaintedQuiz, LinesStepByTheHeightOfXAndQuestionsFollowTheirNumbers) {
       {"Quiz 12", false},
       {" ", false},
       {"Al2(SO4)3", true},
-      {"Cr 7", true},
-      {"Cr2O7 80", true},
+      {"Cr7", true},
+      {"Cr2O7C80", true},
+      {"Cation1 Anion7", true},
   });
   TRecordingCanvas canvas;  // 8 x 13
   const int bottom = paintquiz(canvas, *quiz);
-  const int q1 = 5 + 2 * 13, q2 = 5 + 3 * 13, q3 = 5 + 4 * 13, text = 5 + 5 * 8;
+  const int q1 = 5 + 2 * 13, q2 = 5 + 3 * 13, q3 = 5 + 4 * 13, q4 = 5 + 5 * 13, text = 5 + 5 * 8;
   const std::vector<TDrawn> expected = {
       {5, 5, "Quiz 12"},
       {5, 18, " "},
@@ -133,9 +147,8 @@ TEST(PaintedQuiz, LinesStepByTheHeightOfXAndQuestionsFollowTheirNumbers) {
       {5, q2, "2.   "},
       {text, q2, "C"},
       {text + 8, q2, "r"},
-      {text + 16, q2, " "},
-      {text + 24, q2 + 4, "7"},
-      // Every digit of a question is lowered, 7, 8, 9 and 0 as much as 1 to 6; the
+      {text + 16, q2 + 4, "7"},
+      // Every digit of a formula is lowered, 7, 8, 9 and 0 as much as 1 to 6; the
       // heading's "12" above stays level.
       {5, q3, "3.   "},
       {text, q3, "C"},
@@ -143,12 +156,30 @@ TEST(PaintedQuiz, LinesStepByTheHeightOfXAndQuestionsFollowTheirNumbers) {
       {text + 16, q3 + 4, "2"},
       {text + 24, q3, "O"},
       {text + 32, q3 + 4, "7"},
-      {text + 40, q3, " "},
+      {text + 40, q3, "C"},
       {text + 48, q3 + 4, "8"},
       {text + 56, q3 + 4, "0"},
+      // A name's digits stay on the line, each character in its own place as a formula's.
+      {5, q4, "4.   "},
+      {text, q4, "C"},
+      {text + 8, q4, "a"},
+      {text + 16, q4, "t"},
+      {text + 24, q4, "i"},
+      {text + 32, q4, "o"},
+      {text + 40, q4, "n"},
+      {text + 48, q4, "1"},
+      {text + 56, q4, " "},
+      {text + 64, q4, "A"},
+      {text + 72, q4, "n"},
+      {text + 80, q4, "i"},
+      {text + 88, q4, "o"},
+      {text + 96, q4, "n"},
+      {text + 104, q4, "7"},
   };
   EXPECT_EQ(drawn(canvas), expected);
-  EXPECT_EQ(bottom, 5 + 5 * 13);
+  EXPECT_EQ(bottom, 5 + 6 * 13);
+  // The last line is a name: nothing of it reaches below its line.
+  EXPECT_EQ(canvas.pagebottom, q4 + 13);
 }
 
 TEST(PaintedQuiz, DrawsInTheFixedFontAndGivesThePreviousOneBack) {

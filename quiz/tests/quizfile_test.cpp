@@ -92,8 +92,8 @@ TEST_F(QuizFile, GeneratedQuizOf22LinesIsThe2516ByteFile) {
   PCollection anions = ionlist(5, "Anion");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(7);
-  ASSERT_TRUE(
-      generatequiz({"Chemistry 101"}, *cations, *anions, 5, 5, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Chemistry 101"}, *cations, *anions, TSelection::highest(5, 5), random,
+                           thequiz, thechoices));
   ASSERT_EQ(thequiz.Count(), 22);
 
   const auto file = scratch / "first.quz";

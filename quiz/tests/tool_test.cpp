@@ -63,7 +63,8 @@ TEST_F(QuizTool, MakeWritesTheQuizTheProgramGenerates) {
   EXPECT_EQ(err, "");
   TCollection thequiz(10, 5), thechoices(10, 5);
   TSeededRandom random(5);
-  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, 5, 6, random, thequiz, thechoices));
+  ASSERT_TRUE(generatequiz({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), random,
+                           thequiz, thechoices));
   ASSERT_TRUE(savequizfile(scratch / "expected.quz", thequiz, defaultfilesystem()).ok());
   const std::string made = readbytes(scratch / "out.quz");
   EXPECT_EQ(made.size(), 2516u);
@@ -298,7 +299,8 @@ TEST_F(QuizTool, SetWritesEveryVersionUnderItsLetter) {
   EXPECT_EQ(out, files[0] + "\n" + files[1] + "\n" + files[2] + "\n");
 
   TSeededRandom random(5);
-  const TClassSet expected = makeclassset({"Quiz 1"}, *cations, *anions, 5, 6, 3, random);
+  const TClassSet expected =
+      makeclassset({"Quiz 1"}, *cations, *anions, TSelection::highest(5, 6), 3, random);
   ASSERT_TRUE(expected) << expected.status.message();
   for (std::size_t i = 0; i < files.size(); ++i) {
     ASSERT_TRUE(
@@ -371,5 +373,114 @@ TEST_F(QuizTool, MakeDumpAndPrintWorkOnTheDefaultLists) {
   EXPECT_EQ(out.substr(out.size() - 3), "\x0C\r\n");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+class QuizToolSelection : public QuizTool {
+ protected:
+  std::vector<std::string> withlists(std::vector<std::string> words) {
+    std::vector<std::string> out = {
+        "quiz",        "make",      "--cations",         path("c.cat"), "--anions",
+        path("a.ani"), "--heading", path("heading.txt"), "--seed",      "5"};
+    out.insert(out.end(), words.begin(), words.end());
+    out.push_back(path("out.quz"));
+    return out;
+  }
+  // What the library makes of the selection with seed 5, as a quiz file's bytes.
+  std::string expected(const TSelection& selection) {
+    TCollection thequiz(10, 5), thechoices(10, 5);
+    TSeededRandom random(5);
+    EXPECT_TRUE(
+        generatequiz({"Quiz 1"}, *cations, *anions, selection, random, thequiz, thechoices));
+    EXPECT_TRUE(savequizfile(path("expected.quz"), thequiz, defaultfilesystem()).ok());
+    return readbytes(scratch / "expected.quz");
+  }
+};
+
+TEST_F(QuizToolSelection, SelectAndQuestionsMakeTheQuizTheLibraryMakes) {
+  struct Case {
+    std::vector<std::string> words;
+    TSelection selection;
+  };
+  const Case cases[] = {
+      {{"--select", "1-3", "2,4"}, TSelection::chosen({0, 1, 2}, {1, 3}, 2)},
+      {{"--select", "1-3", "2,4", "--questions", "6"}, TSelection::chosen({0, 1, 2}, {1, 3}, 6)},
+      {{"--select", "charge=2", "5,1-2"}, TSelection::chosen({0, 3}, {0, 1, 4}, 2)},
+      {{"--limits", "2", "3", "--questions", "5"}, TSelection::chosen({0, 1}, {0, 1, 2}, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words[1]);
+    ASSERT_EQ(run(withlists(c.words)), 0) << err;
+    EXPECT_EQ(readbytes(scratch / "out.quz"), expected(c.selection));
+  }
+}
+
+TEST_F(QuizToolSelection, BadSelectionsAreRefusedAndWriteNothing) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--select", "1-9", "1"},
+       1,
+       "kelvora-tool: --select cations: 9 is past the end of a list of 5. Nothing written.\n"},
+      {{"--select", "1", "3-2"},
+       1,
+       "kelvora-tool: --select anions: the range 3-2 runs backwards. Nothing written.\n"},
+      {{"--select", "poly", "1"},
+       1,
+       "kelvora-tool: Choose at least one cation and one anion. Nothing written.\n"},
+      {{"--select", "1,2", "1-3", "--questions", "7"},
+       1,
+       "kelvora-tool: The number of questions must be from 1 to 6. Nothing written.\n"},
+      {{"--select", "1", "1", "--limits", "1", "1"}, 2, ""},
+      {{"--questions", "3"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    EXPECT_EQ(run(withlists(c.words)), c.status);
+    if (c.status == 1) {
+      EXPECT_EQ(err, c.says);
+    } else {
+      EXPECT_EQ(err.rfind("usage:", 0), 0u) << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+  }
+}
+
+TEST_F(QuizToolSelection, MissesMakeAQuizOfTheMostMissedCompounds) {
+  writebytes(scratch / "results.tsv",
+             "time\tfirst name\tlast name\tright\ttried\tmissed\n"
+             "2026-01-01T10:00:00\tA\tB\t0\t2\tCation3 Anion1; Cation2 Anion5\n"
+             "2026-01-01T10:01:00\tC\tD\t0\t1\tCation2 Anion5\n");
+  ASSERT_EQ(run(withlists({"--misses", path("results.tsv"), "--questions", "1"})), 0) << err;
+  EXPECT_EQ(readbytes(scratch / "out.quz"), expected(TSelection::ofpairs({{1, 4}, {2, 0}}, 1)));
+  std::filesystem::remove(scratch / "out.quz");
+  EXPECT_EQ(run(withlists({"--misses", path("results.tsv"), "--questions", "3"})), 1);
+  EXPECT_EQ(err, "kelvora-tool: The number of questions must be from 1 to 2. Nothing written.\n");
+  writebytes(scratch / "results.tsv", "time\tfirst name\tlast name\tright\ttried\tmissed\n");
+  EXPECT_EQ(run(withlists({"--misses", path("results.tsv")})), 1);
+  EXPECT_NE(err.find("holds no missed compound to make a quiz of. Nothing written."),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out.quz"));
+}
+
+TEST_F(QuizToolSelection, ASetFromASelectionWritesItsVersions) {
+  ASSERT_EQ(run({"quiz", "set", "--cations", path("c.cat"), "--anions", path("a.ani"), "--select",
+                 "1,3,5", "2-6", "--questions", "4", "--heading", path("heading.txt"), "--versions",
+                 "3", "--seed", "5", path("set")}),
+            0)
+      << err;
+  TSeededRandom random(5);
+  const TClassSet made = makeclassset({"Quiz 1"}, *cations, *anions,
+                                      TSelection::chosen({0, 2, 4}, {1, 2, 3, 4, 5}, 4), 3, random);
+  ASSERT_TRUE(made) << made.status.message();
+  ASSERT_TRUE(savequizfile(path("expected.quz"), *made.versions[2], defaultfilesystem()).ok());
+  EXPECT_EQ(readbytes(scratch / "set-c.quz"), readbytes(scratch / "expected.quz"));
+}
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(Templates, OnlyTheNameAndSymbolEditsScroll) {
         ++edits;
         EXPECT_EQ(c.scrolls, scrolling.count({t.name, c.id}) == 1) << t.name << " " << c.id;
       }
-  EXPECT_EQ(edits, 20);
+  EXPECT_EQ(edits, 22);  // the last two: the numbers of questions of the selection dialogs
 }
 
 TEST(Templates, IonTemplatesDifferInPlacementAndSign) {
@@ -137,7 +137,7 @@ TEST(Templates, FileDialogsHaveTheirFieldsAndTheDeleteButton) {
 TEST(Menus, AsListedWithTheirAmpersands) {
   const TMenuResource* m = findmenu("menu_1");
   ASSERT_TRUE(m);
-  ASSERT_EQ(m->bar.size(), 4u);
+  ASSERT_EQ(m->bar.size(), 5u);
   EXPECT_EQ(m->bar[0].text, "&Quiz");
   ASSERT_EQ(m->bar[0].items.size(), 7u);
   EXPECT_EQ(m->bar[0].items[2].text, "Answer &Key");
@@ -153,7 +153,8 @@ TEST(Menus, AsListedWithTheirAmpersands) {
   EXPECT_EQ(m->bar[1].items[4].command, 205);
   EXPECT_FALSE(m->bar[2].popup());
   EXPECT_EQ(m->bar[2].command, 301);
-  EXPECT_EQ(m->bar[3].items[0].text, "Help &Index...F1");
+  EXPECT_EQ(m->bar[3].text, "&Selection");
+  EXPECT_EQ(m->bar[4].items[0].text, "Help &Index...F1");
   EXPECT_EQ(findmenu("MENU_2")->bar[0].items[0].text, "Print &Results");
   EXPECT_EQ(findmenu("Menu_3")->bar[0].command, 601);
   EXPECT_EQ(findmenu("Menu_4")->bar[1].text, "&Don't Print");
@@ -182,10 +183,30 @@ TEST(Menus, HoldEveryItemInItsPlace) {
     std::vector<std::string> lines;
   } cases[] = {
       {"MENU_1",
-       {"&Quiz", "  &New 101", "  &Open 102", "  Answer &Key 103", "  Class &Set 104",
-        "  &Print List 105", "  -", "  &Exit...Alt-X 24340", "&List", "  &Add 201", "  &Delete 202",
-        "  &Change 203", "  &Sort 204", "  &Undo 205", "&Practice 301", "&Help",
-        "  Help &Index...F1 901", "  &Using Help 902"}},
+       {"&Quiz",
+        "  &New 101",
+        "  &Open 102",
+        "  Answer &Key 103",
+        "  Class &Set 104",
+        "  &Print List 105",
+        "  -",
+        "  &Exit...Alt-X 24340",
+        "&List",
+        "  &Add 201",
+        "  &Delete 202",
+        "  &Change 203",
+        "  &Sort 204",
+        "  &Undo 205",
+        "&Practice 301",
+        "&Selection",
+        "  Choose &Ions... 501",
+        "  &Quiz from Selection 502",
+        "  Class &Set from Selection 503",
+        "  &Practice Selection 504",
+        "  Quiz of Class &Misses... 505",
+        "&Help",
+        "  Help &Index...F1 901",
+        "  &Using Help 902"}},
       {"MENU_2", {"&Practice", "  Print &Results 401", "  &Quit 402", "  Review &Missed 404"}},
       {"MENU_3", {"&Done Editing Heading 601"}},
       {"MENU_4", {"&Print 1", "&Don't Print 2"}},

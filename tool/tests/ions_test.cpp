@@ -7,6 +7,7 @@
 #include "chem/formula.h"
 #include "data/ionfiles.h"
 #include "data/tests/bytes.h"
+#include "data/tests/specialfiles.h"
 #include "tool/tests/toolrun.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ TEST_F(ToolTest, BuildWritesWhatTheProgramWritesAfterAddingEachIon) {
   TCollection expected(10, 5);
   for (int i = 1; i <= 12; ++i) {
     const std::string name = "Ion " + std::to_string(i);
-    const std::string symbol = "X" + std::to_string(i);
+    const std::string symbol = "Xe" + std::to_string(i);
     const int charge = 1 + i % 6;
     tsv += name + "\t" + symbol + "\t" + std::to_string(charge) + "\r\n";
     if (i == 6) tsv += "   \t \r\n# a note\r\n";
@@ -111,6 +112,11 @@ TEST_F(ToolTest, BuildReportsTheFirstBadLineAndWritesNothing) {
       {"Sodium\tN a\t1", "the symbol holds a blank; a symbol holds only the letters"},
       {"Sodium\tN\xC3\xA9\t1", "the symbol holds \"\xC3\xA9\""},
       {"Sodium\tNa.\t1", "the symbol holds \".\""},
+      // A symbol that the program's Add would ask about.
+      {"Sulfate\tso4\t2",
+       "the symbol so4 is not a chemical formula: s is not an element (--any-symbol takes it as "
+       "it is); nothing written"},
+      {"Ferricyanide\tFe(CN6\t3", "the symbol Fe(CN6 is not a chemical formula: ( is not closed"},
   };
   const Bytes old = listheader(0, 10, 5);
   for (const auto& c : cases) {
@@ -127,10 +133,47 @@ TEST_F(ToolTest, BuildReportsTheFirstBadLineAndWritesNothing) {
   }
 }
 
-TEST_F(ToolTest, BuildFromAMissingTableOrIntoAnImpossiblePlaceFails) {
-  EXPECT_EQ(run({"ions", "build", path("none.tsv"), path("out.cat")}), 1);
-  EXPECT_NE(err.find(path("none.tsv")), std::string::npos) << err;
+TEST_F(ToolTest, BuildTakesSymbolsThatAreNotFormulasOnlyWhenTold) {
+  writetext("in.tsv", "Sodium\tNa\t1\nUnobtainium\tUo\t2\nsulfate\tso4\t2\n");
+  EXPECT_EQ(run({"ions", "build", path("in.tsv"), path("out.cat")}), 1);
+  EXPECT_EQ(err, "kelvora-tool: " + path("in.tsv") +
+                     ":2: the symbol Uo is not a chemical formula: Uo is not an element "
+                     "(--any-symbol takes it as it is); nothing written\n");
   EXPECT_FALSE(fs::exists(folder / "out.cat"));
+  // The option before the table or after the file.
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"ions", "build", "--any-symbol", path("in.tsv"), path("out.cat")},
+        {"ions", "build", path("in.tsv"), path("out.cat"), "--any-symbol"}}) {
+    fs::remove(folder / "out.cat");
+    ASSERT_EQ(run(words), 0) << err;
+    PCollection list;
+    ASSERT_EQ(readionfile(folder / "out.cat", list, defaultfilesystem()).state, TFileState::clean);
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->at<Tion>(1)->symbol, "Uo");
+    EXPECT_EQ(list->at<Tion>(2)->symbol, "so4");
+  }
+}
+
+TEST_F(ToolTest, BuildFromAMissingTableOrIntoAnImpossiblePlaceFails) {
+  // The table is read through the file system: a pipe that nothing writes is refused at once,
+  // and a folder is no empty table.
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* fault;
+  } tables[] = {
+      {"missing", [](const fs::path&) {}, "No such file or directory"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+      {"a pipe", makefifo, "it is not a regular file"},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.what);
+    fs::remove(folder / "table.tsv");
+    t.make(folder / "table.tsv");
+    EXPECT_EQ(run({"ions", "build", path("table.tsv"), path("out.cat")}), 1);
+    EXPECT_EQ(err, "kelvora-tool: cannot read " + path("table.tsv") + ": " + t.fault + "\n");
+    EXPECT_FALSE(fs::exists(folder / "out.cat"));
+  }
 
   writetext("in.tsv", "Sodium\tNa\t1\n");
   writetext("plainfile", "x");
@@ -206,6 +249,8 @@ TEST_F(ToolTest, WrongUsageShowsTheUsageAndExitsTwo) {
       {"ions", "dump"},
       {"ions", "dump", "a", "b"},
       {"ions", "build", "a"},
+      {"ions", "build", "--any-symbol", "a"},
+      {"ions", "build", "--any-symbol", "--any-symbol", "a", "b"},
       {"ions", "list", "a"},
       {"formula", "extra"},
       {"frobnicate"},

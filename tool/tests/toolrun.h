@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "data/ion.h"
 #include "data/tests/bytes.h"
 

@@ -1,6 +1,7 @@
 // The start-up floor: a QMainWindow with a menu bar of four menus whose client area paints
-// a line of text, as the program's main window does at the least. At its first paint it
-// prints the steady clock's reading in nanoseconds, as kelvora-startbench does, and ends.
+// a line of text, as the program's main window does at the least. When its first frame has
+// reached the display server it prints the steady clock's reading in nanoseconds, as
+// kelvora-startbench does, and ends.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+
+#include "firstframe.h"
 
 namespace {
 class Client : public QWidget {
@@ -19,10 +22,12 @@ class Client : public QWidget {
     painter.drawText(8, 20, "Cations:             Anions:");
     if (painted) return;
     painted = true;
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-    std::fflush(stdout);
-    QTimer::singleShot(0, qApp, &QApplication::quit);
+    afterframe([] {
+      auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+      std::fflush(stdout);
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    });
   }
   bool painted = false;
 };
@@ -30,6 +35,7 @@ class Client : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  watchframes();
   QMainWindow window;
   window.setWindowTitle("floor");
   for (const char* name : {"&List", "&Quiz", "&Practice", "&Help"}) {

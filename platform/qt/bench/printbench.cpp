@@ -14,7 +14,7 @@
 #include "data/filesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qtprinter.h"
+#include "platform/qt/qtpdffile.h"
 
 namespace {
 long peakkb() {

@@ -20,9 +20,9 @@
 #include "platform/dialog.h"
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qttesting.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/testqtplatform.h"
 
 namespace {
 std::unique_ptr<TTestQtPlatform> platform;

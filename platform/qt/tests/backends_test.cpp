@@ -22,8 +22,8 @@
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qttesting.h"
+#include "platform/qt/testing/testqtplatform.h"
 #include "platform/scripted/scripted.h"
 
 namespace {

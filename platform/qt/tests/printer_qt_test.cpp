@@ -2,10 +2,14 @@
 // listens): a printout becomes a PDF in Printouts, checked with poppler's tools as a reader
 // of the file would see it; KELVORA_LPT1 still gets the raw bytes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +24,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,15 +35,21 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "data/filesystem.h"
 #include "data/testing/faultyfilesystem.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtcupsjob.h"
+#include "platform/qt/qtpdffile.h"
 #include "platform/qt/qtprinter.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/qtprogress.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/testqtplatform.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -88,6 +101,18 @@ std::string quizstream() {
   return s + "\f" + crlf;
 }
 
+// What a printout asked and told the teacher, each as "ask: text" or "tell: text"; every
+// question answered `answer`.
+struct TNotedTalk : TPrintTalk {
+  bool answer = false;
+  std::vector<std::string> said;
+  bool ask(std::string_view question) override {
+    said.push_back("ask: " + std::string(question));
+    return answer;
+  }
+  void tell(std::string_view notice) override { said.push_back("tell: " + std::string(notice)); }
+};
+
 class PdfPrintout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -106,15 +131,14 @@ class PdfPrintout : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  // Prints `bytes` as the program does; the device's verdict.
+  // Prints `bytes` as the program does; whether it printed, with `error` the failure's
+  // text ("" for a printout the teacher ended).
   bool print(const std::string& bytes, std::string_view document, std::string& error) {
-    auto lpt = opendevice("LPT1", document, error);
-    if (!lpt) return false;
-    lpt->write(bytes);
-    bool ok = lpt->close();
-    error = lpt->error();
-    return ok;
+    const TStatus printed = sendtoprinter(bytes, document, talk);
+    error = printended(printed) ? "" : printed.message();
+    return printed.ok();
   }
+  TNotedTalk talk;
   std::optional<std::string> saved;
   fs::path dir, before;
 };
@@ -254,6 +278,33 @@ TEST_F(PdfPrintout, APdfThatCannotBeWrittenIsAFailureOfTheDevice) {
   EXPECT_TRUE(platform->pdfprintouts.empty());
 }
 
+// Printouts as a link: one that stays in the program's folder is followed, one that leads
+// out of it is refused by its name and target, and nothing is written there.
+TEST_F(PdfPrintout, APrintoutsFolderThatLeadsOutOfTheProgramsFolderIsNotWrittenThrough) {
+  std::string pattern = (fs::temp_directory_path() / "kelvora-elsewhere-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path outside = pattern, inside = dir / "kept";
+  fs::create_directory(inside);
+  for (const fs::path& target : {inside, outside}) {
+    fs::remove(dir / "Printouts");
+    fs::create_directory_symlink(target, dir / "Printouts");
+    platform->pdfprintouts.clear();
+    std::string error;
+    const bool printed = print("Cations:\r\n\f\r\n", "Ion lists", error);
+    if (target == inside) {
+      EXPECT_TRUE(printed) << error;
+      EXPECT_FALSE(fs::is_empty(inside));
+    } else {
+      EXPECT_FALSE(printed);
+      EXPECT_EQ(error, "Could not make the folder " + (dir / "Printouts").string() +
+                           ": it is a link to " + outside.string() + " outside the program's folder");
+      EXPECT_TRUE(fs::is_empty(outside));
+      EXPECT_TRUE(fs::is_symlink(dir / "Printouts")) << "left as it is";
+    }
+  }
+  fs::remove_all(outside);
+}
+
 // A full disk at the start, midway, or a device that refuses the last bytes: the printout
 // fails with the fault named, and nothing is left under its name or beside it.
 TEST_F(PdfPrintout, APdfThatCouldNotBeWrittenWholeFailsAndLeavesNoFile) {
@@ -313,19 +364,15 @@ TEST_F(PdfPrintout, APdfDoesNotReplaceAFileThatTookItsNameMeanwhile) {
   EXPECT_EQ(left, std::vector<fs::path>{taken});
 }
 
-// The message boxes shown while `action` runs, each as "caption: text", answered with
-// `answer`.
-std::vector<std::string> boxesduring(const std::function<void()>& action,
-                                     QMessageBox::StandardButton answer = QMessageBox::Ok) {
+// The message boxes shown while `action` runs, each as "caption: text" (closed at once):
+// the printout shows none of its own, it asks and tells through its TPrintTalk.
+std::vector<std::string> boxesduring(const std::function<void()>& action) {
   std::vector<std::string> boxes;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       boxes.push_back((box->windowTitle() + ": " + box->text()).toStdString());
-      if (QAbstractButton* button = box->button(answer))
-        button->click();
-      else
-        box->reject();
+      box->reject();
     }
   });
   poll.start(10);
@@ -363,10 +410,12 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
     // Without an opener the search finds none anywhere.
     setenv("PATH", (c.then ? bin.string() + ":" + path : bin.string()).c_str(), 1);
     platform->pdfprintouts.clear();
+    talk.said.clear();
     std::string error;
     bool printed = false;
     const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
     setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << c.what;
     ASSERT_TRUE(printed) << c.what << ": " << error;
     ASSERT_EQ(platform->pdfprintouts.size(), 1u) << c.what;
     const std::string pdf = platform->pdfprintouts[0].toStdString();
@@ -374,9 +423,9 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
       std::ifstream in(noted);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf) << c.what;
     }
-    EXPECT_EQ(boxes, c.told ? std::vector<std::string>{"Information: The printout was saved as " +
-                                                       pdf + "."}
-                            : std::vector<std::string>{})
+    EXPECT_EQ(talk.said, c.told ? std::vector<std::string>{"tell: The printout was saved as " +
+                                                           pdf + "."}
+                                : std::vector<std::string>{})
         << c.what;
   }
   platform->viewprintouts = false;
@@ -398,15 +447,27 @@ TEST_F(PdfPrintout, APrintSystemThatDoesNotAnswerIsGivenUpOnAndThePdfOffered) {
   const std::string dead = std::getenv("CUPS_SERVER");
   setenv("CUPS_SERVER", socketpath.c_str(), 1);
   const std::string offer =
-      "Warning: The print system did not answer within 5 seconds.\n\n"
+      "ask: The print system did not answer within 5 seconds.\n\n"
       "Save the printout as a PDF instead?";
   for (const bool keep : {true, false}) {
     platform->pdfprintouts.clear();
+    talk.said.clear();
+    talk.answer = keep;
     std::string error;
     bool printed = true;
-    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); },
-                                   keep ? QMessageBox::Yes : QMessageBox::No);
-    EXPECT_EQ(boxes, std::vector<std::string>{offer}) << keep;
+    // What the progress dialog first says: the print system keeps it waiting.
+    QString waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (dialog && waiting.isEmpty()) waiting = dialog->labelText();
+    });
+    poll.start(50);
+    const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
+    poll.stop();
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << keep;
+    EXPECT_EQ(talk.said, std::vector<std::string>{offer}) << keep;
+    EXPECT_EQ(waiting, QString::fromUtf8("Waiting for the printer\u2026")) << keep;
     EXPECT_EQ(printed, keep);
     EXPECT_EQ(error, "") << "nothing more to say: the teacher chose";
     EXPECT_EQ(platform->pdfprintouts.size(), keep ? 1u : 0u);
@@ -511,5 +572,236 @@ TEST_F(PdfPrintout, TheSettingStillGetsTheRawBytes) {
   std::ifstream in(out, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stream);
   EXPECT_FALSE(fs::exists(dir / "Printouts"));
+  unsetenv("KELVORA_LPT1");
+}
+
+namespace {
+// The print system's side of a job as a test sets it: the job it makes, whether it takes
+// the document, and a send that hangs until released (a print system that took the
+// connection and stopped answering).
+struct TFakeSink : TJobSink {
+  int id = 7;
+  bool takes = true;
+  bool hangs = false;
+  QString why;
+  std::atomic<bool> sending{false};
+  std::atomic<int> withdrawn{0};
+  std::mutex lock;
+  std::condition_variable wake;
+  bool released = false;
+
+  int create(const QByteArray&, const QByteArray&) override { return id; }
+  bool send(const QByteArray&, int, const QByteArray&, const QByteArray&) override {
+    sending = true;
+    if (hangs) {
+      std::unique_lock<std::mutex> hold(lock);
+      wake.wait_for(hold, std::chrono::seconds(30), [&] { return released; });
+    }
+    return takes;
+  }
+  void withdraw(const QByteArray&, int job) override { withdrawn = job; }
+  QString refusal() override { return why; }
+  void release() {
+    std::lock_guard<std::mutex> hold(lock);
+    released = true;
+    wake.notify_all();
+  }
+};
+
+// Waits for `done` with the events running, at most `bound`.
+bool waitfor(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+  const auto until = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+}  // namespace
+
+// A job handed to the print system: taken, refused in its words, cancelled by the teacher
+// from the keyboard while it is sent, or given up on when the print system stops
+// answering. A job given up on or refused after it was made is withdrawn.
+TEST(CupsJob, TheJobIsSentRefusedCancelledOrGivenUpOnAndWithdrawnWhenNotTaken) {
+  enum class TDo { nothing, escape };
+  struct Case {
+    const char* what;
+    int id;
+    bool takes, hangs;
+    const char* why;
+    TDo teacher;
+    TSent sent;
+    const char* refusal;
+    int withdrawn;
+    int mostms;  // how long it may take
+  };
+  const Case cases[] = {
+      {"taken", 7, true, false, "", TDo::nothing, TSent::printed, "", 0, 2000},
+      {"refused when made", 0, true, false, "Forbidden.", TDo::nothing, TSent::refused,
+       "Forbidden", 0, 2000},
+      {"refused when sent", 7, false, false, "", TDo::nothing, TSent::refused,
+       "the print system refused the job", 7, 2000},
+      {"cancelled while sent", 7, true, true, "", TDo::escape, TSent::cancelled, "", 7, 3000},
+      {"no answer", 7, true, true, "", TDo::nothing, TSent::noanswer, "", 7, 7000},
+  };
+  for (const Case& c : cases) {
+    auto sink = std::make_shared<TFakeSink>();
+    sink->id = c.id;
+    sink->takes = c.takes;
+    sink->hangs = c.hangs;
+    sink->why = c.why;
+    QString label;
+    QTimer teacher;
+    QObject::connect(&teacher, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !label.isEmpty()) return;
+      label = dialog->labelText();
+      if (c.teacher == TDo::escape) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    teacher.start(10);
+    TPrintProgress progress("Quiz", 1);
+    QString refusal;
+    const auto start = std::chrono::steady_clock::now();
+    const TSent sent = sendjob(sink, "PDF/draft", "Quiz", "%PDF-1.4", progress, refusal);
+    const auto took = std::chrono::steady_clock::now() - start;
+    teacher.stop();
+    EXPECT_EQ(sent, c.sent) << c.what;
+    EXPECT_EQ(refusal.toStdString(), c.refusal) << c.what;
+    EXPECT_LT(took, std::chrono::milliseconds(c.mostms)) << c.what;
+    if (c.hangs) {
+      EXPECT_EQ(label.toStdString(), "Sending Quiz to the printer PDF/draft") << c.what;
+      EXPECT_EQ(sink->withdrawn, 0) << c.what << ": withdrawn only once the request returns";
+      sink->release();
+    }
+    EXPECT_TRUE(waitfor([&] { return sink->withdrawn == c.withdrawn; }, std::chrono::seconds(5)))
+        << c.what << ": withdrawn " << sink->withdrawn;
+  }
+}
+
+// KELVORA_LPT1 naming a FIFO that a thread of the test reads, slowly, through a pipe that
+// holds one piece: the window's events run all the while (a timer fires), the progress
+// says "Waiting for the printer…" until the device took something, and the printout ends as
+// the reader makes it: every byte through, nothing taken for 5 seconds, the reader gone, or
+// Cancel from the keyboard.
+TEST_F(PdfPrintout, ASlowOrStuckDeviceKeepsTheWindowAliveAndIsGivenUpOnFromItsLastByte) {
+  enum class TReader { readsall, stops, closes, stopsandcancel };
+  struct Case {
+    const char* what;
+    TReader reader;
+    bool printed;
+    const char* fault;  // the failure's end, after the device's name
+  };
+  const Case cases[] = {
+      {"reads every byte", TReader::readsall, true, ""},
+      {"stops reading", TReader::stops, false, "it took nothing for 5 seconds"},
+      {"goes away", TReader::closes, false, "nothing is reading from it"},
+      {"stops, and the teacher cancels", TReader::stopsandcancel, false, ""},
+  };
+  const fs::path fifo = dir / "printer";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  setenv("KELVORA_LPT1", fifo.c_str(), 1);
+  std::string stream;
+  for (int i = 0; stream.size() < 40000; ++i) stream += "Line " + std::to_string(i) + "\r\n";
+  const std::string before(4096, 'p');  // what fills the pipe before the printout starts
+
+  for (const Case& c : cases) {
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(fcntl(reader, F_SETPIPE_SZ, 4096), 4096);
+    const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    ASSERT_EQ(::write(filler, before.data(), before.size()), 4096);
+    close(filler);
+
+    const std::size_t stopat = c.reader == TReader::readsall ? std::string::npos : 16384;
+    std::string got;
+    std::atomic<bool> quit{false}, stopped{false};
+    std::chrono::steady_clock::time_point lastread;
+    std::thread slow([&] {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      int fd = reader;
+      while (!quit && std::chrono::steady_clock::now() < until) {
+        if (got.size() >= stopat) {
+          if (c.reader == TReader::closes) close(fd), fd = -1;
+          stopped = true;
+          break;
+        }
+        pollfd data{fd, POLLIN, 0};
+        if (poll(&data, 1, 50) <= 0) continue;
+        char piece[4096];
+        const ssize_t n = read(fd, piece, std::min<std::size_t>(sizeof piece, stopat - got.size()));
+        if (n <= 0) {  // the device closed: all is through
+          stopped = true;
+          break;
+        }
+        got.append(piece, static_cast<std::size_t>(n));
+        lastread = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      }
+      while (!quit) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (fd >= 0) close(fd);
+    });
+
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+    std::vector<std::string> labels;
+    std::chrono::steady_clock::time_point cancelled;
+    QTimer teacher;
+    QObject::connect(&teacher, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      const std::string label = dialog->labelText().toStdString();
+      if (labels.empty() || labels.back() != label) labels.push_back(label);
+      if (c.reader == TReader::stopsandcancel && stopped &&
+          cancelled == std::chrono::steady_clock::time_point{}) {
+        cancelled = std::chrono::steady_clock::now();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+    });
+    teacher.start(10);
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    const bool printed = print(stream, "Quiz", error);
+    const auto end = std::chrono::steady_clock::now();
+    tick.stop();
+    teacher.stop();
+    // What the device took and the pipe still holds.
+    if (c.reader == TReader::readsall) {
+      EXPECT_TRUE(waitfor([&] { return stopped.load(); }, std::chrono::seconds(10))) << c.what;
+    }
+    quit = true;
+    slow.join();
+
+    EXPECT_EQ(printed, c.printed) << c.what << ": " << error;
+    const std::string device = "LPT1 (" + fifo.string() + ")";
+    EXPECT_EQ(error, *c.fault ? "Could not write to the printer " + device + ": " + c.fault : "")
+        << c.what;
+    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(end - start);
+    EXPECT_GE(ticks, ran.count() / 20 / 3) << c.what << ": the window's timer stood still";
+    ASSERT_GE(labels.size(), 2u) << c.what;
+    EXPECT_EQ(labels[0], "Waiting for the printer\u2026") << c.what;
+    EXPECT_EQ(labels[1], "Sending Quiz to the printer " + device) << c.what;
+    switch (c.reader) {
+      case TReader::readsall:
+        EXPECT_EQ(got, before + stream) << c.what;
+        break;
+      case TReader::stops: {
+        const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(end - lastread);
+        EXPECT_GE(quiet.count(), 4900) << c.what << ": counted from the last byte taken";
+        EXPECT_LE(quiet.count(), 6500) << c.what;
+        break;
+      }
+      case TReader::closes:
+      case TReader::stopsandcancel:
+        EXPECT_LT(end - (c.reader == TReader::closes ? lastread : cancelled),
+                  std::chrono::milliseconds(1500))
+            << c.what << ": at once";
+        break;
+    }
+  }
   unsetenv("KELVORA_LPT1");
 }

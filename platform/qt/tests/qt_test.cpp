@@ -29,9 +29,9 @@
 #include "platform/editwindow.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/qt/qttesting.h"
-#include "platform/qt/tests/qtenvironment.h"
-#include "platform/qt/tests/testqtplatform.h"
+#include "platform/qt/testing/qtenvironment.h"
+#include "platform/qt/testing/qttesting.h"
+#include "platform/qt/testing/testqtplatform.h"
 #include "shapes/resource.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +129,8 @@ const TemplateCase templates[] = {
     {"Addan", ion},
     {"Changecat", ion},
     {"Changean", ion},
+    {"chooseions", [](const char* n) { return std::make_unique<TDialog>(nullptr, n); }},
+    {"missesdlg", [](const char* n) { return std::make_unique<TNumberDialog>(nullptr, n); }},
     {"Mydialog",
      [](const char* n) {
        path = "*.quz";
@@ -203,6 +205,10 @@ TEST_P(Templates, BuildWithTheirControlsTextsPlacesAndTabOrder) {
           if (c.tabstop) focusable.push_back(widget);
           break;
         case TControlKind::listbox:
+          ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
+          focusable.push_back(widget);
+          break;
+        case TControlKind::checklist:
           ASSERT_NE(qobject_cast<QListWidget*>(widget), nullptr);
           focusable.push_back(widget);
           break;
@@ -317,6 +323,74 @@ TEST(QtMessageBox, ShowsTheButtonsOfItsFlagsAndReturnsTheOldAnswers) {
     EXPECT_EQ(messagebox(nullptr, "Make sure your printer is ready.", "Information", c.flags),
               c.answer)
         << c.flags;
+  }
+}
+
+// A box opened right after a window was shown, before that window has the keyboard (as the
+// Warning about a damaged quiz over the quiz window just opened): it stacks over that
+// window, and keeps the keyboard when a program window gets it late.
+TEST(QtMessageBox, StacksOverTheWindowJustShownAndKeepsTheKeyboard) {
+  TApp app;
+  app.start();
+  settle();
+  app.child->show(sw_shownormal);
+  QWidget* child = platform->widgetof(app.child);
+  QWidget* main = platform->widgetof(&app.main());
+  bool checked = false;
+  whenmodal([&](QWidget* box) {
+    EXPECT_EQ(box->parentWidget(), child);
+    for (QWidget* late : {main, child}) {
+      late->activateWindow();
+      settle();
+      EXPECT_EQ(QApplication::activeWindow(), box) << late->windowTitle().toStdString();
+    }
+    checked = true;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_EQ(messagebox(&app.main(), "Only part of the quiz file could be read.", "Warning", 48),
+            id_ok);
+  EXPECT_TRUE(checked);
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), child);
+}
+
+TEST(QtMessageBox, ShortensWhatIsTooLongInTheMiddleAndNeverExceedsTheScreen) {
+  std::string path = "/home/teacher";
+  while (path.size() < 4400) path += "/unit" + std::to_string(path.size());
+  path += "/kelvora.quz";
+  std::string lines = "line 1";
+  for (int i = 2; i <= 300; ++i) lines += "\nline " + std::to_string(i);
+  struct LongCase {
+    const char* what;
+    std::string text;
+    QString starts, ends;  // what the box keeps of the text's start and end
+  };
+  const LongCase cases[] = {
+      {"a path of 4,434 characters",
+       "The quiz file could not be opened; the quiz stays as it was.\n\n" + path +
+           " could not be read: No such file or directory.",
+       "The quiz file could not be opened; the quiz stays as it was.\n\n/home/teacher/unit",
+       "/kelvora.quz could not be read: No such file or directory."},
+      {"one word with no place to break", std::string(3000, 'x') + " ends here.", "xxxx",
+       "xxxx ends here."},
+      {"300 lines", lines, "line 1\nline 2\n", "\nline 299\nline 300"},
+  };
+  for (const LongCase& c : cases) {
+    whenmodal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_LE(box->frameGeometry().height(), screen.height()) << c.what;
+      EXPECT_LE(box->frameGeometry().width(), screen.width()) << c.what;
+      EXPECT_TRUE(box->text().startsWith(c.starts))
+          << c.what << ": " << box->text().left(200).toStdString();
+      EXPECT_TRUE(box->text().endsWith(c.ends))
+          << c.what << ": " << box->text().right(200).toStdString();
+      EXPECT_TRUE(box->text().contains(QChar(0x2026))) << c.what;
+      EXPECT_LT(box->text().size(), static_cast<qsizetype>(c.text.size())) << c.what;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(messagebox(nullptr, c.text, "Warning", 48), id_ok) << c.what;
   }
 }
 
@@ -663,13 +737,13 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   ASSERT_NE(bar, nullptr);
   QStringList top;
   for (QAction* a : bar->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Help"}));
+  EXPECT_EQ(top, (QStringList{"&Quiz", "&List", "&Practice", "&Selection", "&Help"}));
   QStringList quiz;
   for (QAction* a : bar->actions()[0]->menu()->actions())
     quiz << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(quiz, (QStringList{"&New", "&Open", "Answer &Key", "Class &Set", "&Print List", "-",
                                "&Exit...Alt-X"}));
-  bar->actions()[3]->menu()->actions()[0]->trigger();
+  bar->actions()[4]->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(w.helps, 1);
 }
@@ -964,4 +1038,46 @@ TEST(QtTesting, MenusPixelsAndHelpAsTheWindowShowsThem) {
   winhelp(&w, "WINHELP.HLP", help_Quit, 0);
   EXPECT_FALSE(qttesting::helpview("WINHELP.HLP"));
   EXPECT_TRUE(qttesting::helpviews().empty());
+}
+
+namespace {
+class TCheckListDialog : public TDialog {
+ public:
+  TCheckListDialog() : TDialog(nullptr, "CHOOSEIONS") {
+    oncommand(101, &TCheckListDialog::changed);
+  }
+  void changed(TMessage& msg) {
+    if (msg.lparam == lbn_checkchange) ++changes;
+  }
+  int changes = 0;
+};
+}  // namespace
+
+// A check-box list shows a formula's digits as subscripts (its accessible text keeps them
+// plain), Space checks and unchecks the current row once and tells the dialog, and the
+// program's own setting tells it nothing.
+TEST(QtDialog, ACheckListTogglesItsCurrentRowWithSpace) {
+  TCheckListDialog dialog;
+  dialog.setchecklist(
+      101, {{"  1  Sulfate  SO4  2-", 14, 3, false}, {"  2  Nitrate  NO3  1-", 14, 3, true}});
+  std::vector<bool> during;
+  whenmodal([&](QWidget* w) {
+    auto* list = control<QListWidget>(w, 101);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("  1  Sulfate  SO\u2084  2-"));
+    EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "  1  Sulfate  SO4  2-");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    during = dialog.getlistchecks(101);
+    dialog.setlistchecks(101, {false, false});
+    QTest::keyClick(list, Qt::Key_Space);
+    control<QPushButton>(w, 1)->click();
+  });
+  EXPECT_EQ(dialog.execute(), id_ok);
+  EXPECT_EQ(during, (std::vector<bool>{true, false}));
+  EXPECT_EQ(dialog.changes, 3);
+  EXPECT_EQ(dialog.getlistchecks(101), (std::vector<bool>{false, true})) << "kept after the run";
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/qttesting.h"
+#include "platform/qt/testing/qttesting.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,34 @@
+#pragma once
+// The emulated printer's pages in ink: one page on a QPainter, or a whole printout as PDF
+// bytes (the file kept in Printouts and the job a print system takes are both PDFs).
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPainter>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+#include "platform/escp.h"
+
+class TPrintProgress;
+
+// Where a sheet belongs in its printout; a printout of one page has none.
+struct TPageFooter {
+  QString document;
+  int page = 0, pages = 0;
+};
+
+// Draws one page: the printer's 8 by 11 inch grid centred on `area` (device pixels at
+// `dpi`), made smaller only where the area is smaller. Subscripts are smaller and lower in
+// their character cell, superscripts smaller and higher. Below the grid, on a printout of
+// more than one page, the footer: the document's name and "page N of M".
+void drawpage(QPainter& painter, const TPrintedPage& page, QSizeF area, qreal dpi,
+              const TPageFooter& footer = {});
+
+enum class TWritten { done, failed, cancelled };
+
+// The pages as a PDF titled `document` on `out`, laid out in the printable part of
+// `layout`, each page told to `progress` as it is drawn.
+TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const QString& document,
+                  const QPageLayout& layout, TPrintProgress& progress);
