@@ -64,9 +64,10 @@ TFont TQtFonts::create(const TLogFont& lf) {
   int pitch = lf.pitchandfamily & 0x0F;
   int family = lf.pitchandfamily & 0xF0;
   const char* name = "Liberation Sans";
-  // The large bold Swiss face (the practice window's) draws formulas a student must read
+  // The bold Swiss face (the practice window's large one) draws formulas a student must read
   // apart: in Liberation Sans capital I and small l are one bar ("AlI3" reads "All3"). B612
-  // (fonts-b612) gives l its tail and 0 a narrower oval than O.
+  // Bold (fonts-b612) gives l its tail and 0 a narrower oval than O. (Its regular weight is
+  // not asked for by name: fontconfig gives B612 Mono for it.)
   if (family == 0x20 && lf.weight >= 600 && QFontDatabase::hasFamily(legiblefamily))
     name = legiblefamily;
   if (pitch == 1 || family == 0x30) name = "Liberation Mono";
