@@ -2,8 +2,8 @@
 """Reads the running program through the accessibility bus, as a screen reader does, and
 drives it from the keyboard (xdotool): the main window's tables against the list files,
 the rows followed as the window scrolls, the limit dialog's named fields and buttons, and
-the practice window's question, answer (its text and caret events), verdict (announced by
-a change the reader hears where the student is) and score.
+the practice window's question, answer (its text and caret events), verdict (the reader is
+put on it, and it becomes the answer's description) and score.
 
     a11y_read.py PID CATIONDUMP ANIONDUMP   (dumps: kelvora-tool ions dump, one ion a line)
 """
@@ -230,6 +230,11 @@ if question and answer:
         said = verdict[0].name
         if "Your answer: Xy" not in said or "Correct answer: " + right not in said:
             fail(f"the verdict reads {said!r}")
+        # The reader is put on the verdict, which it then speaks, with the keyboard left
+        # where it was; and the verdict is the answer's description.
+        until("the reader put on the verdict", lambda: [
+            e for e in heard(kind="object:state-changed:focused", since=since)
+            if e.detail1 == 1 and e.name.startswith("You are incorrect!!")])
         until("the verdict announced on the answer", lambda: [
             e for e in heard(kind="object:property-change:accessible-description",
                              source=lambda s: s == answer, since=since)])
@@ -238,6 +243,12 @@ if question and answer:
             if e.name.startswith("You are incorrect!!")])
         if answer.description != said:
             fail(f"the answer's description is {answer.description!r}")
+    # Typing on puts the reader back on the answer.
+    since = len(events)
+    typed("N")
+    until("the reader back on the answer", lambda: [
+        e for e in heard(kind="object:state-changed:focused", source=lambda s: s == answer,
+                         since=since) if e.detail1 == 1])
     until("the score after one answer", lambda: [
         c for c in (panel.getChildAtIndex(i) for i in range(panel.childCount))
         if c.name == "Number correct: 0  out of: 1"])

@@ -130,12 +130,14 @@ class PartAccess : public QAccessibleInterface,
     const QRect shown(Surface->mapToGlobal(QPoint(0, 0)), Surface->size());
     if (!Surface->isVisible() || (!mine.isEmpty() && !shown.intersects(mine))) s.offscreen = true;
     if (!Surface->isVisible()) s.invisible = true;
+    const bool told = View->Verdict == Key;
     if (p->kind == TPartKind::answer) {
       s.editable = true;
       s.focusable = true;
-      s.focused = Surface->hasFocus();
+      s.focused = Surface->hasFocus() && !View->Verdict;
     } else {
       s.readOnly = true;
+      s.focused = told && Surface->hasFocus();
     }
     return s;
   }
@@ -178,6 +180,60 @@ class PartAccess : public QAccessibleInterface,
     return all.mid(start, end - start);
   }
   int characterCount() const override { return static_cast<int>(plain().size()); }
+  // A part is one line: a character, a word (blanks between), or the whole of it. Every
+  // offset gives an answer, also those before and past the end that readers ask for.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    const QString all = plain();
+    const int n = static_cast<int>(all.size());
+    if (offset == -2) offset = cursorPosition();  // the caret, as AT-SPI asks for it
+    *start = *end = std::clamp(offset, 0, n);
+    if (offset < 0 || offset > n || (offset == n && boundary == QAccessible::CharBoundary))
+      return {};
+    switch (boundary) {
+      case QAccessible::CharBoundary:
+        *start = offset;
+        *end = offset + 1;
+        break;
+      case QAccessible::WordBoundary: {
+        int from = std::min(offset, n - 1), to = from;
+        if (n == 0) return {};
+        while (from > 0 && all[from - 1] != ' ') --from;
+        while (to < n && all[to] != ' ') ++to;
+        while (to < n && all[to] == ' ') ++to;  // a word takes the blanks after it
+        *start = from;
+        *end = to;
+        break;
+      }
+      default:
+        *start = 0;
+        *end = n;
+    }
+    return all.mid(*start, *end - *start);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    if (offset == -2) offset = cursorPosition();
+    int s = 0, e = 0;
+    textAtOffset(offset, boundary, &s, &e);
+    if (s <= 0) {
+      *start = *end = 0;
+      return {};
+    }
+    return textAtOffset(s - 1, boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    if (offset == -2) offset = cursorPosition();
+    int s = 0, e = 0;
+    textAtOffset(offset, boundary, &s, &e);
+    const int n = characterCount();
+    if (e >= n || e <= s) {
+      *start = *end = n;
+      return {};
+    }
+    return textAtOffset(e, boundary, start, end);
+  }
   QRect characterRect(int offset) const override {
     // Its share of the part's width: the page knows the part, not each glyph.
     const QRect r = rect();
@@ -304,6 +360,11 @@ class PaintedAccess : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return View.title();
+    // The verdict as the window's description too: a reader on the window itself (not on
+    // the answer) hears it change.
+    if (t == QAccessible::Description)
+      for (const TReadPart& p : View.reading().parts)
+        if (p.kind == TPartKind::verdict) return textof(p);
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return static_cast<int>(parts().size()); }
@@ -328,6 +389,7 @@ class PaintedAccess : public QAccessibleWidget {
   }
   // Where a reader is: the answer being typed, else the row or line first in view.
   QAccessibleInterface* focusChild() const override {
+    if (View.Verdict && View.reading().find(*View.Verdict)) return partaccess(View, *View.Verdict);
     const TReadPart* at = nullptr;
     for (const TReadPart& p : View.reading().parts)
       if (p.kind == TPartKind::answer) at = &p;
@@ -414,6 +476,16 @@ void installpaintedaccess() {
   QAccessible::installFactory(paintedfactory);
 }
 
+void tellfocus(TQtPainted& view) {
+  QWidget* surface = view.surface();
+  if (!surface || !surface->hasFocus()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(surface);
+  if (QAccessibleInterface* at = iface ? iface->focusChild() : nullptr) {
+    QAccessibleEvent focus(at, QAccessible::Focus);
+    send(focus);
+  }
+}
+
 void tellaccess(TQtPainted& view, const TReading& before, const TReading& after, bool scrolled) {
   QWidget* surface = view.surface();
   if (!surface) return;
@@ -443,6 +515,7 @@ void tellaccess(TQtPainted& view, const TReading& before, const TReading& after,
     }
   }
   const TReadPart* verdict = nullptr;
+  const TReadPart* typed = nullptr;  // the answer, changed
   for (const TReadPart& p : after.parts) {
     const TReadPart* old = before.find(keyof(p));
     if (!old) {
@@ -450,11 +523,36 @@ void tellaccess(TQtPainted& view, const TReading& before, const TReading& after,
       send(made);
     }
     if (p.kind == TPartKind::verdict && (!old || old->text != p.text)) verdict = &p;
+    if (p.kind == TPartKind::answer && old && old->text != p.text) typed = &p;
     tellpart(view, old, p);
   }
   // The verdict is spoken where the student is: it becomes the answer's description, and
   // a reader speaks the description of the object it follows when that changes.
+  // A new judgement (the count tried moved on) is told also when it reads as the last one.
+  const TReadPart* scorebefore = before.find({TPartKind::score, -1, 0, 0, 0});
+  const TReadPart* scoreafter = after.find({TPartKind::score, -1, 0, 0, 0});
+  if (!verdict && scorebefore && scoreafter && scorebefore->most != scoreafter->most)
+    for (const TReadPart& p : after.parts)
+      if (p.kind == TPartKind::verdict) verdict = &p;
+  // The student typed on after a verdict: the reader goes back to the answer.
+  if (typed && view.Verdict && !verdict) {
+    view.Verdict.reset();
+    if (surface->hasFocus()) {
+      QAccessibleEvent focus(partaccess(view, keyof(*typed)), QAccessible::Focus);
+      send(focus);
+    }
+  }
+  if (!verdict && view.Verdict && !after.find(*view.Verdict)) view.Verdict.reset();
   if (verdict) {
+    // Put where the reader is, it is spoken whole: a reader presents the object it is
+    // moved to (a name or description change alone is not spoken by every reader).
+    if (surface->hasFocus()) {
+      view.Verdict = keyof(*verdict);
+      QAccessibleEvent focus(partaccess(view, *view.Verdict), QAccessible::Focus);
+      send(focus);
+    }
+    QAccessibleEvent window(surface, QAccessible::DescriptionChanged);
+    send(window);
     for (const TReadPart& p : after.parts)
       if (p.kind == TPartKind::answer) {
         auto* answer = static_cast<PartAccess*>(partaccess(view, keyof(p)));

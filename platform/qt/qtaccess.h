@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/reading.h"
 
@@ -28,6 +29,9 @@ class TQtPainted {
 
   // The accessible interfaces made for the parts, by part; freed with the surface.
   std::map<TPartKey, unsigned> Parts;
+  // A verdict that just appeared is where the reader is put, so that it is spoken, until the
+  // student types again; then the reader is back on the answer.
+  std::optional<TPartKey> Verdict;
   void forgetparts();
 };
 
@@ -40,6 +44,10 @@ void setreaderlistener(std::function<void(QAccessibleEvent*)> listener);
 
 // Installs the factory that gives painted windows their interfaces (once).
 void installpaintedaccess();
+
+// The client area got the keyboard: a reader is put on the part the student works in (the
+// answer being typed, the row or line first in view), as a list puts it on its current item.
+void tellfocus(TQtPainted& view);
 
 // Tells a reader what changed between two readings of `view`: texts, the answer typed
 // (insertions, removals, the caret), a verdict (a name and description change it follows),

@@ -85,6 +85,7 @@ class ClientWidget : public QWidget, public TQtPainted {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   // Null once the window is destroyed: the widget itself goes later, and a handler may
   // destroy the window in the middle of an event.
   TQtWindowPeer* Peer;
@@ -653,6 +654,16 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
   TWindow& w = Peer->Window;
   if (!w.Scroller) return;
   w.Scroller->wheel(event->angleDelta().y());
+}
+
+void ClientWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!readerlistening()) return;
+  // After the toolkit's own word that the area has the keyboard.
+  QPointer<ClientWidget> self(this);
+  later(this, [self] {
+    if (self && self->Peer) tellfocus(*self);
+  });
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {

@@ -300,6 +300,38 @@ TEST_F(Listening, EachKeystrokeIsATextChangeWithItsCaretAndAVerdictIsToldWhereTh
     EXPECT_EQ(answer->textInterface()->text(0, -1), QString::fromStdString(step.typed));
     EXPECT_EQ(answer->textInterface()->cursorPosition(), static_cast<int>(step.typed.size()));
   }
+  // A reader reads by word, line and sentence too, of an empty answer as of a typed one.
+  // Offsets before, at and past the end come back (a reader asks for the caret's, -1 and
+  // the length among them).
+  for (const std::string typed : {"", "Xy", "Fe2(SO4)3 x"}) {
+    w.answered(typed);
+    QAccessibleTextInterface* text = answer->textInterface();
+    const int n = static_cast<int>(typed.size());
+    for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                          QAccessible::SentenceBoundary, QAccessible::LineBoundary,
+                          QAccessible::NoBoundary}) {
+      for (int offset : {-2, -1, 0, n, n + 1}) {
+        int start = -1, end = -1;
+        const QString at = text->textAtOffset(offset, boundary, &start, &end);
+        EXPECT_LE(at.size(), n) << typed << " " << boundary << " " << offset;
+        text->textBeforeOffset(offset, boundary, &start, &end);
+        text->textAfterOffset(offset, boundary, &start, &end);
+        text->characterRect(offset);
+      }
+    }
+    EXPECT_EQ(text->text(0, -1), QString::fromStdString(typed));
+  }
+  {
+    QAccessibleTextInterface* text = answer->textInterface();
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(3, QAccessible::WordBoundary, &start, &end), "Fe2(SO4)3 ");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 10));
+    EXPECT_EQ(text->textAfterOffset(3, QAccessible::WordBoundary, &start, &end), "x");
+    EXPECT_EQ(text->textBeforeOffset(10, QAccessible::WordBoundary, &start, &end), "Fe2(SO4)3 ");
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), "");  // the caret, at the end
+    EXPECT_EQ(text->textAtOffset(4, QAccessible::LineBoundary, &start, &end), "Fe2(SO4)3 x");
+  }
+  w.answered("Xy");
   // A repaint that changed nothing tells nothing.
   heard.clear();
   w.answered("Xy");
@@ -314,10 +346,19 @@ TEST_F(Listening, EachKeystrokeIsATextChangeWithItsCaretAndAVerdictIsToldWhereTh
   EXPECT_EQ(verdict->role(), QAccessible::StaticText);
   const QString said = "You are incorrect!!  NaCl Correct answer: NaCl";
   EXPECT_EQ(verdict->text(QAccessible::Name), said);
+  // Told on the answer, where the reader is, and on the window, for a reader left there.
   std::vector<THeard> described = heardof(QAccessible::DescriptionChanged);
-  ASSERT_EQ(described.size(), 1u);
+  ASSERT_EQ(described.size(), 2u);
   EXPECT_EQ(answer->text(QAccessible::Description), said);
+  EXPECT_EQ(pane->text(QAccessible::Description), said);
   EXPECT_EQ(heardof(QAccessible::ObjectCreated).size(), 1u);
+  // The reader is put on the verdict, which it then speaks; the keyboard stays where it was.
+  ASSERT_FALSE(heardof(QAccessible::Focus).empty());
+  EXPECT_EQ(heardof(QAccessible::Focus).back().name, said);
+  EXPECT_EQ(pane->focusChild(), verdict);
+  EXPECT_TRUE(verdict->state().focused);
+  EXPECT_FALSE(answer->state().focused);
+  EXPECT_TRUE(client(w)->hasFocus());
   QAccessibleInterface* score = pane->child(pane->childCount() - 1);
   EXPECT_EQ(score->text(QAccessible::Name), "Number correct: 0  out of: 1");
   ASSERT_NE(score->valueInterface(), nullptr);
@@ -325,13 +366,29 @@ TEST_F(Listening, EachKeystrokeIsATextChangeWithItsCaretAndAVerdictIsToldWhereTh
   EXPECT_EQ(score->valueInterface()->maximumValue().toInt(), 1);
   EXPECT_FALSE(heardof(QAccessible::ValueChanged).empty());
 
-  // The same verdict again (a second wrong answer) is told again only when it differs.
+  // Typing on puts the reader back on the answer.
   heard.clear();
-  w.verdict = "You are correct!!";
-  w.right = w.tried = 2;
-  w.answered("");
-  ASSERT_EQ(heardof(QAccessible::DescriptionChanged).size(), 1u);
-  EXPECT_EQ(answer->text(QAccessible::Description), "You are correct!! Correct answer: NaCl");
+  w.answered("N");
+  ASSERT_FALSE(heardof(QAccessible::Focus).empty());
+  EXPECT_EQ(heardof(QAccessible::Focus).back().name, "Your answer");
+  EXPECT_EQ(pane->focusChild(), answer);
+
+  // The next judgement is told, also one that reads as the last did.
+  struct TJudged {
+    std::string verdict;
+    int right, tried;
+  };
+  for (const TJudged& j : {TJudged{"You are correct!!", 1, 2}, TJudged{"You are correct!!", 2, 3}}) {
+    heard.clear();
+    w.verdict = j.verdict;
+    w.right = j.right;
+    w.tried = j.tried;
+    w.answered("");
+    ASSERT_EQ(heardof(QAccessible::DescriptionChanged).size(), 2u) << j.tried;
+    ASSERT_FALSE(heardof(QAccessible::Focus).empty()) << j.tried;
+    EXPECT_EQ(heardof(QAccessible::Focus).back().name, "You are correct!! Correct answer: NaCl");
+    w.answered("N");
+  }
 }
 
 // Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0: the steps, their ends, and what is kept.
