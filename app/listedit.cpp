@@ -123,6 +123,12 @@ bool TSymbolWindow::keeplists() {
   if (!lists.dirty()) return true;
   const TListResult saved = lists.retrysave();
   if (saved.status) return true;
+  if (!lists.dirty()) {
+    // Saved, but another program's change left a change of this run unmade: the window
+    // stays, showing what the files hold, so the teacher may make it again before quitting.
+    listchanged(saved);
+    return false;
+  }
   if (saved.reread) {
     // Read again on the way out: the window shows what was read, should the user stay.
     TListResult shown = saved;
@@ -131,5 +137,7 @@ bool TSymbolWindow::keeplists() {
   }
   const std::string question = "The lists hold changes that could not be saved (" +
                                saved.status.message() + "). Quit and lose them?";
-  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion) == id_yes;
+  // Enter keeps the changes: losing them takes a deliberate Yes.
+  return messagebox(this, question, "Information", mb_yesno | mb_iconquestion | mb_defbutton2) ==
+         id_yes;
 }

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <numeric>
 
-namespace {
-
-// A charge as a size; the lists never hold 0, but a stray one must not divide by zero.
 int chargesize(int charge) {
   int size = std::abs(charge);
   return size == 0 ? 1 : size;
 }
+
+namespace {
 
 std::string_view uptozero(std::string_view text) {
   return text.substr(0, text.find('\0'));

@@ -14,6 +14,8 @@ inline constexpr std::size_t maxcompoundname = 41;  // two 20-character names an
 bool iscapital(char c);
 // More than one character of a symbol, up to a zero, in the `capitals` set: NH4, SO4, Hg2, O2.
 bool polyatomic(std::string_view symbol);
+// A charge as a size; the lists never hold 0, but a stray one must not divide by zero.
+int chargesize(int charge);
 
 // The charges crossed and reduced; a polyatomic symbol in parentheses when a count follows
 // it, a symbol holding parentheses (a complex ion) always in square brackets, and a symbol

@@ -80,7 +80,8 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     const TStreamRec* wanted = findtype(itemtype);
     auto kept = out->items.begin();
     for (auto& item : out->items) {
-      if (!wanted || typeid(*item) != *wanted->VmtLink) {
+      const TObject& object = *item;  // read apart, so typeid's operand has no side effect
+      if (!wanted || typeid(object) != *wanted->VmtLink) {
         ++othertype;
         continue;
       }

@@ -408,7 +408,12 @@ TListResult TIonLists::retrysave() {
   TSaveRun run = flush(0);
   TListResult result{{}, TStatus::success()};
   result.reread = run.other[0] || run.other[1];
-  if (!dirty()) return result;
+  if (!dirty()) {
+    // Saved, but a change could no longer be made on what another program left: say what
+    // the files now hold, as the commands do.
+    if (run.lost) result.status = told(run);
+    return result;
+  }
   std::string why;
   for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
   result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
@@ -496,7 +501,9 @@ void TIonLists::pend(const TIonEdit& done, bool undoing, unsigned id) {
   }
 }
 
-std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why) {
+std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std::string& why,
+                                        bool& lost) {
+  lost = false;
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
   const std::string side(kindname(done.side));
@@ -513,6 +520,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
+        lost = true;
         why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
                           "undo."
                         : "Your new ion, " + described(ion) + ", was not added: the " + side +
@@ -532,10 +540,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.before;
       const int there = locate(done.side, ion, done.index);
       if (there < 0 || copiesof(done.side, ion) <= p.copies) {
-        why = p.undoing ? "What the Undo would do is already so in the lists as read."
-                        : "The " + side + " list as read no longer holds " + described(ion) +
-                              " with charge " + std::to_string(ion.charge) +
-                              ", so there was nothing to delete.";
+        // One of two equal ions deleted here and the other there: the list still holds it.
+        why = p.undoing   ? "What the Undo would do is already so in the lists as read."
+              : there < 0 ? "The " + side + " list as read no longer holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                ", so there was nothing to delete."
+                          : "The " + side + " list as read holds " + described(ion) +
+                                " with charge " + std::to_string(ion.charge) +
+                                " no more often than your Delete left it, so it was not deleted "
+                                "again.";
         return std::nullopt;
       }
       again.index = there;
@@ -559,6 +572,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                                 described(to) + ".";
           return std::nullopt;
         }
+        lost = true;
         why = p.undoing
                   ? "The Undo was not made, as the lists are no longer the ones it would "
                     "undo."
@@ -580,6 +594,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   if (p.undoing) {
     // The order an undone Sort gives back fits only the list it was taken from.
     if (listchanged) {
+      lost = true;
       why = "The Undo was not made, as the lists are no longer the ones it would undo.";
       return std::nullopt;
     }
@@ -661,7 +676,9 @@ TIonLists::TSaveRun TIonLists::flush(unsigned id) {
       unsaved[s].clear();
       for (const TPending& p : pending) {
         std::string why;
-        std::optional<TIonEdit> again = redo(p, listchanged, why);
+        bool lost = false;
+        std::optional<TIonEdit> again = redo(p, listchanged, why, lost);
+        run.lost |= lost;
         if (!why.empty() &&
             std::find(run.outcome.begin(), run.outcome.end(), why) == run.outcome.end())
           run.outcome.push_back(why);

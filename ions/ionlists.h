@@ -119,8 +119,9 @@ class TIonLists {
   // True while a list holds a change that its file does not (its save failed).
   bool dirty() const;
   // Tries once more to save every list that holds such a change, with the same reread as
-  // the commands. Success when the files now hold the lists; else a failure whose message
-  // says, in the words of the failed saves, why not.
+  // the commands. Success when the files now hold the lists and every change; else a
+  // failure: while dirty(), one whose message says, in the words of the failed saves, why
+  // not; once saved, the reread's warning of a change that could no longer be made.
   TListResult retrysave();
 
   // The changes of this run that can still be taken back, the last first: at most
@@ -167,6 +168,7 @@ class TIonLists {
     std::vector<std::string> outcome;    // what became of our changes, in sentences
     std::optional<TIonEdit> made[2];     // the command's edit as made again, per list
     bool dropped = false;                // the command's edit was not made again
+    bool lost = false;                   // a change could not be made again at all
   };
 
   static int sideindex(TIonSide side) { return side == TIonSide::cation ? 0 : 1; }
@@ -184,8 +186,10 @@ class TIonLists {
   // A change to be saved, in the lists of changes that their files lack.
   void pend(const TIonEdit& edit, bool undoing, unsigned id);
   // The pending change made again on a list that was read again; nullopt with a sentence
-  // saying why it needs no making or cannot be made.
-  std::optional<TIonEdit> redo(const TPending& pending, bool listchanged, std::string& why);
+  // saying why it needs no making or cannot be made (then `lost`: it is in neither the
+  // lists nor the files).
+  std::optional<TIonEdit> redo(const TPending& pending, bool listchanged, std::string& why,
+                               bool& lost);
   // Saves every list with changes its file lacks, rereading after a refusal (three tries).
   TSaveRun flush(unsigned id);
   // After a list was read again: the history keeps what still applies to it.

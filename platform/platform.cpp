@@ -26,7 +26,9 @@ TPlatform& TPlatform::current() {
   return *Current;
 }
 
-TMessageBoxButtons messageboxbuttons(unsigned flags) {
+namespace {
+
+TMessageBoxButtons buttonsof(unsigned flags) {
   switch (flags & 0x0F) {
     case 1:
       return {{id_ok, id_cancel}, 2, id_cancel};
@@ -41,6 +43,15 @@ TMessageBoxButtons messageboxbuttons(unsigned flags) {
     default:
       return {{id_ok}, 1, id_ok};
   }
+}
+
+}  // namespace
+
+TMessageBoxButtons messageboxbuttons(unsigned flags) {
+  TMessageBoxButtons b = buttonsof(flags);
+  const bool second = (flags & mb_defbutton2) != 0 && b.count > 1;
+  b.preferred = b.answers[second ? 1 : 0];
+  return b;
 }
 
 bool TMessageBoxButtons::gives(int answer) const {

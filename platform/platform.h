@@ -36,6 +36,8 @@ inline constexpr unsigned mb_yesno = 0x04;
 inline constexpr unsigned mb_iconquestion = 0x20;
 inline constexpr unsigned mb_iconexclamation = 0x30;
 inline constexpr unsigned mb_iconinformation = 0x40;
+// The second button is the default, the one Enter presses: for a question whose Yes loses work.
+inline constexpr unsigned mb_defbutton2 = 0x100;
 // Answers are id_ok 1, id_cancel 2, id_yes 6, id_no 7 (below).
 
 // Button ids, also the answers of message boxes.
@@ -45,12 +47,14 @@ inline constexpr int id_yes = 6;
 inline constexpr int id_no = 7;
 
 // The buttons a message box's flags show, left to right, each as the answer it gives (3
-// Abort, 4 Retry, 5 Ignore besides the four above); the first is the default. `closed` is
-// the answer when the box is closed without a button: Cancel where there is one.
+// Abort, 4 Retry, 5 Ignore besides the four above). `preferred` is the default: the first,
+// or the second with mb_defbutton2. `closed` is the answer when the box is closed without a
+// button: Cancel where there is one.
 struct TMessageBoxButtons {
   std::array<int, 3> answers{};
   std::size_t count = 0;
   int closed = 0;
+  int preferred = 0;
   std::span<const int> buttons() const { return {answers.data(), count}; }
   bool gives(int answer) const;
 };

@@ -36,11 +36,6 @@ std::string capitalized(std::string text) {
   return text;
 }
 
-int chargesize(int charge) {
-  const int size = std::abs(charge);
-  return size == 0 ? 1 : size;
-}
-
 std::string chargetext(int charge, char sign) {
   return std::to_string(chargesize(charge)) + sign;
 }

@@ -138,7 +138,7 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   std::string old;
   if (int err = readall(*log, old)) {
     log->close(false);
-    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   }
   std::string bytes;
   if (old.empty()) {
@@ -146,7 +146,8 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   } else if (afterheader(old) == std::string::npos) {
     log->close(false);
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                            std::string(resultsheader) + "\" with tabs): nothing was added");
+                                std::string(resultsheader) + "\" with tabs): nothing was added",
+                            0, file);
   } else if (old.back() != '\n') {
     bytes = "\n";  // ends a line that an append cut short
   }
@@ -167,15 +168,16 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
   const std::string name = file.string();
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   std::string text;
   err = readall(*in, text);
   in->close(false);
-  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err);
+  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                            std::string(resultsheader) + "\" with tabs)");
+                                std::string(resultsheader) + "\" with tabs)",
+                            0, file);
 
   std::vector<std::string> lines = splitby(std::string_view(text).substr(start), "\n");
   if (!lines.empty() && lines.back().empty()) lines.pop_back();

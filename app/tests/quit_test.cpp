@@ -101,7 +101,7 @@ TEST_P(Quitting, StillFullTheUserChoosesToQuitOrStay) {
   ASSERT_EQ(screen.messageboxes.size(), 1u);
   EXPECT_EQ(screen.messageboxes[0].text, question());
   EXPECT_EQ(screen.messageboxes[0].caption, "Information");
-  EXPECT_EQ(screen.messageboxes[0].flags, 36u);
+  EXPECT_EQ(screen.messageboxes[0].flags, 36u | mb_defbutton2) << "Enter keeps the changes";
   EXPECT_FALSE(screen.state(w).destroyed);
   EXPECT_FALSE(screen.quitposted());
   EXPECT_EQ(w.ionlists().cations().Count(), 4);
@@ -146,6 +146,46 @@ TEST_P(Quitting, AFileChangedMeanwhileIsReadAgainBeforeTheChangeIsSaved) {
   std::vector<TIonRow> rows = withlithium();
   rows.push_back({"barium", "Ba", 2});
   EXPECT_EQ(readbytes(catfile()), listbytes(rows)) << "lithium once, barium kept";
+}
+
+// The save on the way out finds that another program removed the ion of the unsaved Change:
+// nothing is left to save, but the change is lost, so the window stays and says so; the next
+// way out ends the program.
+TEST_P(Quitting, AChangeThatCanNoLongerBeMadeIsToldAndTheWindowStays) {
+  writelists(somecations, someanions);
+  app = std::make_unique<TFullDiskApp>(dir, files);
+  app->start();
+  TSymbolWindow& w = app->main();
+  files.diskspace = 0;
+  screen.answerdialog(TScriptedPlatform::ok({{101, "1"}}));
+  screen.answerdialog(TScriptedPlatform::ok({{101, "lithium"}, {102, "Li"}, {103, "1"}}));
+  screen.answermessagebox(id_ok);
+  screen.choosemenu(w, cmchange);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  ASSERT_NE(screen.messageboxes[0].text.find("the disk is full"), std::string::npos);
+  screen.messageboxes.clear();
+  files.diskspace = -1;
+  {
+    TIonLists other(dir, defaultfilesystem());
+    ASSERT_TRUE(other.remove(TIonSide::cation, 0).status);
+  }
+  std::vector<TIonRow> left(somecations.begin() + 1, somecations.end());
+
+  screen.answermessagebox(id_ok);
+  GetParam().quit(screen, w);
+  ASSERT_EQ(screen.messageboxes.size(), 1u);
+  EXPECT_EQ(screen.messageboxes[0].caption, "Warning");
+  EXPECT_NE(screen.messageboxes[0].text.find("Your change was not made"), std::string::npos)
+      << screen.messageboxes[0].text;
+  EXPECT_FALSE(screen.state(w).destroyed);
+  EXPECT_FALSE(screen.quitposted());
+  EXPECT_EQ(w.ionlists().cations().Count(), static_cast<int>(left.size())) << "as read";
+  EXPECT_EQ(readbytes(catfile()), listbytes(left));
+
+  screen.post([&] { GetParam().quit(screen, w); });
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_TRUE(screen.quitposted());
+  EXPECT_EQ(screen.messageboxes.size(), 1u) << "nothing more asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, Quitting, ::testing::ValuesIn(waysout),

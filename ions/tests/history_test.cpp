@@ -414,6 +414,30 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
   }
 }
 
+// Of two equal ions, each program deletes one: the list as read still holds the ion, as
+// often as this program's Delete left it, and the warning says so rather than that it is gone.
+TEST_F(ListHistory, ADeleteOfOneOfTwoEqualIonsMetByAnotherIsNotMadeTwice) {
+  {
+    TIonLists seed(dir, defaultfilesystem());
+    ASSERT_TRUE(seed.add(TIonSide::cation, {"sodium", "Na", "1"}, {.duplicate = true}).status);
+  }
+  TIonLists mine(dir, defaultfilesystem());
+  {
+    TIonLists other(dir, defaultfilesystem());
+    ASSERT_TRUE(other.remove(TIonSide::cation, 0).status);
+  }
+  TListResult r = mine.remove(TIonSide::cation, 2);
+  EXPECT_TRUE(r.reread);
+  EXPECT_FALSE(r.changed());
+  EXPECT_EQ(r.status.message(),
+            "The cation list file " + cat().string() +
+                " was changed by another program after this program read it. The lists were "
+                "read again from the files. The cation list as read holds sodium (Na) with "
+                "charge 1 no more often than your Delete left it, so it was not deleted again.");
+  EXPECT_EQ(storedcations(), (std::vector<std::string>{"calcium", "sodium"}));
+  EXPECT_EQ(names(mine.cations()), (std::vector<std::string>{"calcium", "sodium"}));
+}
+
 // kelvora-tool, run as a user runs it, rewrites the cation list under a program that holds it.
 TEST_F(ListHistory, TheToolRewritingAListIsNotOverwritten) {
   TIonLists lists(dir, defaultfilesystem());

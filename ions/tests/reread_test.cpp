@@ -196,6 +196,33 @@ TEST_F(Reread, AFailedSaveIsTriedAgainOnRequest) {
   EXPECT_EQ(lists.undoable(), 1u);
 }
 
+// A change whose save failed and whose ion another program then removed: the retry saves
+// the lists as read and says that the change could not be made, rather than that all is
+// saved.
+TEST_F(Reread, ARetryThatCanNoLongerMakeTheChangeSaysSo) {
+  TFaultyFileSystem files;
+  TIonLists lists(dir, files);
+  files.diskspace = 0;
+  ASSERT_FALSE(lists.change(TIonSide::cation, 0, {"lithium", "Li", "1"}).status);
+  {
+    TIonLists other(dir, defaultfilesystem());
+    ASSERT_TRUE(other.remove(TIonSide::cation, 0).status);  // sodium
+  }
+  files.diskspace = -1;
+  TListResult r = lists.retrysave();
+  EXPECT_FALSE(lists.dirty());
+  EXPECT_TRUE(r.reread);
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(r.status.message(),
+            "The cation list file " + cat().string() +
+                " was changed by another program after this program read it. The lists were "
+                "read again from the files. Your change was not made, as the cation list as "
+                "read no longer holds sodium (Na) with charge 1: look at the lists and make it "
+                "again if it is still wanted.");
+  EXPECT_EQ(stored(TIonSide::cation), std::vector<std::string>{"calcium"});
+  EXPECT_EQ(names(lists.cations()), std::vector<std::string>{"calcium"});
+}
+
 // A failure of one list's file carries that file, so the lists need not look for it in the
 // words; the other file is not touched.
 TEST_F(Reread, AListFilesFailureNamesItsFile) {

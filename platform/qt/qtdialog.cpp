@@ -553,7 +553,7 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
   QMessageBox::StandardButtons all;
   for (int answer : shown.buttons()) all |= standard(answer);
   box.setStandardButtons(all);
-  box.setDefaultButton(standard(shown.buttons().front()));
+  box.setDefaultButton(standard(shown.preferred));
   if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
   entermodal();
   runmodal(box);

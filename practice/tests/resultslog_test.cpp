@@ -105,9 +105,12 @@ TEST_F(ResultsLog, AForeignOrDamagedFileIsNeverWritten) {
     EXPECT_EQ(status.message(), log().string() + " is not a results log (its first line is not \"" +
                                     header.substr(0, header.size() - 1) +
                                     "\" with tabs): nothing was added");
+    EXPECT_EQ(status.file(), log());
     EXPECT_EQ(contents(), text);
     TResultsLog read;
-    EXPECT_FALSE(readresults(log(), read, defaultfilesystem()).ok());
+    const TStatus reread = readresults(log(), read, defaultfilesystem());
+    EXPECT_FALSE(reread.ok());
+    EXPECT_EQ(reread.file(), log());
   }
 }
 

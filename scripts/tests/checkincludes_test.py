@@ -12,10 +12,10 @@ import textwrap
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
+found = importlib.util.spec_from_file_location(
     "checkincludes", os.path.join(HERE, "..", "checkincludes.py"))
-checkincludes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(checkincludes)
+checkincludes = importlib.util.module_from_spec(found)
+found.loader.exec_module(checkincludes)
 
 DRAWING = """\
 # rooms

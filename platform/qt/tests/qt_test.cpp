@@ -326,6 +326,25 @@ TEST(QtMessageBox, ShowsTheButtonsOfItsFlagsAndReturnsTheOldAnswers) {
   }
 }
 
+// Enter presses the default: the first button, or the second with mb_defbutton2, for a
+// question whose Yes loses work.
+TEST(QtMessageBox, EnterPressesTheFirstButtonOrTheSecondWhenItIsTheDefault) {
+  const struct {
+    unsigned flags;
+    int answer;
+  } cases[] = {
+      {36, id_yes},
+      {36 | mb_defbutton2, id_no},
+      {33 | mb_defbutton2, id_cancel},
+      {48 | mb_defbutton2, id_ok},  // a box of one button keeps it
+  };
+  for (const auto& c : cases) {
+    whenmodal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(messagebox(nullptr, "Quit and lose them?", "Information", c.flags), c.answer)
+        << c.flags;
+  }
+}
+
 // A box opened right after a window was shown, before that window has the keyboard (as the
 // Warning about a damaged quiz over the quiz window just opened): it stacks over that
 // window, and keeps the keyboard when a program window gets it late.
