@@ -13,6 +13,9 @@
 #include "ions/paintions.h"
 #include "platform/reading.h"
 #include "practice/paintpractice.h"
+#include "quiz/paintquiz.h"
+#include "quiz/printquiz.h"
+#include "quiz/quiz.h"
 
 namespace {
 // 8 x 13 pixels a character, in every font.
@@ -113,5 +116,25 @@ TEST(Reading, TheListsAreTwoTablesOfNumberNameSymbolAndChargeWhereTheyAreDrawn) 
   EXPECT_EQ(symbol->place.right - symbol->place.left, 3 * 8);
   EXPECT_GT(symbol->place.bottom - symbol->place.top, 13);
   EXPECT_EQ(r.cell(1, 0, 1)->place.top + 17, r.cell(1, 1, 1)->place.top);
+}
+// A quiz reads as its lines: the heading's as written, each question with its number and
+// its formula's digits in line, a blank line as an empty one.
+TEST(Reading, AQuizIsItsLinesWithTheQuestionsNumbered) {
+  TCollection quiz(10, 5);
+  ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("Chemistry Quiz", false)));
+  ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("", false)));
+  ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("Fe2(SO4)3 ______", true)));
+  ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("Sodium Chloride ______", true)));
+  TCells measure;
+  TReadingCanvas reader(measure);
+  paintquiz(reader, quiz);
+  const TReading r = reader.take();
+  const std::vector<std::pair<TPartKind, std::string>> expected = {
+      {TPartKind::line, "Chemistry Quiz"},
+      {TPartKind::line, ""},
+      {TPartKind::line, questionnumber(1) + "Fe2(SO4)3 ______"},
+      {TPartKind::line, questionnumber(2) + "Sodium Chloride ______"}};
+  EXPECT_EQ(parts(r), expected);
+  EXPECT_EQ(r.find({TPartKind::line, -1, 3, 0, 0})->place.top, quizmargin + 3 * 13);
 }
 }  // namespace
