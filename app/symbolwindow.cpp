@@ -20,6 +20,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   const TExtent titles = fontextent(TFont::ansifixed, columntitles);
   Attr.W = 15 + titles.width + 15;
   Attr.H = 35 + 25 * (titles.height + 4);
+  Attr.Name = "main";
   choice.choice[0] = 1;
   choice.choice[1] = 0;
   // The heading editor, the quiz window and the practice window are made when first opened.

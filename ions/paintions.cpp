@@ -19,14 +19,19 @@ struct TListPainter {
   int ink = 0;  // the bottom of the lowest text a whole paint draws
 
   void printit(int count, int y, const Tion& ion) {
+    const int row = count - 1;
     std::string number = std::to_string(count);
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 0, .name = "Number"});
     dc.textout(0, y, number);
     // A number too wide for the number column (1000 and on) pushes its row's name right
     // rather than being cut: a cut number would name another ion.
     int numberwidth = dc.textextent(number).width;
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 1, .name = "Name"});
     dc.textout(std::max(namex, numberwidth + 1), y, ion.name);
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 2, .name = "Symbol"});
     drawsubscripted(dc, W, y, ion.symbol, subscriptdigits, listlowering);
     std::string charge = std::to_string(ion.charge) + (positive ? "+" : "-");
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 3, .name = "Charge"});
     dc.textout(2 * W, y, charge);
   }
 
@@ -46,7 +51,8 @@ struct TListPainter {
     }
     yposition += list.Count() * pitch;
   }
-  void heading(int x, int y, std::string_view text) {
+  void heading(int x, int y, std::string_view text, TPartKind kind = TPartKind::heading) {
+    dc.mark({.kind = kind});
     dc.textout(x, y, text);
     ink = std::max(ink, y + H);
   }
@@ -59,13 +65,15 @@ int paintionlists(TCanvas& dc, const TCollection& cations, const TCollection& an
   TListPainter p{dc, total.width, total.height, dc.paintrect()};
   p.positive = true;
   p.heading(20, 5, "Cations:");
-  p.heading(15, 20, columntitles);
+  p.heading(15, 20, columntitles, TPartKind::none);  // the table's columns say it
+  dc.mark({.kind = TPartKind::table, .name = "Cations"});
   p.yposition = 35;
   p.printall(cations);
   p.yposition += 2 * p.H;
   p.heading(20, p.yposition, "Anions:");
   p.yposition += 15;
-  p.heading(15, p.yposition, columntitles);
+  p.heading(15, p.yposition, columntitles, TPartKind::none);
+  dc.mark({.kind = TPartKind::table, .name = "Anions"});
   p.yposition += 15;
   p.positive = false;
   p.printall(anions);

@@ -142,6 +142,9 @@ struct TWindowAttr {
   // A main window shows at the size and place it had when it last closed, where the
   // backend remembers them.
   int W = 0, H = 0;
+  // The window's name among the settings the backend keeps for it (its zoom: Ctrl++,
+  // Ctrl+-, Ctrl+0); "" for none, and the window keeps today's size of everything.
+  std::string Name;
 };
 
 // What getwindowclass() may change.

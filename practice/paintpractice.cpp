@@ -102,6 +102,8 @@ void painthint(TCanvas& dc, int x, std::string_view sentence, int width, TFont s
     hintline(dc, x, hinty, sentence, practicelowering, true);
     return;
   }
+  // A reader gets the whole sentence, not the lines cut to fit.
+  dc.mark({.kind = TPartKind::verdict, .text = sentence});
   const int bigheight = std::max(1, dc.textextent("X").height);
   const TFont big = dc.selectfont(smaller);
   const int height = std::max(1, dc.textextent("X").height);
@@ -124,6 +126,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   const TFont previous = dc.selectfont(bigfont);
   dc.settextcolor(verdictcolor);
   if (const std::optional<TVerdict>& verdict = view.verdict) {
+    dc.mark({.kind = TPartKind::verdict});
     if (verdict->right) {
       dc.textout(20, 10, "You are correct!!");
       painthint(dc, 20, verdict->note, width, previous);
@@ -141,6 +144,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   }
 
   const bool name = view.question.asked == TAsked::name;
+  dc.mark({.kind = TPartKind::question});
   dc.settextcolor(promptcolor);
   if (name) {
     dc.textout(20, prompty, "Name the following compound:");
@@ -153,6 +157,7 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   }
 
   dc.settextcolor(answercolor);
+  dc.mark({.kind = TPartKind::answer, .text = view.answer});
   if (name)
     dc.textout(answerx, answery, view.answer);
   else
@@ -160,16 +165,21 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   const TCaretPlace caret{answerx + dc.textextent(view.answer).width,
                           answery + dc.textextent("X").height};
 
-  if (view.reviewtotal > 0)
+  if (view.reviewtotal > 0) {
+    dc.mark({.kind = TPartKind::note});
     dc.textout(20, reviewy,
                "Review: " + std::to_string(view.reviewleft) + " of " +
                    std::to_string(view.reviewtotal) + " left");
+  }
 
   // Counts of any size are shown whole.
+  dc.mark({.kind = TPartKind::score, .value = view.numbercorrect, .most = view.numbertried});
   dc.textout(20, 300,
              "Number correct: " + std::to_string(view.numbercorrect) +
                  "  out of: " + std::to_string(view.numbertried));
+  dc.mark({.kind = TPartKind::note});
   dc.textout(50, 350, "Press Enter when done.");
+  dc.mark({});
   dc.selectfont(previous);
   return caret;
 }

@@ -31,6 +31,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
       folder(std::move(folder)),
       files(files) {
   Attr.Style = ws_maximize;
+  Attr.Name = "practice";
   loadmenu("Menu_2");
   bigfont = createfont({.height = 30, .weight = 700, .pitchandfamily = 0x22, .facename = "Helv"});
   oncommand(id_ok, &TPracticeWindow::enter);

@@ -22,6 +22,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
     const TQuiz& line = lineat(i);
     const int ylocation = quizmargin + i * lineheight;
     int xlocation = quizmargin;
+    canvas.mark({.kind = TPartKind::line, .row = i});
     if (line.sub) {
       const std::string blah = questionnumber(currentquestion++);
       canvas.textout(xlocation, ylocation, blah);
@@ -32,6 +33,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
       canvas.textout(xlocation, ylocation, line.letters);
     }
   }
+  canvas.mark({});
   // The page ends at the lowest text a whole paint draws, however little this paint drew.
   for (int i = thequiz.Count() - 1; i >= 0; --i) {
     const TQuiz& line = lineat(i);

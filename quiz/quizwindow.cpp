@@ -14,6 +14,7 @@ TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
   oncommand(1, &TQuizWindow::ok);
   oncommand(2, &TQuizWindow::cancel);
   Attr.CloseCommand = 2;  // the close box is Don't Print
+  Attr.Name = "quiz";
 }
 
 void TQuizWindow::paint(TCanvas& dc) {

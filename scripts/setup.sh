@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing kelvora needs, from Debian's packages.
-# Quiet when all is well; on failure prints apt's output.
+# Quiet when nothing is missing; names what it installs, and on failure prints apt's output.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,8 @@ packages=(
   xvfb xauth xdotool openbox imagemagick librsvg2-bin poppler-utils
   libcups2-dev cups printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev
   valgrind python3 python3-lxml
+  fonts-b612 lintian
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
@@ -21,6 +23,7 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 log=$(mktemp)
+echo "setup: installing ${missing[*]} from Debian's packages" >&2
 if ! { "${sudo[@]}" apt-get update -qq &&
        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
          "${missing[@]}"; } >"$log" 2>&1; then

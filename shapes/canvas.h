@@ -41,6 +41,30 @@ inline constexpr TPageRect wholepage{
     std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
     std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
+// What the texts drawn next stand for, for a reader who does not see them (a screen reader
+// reads the window through this): they belong to the part marked until the next mark.
+enum class TPartKind : uint8_t {
+  none,      // nothing a reader needs (decoration)
+  heading,   // a title over what follows
+  table,     // starts a table named `name`; its cells follow
+  cell,      // a cell of the table last started, at `row` and `column` (`name`: the column's)
+  line,      // a line of a list, at `row`
+  question,  // what is asked
+  answer,    // what is being typed
+  verdict,   // the judgement of the last answer
+  score,     // `value` right out of `most`
+  note,      // any other text
+};
+struct TPart {
+  TPartKind kind = TPartKind::none;
+  int row = 0, column = 0;
+  std::string_view name{};
+  // What the part says where that is not what is drawn (a hint cut to fit the window);
+  // empty: the texts drawn, in order.
+  std::string_view text{};
+  int value = 0, most = 0;
+};
+
 class TCanvas {
  public:
   virtual ~TCanvas() = default;
@@ -55,4 +79,6 @@ class TCanvas {
   // The page reaches down to y, also where this paint drew less: a window's scroller sizes
   // its range from the page, not from the part painted.
   virtual void pageend(int y) { (void)y; }
+  // The texts drawn from now on belong to `part`; a canvas that only draws ignores it.
+  virtual void mark(const TPart& part) { (void)part; }
 };

@@ -126,11 +126,10 @@ TEST_F(QtPractice, PaintsInTheLargeBoldFontPromptInBlueCompoundInRed) {
   const TExtent bold = textextent(p->bigfont, prompt);
   EXPECT_LE(bold.height, 30);
   EXPECT_GE(bold.height, 26) << "a font of about 30 pixels' line height";
-  const TFont regular =
-      createfont({.height = 30, .weight = 400, .pitchandfamily = 0x22, .facename = ""});
-  const int regularwidth = textextent(regular, prompt).width;
-  deletefont(regular);
-  ASSERT_GT(bold.width - regularwidth, 10) << "the bold face is wider than the regular one";
+  // A face that draws capital I and small l apart ("AlI3" is not "All3"), which the bar
+  // shapes of Liberation Sans do not: their advances alone already differ.
+  EXPECT_NE(textextent(p->bigfont, "I").width, textextent(p->bigfont, "l").width);
+  EXPECT_LT(textextent(p->bigfont, "0").width + 2, textextent(p->bigfont, "O").width);
 
   // The prompt: blue on its own line, as wide as the bold text, and as tall as a large font.
   const TBox prompts = where(image, 150, 180, blue);

@@ -82,4 +82,39 @@ printf 'changed' >"$drive/KELVORA/kelvora.cat"
 start
 [ "$(cat "$drive/KELVORA/kelvora.cat")" = changed ] || fail "the second start replaced the teacher's list"
 stop
+
+# Started from a terminal: in a folder without list files, the program runs in the program
+# folder (made and given the default lists the first time) and says so on standard error;
+# in a folder with list files it runs there and says nothing of it.
+terminal() {
+  (cd "$1" && KELVORA_DRIVE_C=$2 QT_QPA_PLATFORM=offscreen HOME=$work/home \
+     exec "$prefix/bin/kelvora" --no-title >"$work/stdout" 2>"$work/stderr") &
+  pid=$!
+  local deadline=$((SECONDS + patience))
+  until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix/bin/kelvora")" ] &&
+    grep -q . "/proc/$pid/cwd/kelvora.ani" 2>/dev/null; do
+    [ "$SECONDS" -le "$deadline" ] || fail "the program started in $1 never ran with lists"
+    kill -0 "$pid" 2>/dev/null || fail "the program started in $1 ended"
+    sleep 0.1
+  done
+}
+mkdir -p "$work/empty" "$work/teacher"
+cp "$build/resources/kelvora.ani" "$work/teacher/"
+for drive in "$work/terminal drive" "$work/none/yet"; do
+  terminal "$work/empty" "$drive"
+  [ "$(readlink "/proc/$pid/cwd")" = "$drive/KELVORA" ] ||
+    fail "started in an empty folder, the program runs in $(readlink "/proc/$pid/cwd")"
+  stop
+  for f in kelvora.cat kelvora.ani kelvora.HLP; do
+    cmp -s "$drive/KELVORA/$f" "$prefix/share/kelvora/$f" || fail "the terminal start left no $f in $drive/KELVORA"
+  done
+  grep -qF "kelvora: $work/empty holds no ion list files; running in the program folder $drive/KELVORA" \
+    "$work/stderr" || fail "the terminal start did not say where it runs: $(cat "$work/stderr")"
+done
+[ -z "$(ls -A "$work/empty")" ] || fail "the terminal start wrote into the folder it was started in"
+# One list file is enough to stay.
+terminal "$work/teacher" "$work/terminal drive"
+[ "$(readlink "/proc/$pid/cwd")" = "$work/teacher" ] || fail "started beside a list file, the program runs in $(readlink "/proc/$pid/cwd")"
+stop
+grep -q "program folder" "$work/stderr" && fail "started beside a list file, it spoke of the program folder"
 echo "install: passed"

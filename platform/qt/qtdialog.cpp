@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
@@ -144,8 +145,10 @@ class TQtDialogPeer : public TDialogPeer {
     Widget->setFixedSize(frame.size());
     if (parent) Widget->move(parent->mapToGlobal(QPoint(0, 0)) + frame.topLeft());
 
-    QWidget* previous = nullptr;
     QLabel* pendingbuddy = nullptr;
+    std::vector<QWidget*> tabbing;  // in template order
+    std::vector<QLabel*> labels;
+    std::vector<QWidget*> fields;     // edits and list boxes: what a label names
     std::map<int, QButtonGroup*> groups;  // by the group's first radio button
     std::vector<QFrame*> shades;
     for (const TControlTemplate& c : tmpl.controls) {
@@ -159,6 +162,7 @@ class TQtDialogPeer : public TDialogPeer {
           Validators[c.id] = validator;
           edit->setGeometry(r);
           Edits[c.id] = edit;
+          fields.push_back(edit);
           w = edit;
           break;
         }
@@ -186,6 +190,7 @@ class TQtDialogPeer : public TDialogPeer {
           label->setTextFormat(Qt::PlainText);
           if (c.text.find('&') != std::string_view::npos) pendingbuddy = label;
           Labels[c.id] = label;
+          labels.push_back(label);
           w = label;
           break;
         }
@@ -240,6 +245,7 @@ class TQtDialogPeer : public TDialogPeer {
             if (!Quiet) Dialog.command(id, lbn_dblclk);
           });
           Lists[c.id] = list;
+          fields.push_back(list);
           w = list;
           break;
         }
@@ -255,13 +261,55 @@ class TQtDialogPeer : public TDialogPeer {
           pendingbuddy->setBuddy(w);
           pendingbuddy = nullptr;
         }
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
+        tabbing.push_back(w);
         if (!First && c.tabstop) First = w;
       }
     }
     for (QFrame* shade : shades) shade->lower();
+    namefields(labels, fields);
+    // The templates list their fields and buttons as they are laid out (down each column,
+    // then the buttons): the keyboard goes in that order.
+    QWidget* previous = nullptr;
+    for (QWidget* w : tabbing) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
   }
+
+  // Each field without a label gets the label over it or to its left, the nearest one, so
+  // that a screen reader names the field by it; a label names one field.
+  static void namefields(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& fields) {
+    std::vector<QLabel*> free;
+    for (QLabel* l : labels)
+      if (!l->buddy()) free.push_back(l);
+    for (QWidget* field : fields) {
+      bool named = false;
+      for (QLabel* l : labels) named = named || l->buddy() == field;
+      if (named) continue;
+      const QRect f = field->geometry();
+      QLabel* best = nullptr;
+      int bestdistance = 0;
+      for (QLabel* l : free) {
+        const QRect r = l->geometry();
+        const bool above = r.bottom() <= f.top() + 2 && r.right() >= f.left() && r.left() <= f.right();
+        const bool left = r.right() <= f.left() + 2 && r.bottom() >= f.top() && r.top() <= f.bottom();
+        if (!above && !left) continue;
+        const int distance = above ? f.top() - r.bottom() : f.left() - r.right();
+        if (!best || distance < bestdistance) {
+          best = l;
+          bestdistance = distance;
+        }
+      }
+      if (!best) continue;
+      best->setBuddy(field);
+      free.erase(std::find(free.begin(), free.end(), best));
+    }
+    // A list box does not take its name from its label by itself.
+    for (QLabel* l : labels)
+      if (auto* list = qobject_cast<QListWidget*>(l->buddy()))
+        list->setAccessibleName(QString(l->text()).remove('&'));
+  }
+
 
   template <class M>
   auto find(M& map, int id) const -> decltype(map.begin()->second) {

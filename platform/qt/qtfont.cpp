@@ -9,8 +9,17 @@
 
 namespace {
 const TQtFonts* Current = nullptr;
+constexpr const char* legiblefamily = "B612";
+
+void loadlegible() {
+  if (QFontDatabase::hasFamily(legiblefamily)) return;
+  QDir dir("/usr/share/fonts/opentype/b612");
+  for (const char* name : {"B612-Regular.otf", "B612-Bold.otf"})
+    if (dir.exists(name)) QFontDatabase::addApplicationFont(dir.filePath(name));
+}
 
 void loadfonts() {
+  loadlegible();
   // Where the system already knows both families (fontconfig finds the same packaged files),
   // loading them again costs start-up time and changes nothing.
   if (QFontDatabase::hasFamily("Liberation Mono") && QFontDatabase::hasFamily("Liberation Sans"))
@@ -55,6 +64,12 @@ TFont TQtFonts::create(const TLogFont& lf) {
   int pitch = lf.pitchandfamily & 0x0F;
   int family = lf.pitchandfamily & 0xF0;
   const char* name = "Liberation Sans";
+  // The bold Swiss face (the practice window's large one) draws formulas a student must read
+  // apart: in Liberation Sans capital I and small l are one bar ("AlI3" reads "All3"). B612
+  // Bold (fonts-b612) gives l its tail and 0 a narrower oval than O. (Its regular weight is
+  // not asked for by name: fontconfig gives B612 Mono for it.)
+  if (family == 0x20 && lf.weight >= 600 && QFontDatabase::hasFamily(legiblefamily))
+    name = legiblefamily;
   if (pitch == 1 || family == 0x30) name = "Liberation Mono";
   if (family == 0x10) name = "Liberation Serif";
   QFont f(name);

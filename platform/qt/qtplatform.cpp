@@ -298,6 +298,7 @@ void TQtPlatform::showbitmap(std::string_view name, int x, int y) {
   auto* label =
       new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   label->setObjectName("titlepicture");
+  label->setAccessibleName(QGuiApplication::applicationDisplayName() + " title picture");
   label->setPixmap(QPixmap::fromImage(image));
   label->setGeometry(x, y, image.width(), image.height());
   // It takes the keyboard, so that a key ends its wait (bitmapdismissed).

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -18,9 +20,15 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "platform/editwindow.h"
 #include "platform/keys.h"
+#include "platform/qt/qtaccess.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/reading.h"
 #include "shapes/resource.h"
 
 // Where the main window's size and place are kept: the user's configuration folder
@@ -36,6 +44,22 @@ QSettings& settings() {
 }
 constexpr const char* geometrykey = "mainwindow/geometry";
 
+// The zooms a window steps through, in percent: a projector wants the top ones.
+constexpr int zooms[] = {100, 125, 150, 175, 200, 250, 300};
+QString zoomsetting(const std::string& name) {
+  return "zoom/" + QString::fromStdString(name);
+}
+// A kept zoom as the nearest step at or below it; anything else is 100 %.
+int keptzoom(const std::string& name) {
+  if (name.empty()) return 100;
+  bool ok = false;
+  const int kept = settings().value(zoomsetting(name), 100).toInt(&ok);
+  int zoom = 100;
+  for (int z : zooms)
+    if (ok && z <= kept) zoom = z;
+  return zoom;
+}
+
 // Runs `action` from the event loop, as the old system queued its messages: a handler may
 // then destroy the very widget whose event started it.
 void later(QObject* guard, std::function<void()> action) {
@@ -44,14 +68,28 @@ void later(QObject* guard, std::function<void()> action) {
 
 class TQtWindowPeer;
 
-// The client area: paint() and the keyboard's characters.
-class ClientWidget : public QWidget {
+// The client area: paint(), the keyboard's characters, and what a screen reader reads of it.
+class ClientWidget : public QWidget, public TQtPainted {
  public:
   ClientWidget(TQtWindowPeer& peer, QWidget* parent);
+  const TReading& reading() override;
+  QRect onclient(const TPageRect& r) const override;
+  QRect caretrect() const override;
+  QString title() const override { return window() ? window()->windowTitle() : QString(); }
+  QWidget* surface() override { return this; }
+  // What the window shows changed (or its scroll position moved): a reader that listens
+  // is told what, once the events of the moment have run.
+  void changed(bool scrolled);
+  void tellreader();
+  TReading Reading;
+  bool Stale = true;
+  bool Telling = false;    // a tellreader is queued
+  bool Scrolled = false;   // the scroll position moved since the last tellreader
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   // Null once the window is destroyed: the widget itself goes later, and a handler may
   // destroy the window in the middle of an event.
   TQtWindowPeer* Peer;
@@ -114,6 +152,12 @@ class HostWidget : public QWidget {
   TQtWindowPeer* Peer = nullptr;
 };
 
+// A program window is a frame to a screen reader, named by its title.
+QAccessibleInterface* hostfactory(const QString&, QObject* object) {
+  if (auto* host = dynamic_cast<HostWidget*>(object)) return new QAccessibleWidget(host, QAccessible::Window);
+  return nullptr;
+}
+
 class TQtWindowPeer : public TWindowPeer {
  public:
   TQtWindowPeer(TWindow& window, QWidget* parent) : Window(window) {
@@ -122,6 +166,8 @@ class TQtWindowPeer : public TWindowPeer {
     // Attr.CloseCommand says).
     if (!(window.Attr.Style & ws_sysmenu))
       flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    static const bool framed = (QAccessible::installFactory(hostfactory), true);
+    (void)framed;
     Host = new HostWidget(&window, parent, flags);
     Host->Peer = this;
     Host->setWindowTitle(toqt(window.Title));
@@ -181,10 +227,11 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->setInterval(530);
       QObject::connect(Blink, &QTimer::timeout, Host, [this] {
         CaretOn = !CaretOn;
-        if (Client) Client->update(Caret);
+        if (Client) Client->update(scaled(Caret));
       });
     }
     setmenu(window.Attr.Menu);
+    Zoom = keptzoom(window.Attr.Name);
     scrollerchanged();
     TQtPlatform::qt().widgets[&window] = Host;
     TMainWindowOwner* owner = TMainWindowOwner::current();
@@ -196,7 +243,7 @@ class TQtWindowPeer : public TWindowPeer {
   // it; a main window's remembered size and place instead, once there are some.
   void placefirst() {
     if (Window.Attr.W > 0 && Window.Attr.H > 0) {
-      QSize size(Window.Attr.W, Window.Attr.H);
+      QSize size(Window.Attr.W * Zoom / 100, Window.Attr.H * Zoom / 100);
       if (VBar) size.rwidth() += VBar->sizeHint().width();
       if (Menu && !Menu->isHidden()) size.rheight() += Menu->sizeHint().height();
       if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -249,6 +296,54 @@ class TQtWindowPeer : public TWindowPeer {
   void invalidate(bool) override {
     if (Client) Client->update();
     if (Host) Host->update();
+    if (Client) Client->changed(false);
+  }
+
+  // Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 of a window that zooms: true when the key was one.
+  bool zoomkey(QKeyEvent* event) {
+    if (Window.Attr.Name.empty() || !(event->modifiers() & Qt::ControlModifier) ||
+        (event->modifiers() & Qt::AltModifier))
+      return false;
+    const auto at = std::find(std::begin(zooms), std::end(zooms), Zoom);
+    int zoom = Zoom;
+    switch (event->key()) {
+      case Qt::Key_Plus:
+      case Qt::Key_Equal:
+        if (at + 1 < std::end(zooms)) zoom = *(at + 1);
+        break;
+      case Qt::Key_Minus:
+      case Qt::Key_Underscore:
+        if (at != std::begin(zooms)) zoom = *(at - 1);
+        break;
+      case Qt::Key_0:
+      case Qt::Key_ParenRight:
+        zoom = 100;
+        break;
+      default:
+        return false;
+    }
+    setzoom(zoom);
+    return true;
+  }
+  void setzoom(int zoom) {
+    if (zoom == Zoom) return;
+    Zoom = zoom;
+    settings().setValue(zoomsetting(Window.Attr.Name), zoom);
+    settings().sync();
+    // A window of a size of its own grows and shrinks with what it shows.
+    if (Host && !Host->isMaximized() && !Host->isFullScreen() && Window.Attr.W > 0 && !Main)
+      placefirst();
+    if (Client) {
+      Window.clientresized(Client->width() * 100 / Zoom, Client->height() * 100 / Zoom);
+      if (Window.Scroller) scrollerchanged();
+    }
+    invalidate(true);
+  }
+  // Page coordinates (after the scroll) to the client area's pixels, and back.
+  int scaled(int v) const { return v * Zoom / 100; }
+  QRect scaled(const QRect& r) const {
+    return QRect(QPoint(scaled(r.left()), scaled(r.top())),
+                 QPoint(scaled(r.right() + 1) - 1, scaled(r.bottom() + 1) - 1));
   }
   void setmenu(std::string_view name) override {
     if (!Menu) return;
@@ -290,6 +385,7 @@ class TQtWindowPeer : public TWindowPeer {
     });
   }
   void scrollerchanged() override {
+    if (Client) Client->changed(true);
     if (!VBar || !Window.Scroller) return;
     Quiet = true;
     VBar->setRange(0, Window.Scroller->YRange);
@@ -313,7 +409,7 @@ class TQtWindowPeer : public TWindowPeer {
     // stays one paint.
     if (!Client || !CaretExists) return;
     for (const QRect& r : {old, Caret})
-      if (!Painting.contains(r)) Client->update(r);
+      if (!Painting.contains(scaled(r))) Client->update(scaled(r));
   }
   void showcaret(bool visible) override {
     if (!CaretExists || !Blink) return;
@@ -323,12 +419,12 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->start();
     else
       Blink->stop();
-    if (!Painting.contains(Caret)) Client->update(Caret);
+    if (!Painting.contains(scaled(Caret))) Client->update(scaled(Caret));
   }
   void destroycaret() override {
     CaretExists = CaretShown = false;
     if (Blink) Blink->stop();
-    if (Client && !Painting.contains(Caret)) Client->update(Caret);
+    if (Client && !Painting.contains(scaled(Caret))) Client->update(scaled(Caret));
   }
   void editortext(std::string_view text) override {
     if (!Editor) return;
@@ -351,7 +447,11 @@ class TQtWindowPeer : public TWindowPeer {
       Blink->stop();
       QObject::disconnect(Blink, nullptr, nullptr, nullptr);
     }
-    if (Client) Client->Peer = nullptr;
+    if (Client) {
+      Client->Peer = nullptr;
+      Client->Stale = true;
+      Client->forgetparts();
+    }
     Host->hide();
     Host->deleteLater();
     Host = nullptr;
@@ -367,20 +467,28 @@ class TQtWindowPeer : public TWindowPeer {
     QPainter painter(surface);
     painter.fillRect(surface->rect(), Qt::white);
     painter.save();
+    // At 100 % nothing is scaled: the drawing is exactly what it was before zoom existed.
+    if (Zoom != 100) painter.scale(Zoom / 100.0, Zoom / 100.0);
     int dx = 0, dy = 0;
     if (Window.Scroller) {
       dx = -Window.Scroller->XPos * Window.Scroller->XUnit;
       dy = -Window.Scroller->YPos * Window.Scroller->YUnit;
       painter.translate(dx, dy);
     }
-    QRect page = update.translated(-dx, -dy);
+    // The update in page units, widened to whole pixels of the page.
+    const QRect unscaled =
+        Zoom == 100 ? update
+                    : QRect(QPoint(update.left() * 100 / Zoom, update.top() * 100 / Zoom),
+                            QPoint((update.right() + 1) * 100 / Zoom + 1,
+                                   (update.bottom() + 1) * 100 / Zoom + 1));
+    QRect page = unscaled.translated(-dx, -dy);
     TQtCanvas canvas(
         painter, {page.left(), page.top(), page.left() + page.width(), page.top() + page.height()});
     Painting = update;
     Window.paintpage(canvas);
     Painting = QRect();
     painter.restore();
-    if (CaretExists && CaretShown && CaretOn) painter.fillRect(Caret, Qt::black);
+    if (CaretExists && CaretShown && CaretOn) painter.fillRect(scaled(Caret), Qt::black);
   }
 
   TWindow& Window;
@@ -396,12 +504,67 @@ class TQtWindowPeer : public TWindowPeer {
   bool Quiet = false;
   bool Main = false;   // the application's main window: its size and place are kept
   bool Shown = false;  // it has been on the screen, so its geometry means something
+  int Zoom = 100;      // percent
 };
 
 ClientWidget::ClientWidget(TQtWindowPeer& peer, QWidget* parent) : QWidget(parent), Peer(&peer) {
   setObjectName("client");
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  installpaintedaccess();
+}
+
+const TReading& ClientWidget::reading() {
+  if (!Stale) return Reading;
+  Stale = false;
+  if (!Peer) {
+    Reading = {};
+    return Reading;
+  }
+  // Measured as the paint measures: the same canvas, drawing nowhere.
+  QImage nowhere(1, 1, QImage::Format_RGB32);
+  QPainter painter(&nowhere);
+  TQtCanvas measure(painter);
+  Reading = readwindow(Peer->Window, measure);
+  return Reading;
+}
+
+QRect ClientWidget::onclient(const TPageRect& r) const {
+  if (!Peer) return {};
+  int dx = 0, dy = 0;
+  if (const TScroller* s = Peer->Window.Scroller.get()) {
+    dx = -s->XPos * s->XUnit;
+    dy = -s->YPos * s->YUnit;
+  }
+  return Peer->scaled(QRect(QPoint(r.left + dx, r.top + dy), QPoint(r.right + dx - 1, r.bottom + dy - 1)));
+}
+
+QRect ClientWidget::caretrect() const {
+  if (!Peer || !Peer->CaretExists) return {};
+  return Peer->scaled(Peer->Caret);
+}
+
+void ClientWidget::changed(bool scrolled) {
+  Scrolled = Scrolled || scrolled;
+  if (!readerlistening()) {
+    Stale = true;
+    return;
+  }
+  if (Telling) return;
+  Telling = true;
+  QPointer<ClientWidget> self(this);
+  later(this, [self] {
+    if (self) self->tellreader();
+  });
+}
+
+void ClientWidget::tellreader() {
+  Telling = false;
+  const bool scrolled = std::exchange(Scrolled, false);
+  TReading before = reading();
+  Stale = true;
+  const TReading& after = reading();
+  tellaccess(*this, before, after, scrolled);
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
@@ -438,6 +601,7 @@ int scrollvirtualkey(int key) {
 
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
   if (!Peer) return;
+  if (Peer->zoomkey(event)) return;
   TScroller* scroller = Peer->Window.Scroller.get();
   if (int vk = scrollvirtualkey(event->key());
       vk && scroller && !(event->modifiers() & Qt::AltModifier) && scroller->scrollkey(vk))
@@ -505,10 +669,21 @@ void ClientWidget::wheelEvent(QWheelEvent* event) {
   w.Scroller->wheel(event->angleDelta().y());
 }
 
+void ClientWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!readerlistening()) return;
+  // After the toolkit's own word that the area has the keyboard.
+  QPointer<ClientWidget> self(this);
+  later(this, [self] {
+    if (self && self->Peer) tellfocus(*self);
+  });
+}
+
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!Peer) return;
-  Peer->Window.clientresized(width(), height());
+  // The page's units: at a zoom the page is smaller than the client area by as much.
+  Peer->Window.clientresized(width() * 100 / Peer->Zoom, height() * 100 / Peer->Zoom);
   if (Peer->Window.Scroller) Peer->scrollerchanged();
 }
 }  // namespace

@@ -534,7 +534,7 @@ TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
 
   TFont big = createfont({30, 700, 0x22, "Helv"});
   QFont f = platform->font(big);
-  EXPECT_EQ(QFontInfo(f).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(f).family(), "B612");  // tells I from l, 0 from O
   EXPECT_TRUE(f.bold());
   EXPECT_LE(QFontMetrics(f).height(), 30);
   EXPECT_GE(QFontMetrics(f).height(), 27);
