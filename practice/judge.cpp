@@ -549,10 +549,26 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
                                     ": write " + rightname + "."};
   }
 
+  // An anion of the lists by the typed words, its common name too ("bicarbonate").
+  const auto listedanion = [&](const std::string& words) {
+    const int i = firstof(AnionNames, words);
+    return i >= 0 ? i : firstof(AnionNames, spellingkey(words, true));
+  };
+  // The name of another ion of the lists is that ion's fault, even when it starts like a
+  // prefix ("potassium dichromate" for K2CrO4).
+  bool otherion = false;
+  for (std::size_t blank = typed.find(' '); blank != std::string::npos;
+       blank = typed.find(' ', blank + 1)) {
+    const std::string head = typed.substr(0, blank), tail = typed.substr(blank + 1);
+    if ((head == fcn && tail != fan && listedanion(tail) >= 0) ||
+        (tail == fan && head != fcn && firstof(CationNames, head) >= 0))
+      otherion = true;
+  }
+
+  // The anion's name may be more than one word ("disodium hydrogen phosphate").
   for (const std::string& reading : withoutprefixes(typed)) {
-    const std::size_t blank = reading.rfind(' ');
-    if (blank == std::string::npos || reading.substr(blank + 1) != fan) continue;
-    const std::string head = reading.substr(0, blank);
+    if (otherion || reading.size() <= fan.size() || !reading.ends_with(" " + fan)) continue;
+    const std::string head = reading.substr(0, reading.size() - fan.size() - 1);
     if (head == fcn || head == namekey(basename(cn)))
       return {THint::prefix,
               "Ionic compounds are named without prefixes such as di- or tri-: " + rightname + "."};
@@ -620,7 +636,7 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     if (tail == fan && head != fcn) {
       if (int i = firstof(CationNames, head); i >= 0) other = Cations.at<Tion>(i), meant = &cation;
     } else if (head == fcn && tail != fan) {
-      if (int i = firstof(AnionNames, tail); i >= 0) other = Anions.at<Tion>(i), meant = &anion;
+      if (int i = listedanion(tail); i >= 0) other = Anions.at<Tion>(i), meant = &anion;
       sign = '-';
     }
     if (!other) continue;

@@ -121,6 +121,9 @@ TEST_F(DefaultLists, AnotherIonTheElementOrAMoleculeForAnIonIsTheIonFault) {
            "Arsenite is AsO3; the ion here is Arsenate, AsO4."},
           {name, "NaNO3", "sodium nitrite", THint::ion,
            "Nitrite is NO2; the formula has NO3, which is Nitrate."},
+          // A common name is the name of its ion too.
+          {name, "CaCO3", "calcium bicarbonate", THint::ion,
+           "Hydrogen Carbonate is HCO3; the formula has CO3, which is Carbonate."},
           {name, "NH4Cl", "ammonia chloride", THint::ion,
            "Ammonia is NH3, a molecule; the ion here is Ammonium, NH4."},
           {formula, "Ammonium Chloride", "NH3Cl", THint::ion,
@@ -147,9 +150,19 @@ TEST_F(DefaultLists, GreekPrefixesInAnIonicNameArePrefix) {
                   {name, "PbO2", "lead dioxide", THint::prefix,
                    "Ionic compounds are named without prefixes such as di- or tri-: Lead(IV) "
                    "Oxide."},
-                  // A prefix that belongs to the ion's own name is no fault.
+                  // The anion's name of two words.
+                  {name, "Na2HPO4", "disodium hydrogen phosphate", THint::prefix,
+                   "Ionic compounds are named without prefixes such as di- or tri-: Sodium "
+                   "Hydrogen Phosphate."},
+                  // A prefix that belongs to the ion's own name is no fault, and where that
+                  // ion is not the one meant, the fault is the ion.
                   {name, "K2Cr2O7", "potassium dichromate", THint::none, ""},
                   {name, "KH2PO4", "potassium dihydrogen phosphate", THint::none, ""},
+                  {name, "K2CrO4", "potassium dichromate", THint::ion,
+                   "Dichromate is Cr2O7; the formula has CrO4, which is Chromate."},
+                  {name, "Na2HPO4", "sodium dihydrogen phosphate", THint::ion,
+                   "Dihydrogen Phosphate is H2PO4; the formula has HPO4, which is Hydrogen "
+                   "Phosphate."},
               });
 }
 
