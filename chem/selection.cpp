@@ -138,8 +138,20 @@ TSelection TSelection::within(int cationcount, int anioncount) const {
 
 bool monatomicsymbol(std::string_view symbol) {
   symbol = symbol.substr(0, symbol.find('\0'));
-  return std::count_if(symbol.begin(), symbol.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) <=
-         1;
+  // A count of 2 or more after the one element makes more atoms: O2 (peroxide), N3 (azide)
+  // and Hg2 (mercury(I)) are polyatomic, as every table of polyatomic ions has them.
+  int capitals = 0;
+  int count = 0;  // the number being read, or 0
+  for (char c : symbol) {
+    if (c >= '0' && c <= '9') {
+      count = count * 10 + (c - '0');
+      if (count >= 2) return false;
+      continue;
+    }
+    count = 0;
+    if (c >= 'A' && c <= 'Z' && ++capitals > 1) return false;
+  }
+  return true;
 }
 
 std::vector<int> ionsofkind(const TCollection& list, TIonKind kind) {

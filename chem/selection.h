@@ -55,7 +55,7 @@ struct TSelection {
 // A kind of ion, as the Choose Ions dialog's buttons and kelvora-tool's --select name them.
 enum class TIonKind { monatomic, polyatomic, multicharge, charge1, charge2, charge3 };
 
-// A monatomic ion's symbol holds one element: at most one capital letter.
+// A monatomic ion's symbol is one atom: at most one capital letter and no count of 2 or more.
 bool monatomicsymbol(std::string_view symbol);
 // The positions of `list` of that kind. More than one charge: a name with a Roman numeral
 // in parentheses ("Iron(III)"), or a symbol the same list holds with another charge too.

@@ -162,7 +162,10 @@ void TQuizDesk::exportquiz(TExportFormat format) {
                  mb_ok);
       return;
     }
-    warn("The quiz was not exported.\n\n" + sentence(saved.message()) + ".");
+    // Versions in files of their own: those before the one that failed stay written.
+    warn(std::string(targets.size() > 1 ? "The quiz was not exported whole."
+                                        : "The quiz was not exported.") +
+         "\n\n" + sentence(saved.message()) + ".");
   }
 }
 

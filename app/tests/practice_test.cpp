@@ -110,8 +110,7 @@ TEST_F(PracticeWindow, PracticeAsksTheLimitsAndShowsANameQuestionWithTheCaret) {
   EXPECT_EQ(screen.dialogs[0].found, "HIGHEST");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(101), "");
   EXPECT_EQ(screen.dialogs[0].opentexts.at(102), "");
-  EXPECT_EQ(run().selection().cationreach(), 3);
-  EXPECT_EQ(run().selection().anionreach(), 2);
+  EXPECT_EQ(run().selection(), TSelection::highest(3, 2));
   EXPECT_EQ(window->quizdesk().selection().cationreach(), 0) << "the quiz limits are not touched";
   EXPECT_EQ(window->quizdesk().selection().anionreach(), 0);
   const TScriptedWindow& s = screen.state(p);

@@ -73,8 +73,8 @@ TEST_P(Limits, AreAcceptedOnlyWithinTheLists) {
   EXPECT_EQ(screen.dialogs.at(0).opentexts.at(102), "");
   if (c.accepted) {
     EXPECT_TRUE(screen.messageboxes.empty());
-    EXPECT_EQ(w.quizdesk().selection().cationreach(), c.cationlimit);
-    EXPECT_EQ(w.quizdesk().selection().anionreach(), c.anionlimit);
+    // The first N cations and the first M anions, the smaller of the two questions.
+    EXPECT_EQ(w.quizdesk().selection(), TSelection::highest(c.cationlimit, c.anionlimit));
     EXPECT_TRUE(screen.state(w.quizdesk().headingwindow()).visible);
     return;
   }

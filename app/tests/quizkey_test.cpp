@@ -632,4 +632,30 @@ TEST_F(QuizExport, AnExportThatCannotBeWrittenIsToldByItsFile) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
+// A version's file that cannot be written: the versions before it are written whole, and
+// the teacher is told that the export is not whole and which file failed.
+TEST_F(QuizExport, AVersionThatCannotBeWrittenLeavesTheExportUnwholeAndSaysSo) {
+  TSymbolWindow& w = start(ions(6), ions(6));
+  classset("6", "6", "3");
+  screen.answermessagebox(id_cancel);  // printer
+  screen.answermessagebox(id_no);      // save?
+  done();
+  std::filesystem::create_directory(dir / "set-b.txt");  // no file can replace it
+  screen.messageboxes.clear();
+  screen.answerdialog(TScriptedPlatform::ok({}, {102}));  // GIFT
+  screen.answerdialog(TScriptedPlatform::choosefile((dir / "set").string()));
+  screen.answermessagebox(id_yes);  // overwrite?
+  screen.answermessagebox(id_ok);   // the failure
+  screen.answerdialog(TScriptedPlatform::cancel());
+  screen.choosemenu(w, cmexport);
+  ASSERT_EQ(screen.messageboxes.size(), 2u);
+  const std::string& said = screen.messageboxes[1].text;
+  EXPECT_EQ(said.rfind("The quiz was not exported whole.", 0), 0u) << said;
+  EXPECT_NE(said.find("set-b.txt"), std::string::npos) << said;
+  EXPECT_EQ(readbytes(dir / "set-a.txt").rfind("$CATEGORY: $course$/top/Version A\n", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "set-c.txt"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 }  // namespace

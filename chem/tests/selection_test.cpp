@@ -25,22 +25,34 @@ const PCollection cations = listof({
     {"Aluminum", "Al", 3},     // 8
 });
 
+// One element twice or more is polyatomic too: peroxide, azide, mercury(I).
+const PCollection anions = listof({
+    {"Chloride", "Cl", 1},  // 1
+    {"Peroxide", "O2", 2},  // 2
+    {"Sulfate", "SO4", 2},  // 3
+    {"Azide", "N3", 1},     // 4
+    {"Oxide", "O", 2},      // 5
+});
+
 TEST(IonKinds, EachKindPicksItsIons) {
   struct Case {
+    const TCollection& list;
     TIonKind kind;
     std::vector<int> positions;
   };
   const Case cases[] = {
-      {TIonKind::monatomic, {0, 1, 2, 4, 5, 6, 7}},  // Hg2 is one element
-      {TIonKind::polyatomic, {3}},
-      {TIonKind::multicharge, {1, 2, 4, 5, 6}},
-      {TIonKind::charge1, {0, 3, 4}},
-      {TIonKind::charge2, {1, 5, 6}},
-      {TIonKind::charge3, {2, 7}},
+      {*cations, TIonKind::monatomic, {0, 1, 2, 4, 5, 7}},
+      {*cations, TIonKind::polyatomic, {3, 6}},  // Hg2: two mercury atoms
+      {*cations, TIonKind::multicharge, {1, 2, 4, 5, 6}},
+      {*cations, TIonKind::charge1, {0, 3, 4}},
+      {*cations, TIonKind::charge2, {1, 5, 6}},
+      {*cations, TIonKind::charge3, {2, 7}},
+      {*anions, TIonKind::monatomic, {0, 4}},
+      {*anions, TIonKind::polyatomic, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    EXPECT_EQ(ionsofkind(*cations, c.kind), c.positions);
+    EXPECT_EQ(ionsofkind(c.list, c.kind), c.positions);
   }
 }
 
@@ -53,7 +65,7 @@ TEST(IonList, NumbersRangesAndKindsAreRead) {
   const Case cases[] = {
       {"1-3,5,8", std::vector<int>{0, 1, 2, 4, 7}, ""},
       {"5,1,5,2-2", std::vector<int>{0, 1, 4}, ""},
-      {"poly", std::vector<int>{3}, ""},
+      {"poly", std::vector<int>{3, 6}, ""},
       {"charge=3", std::vector<int>{2, 7}, ""},
       {"multi", std::vector<int>{1, 2, 4, 5, 6}, ""},
       {"9", std::nullopt, "9 is past the end of a list of 8"},

@@ -458,7 +458,8 @@ TEST_F(QuizToolSelection, BadSelectionsAreRefusedAndWriteNothing) {
       {{"--select", "1", "3-2"},
        1,
        "kelvora-tool: --select anions: the range 3-2 runs backwards. Nothing written.\n"},
-      {{"--select", "poly", "1"},
+      // A kind no ion of the list is (the symbols are all different, no name has a numeral).
+      {{"--select", "multi", "1"},
        1,
        "kelvora-tool: Choose at least one cation and one anion. Nothing written.\n"},
       {{"--select", "1,2", "1-3", "--questions", "7"},
