@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/qt/qtbackend.h"
@@ -122,6 +123,11 @@ TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform
   }
   // The program ends when its main window is destroyed, not when Qt sees no window.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt fills a tall gradient, such as the scroll bar's, in slices on its global pool, and the
+  // first fill would make a thread for each slice while the first frame waits. The slices
+  // are microseconds of work: one thread does them all, made now while the fonts load.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->start([] {});
   Fonts = std::make_unique<TQtFonts>();
   QApplication::setFont(dialogfont());
   KeyFilter = std::make_unique<::KeyFilter>(*this);
