@@ -52,11 +52,12 @@ std::jthread warmfonts() {
 TQtFonts::TQtFonts(std::jthread warming) : Warming(std::move(warming)) {
   Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
   Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
+  Previous = Current;
   Current = this;
 }
 
 TQtFonts::~TQtFonts() {
-  if (Current == this) Current = nullptr;
+  if (Current == this) Current = Previous;
 }
 
 void TQtFonts::ready() const {

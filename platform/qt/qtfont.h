@@ -10,7 +10,8 @@
 #include "shapes/canvas.h"
 
 // The fonts behind TFont handles: the two stock fonts and those create() made. The backend
-// holds one; it is current from its construction to its destruction.
+// holds one; it is current from its construction to its destruction, when the table that was
+// current before it is again.
 class TQtFonts {
  public:
   // `warming`: warmfonts()'s thread, waited for at the first use of a font.
@@ -29,6 +30,7 @@ class TQtFonts {
  private:
   mutable std::jthread Warming;
   mutable bool Loaded = false;
+  const TQtFonts* Previous = nullptr;
   std::map<int, QFont> Fonts;
   int NextFont = 16;
 };
