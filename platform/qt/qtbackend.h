@@ -127,6 +127,9 @@ class TQtPlatform : public TPlatform {
   bool filterkey(QObject* receiver, class QKeyEvent* event);
   // A key or a click on a shown bitmap: noted, and taken from the toolkit.
   bool filterpicture(QObject* receiver, QEvent* event);
+  // A widget is about to be shown or measured: unless it is a bitmap, the fonts are made
+  // ready first (TQtFonts::ready), so that Qt finds them so.
+  void polishing(QObject* receiver);
 
   // A close request for `window` while a modal run is open: the run's window comes forward,
   // and the window is closed once the last modal run has ended.

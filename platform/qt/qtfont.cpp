@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef KELVORA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 const TQtFonts* Current = nullptr;
 constexpr const char* legiblefamily = "B612";
@@ -44,23 +48,42 @@ QFont pixelfont(const char* family, int pixels, bool bold = false) {
 }
 }  // namespace
 
-TQtFonts::TQtFonts() {
-  loadfonts();
+std::jthread warmfonts() {
+#ifdef KELVORA_FONTCONFIG
+  // Reading the configuration's files and font caches is most of the fonts' start-up, and
+  // fontconfig may be asked from any thread: Qt's first request then finds it done.
+  return std::jthread([] { FcInit(); });
+#else
+  return {};
+#endif
+}
+
+TQtFonts::TQtFonts(std::jthread warming) : Warming(std::move(warming)) {
   Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
   Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
+  Previous = Current;
   Current = this;
 }
 
 TQtFonts::~TQtFonts() {
-  if (Current == this) Current = nullptr;
+  if (Current == this) Current = Previous;
+}
+
+void TQtFonts::ready() const {
+  if (Loaded) return;
+  if (Warming.joinable()) Warming.join();
+  Loaded = true;
+  loadfonts();
 }
 
 QFont TQtFonts::font(TFont f) const {
+  ready();
   auto it = Fonts.find(static_cast<int>(f));
   return it == Fonts.end() ? Fonts.at(0) : it->second;
 }
 
 TFont TQtFonts::create(const TLogFont& lf) {
+  ready();
   int pitch = lf.pitchandfamily & 0x0F;
   int family = lf.pitchandfamily & 0xF0;
   const char* name = "Liberation Sans";
@@ -109,7 +132,8 @@ QFont qtfont(TFont f) {
   return Current->font(f);
 }
 
-QFont dialogfont() {
+QFont dialogfont(bool ready) {
+  if (ready && Current) Current->ready();
   QFont f("Liberation Sans");
   f.setPixelSize(13);
   return f;

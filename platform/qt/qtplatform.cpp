@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/qt/qtbackend.h"
@@ -84,6 +85,7 @@ class KeyFilter : public QObject {
   explicit KeyFilter(TQtPlatform& platform) : Platform(platform) {}
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (Platform.filterpicture(receiver, event)) return true;
+    if (event->type() == QEvent::Polish) Platform.polishing(receiver);
     if (event->type() == QEvent::WindowActivate) {
       auto* widget = qobject_cast<QWidget*>(receiver);
       if (widget && widget->isWindow() && Platform.windowof(widget)) {
@@ -113,6 +115,9 @@ char* argvalues[] = {argzero, nullptr};
 }  // namespace
 
 TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform(files) {
+  // The system's font configuration is read beside Qt's start and the title picture; the
+  // fonts wait for it when they are first used.
+  std::jthread warming = warmfonts();
   if (QApplication::instance()) {
     // A test's own QApplication: use it.
   } else if (argc > 0 && argv) {
@@ -122,8 +127,13 @@ TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform
   }
   // The program ends when its main window is destroyed, not when Qt sees no window.
   QApplication::setQuitOnLastWindowClosed(false);
-  Fonts = std::make_unique<TQtFonts>();
-  QApplication::setFont(dialogfont());
+  // Qt fills a tall gradient, such as the scroll bar's, in slices on its global pool, and the
+  // first fill would make a thread for each slice while the first frame waits. The slices
+  // are microseconds of work: one thread does them all, made now, beside the start.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QThreadPool::globalInstance()->start([] {});
+  Fonts = std::make_unique<TQtFonts>(std::move(warming));
+  QApplication::setFont(dialogfont(false));
   KeyFilter = std::make_unique<::KeyFilter>(*this);
   qApp->installEventFilter(KeyFilter.get());
   CloseFilter = std::make_unique<CloseRequestFilter>(*this);
@@ -218,6 +228,12 @@ bool TQtPlatform::filterpicture(QObject* receiver, QEvent* event) {
       return true;
     }
   return false;
+}
+
+void TQtPlatform::polishing(QObject* receiver) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || widget->window()->objectName() == "titlepicture") return;
+  Fonts->ready();
 }
 
 bool TQtPlatform::bitmapdismissed() {

@@ -691,5 +691,6 @@ void ClientWidget::resizeEvent(QResizeEvent* event) {
 std::unique_ptr<TWindowPeer> TQtPlatform::createwindow(TWindow& window) {
   QWidget* parent = nullptr;
   for (TWindowsObject* p = window.Parent; p && !parent; p = p->Parent) parent = widgetof(p);
+  Fonts->ready();  // the menu bar and the scroll bar are measured as the window is made
   return std::make_unique<TQtWindowPeer>(window, parent);
 }

@@ -19,16 +19,23 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 #include "platform/application.h"
 #include "platform/editwindow.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtfont.h"
 #include "platform/qt/testing/qtenvironment.h"
 #include "platform/qt/testing/qttesting.h"
 #include "platform/qt/testing/testqtplatform.h"
@@ -519,6 +526,40 @@ TEST(QtWindow, ACaretMovedByThePaintAsksForNoSecondPaint) {
     ASSERT_EQ(w.seen.size(), 1u) << text;
     EXPECT_EQ(w.seen[0], (TPageRect{0, 0, 300, 200})) << text;
   }
+}
+
+// The font configuration is read on a thread while the program starts: every way to a font
+// waits for that thread, so that nothing is measured before the fonts are known.
+TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
+  const std::vector<std::pair<const char*, std::function<void(TQtFonts&)>>> uses = {
+      {"a stock font", [](TQtFonts& fonts) { fonts.font(TFont::ansifixed); }},
+      {"a font made", [](TQtFonts& fonts) { fonts.remove(fonts.create({-12, 400, 0x31, ""})); }},
+      {"the current table's font", [](TQtFonts&) { qtfont(TFont::defaultfont); }},
+      {"the dialog font", [](TQtFonts&) { dialogfont(); }},
+  };
+  for (const auto& [use, call] : uses) {
+    std::atomic<bool> read = false;
+    TQtFonts fonts(std::jthread([&read] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      read = true;
+    }));
+    call(fonts);
+    EXPECT_TRUE(read) << use;
+  }
+  // The application's own font is set before the configuration is needed: it does not wait.
+  {
+    std::promise<void> release;
+    std::atomic<bool> read = false;
+    TQtFonts fonts(std::jthread([&read, done = release.get_future()] {
+      done.wait_for(std::chrono::seconds(10));
+      read = true;
+    }));
+    EXPECT_EQ(dialogfont(false).family(), "Liberation Sans");
+    EXPECT_FALSE(read);
+    release.set_value();
+  }
+  // The backend's table is current again.
+  EXPECT_EQ(qtfont(TFont::ansifixed), platform->font(TFont::ansifixed));
 }
 
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
