@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,10 @@ struct TQuizDone {
   bool saved = false;        // Save As given a name
   bool asked = false;        // the way out asks
 };
+// By its name: printed as raw bytes, the padding between the fields is read unset.
+void PrintTo(const TQuizDone& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class QuittingAfterTheQuiz : public MainWindowTest,
                              public ::testing::WithParamInterface<TQuizDone> {

@@ -34,6 +34,7 @@ inline void makesocket(const std::filesystem::path& p) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "could not bind " << p;
-  ASSERT_TRUE(std::filesystem::is_socket(p)) << p;
+  // The socket itself is the proof, not the child's exit code: under valgrind a child
+  // inherits the parent's error count and exits with valgrind's code.
+  ASSERT_TRUE(std::filesystem::is_socket(p)) << "could not bind " << p;
 }
