@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr unsigned iconinformation = 0x40;
-
 // MISSESDLG: the number of questions, its range shown above the edit.
 class TMissesDialog : public TNumberDialog {
  public:
@@ -59,7 +57,7 @@ bool TSymbolWindow::askselection(TSelection& selection) {
          std::string(selectionfilename) + " stays as it is until you choose OK.\n\n" +
          sentence(read.message()) + ".");
   } else if (!kept.dropped.empty()) {
-    messagebox(this, droppednote(kept.dropped), "Information", mb_ok | iconinformation);
+    messagebox(this, droppednote(kept.dropped), "Information", mb_ok | mb_iconinformation);
   }
   TChooseIonsDialog dialog(this, lists.cations(), lists.anions(), kept.selection);
   if (dialog.execute() != id_ok) return false;

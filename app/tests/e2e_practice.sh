@@ -26,18 +26,7 @@ export KELVORA_LPT1="$work/printer.out"
 
 startprogram
 
-# practise: Practice, both limits 1.
-practise() {
-  keys "$main" alt+p
-  dialog=$(waitwindow "Highest Cation and Anion")
-  typein "$dialog" "1"
-  xdotool key Tab
-  xdotool type --delay 60 "1"
-  xdotool key Return
-  waitgone "Highest Cation and Anion"
-  practice=$(waitwindow "Symbols and Charges Practice")
-}
-practise
+practise 1 1
 # The name question, answered right; then the formula question, answered wrong.
 typein "$practice" "calcium chloride"
 xdotool key Return
@@ -63,11 +52,7 @@ stackedat() {
   fail "the main window came in front of the practice window: $("$xstack" | tr '\n' ' ')"
 [ "$(stackedat "$practice")" -lt "$(stackedat "$dialog")" ] ||
   fail "the name dialog is not over the practice window: $("$xstack" | tr '\n' ' ')"
-typein "$dialog" "Ann"
-xdotool key Tab
-xdotool type --delay 60 "Lee"
-xdotool key Return
-waitgone "Name for Printing Results"
+nameprompt Ann Lee
 prompt=$(waitwindow "Information")
 keys "$prompt" Return
 waitgone "Information"
@@ -81,7 +66,7 @@ cmp printer.out expected.prn || fail "the printout differs: $(od -c printer.out 
 keys "$practice" alt+p q
 waitgone "Symbols and Charges Practice"
 
-practise
+practise 1 1
 typein "$practice" "x"
 xdotool key Return
 closerequest "$practice"

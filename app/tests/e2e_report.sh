@@ -25,26 +25,14 @@ chmod +x bin/xdg-open
 export PATH="$work/bin:$PATH"
 
 startprogram
-keys "$main" alt+p
-dialog=$(waitwindow "Highest Cation and Anion")
-typein "$dialog" "1"
-xdotool key Tab
-xdotool type --delay 60 "1"
-xdotool key Return
-waitgone "Highest Cation and Anion"
-practice=$(waitwindow "Symbols and Charges Practice")
+practise 1 1
 typein "$practice" "calcium chloride"
 xdotool key Return
 typein "$practice" "CaCl"
 xdotool key Return
 
 keys "$practice" alt+p p
-dialog=$(waitwindow "Name for Printing Results")
-typein "$dialog" "Ann"
-xdotool key Tab
-xdotool type --delay 60 "Lee"
-xdotool key Return
-waitgone "Name for Printing Results"
+nameprompt Ann Lee
 prompt=$(waitwindow "Information")
 keys "$prompt" Return
 told=$(waitwindow "Information" "$prompt")

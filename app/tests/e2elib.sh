@@ -178,9 +178,25 @@ limitsprompt() {
   dialog=$(waitwindow "Highest Cation and Anion")
   typein "$dialog" "$1"
   xdotool key Tab
-  xdotool type --delay 40 "$2"
+  xdotool type --delay "${typedelay:-40}" "$2"
   xdotool key Return
   waitgone "Highest Cation and Anion"
+}
+# practise CATION ANION: Practice from the main window with both limits; the practice window
+# is in $practice.
+practise() {
+  keys "$main" alt+p
+  limitsprompt "$1" "$2"
+  practice=$(waitwindow "Symbols and Charges Practice")
+}
+# nameprompt FIRST LAST: the name for printing results, once open, answered with both names.
+nameprompt() {
+  dialog=$(waitwindow "Name for Printing Results")
+  typein "$dialog" "$1"
+  xdotool key Tab
+  xdotool type --delay "${typedelay:-40}" "$2"
+  xdotool key Return
+  waitgone "Name for Printing Results"
 }
 # printandsave NAME: OK at the printer prompt, Yes to the save question that follows at once
 # under the same caption, and NAME typed in Save As.

@@ -158,10 +158,11 @@ TEST_P(Quitting, AFileChangedMeanwhileIsReadAgainBeforeTheChangeIsSaved) {
 
 // A quiz made in this run and not saved is asked about on every way out, as closing the quiz
 // window asks, with Cancel beside Yes and No.
-class QuittingWithAQuiz : public MainWindowTest, public ::testing::WithParamInterface<TWayOut> {
+// The program started on the usual lists, with Quiz -> New given limits 3 and 2: the
+// heading window is showing.
+class QuizAtQuitting : public MainWindowTest {
  protected:
-  // Starts the program and makes a quiz, which the quiz window shows.
-  TSymbolWindow& startwithnewquiz() {
+  TSymbolWindow& startnewquiz() {
     registerstreamtypes();
     writelists(somecations, someanions);
     app = std::make_unique<TFullDiskApp>(dir, defaultfilesystem());
@@ -169,6 +170,20 @@ class QuittingWithAQuiz : public MainWindowTest, public ::testing::WithParamInte
     TSymbolWindow& w = app->main();
     screen.answerdialog(TScriptedPlatform::ok({{101, "3"}, {102, "2"}}));
     screen.choosemenu(w, cmnew);
+    return w;
+  }
+  void TearDown() override {
+    app.reset();
+    MainWindowTest::TearDown();
+  }
+  std::unique_ptr<TFullDiskApp> app;
+};
+
+class QuittingWithAQuiz : public QuizAtQuitting, public ::testing::WithParamInterface<TWayOut> {
+ protected:
+  // Starts the program and makes a quiz, which the quiz window shows.
+  TSymbolWindow& startwithnewquiz() {
+    TSymbolWindow& w = startnewquiz();
     screen.seteditor(w.quizdesk().headingwindow(), "Unit 9");
     screen.choosemenu(w.quizdesk().headingwindow(), cmdoneheading);
     EXPECT_TRUE(screen.state(w.quizdesk().quizwindow()).visible);
@@ -180,11 +195,6 @@ class QuittingWithAQuiz : public MainWindowTest, public ::testing::WithParamInte
       if (entry.path().extension() == ".quz") out.push_back(entry.path().filename().string());
     return out;
   }
-  void TearDown() override {
-    app.reset();
-    MainWindowTest::TearDown();
-  }
-  std::unique_ptr<TFullDiskApp> app;
 };
 
 TEST_P(QuittingWithAQuiz, CancelStaysNoEndsAndNothingIsSaved) {
@@ -243,25 +253,12 @@ void PrintTo(const TQuizDone& c, std::ostream* out) {
   *out << c.name;
 }
 
-class QuittingAfterTheQuiz : public MainWindowTest,
-                             public ::testing::WithParamInterface<TQuizDone> {
- protected:
-  void TearDown() override {
-    app.reset();
-    MainWindowTest::TearDown();
-  }
-  std::unique_ptr<TFullDiskApp> app;
-};
+class QuittingAfterTheQuiz : public QuizAtQuitting,
+                             public ::testing::WithParamInterface<TQuizDone> {};
 
 TEST_P(QuittingAfterTheQuiz, OnlyAQuizNeitherSavedNorLetGoIsAskedAbout) {
   const TQuizDone& c = GetParam();
-  registerstreamtypes();
-  writelists(somecations, someanions);
-  app = std::make_unique<TFullDiskApp>(dir, defaultfilesystem());
-  app->start();
-  TSymbolWindow& w = app->main();
-  screen.answerdialog(TScriptedPlatform::ok({{101, "3"}, {102, "2"}}));
-  screen.choosemenu(w, cmnew);
+  TSymbolWindow& w = startnewquiz();
   screen.choosemenu(w.quizdesk().headingwindow(), cmdoneheading);
   for (int answer : c.answers) screen.answermessagebox(answer);
   if (c.answers.back() == id_yes)

@@ -556,7 +556,18 @@ namespace {
 
 // --- Export ---
 
-class QuizExport : public QuizKey {};
+class QuizExport : public QuizKey {
+ protected:
+  // Three versions of six ions each, not printed and not saved.
+  TSymbolWindow& startwithclassset() {
+    TSymbolWindow& w = start(ions(6), ions(6));
+    classset("6", "6", "3");
+    screen.answermessagebox(id_cancel);  // printer
+    screen.answermessagebox(id_no);      // save?
+    done();
+    return w;
+  }
+};
 
 // Nothing made or opened yet: a message, no dialog.
 TEST_F(QuizExport, WithNoQuizThereIsNothingToExport) {
@@ -573,11 +584,7 @@ TEST_F(QuizExport, WithNoQuizThereIsNothingToExport) {
 // question names the files that exist, No brings the dialog back, and the choice of format
 // is there again next time.
 TEST_F(QuizExport, AClassSetExportsEachVersionAndNamesTheFilesThatExist) {
-  TSymbolWindow& w = start(ions(6), ions(6));
-  classset("6", "6", "3");
-  screen.answermessagebox(id_cancel);  // printer
-  screen.answermessagebox(id_no);      // save?
-  done();
+  TSymbolWindow& w = startwithclassset();
   writebytes(dir / "set-b.txt", "another class");
   screen.messageboxes.clear();
   screen.answerdialog(TScriptedPlatform::ok({}, {102}));  // GIFT
@@ -635,11 +642,7 @@ TEST_F(QuizExport, AnExportThatCannotBeWrittenIsToldByItsFile) {
 // A version's file that cannot be written: the versions before it are written whole, and
 // the teacher is told that the export is not whole and which file failed.
 TEST_F(QuizExport, AVersionThatCannotBeWrittenLeavesTheExportUnwholeAndSaysSo) {
-  TSymbolWindow& w = start(ions(6), ions(6));
-  classset("6", "6", "3");
-  screen.answermessagebox(id_cancel);  // printer
-  screen.answermessagebox(id_no);      // save?
-  done();
+  TSymbolWindow& w = startwithclassset();
   std::filesystem::create_directory(dir / "set-b.txt");  // no file can replace it
   screen.messageboxes.clear();
   screen.answerdialog(TScriptedPlatform::ok({}, {102}));  // GIFT
