@@ -53,12 +53,16 @@ std::string xmlescaped(std::string_view text) {
   return out;
 }
 
+// The shown text in HTML: a formula with its digits lowered.
+std::string htmlshown(const TExportQuestion& q) {
+  return q.asksformula ? xmlescaped(utf8(q.shown)) : htmlformula(q.shown);
+}
+
 // The question as the printed quiz words it, in HTML: the section's instruction, then the
-// number and the line, a formula with its digits lowered.
+// number and the line.
 std::string htmlquestion(const TExportQuestion& q) {
-  const std::string shown = q.asksformula ? xmlescaped(utf8(q.shown)) : htmlformula(q.shown);
   return "<p>" + xmlescaped(utf8(q.instruction)) + "</p><p>" + std::to_string(q.number) + ". " +
-         shown + "</p>";
+         htmlshown(q) + "</p>";
 }
 
 std::string plainquestion(const TExportQuestion& q) {
@@ -274,9 +278,8 @@ std::string qtiitem(const TExportQuestion& q) {
       "  <outcomeDeclaration identifier=\"SCORE\" cardinality=\"single\" baseType=\"float\">\n"
       "    <defaultValue>\n      <value>0</value>\n    </defaultValue>\n"
       "  </outcomeDeclaration>\n";
-  const std::string shown = q.asksformula ? xmlescaped(utf8(q.shown)) : htmlformula(q.shown);
   out += "  <itemBody>\n    <p>" + xmlescaped(utf8(q.instruction)) + "</p>\n    <p>" +
-         std::to_string(q.number) + ". " + shown +
+         std::to_string(q.number) + ". " + htmlshown(q) +
          " <textEntryInteraction responseIdentifier=\"RESPONSE\" expectedLength=\"40\"/></p>\n"
          "  </itemBody>\n";
   out +=

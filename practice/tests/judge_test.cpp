@@ -4,6 +4,7 @@
 
 #include "data/ion.h"
 #include "data/tests/ionlist.h"
+#include "practice/tests/judgecases.h"
 
 namespace {
 
@@ -37,27 +38,6 @@ class Judge : public ::testing::Test {
                                {"Peroxide", "O2", 2}});
   TJudge judge{*cations, *anions};
 };
-
-struct TCase {
-  TAsked asked;
-  const char* shown;
-  const char* answer;
-  THint hint;  // none: right
-  const char* sentence;
-};
-
-void expectcases(const TJudge& judge, std::initializer_list<TCase> cases) {
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.shown) + " <- \"" + c.answer + "\"");
-    const TJudgement result = judge.judge(c.asked, c.shown, c.answer);
-    EXPECT_EQ(result.verdict, c.hint == THint::none ? TOutcome::right : TOutcome::wrong);
-    EXPECT_EQ(hintcode(result.hint), hintcode(c.hint));
-    EXPECT_EQ(result.sentence, c.sentence);
-  }
-}
-
-constexpr TAsked name = TAsked::name;
-constexpr TAsked formula = TAsked::formula;
 
 TEST_F(Judge, NamesAreComparedWithoutStrayBlanksOrCapitals) {
   expectcases(judge, {

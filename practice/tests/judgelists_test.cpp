@@ -13,32 +13,12 @@
 #include "data/random.h"
 #include "data/tests/ionlist.h"
 #include "practice/judge.h"
+#include "practice/tests/judgecases.h"
 #include "quiz/answerkey.h"
 #include "quiz/generate.h"
 #include "quiz/quiz.h"
 
 namespace {
-
-constexpr TAsked name = TAsked::name;
-constexpr TAsked formula = TAsked::formula;
-
-struct TCase {
-  TAsked asked;
-  const char* shown;
-  const char* answer;
-  THint hint;            // none: right
-  const char* sentence;  // the hint, or a right answer's note
-};
-
-void expectcases(const TJudge& judge, std::initializer_list<TCase> cases) {
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.shown) + " <- \"" + c.answer + "\"");
-    const TJudgement result = judge.judge(c.asked, c.shown, c.answer);
-    EXPECT_EQ(result.verdict, c.hint == THint::none ? TOutcome::right : TOutcome::wrong);
-    EXPECT_EQ(hintcode(result.hint), hintcode(c.hint));
-    EXPECT_EQ(c.hint == THint::none ? result.note : result.sentence, c.sentence);
-  }
-}
 
 class DefaultLists : public ::testing::Test {
  protected:
