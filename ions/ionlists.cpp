@@ -507,6 +507,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
   const std::string side(kindname(done.side));
+  // A Delete or a change made again to the ion found `there`, which was `ion` before it.
+  auto remade = [&](int there, const Tion& ion) {
+    again.index = there;
+    apply(again);
+    why = p.undoing ? "The Undo was made again to what was read."
+                    : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
+                          ", was made again to what was read.";
+    return again;
+  };
   switch (done.kind) {
     case TIonEdit::TKind::none:
       return std::nullopt;
@@ -551,12 +560,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                                 "again.";
         return std::nullopt;
       }
-      again.index = there;
-      apply(again);
-      why = p.undoing ? "The Undo was made again to what was read."
-                      : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
-                            ", was made again to what was read.";
-      return again;
+      return remade(there, ion);
     }
     case TIonEdit::TKind::changed: {
       const Tion& from = *done.before;
@@ -581,12 +585,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                         ": look at the lists and make it again if it is still wanted.";
         return std::nullopt;
       }
-      again.index = there;
-      apply(again);
-      why = p.undoing ? "The Undo was made again to what was read."
-                      : "Your change of " + numbered(done.side, there) + ", " + described(from) +
-                            ", was made again to what was read.";
-      return again;
+      return remade(there, from);
     }
     case TIonEdit::TKind::sorted:
       break;
