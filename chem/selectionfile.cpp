@@ -65,19 +65,10 @@ TStatus readselectionfile(const fs::path& file, const TCollection& cations,
                           const TCollection& anions, TSelectionFile& out, TFileSystem& files) {
   out = {};
   const std::string name = pathtext(file);
-  int err = 0;
-  std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in && err == ENOENT) return {};
-  if (!in) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err, file);
-  out.found = true;
   std::string text;
-  char block[4096];
-  for (;;) {
-    const std::size_t got = in->read(block, sizeof block, err);
-    text.append(block, got);
-    if (err || got < sizeof block) break;
-  }
-  in->close(false);
+  const int err = readwholefile(file, text, files);
+  if (err == ENOENT) return {};
+  out.found = true;
   if (err) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err, file);
 
   auto damaged = [&](std::size_t line, const std::string& why) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/text.h"
+
 namespace {
 
 // "sulph" first, so that "hydrogensulphate" and "bisulphite" meet the entries after it.
@@ -19,12 +21,6 @@ constexpr std::array<TSpelling, 11> table = {{
     {"bisulfate", "hydrogen sulfate", true},
     {"bisulfite", "hydrogen sulfite", true},
 }};
-
-void replaceall(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 }  // namespace
 

@@ -58,6 +58,12 @@ bool samesymbolanycase(std::string_view a, std::string_view b) {
                     [&](char p, char q) { return lower(p) == lower(q); });
 }
 
+// What an Undo that meets the lists as another program left them says.
+constexpr const char* undonotmade =
+    "The Undo was not made, as the lists are no longer the ones it would undo.";
+constexpr const char* undoalready = "What the Undo would do is already so in the lists as read.";
+constexpr const char* undoremade = "The Undo was made again to what was read.";
+
 std::string described(const Tion& ion) {
   return ion.name + " (" + ion.symbol + ")";
 }
@@ -389,10 +395,7 @@ TListResult TIonLists::undo() {
               back.anionorder.size() == static_cast<std::size_t>(Anions->Count());
       break;
   }
-  if (!found)
-    return {{},
-            TStatus::failure("The Undo was not made, as the lists are no longer the ones it "
-                             "would undo.")};
+  if (!found) return {{}, TStatus::failure(undonotmade)};
   const TCapacity before = capacity();
   apply(back);
   if (last.exact[0]) Cations->Limit = last.before.cations;
@@ -507,6 +510,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
   const std::string side(kindname(done.side));
+  // A Delete or a change made again to the ion found `there`, which was `ion` before it.
+  auto remade = [&](int there, const Tion& ion) {
+    again.index = there;
+    apply(again);
+    why = p.undoing ? undoremade
+                    : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
+                          ", was made again to what was read.";
+    return again;
+  };
   switch (done.kind) {
     case TIonEdit::TKind::none:
       return std::nullopt;
@@ -514,15 +526,14 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.after;
       if (copiesof(done.side, ion) >= p.copies) {
         const int there = locate(done.side, ion, done.index);
-        why = p.undoing ? "What the Undo would do is already so in the lists as read."
+        why = p.undoing ? undoalready
                         : "Your new ion, " + described(ion) + ", is already in what was read, as " +
                               numbered(done.side, there) + ", so it was not added again.";
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
         lost = true;
-        why = p.undoing ? "The Undo was not made, as the lists are no longer the ones it would "
-                          "undo."
+        why = p.undoing ? undonotmade
                         : "Your new ion, " + described(ion) + ", was not added: the " + side +
                               " list is full.";
         return std::nullopt;
@@ -531,7 +542,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       again.index = p.undoing ? std::min(done.index, static_cast<int>(list(done.side).Count()))
                               : list(done.side).Count();
       apply(again);
-      why = p.undoing ? "The Undo was made again to what was read."
+      why = p.undoing ? undoremade
                       : "Your new ion, " + described(ion) + ", was added to what was read, as " +
                             numbered(done.side, again.index) + ".";
       return again;
@@ -541,7 +552,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const int there = locate(done.side, ion, done.index);
       if (there < 0 || copiesof(done.side, ion) <= p.copies) {
         // One of two equal ions deleted here and the other there: the list still holds it.
-        why = p.undoing   ? "What the Undo would do is already so in the lists as read."
+        why = p.undoing   ? undoalready
               : there < 0 ? "The " + side + " list as read no longer holds " + described(ion) +
                                 " with charge " + std::to_string(ion.charge) +
                                 ", so there was nothing to delete."
@@ -551,12 +562,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
                                 "again.";
         return std::nullopt;
       }
-      again.index = there;
-      apply(again);
-      why = p.undoing ? "The Undo was made again to what was read."
-                      : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
-                            ", was made again to what was read.";
-      return again;
+      return remade(there, ion);
     }
     case TIonEdit::TKind::changed: {
       const Tion& from = *done.before;
@@ -566,7 +572,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const int there = madeathere ? -1 : locate(done.side, from, done.index);
       if (there < 0) {
         if (madeathere || copiesof(done.side, to) >= p.copies) {
-          why = p.undoing ? "What the Undo would do is already so in the lists as read."
+          why = p.undoing ? undoalready
                           : "Your change is already made in what was read: " +
                                 numbered(done.side, locate(done.side, to, done.index)) + " is " +
                                 described(to) + ".";
@@ -574,19 +580,13 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         }
         lost = true;
         why = p.undoing
-                  ? "The Undo was not made, as the lists are no longer the ones it would "
-                    "undo."
+                  ? undonotmade
                   : "Your change was not made, as the " + side + " list as read no longer holds " +
                         described(from) + " with charge " + std::to_string(from.charge) +
                         ": look at the lists and make it again if it is still wanted.";
         return std::nullopt;
       }
-      again.index = there;
-      apply(again);
-      why = p.undoing ? "The Undo was made again to what was read."
-                      : "Your change of " + numbered(done.side, there) + ", " + described(from) +
-                            ", was made again to what was read.";
-      return again;
+      return remade(there, from);
     }
     case TIonEdit::TKind::sorted:
       break;
@@ -595,11 +595,11 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
     // The order an undone Sort gives back fits only the list it was taken from.
     if (listchanged) {
       lost = true;
-      why = "The Undo was not made, as the lists are no longer the ones it would undo.";
+      why = undonotmade;
       return std::nullopt;
     }
     apply(again);
-    why = "The Undo was made again to what was read.";
+    why = undoremade;
     return again;
   }
   if (done.side == TIonSide::cation)

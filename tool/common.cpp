@@ -105,6 +105,14 @@ bool readoptions(const std::vector<std::string>& args,
       into = args[++i];
       return !into.empty();
     };
+    // An option given once with a cation value and an anion value.
+    auto pair = [&](bool& given, std::string& cations, std::string& anions) {
+      if (given || i + 2 >= args.size()) return false;
+      cations = args[++i];
+      anions = args[++i];
+      given = true;
+      return true;
+    };
     if (a.rfind("--", 0) == 0 && std::find(accepted.begin(), accepted.end(), a) == accepted.end())
       return false;
     if (a == "--cations") {
@@ -116,18 +124,12 @@ bool readoptions(const std::vector<std::string>& args,
     } else if (a == "--versions") {
       if (!value(o.versionstext)) return false;
     } else if (a == "--limits") {
-      if (o.limits || i + 2 >= args.size()) return false;
-      o.cationtext = args[++i];
-      o.aniontext = args[++i];
-      o.limits = true;
+      if (!pair(o.limits, o.cationtext, o.aniontext)) return false;
     } else if (a == "--force") {
       if (o.force) return false;
       o.force = true;
     } else if (a == "--select") {
-      if (o.select || i + 2 >= args.size()) return false;
-      o.selectcations = args[++i];
-      o.selectanions = args[++i];
-      o.select = true;
+      if (!pair(o.select, o.selectcations, o.selectanions)) return false;
     } else if (a == "--questions") {
       if (!value(o.questionstext)) return false;
     } else if (a == "--misses") {

@@ -33,16 +33,9 @@ namespace {
 std::optional<std::string> readheading(const std::string& file, std::vector<std::string>& lines,
                                        TFileSystem& files) {
   // Through the file system, which refuses a folder or a device by what it is.
-  int err = 0;
-  std::unique_ptr<TFile> in = files.openread(file, err);
   std::string text;
-  char block[4096];
-  while (in && err == 0) {
-    const std::size_t got = in->read(block, sizeof block, err);
-    if (got == 0) break;
-    text.append(block, got);
-  }
-  if (!in || err) return "cannot read " + file + ": " + faulttext(err);
+  if (int err = readwholefile(file, text, files))
+    return "cannot read " + file + ": " + faulttext(err);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::string bad;
   auto heading = utf8tocp1252(text, &bad);

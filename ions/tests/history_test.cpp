@@ -18,16 +18,12 @@
 
 #include "data/codepage.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/savefaults.h"
 #include "ions/tests/fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readfile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ListHistory : public SeededLists {
  protected:
@@ -35,7 +31,7 @@ class ListHistory : public SeededLists {
   fs::path cat() const { return dir / cationfilename; }
   fs::path ani() const { return dir / anionfilename; }
   // Both files' bytes.
-  std::pair<std::string, std::string> stored() const { return {readfile(cat()), readfile(ani())}; }
+  std::pair<std::string, std::string> stored() const { return {filetext(cat()), filetext(ani())}; }
   // The cation names as another reader of the folder finds them.
   std::vector<std::string> storedcations() const {
     return names(TIonLists(dir, defaultfilesystem()).cations());
@@ -217,11 +213,11 @@ TEST_F(ListHistory, AnIonEqualInNameSymbolAndChargeIsAskedAbout) {
 
 TEST_F(ListHistory, TwoProgramsKeepEachOthersChanges) {
   TIonLists a(dir, defaultfilesystem()), b(dir, defaultfilesystem());
-  const std::string anions = readfile(ani());
+  const std::string anions = filetext(ani());
   TListResult ra = a.add(TIonSide::cation, {"Potassium", "K", "1"});
   EXPECT_TRUE(ra.status);
   EXPECT_FALSE(ra.reread);
-  EXPECT_EQ(readfile(ani()), anions) << "an Add of a cation leaves the anion file alone";
+  EXPECT_EQ(filetext(ani()), anions) << "an Add of a cation leaves the anion file alone";
 
   // A wrote the cation file only, so B finds only that one changed.
   TListResult rb = b.add(TIonSide::cation, {"Lithium", "Li", "1"});
@@ -409,7 +405,7 @@ TEST_F(ListHistory, AChangeMetByAnotherProgramsIsComparedWithWhatWasRead) {
     if (!c.made) {
       EXPECT_EQ(stored(), left) << "nothing written over the other program's files";
     }
-    EXPECT_EQ(readfile(ani()), seeded.second);
+    EXPECT_EQ(filetext(ani()), seeded.second);
     EXPECT_EQ(mine.undoable(), c.made ? 1u : 0u);
   }
 }
@@ -446,7 +442,7 @@ TEST_F(ListHistory, TheToolRewritingAListIsNotOverwritten) {
                               (dir / "new.tsv").string() + "' '" + cat().string() + "'";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-  const std::string anions = readfile(ani());
+  const std::string anions = filetext(ani());
 
   TListResult r = lists.add(TIonSide::cation, {"lithium", "Li", "1"});
   EXPECT_TRUE(r.reread);
@@ -458,7 +454,7 @@ TEST_F(ListHistory, TheToolRewritingAListIsNotOverwritten) {
   EXPECT_EQ(storedcations(), (std::vector<std::string>{"iron", "copper", "lithium"}));
   EXPECT_EQ(names(lists.cations()), (std::vector<std::string>{"iron", "copper", "lithium"}));
   EXPECT_EQ(names(lists.anions()), (std::vector<std::string>{"chloride"}));
-  EXPECT_EQ(readfile(ani()), anions);
+  EXPECT_EQ(filetext(ani()), anions);
 }
 
 // A folder whose name has an accent (a teacher's home folder) is named as the program's text,

@@ -7,24 +7,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "data/testing/faultyfilesystem.h"
+#include "data/tests/savefaults.h"
 #include "ions/ionlists.h"
 #include "ions/tests/fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readfile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The real files, with a hook that runs once, right after a save has put the file `after`
 // in place: there another program gets its turn.
@@ -106,7 +101,7 @@ TEST_F(Reread, EachCommandWithTheOtherFileRewrittenBetweenTheSaves) {
        "again from the files. Your new ion, oxide (O), was added to what was read, as number 3 "
        "of the anion list."},
   };
-  const std::string seededcat = readfile(cat()), seededani = readfile(ani());
+  const std::string seededcat = filetext(cat()), seededani = filetext(ani());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::ofstream(cat(), std::ios::binary | std::ios::trunc) << seededcat;
@@ -233,13 +228,13 @@ TEST_F(Reread, AListFilesFailureNamesItsFile) {
     TIonFiles files(dir, faulty);
     PCollection cations, anions;
     files.loadions(cations, anions);
-    const std::string untouched = readfile(theother);
+    const std::string untouched = filetext(theother);
     faulty.failrename = EIO;
     TStatus saved = files.save(side, side == TIonSide::cation ? *cations : *anions);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.file(), mine);
     EXPECT_EQ(saved.code(), EIO);
-    EXPECT_EQ(readfile(theother), untouched);
+    EXPECT_EQ(filetext(theother), untouched);
 
     faulty.failrename = 0;
     {
