@@ -9,6 +9,7 @@
 #include "chem/spellings.h"
 #include "data/atomicsave.h"
 #include "data/codepage.h"
+#include "data/text.h"
 #include "quiz/answerkey.h"
 #include "quiz/generate.h"
 
@@ -67,12 +68,6 @@ std::string htmlquestion(const TExportQuestion& q) {
 
 std::string plainquestion(const TExportQuestion& q) {
   return std::to_string(q.number) + ". " + utf8(q.shown);
-}
-
-void replaceall(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 std::string basename(std::string_view path, std::string_view& dir) {
