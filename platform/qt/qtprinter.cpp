@@ -70,6 +70,7 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   }
   const qreal dpi = printer.resolution();
   const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  const std::vector<TSheetFooter> footer = pagefooters(footers, pages.size(), document);
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !printer.newPage()) {
@@ -79,7 +80,7 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
       return TSent::refused;
     }
     const auto at = static_cast<std::size_t>(i);
-    drawpage(painter, pages[at], area, dpi, footerof(footers, at, pages.size(), document));
+    drawpage(painter, pages[at], area, dpi, at < footer.size() ? footer[at] : TSheetFooter{});
     if (!progress.page(i + 1)) {
       printer.abort();
       painter.end();
