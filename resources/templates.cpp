@@ -72,16 +72,12 @@ TControlTemplate listbox(int id, int x, int y, int cx, int cy) {
           .tabstop = true};
 }
 
+// A list box whose rows are check boxes.
 TControlTemplate checklist(int id, int x, int y, int cx, int cy) {
-  return {.id = id,
-          .kind = TControlKind::checklist,
-          .text = "",
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = cy,
-          .classname = "checklist",
-          .tabstop = true};
+  TControlTemplate t = listbox(id, x, y, cx, cy);
+  t.kind = TControlKind::checklist;
+  t.classname = "checklist";
+  return t;
 }
 
 // One list of the Choose Ions dialog at `x`: its title, its rows, and under it All, None
