@@ -112,5 +112,5 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
 std::vector<TSheetFooter> pagefooters(const std::vector<TSheetFooter>& footers, std::size_t pages,
                                       const QString& document) {
   if (!footers.empty()) return footers;
-  return sheetfooters(pages, {}, fromqt(document).value_or(document.toStdString()));
+  return sheetfooters(pages, {}, tocp1252(document));
 }
