@@ -119,10 +119,10 @@ class TEmulatedPrinter : public TDeviceFile {
 
  private:
   TStatus finish() {
-    const std::vector<TPrintPart> parts = Printer.parts();
-    const std::vector<TPrintedPage> pages = Printer.finish();
+    TPrintedDocument printout = Printer.finishdocument(tocp1252(Document));
+    const std::vector<TPrintedPage>& pages = printout.pages;
     if (pages.empty()) return TStatus::success();  // nothing on paper: no job, no file
-    Footers = sheetfooters(pages.size(), parts, tocp1252(Document));
+    Footers = std::move(printout.footers);
     TPrintProgress progress(Document, static_cast<int>(pages.size()));
     const TDestination found = finddestination(progress);
     if (!found.answered) {
