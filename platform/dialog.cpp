@@ -161,17 +161,23 @@ void TDialog::setchecklist(int id, std::vector<TCheckRow> rows) {
 
 std::vector<bool> TDialog::getlistchecks(int id) const {
   if (Peer) return Peer->getlistchecks(id);
-  std::vector<bool> checks;
-  if (auto it = checklists.find(id); it != checklists.end())
-    for (const TCheckRow& row : it->second) checks.push_back(row.checked);
-  return checks;
+  if (auto it = checklists.find(id); it != checklists.end()) return checksof(it->second);
+  return {};
 }
 
 void TDialog::setlistchecks(int id, const std::vector<bool>& checks) {
-  if (auto it = checklists.find(id); it != checklists.end())
-    for (std::size_t i = 0; i < it->second.size() && i < checks.size(); ++i)
-      it->second[i].checked = checks[i];
+  if (auto it = checklists.find(id); it != checklists.end()) putchecks(it->second, checks);
   if (Peer) Peer->setlistchecks(id, checks);
+}
+
+std::vector<bool> checksof(const std::vector<TCheckRow>& rows) {
+  std::vector<bool> checks;
+  for (const TCheckRow& row : rows) checks.push_back(row.checked);
+  return checks;
+}
+
+void putchecks(std::vector<TCheckRow>& rows, const std::vector<bool>& checks) {
+  for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i) rows[i].checked = checks[i];
 }
 
 int32_t listkeynotification(int virtualkey) {
@@ -196,11 +202,7 @@ void TPlatform::attach(TDialog& dialog, TDialogPeer* peer) {
   } else if (dialog.Peer) {
     // The attached controls and the check-box lists keep their last values once the
     // dialog is gone.
-    for (auto& [id, rows] : dialog.checklists) {
-      const std::vector<bool> checks = dialog.Peer->getlistchecks(id);
-      for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i)
-        rows[i].checked = checks[i];
-    }
+    for (auto& [id, rows] : dialog.checklists) putchecks(rows, dialog.Peer->getlistchecks(id));
     for (TControl* c : dialog.Controls) {
       if (dynamic_cast<TEdit*>(c))
         dialog.texts[c->Id] = dialog.Peer->gettext(c->Id);

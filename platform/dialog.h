@@ -41,6 +41,10 @@ struct TCheckRow {
   bool checked = false;
   friend bool operator==(const TCheckRow&, const TCheckRow&) = default;
 };
+// The rows' checks in row order, and `checks` put on the rows they reach (a backend keeps
+// rows this way too).
+std::vector<bool> checksof(const std::vector<TCheckRow>& rows);
+void putchecks(std::vector<TCheckRow>& rows, const std::vector<bool>& checks);
 
 // What a key pressed in a list box tells the dialog (the list box's notification code), 0
 // for a key the list box keeps to itself. Both backends ask this.

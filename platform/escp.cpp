@@ -150,6 +150,13 @@ std::vector<TPrintedPage> TEscpPrinter::finish() {
   return std::move(Pages);
 }
 
+TPrintedDocument TEscpPrinter::finishdocument(std::string_view document) {
+  TPrintedDocument out;
+  out.pages = finish();
+  out.footers = sheetfooters(out.pages.size(), Parts, document);
+  return out;
+}
+
 void TEscpPrinter::startpart(std::string_view name) {
   if (!Current.runs.empty()) eject();
   Parts.push_back({std::string(name), Pages.size()});
@@ -320,9 +327,5 @@ TPrintedDocument escpdocument(const std::vector<TPrintSection>& sections, std::s
     if (!section.name.empty()) printer.startpart(section.name);
     printer.feed(section.bytes);
   }
-  const std::vector<TPrintPart> parts = printer.parts();
-  TPrintedDocument out;
-  out.pages = printer.finish();
-  out.footers = sheetfooters(out.pages.size(), parts, document);
-  return out;
+  return printer.finishdocument(document);
 }

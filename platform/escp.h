@@ -106,12 +106,12 @@ class TEscpPrinter {
   // nothing printed on it is no page: an empty stream, or the line end after the closing
   // form feed, gives no sheet.
   std::vector<TPrintedPage> finish();
+  // The same with each page's footer, the printout named `document` (sheetfooters).
+  TPrintedDocument finishdocument(std::string_view document);
   // Starts a part of the printout named `name` (see TPrintPart): a page with something
   // on it is ejected first, so the part begins on a sheet of its own. The bytes are what a
   // real printer gets; parts are the emulator's alone.
   void startpart(std::string_view name);
-  // The parts started so far.
-  const std::vector<TPrintPart>& parts() const { return Parts; }
 
  private:
   void print(unsigned char byte);

@@ -72,16 +72,12 @@ TControlTemplate listbox(int id, int x, int y, int cx, int cy) {
           .tabstop = true};
 }
 
+// A list box whose rows are check boxes.
 TControlTemplate checklist(int id, int x, int y, int cx, int cy) {
-  return {.id = id,
-          .kind = TControlKind::checklist,
-          .text = "",
-          .x = x,
-          .y = y,
-          .cx = cx,
-          .cy = cy,
-          .classname = "checklist",
-          .tabstop = true};
+  TControlTemplate t = listbox(id, x, y, cx, cy);
+  t.kind = TControlKind::checklist;
+  t.classname = "checklist";
+  return t;
 }
 
 // One list of the Choose Ions dialog at `x`: its title, its rows, and under it All, None
@@ -108,7 +104,7 @@ TDialogTemplate chooseions() {
     t.controls.push_back(c);
   t.controls.push_back(statictext(-1, "&Questions:", 6, 181, 42, 9));
   t.controls.push_back(edit(103, 50, 179, 26, 12, false));
-  t.controls.push_back(statictext(104, "", 80, 181, 80, 9));  // the range: "(1 to 40)"
+  t.controls.push_back(statictext(104, "", 80, 181, 80, 9));  // the range: "1 to 40"
   t.controls.push_back(button(1, 230, 176, 48, 20));
   t.controls.push_back(button(2, 286, 176, 48, 20));
   return t;

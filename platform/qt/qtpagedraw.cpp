@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/qt/qtprogress.h"
+#include "platform/qt/qttext.h"
 
 namespace {
 constexpr qreal gridwidth = 8.0;    // inches: 80 columns at 10 an inch
@@ -94,11 +95,12 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
   const QSizeF area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
   QPainter painter;
   if (!painter.begin(&writer)) return TWritten::failed;
+  const std::vector<TSheetFooter> footer = pagefooters(footers, pages.size(), document);
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !writer.newPage()) return TWritten::failed;
     const auto at = static_cast<std::size_t>(i);
-    drawpage(painter, pages[at], area, dpi, footerof(footers, at, pages.size(), document));
+    drawpage(painter, pages[at], area, dpi, at < footer.size() ? footer[at] : TSheetFooter{});
     if (!progress.page(i + 1)) {
       painter.end();
       return TWritten::cancelled;
@@ -107,9 +109,8 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
   return painter.end() ? TWritten::done : TWritten::failed;
 }
 
-TSheetFooter footerof(const std::vector<TSheetFooter>& footers, std::size_t i, std::size_t pages,
-                      const QString& document) {
-  if (i < footers.size()) return footers[i];
-  if (pages < 2) return {};
-  return {document.toLatin1().toStdString(), static_cast<int>(i) + 1, static_cast<int>(pages)};
+std::vector<TSheetFooter> pagefooters(const std::vector<TSheetFooter>& footers, std::size_t pages,
+                                      const QString& document) {
+  if (!footers.empty()) return footers;
+  return sheetfooters(pages, {}, tocp1252(document));
 }

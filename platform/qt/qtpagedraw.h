@@ -29,7 +29,7 @@ TWritten writepdf(QIODevice& out, const std::vector<TPrintedPage>& pages, const 
                   const QPageLayout& layout, TPrintProgress& progress,
                   const std::vector<TSheetFooter>& footers = {});
 
-// The footer of page `i` of `pages`: from `footers` when there is one for it, else the
-// page counted in the whole printout `document`.
-TSheetFooter footerof(const std::vector<TSheetFooter>& footers, std::size_t i, std::size_t pages,
-                      const QString& document);
+// The footers of `pages` pages: `footers` when given, else the pages counted as the one
+// printout `document` (sheetfooters without parts).
+std::vector<TSheetFooter> pagefooters(const std::vector<TSheetFooter>& footers, std::size_t pages,
+                                      const QString& document);

@@ -28,12 +28,6 @@ QString documentname(std::string_view document) {
   return document.empty() ? QStringLiteral("Printout") : toqt(document);
 }
 
-// A text of the Qt side as the program's Windows-1252 text (one that has no such form, as
-// it is).
-std::string cp1252(const QString& text) {
-  return fromqt(text).value_or(text.toStdString());
-}
-
 // The pages as one job on `printer` (its paper `layout`), named `document`; `error` says why
 // when it was refused. Through CUPS where it is there, else through Qt's print engine.
 TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
@@ -70,6 +64,7 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   }
   const qreal dpi = printer.resolution();
   const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  const std::vector<TSheetFooter> footer = pagefooters(footers, pages.size(), document);
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !printer.newPage()) {
@@ -79,7 +74,7 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
       return TSent::refused;
     }
     const auto at = static_cast<std::size_t>(i);
-    drawpage(painter, pages[at], area, dpi, footerof(footers, at, pages.size(), document));
+    drawpage(painter, pages[at], area, dpi, at < footer.size() ? footer[at] : TSheetFooter{});
     if (!progress.page(i + 1)) {
       printer.abort();
       painter.end();
@@ -124,10 +119,10 @@ class TEmulatedPrinter : public TDeviceFile {
 
  private:
   TStatus finish() {
-    const std::vector<TPrintPart> parts = Printer.parts();
-    const std::vector<TPrintedPage> pages = Printer.finish();
+    TPrintedDocument printout = Printer.finishdocument(tocp1252(Document));
+    const std::vector<TPrintedPage>& pages = printout.pages;
     if (pages.empty()) return TStatus::success();  // nothing on paper: no job, no file
-    Footers = sheetfooters(pages.size(), parts, cp1252(Document));
+    Footers = std::move(printout.footers);
     TPrintProgress progress(Document, static_cast<int>(pages.size()));
     const TDestination found = finddestination(progress);
     if (!found.answered) {
@@ -141,7 +136,7 @@ class TEmulatedPrinter : public TDeviceFile {
       case TSent::printed:
         return TStatus::success();
       case TSent::refused:
-        return TStatus::failure(cp1252(error));
+        return TStatus::failure(tocp1252(error));
       case TSent::cancelled:
         return ended();
       case TSent::noanswer:
@@ -153,7 +148,7 @@ class TEmulatedPrinter : public TDeviceFile {
 
   // `who` did not answer: the teacher may keep the printout as a PDF instead.
   bool offerpdf(const QString& who) {
-    return Talk.ask(cp1252(who + " did not answer within " +
+    return Talk.ask(tocp1252(who + " did not answer within " +
                            QString::number(answerpatience.count() / 1000) +
                            " seconds.\n\nSave the printout as a PDF instead?"));
   }
@@ -164,7 +159,7 @@ class TEmulatedPrinter : public TDeviceFile {
                                  QDateTime::currentDateTime(), progress, error, Footers);
     if (path.isEmpty()) {
       if (error.isEmpty()) return ended();
-      return TStatus::failure(cp1252(error));
+      return TStatus::failure(tocp1252(error));
     }
     TQtPlatform& platform = TQtPlatform::qt();
     platform.printedpdf(path);

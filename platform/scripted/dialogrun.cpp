@@ -49,14 +49,9 @@ class TDialogRun::Peer : public TDialogPeer {
   }
   int getselindex(int id) const override { return at(id).selection; }
   void setchecklist(int id, const std::vector<TCheckRow>& rows) override { at(id).rows = rows; }
-  std::vector<bool> getlistchecks(int id) const override {
-    std::vector<bool> checks;
-    for (const TCheckRow& row : at(id).rows) checks.push_back(row.checked);
-    return checks;
-  }
+  std::vector<bool> getlistchecks(int id) const override { return checksof(at(id).rows); }
   void setlistchecks(int id, const std::vector<bool>& checks) override {
-    auto& rows = at(id).rows;
-    for (std::size_t i = 0; i < rows.size() && i < checks.size(); ++i) rows[i].checked = checks[i];
+    putchecks(at(id).rows, checks);
   }
   void close(int result) override {
     if (!Run.Result) Run.Result = result;

@@ -29,15 +29,11 @@ QWidget* surface(const TWindow& window) {
   return h->findChild<QWidget*>("editor");
 }
 
-std::string text1252(const QString& text) {
-  return fromqt(text).value_or(text.toStdString());
-}
-
 TMenuItem item(QAction* action) {
   TMenuItem out;
   out.separator = action->isSeparator();
   if (out.separator) return out;
-  out.text = text1252(action->text());
+  out.text = tocp1252(action->text());
   if (QMenu* menu = action->menu()) {
     out.popup = true;
     for (QAction* a : menu->actions()) out.items.push_back(item(a));
@@ -54,10 +50,10 @@ QMenuBar* bar(const TWindow& window) {
 
 THelpView view(const QString& file, QWidget* viewer) {
   THelpView out;
-  out.file = text1252(file);
-  out.title = text1252(viewer->windowTitle());
+  out.file = tocp1252(file);
+  out.title = tocp1252(viewer->windowTitle());
   if (auto* browser = viewer->findChild<QTextBrowser*>())
-    out.text = text1252(browser->toPlainText());
+    out.text = tocp1252(browser->toPlainText());
   out.visible = viewer->isVisible();
   QScreen* screen = viewer->screen();
   out.onscreen = screen && screen->availableGeometry().contains(viewer->frameGeometry());

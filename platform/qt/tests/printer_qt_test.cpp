@@ -367,6 +367,16 @@ TEST_F(PdfPrintout, APdfDoesNotReplaceAFileThatTookItsNameMeanwhile) {
   EXPECT_EQ(left, std::vector<fs::path>{taken});
 }
 
+// Each time `poll` fires (every `ms`) while a printout's progress dialog is up, `seen` gets
+// it: what the teacher watching it reads and does.
+void watchprogress(QTimer& poll, int ms, std::function<void(QProgressDialog&)> seen) {
+  QObject::connect(&poll, &QTimer::timeout, [seen = std::move(seen)] {
+    if (auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+      seen(*dialog);
+  });
+  poll.start(ms);
+}
+
 // The message boxes shown while `action` runs, each as "caption: text" (closed at once):
 // the printout shows none of its own, it asks and tells through its TPrintTalk.
 std::vector<std::string> boxesduring(const std::function<void()>& action) {
@@ -461,11 +471,9 @@ TEST_F(PdfPrintout, APrintSystemThatDoesNotAnswerIsGivenUpOnAndThePdfOffered) {
     // What the progress dialog first says: the print system keeps it waiting.
     QString waiting;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-      if (dialog && waiting.isEmpty()) waiting = dialog->labelText();
+    watchprogress(poll, 50, [&](QProgressDialog& dialog) {
+      if (waiting.isEmpty()) waiting = dialog.labelText();
     });
-    poll.start(50);
     const auto boxes = boxesduring([&] { printed = print(quizstream(), "Quiz", error); });
     poll.stop();
     EXPECT_EQ(boxes, std::vector<std::string>{}) << keep;
@@ -622,16 +630,14 @@ TEST_F(PdfPrintout, ALongPrintoutShowsItsProgressAndCancelLeavesNoFile) {
 
   QString label;
   QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !label.isEmpty()) return;
-    label = dialog->labelText();
-    EXPECT_EQ(dialog->windowTitle(), "Printing");
-    EXPECT_EQ(dialog->maximum(), pages);
+  watchprogress(poll, 10, [&](QProgressDialog& dialog) {
+    if (!label.isEmpty()) return;
+    label = dialog.labelText();
+    EXPECT_EQ(dialog.windowTitle(), "Printing");
+    EXPECT_EQ(dialog.maximum(), pages);
     paintsbefore = window.paints;
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
   });
-  poll.start(10);
   std::string error;
   const int paintsatstart = window.paints;
   EXPECT_FALSE(print(lists, "Ion lists", error));
@@ -740,13 +746,11 @@ TEST(CupsJob, TheJobIsSentRefusedCancelledOrGivenUpOnAndWithdrawnWhenNotTaken) {
     sink->why = c.why;
     QString label;
     QTimer teacher;
-    QObject::connect(&teacher, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !label.isEmpty()) return;
-      label = dialog->labelText();
-      if (c.teacher == TDo::escape) QTest::keyClick(dialog, Qt::Key_Escape);
+    watchprogress(teacher, 10, [&](QProgressDialog& dialog) {
+      if (!label.isEmpty()) return;
+      label = dialog.labelText();
+      if (c.teacher == TDo::escape) QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    teacher.start(10);
     TPrintProgress progress("Quiz", 1);
     QString refusal;
     const auto start = std::chrono::steady_clock::now();
@@ -838,18 +842,15 @@ TEST_F(PdfPrintout, ASlowOrStuckDeviceKeepsTheWindowAliveAndIsGivenUpOnFromItsLa
     std::vector<std::string> labels;
     std::chrono::steady_clock::time_point cancelled;
     QTimer teacher;
-    QObject::connect(&teacher, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      const std::string label = dialog->labelText().toStdString();
+    watchprogress(teacher, 10, [&](QProgressDialog& dialog) {
+      const std::string label = dialog.labelText().toStdString();
       if (labels.empty() || labels.back() != label) labels.push_back(label);
       if (c.reader == TReader::stopsandcancel && stopped &&
           cancelled == std::chrono::steady_clock::time_point{}) {
         cancelled = std::chrono::steady_clock::now();
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
       }
     });
-    teacher.start(10);
     const auto start = std::chrono::steady_clock::now();
     std::string error;
     const bool printed = print(stream, "Quiz", error);
