@@ -1,0 +1,45 @@
+#include "data/catalogue.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<const TCatalogue*> chosen{nullptr};
+
+void replacecount(std::string& text, int n) {
+  const std::string number = std::to_string(n);
+  for (std::size_t at = text.find("%n"); at != std::string::npos;
+       at = text.find("%n", at + number.size()))
+    text.replace(at, 2, number);
+}
+}  // namespace
+
+void usecatalogue(const TCatalogue* catalogue) {
+  chosen.store(catalogue);
+}
+
+std::string ktr(const char* context, const char* source, const char* comment, int n) {
+  std::string text;
+  if (const TCatalogue* catalogue = chosen.load())
+    text = catalogue->translation(context, source, comment, n);
+  if (text.empty()) text = source;
+  if (n >= 0) replacecount(text, n);
+  return text;
+}
+
+std::string fill(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const std::size_t which = static_cast<std::size_t>(text[i + 1] - '1');
+      if (which < args.size()) {
+        out += *(args.begin() + which);
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
