@@ -50,6 +50,11 @@ function(kelvora_test name)
   if(NOT ARG_ENV MATCHES "(^|;)CUPS_SERVER=")
     list(APPEND ARG_ENV "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-print-system.sock")
   endif()
+  # Nor do they take the machine's language: the texts they check are the English ones,
+  # unless a test names a language of its own.
+  if(NOT ARG_ENV MATCHES "(^|;)LANGUAGE=")
+    list(APPEND ARG_ENV "LANGUAGE=en")
+  endif()
   # Nor does Qt leave its runtime folder (/tmp/runtime-USER) behind: it gets one of the
   # build tree's, private as Qt wants it.
   if(NOT ARG_ENV MATCHES "(^|;)XDG_RUNTIME_DIR=")
@@ -82,3 +87,15 @@ macro(kelvora_optional_subdirectory dir)
 endmacro()
 
 include(GoogleTest)
+
+# The same for the tests added with add_test (scripts that run the programs) in the folder
+# that calls it, at its end: the machine's language is not theirs.
+function(kelvora_english_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t ${tests})
+    get_test_property(${t} ENVIRONMENT env)
+    if(NOT env MATCHES "(^|;)LANGUAGE=")
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "LANGUAGE=en")
+    endif()
+  endforeach()
+endfunction()

@@ -22,8 +22,8 @@ class TQtCatalogue : public TCatalogue {
   }
 };
 
-// One catalogue for the process: ktr() may be called from the print thread, so it is
-// never replaced while the program runs, only filled once.
+// One catalogue for the process, filled before the first text is made (ktr() may be called
+// from the print thread).
 TQtCatalogue& catalogue() {
   static TQtCatalogue the;
   return the;
