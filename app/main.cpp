@@ -8,25 +8,32 @@
 
 #include "app/kelvora.h"
 #include "app/startfolder.h"
+#include "data/catalogue.h"
 #include "data/filesystem.h"
 #include "platform/qt/qtplatform.h"
 
 namespace {
-constexpr const char* help =
-    "usage: kelvora [--no-title] [Qt options]\n"
-    "Names and formulas of ionic compounds: ion lists, printed quizzes and practice.\n"
-    "\n"
-    "  --no-title   start without the title picture\n"
-    "  --help       show this and exit\n"
-    "  --version    show the version and exit\n"
-    "\n"
-    "Every option a Qt program takes is taken too, such as -style Fusion, -platform NAME,\n"
-    "-reverse, -stylesheet FILE, -qwindowgeometry WIDTHxHEIGHT+X+Y and -display NAME.\n"
-    "\n"
-    "The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started\n"
-    "in a folder that holds neither, an installed kelvora runs in the program folder,\n"
-    "$KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first\n"
-    "time, as the menu's start command does.\n";
+// The command line's texts go to a terminal, which takes the catalogue's UTF-8 as it is.
+// The catalogue is chosen once the toolkit has started, so --help, --version and a stray
+// word, answered before it, are always in English.
+std::string helptext() {
+  return ktr(
+      "app",
+      "usage: kelvora [--no-title] [Qt options]\n"
+      "Names and formulas of ionic compounds: ion lists, printed quizzes and practice.\n"
+      "\n"
+      "  --no-title   start without the title picture\n"
+      "  --help       show this and exit\n"
+      "  --version    show the version and exit\n"
+      "\n"
+      "Every option a Qt program takes is taken too, such as -style Fusion, -platform NAME,\n"
+      "-reverse, -stylesheet FILE, -qwindowgeometry WIDTHxHEIGHT+X+Y and -display NAME.\n"
+      "\n"
+      "The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started\n"
+      "in a folder that holds neither, an installed kelvora runs in the program folder,\n"
+      "$KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first\n"
+      "time, as the menu's start command does.\n");
+}
 
 // Qt's options that take the next argument as their value: a value is never taken for one
 // of ours ("-style --help" names a style).
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a(argv[i]);
     if (a == "--help" || a == "-h") {
-      std::fputs(help, stdout);
+      std::fputs(helptext().c_str(), stdout);
       return 0;
     }
     if (a == "--version") {
@@ -79,8 +86,12 @@ int main(int argc, char** argv) {
       ++i;
     } else if (a.empty() || a[0] != '-') {
       // The toolkit takes no word of its own: no need to start it to say so.
-      std::fprintf(stderr, "kelvora: unexpected argument %s (kelvora --help lists the options)\n",
-                   argv[i]);
+      std::fprintf(stderr, "%s\n",
+                   fill(ktr("app",
+                            "kelvora: unexpected argument %1 (kelvora --help lists the "
+                            "options)"),
+                        {argv[i]})
+                       .c_str());
       return 2;
     }
   }
@@ -91,8 +102,12 @@ int main(int argc, char** argv) {
     if (std::string_view(argv[i]) == "--no-title") {
       title = false;
     } else {
-      std::fprintf(stderr, "kelvora: unknown option %s (kelvora --help lists the options)\n",
-                   argv[i]);
+      std::fprintf(stderr, "%s\n",
+                   fill(ktr("app",
+                            "kelvora: unknown option %1 (kelvora --help lists the "
+                            "options)"),
+                        {argv[i]})
+                       .c_str());
       return 2;
     }
   }
@@ -105,8 +120,10 @@ int main(int argc, char** argv) {
     // The program's own files (the results log, quizzes, printouts) are the folder's too.
     std::filesystem::current_path(start.folder, ec);
     if (ec) {
-      std::fprintf(stderr, "kelvora: could not change to %s: %s\n", start.folder.c_str(),
-                   ec.message().c_str());
+      std::fprintf(stderr, "%s\n",
+                   fill(ktr("app", "kelvora: could not change to %1: %2"),
+                        {start.folder.string(), ec.message()})
+                       .c_str());
       return 1;
     }
   }
