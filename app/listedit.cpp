@@ -5,8 +5,10 @@
 
 #include "app/askvalid.h"
 #include "app/symbolwindow.h"
+#include "data/catalogue.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
+#include "platform/shown.h"
 
 void TSymbolWindow::warn(std::string_view text) {
   messagebox(this, text, "Warning", mb_ok | mb_iconexclamation);
@@ -91,7 +93,8 @@ void TSymbolWindow::deleteion(TMessage&) {
   TIonSide side{};
   int index = 0;
   if (!chooseion(side, index)) return;
-  std::string question = "Delete " + lists.ion(side, index).name + " ?";
+  const std::string question =
+      fill(screentext(ktr("app", "Delete %1 ?")), {lists.ion(side, index).name});
   if (messagebox(this, question, "Confirmation", mb_yesno | mb_iconquestion) != id_yes) return;
   listchanged(lists.remove(side, index));
 }
@@ -135,8 +138,11 @@ bool TSymbolWindow::keeplists() {
     shown.status = TStatus::success();
     listchanged(shown);
   }
-  const std::string question = "The lists hold changes that could not be saved (" +
-                               saved.status.message() + "). Quit and lose them?";
+  const std::string question =
+      fill(screentext(ktr("app",
+                          "The lists hold changes that could not be saved (%1). Quit and "
+                          "lose them?")),
+           {saved.status.message()});
   // Enter keeps the changes: losing them takes a deliberate Yes.
   return messagebox(this, question, "Information", mb_yesno | mb_iconquestion | mb_defbutton2) ==
          id_yes;

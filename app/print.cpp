@@ -1,9 +1,11 @@
 #include "app/symbolwindow.h"
+#include "data/catalogue.h"
 #include "ions/paintions.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/printprompt.h"
+#include "platform/shown.h"
 
 void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(
@@ -13,8 +15,9 @@ void TSymbolWindow::print(TMessage&) {
   const TStatus printed =
       sendtoprinter(printionlist(lists.cations(), lists.anions()), "Ion lists", talk);
   if (!printed && !printended(printed))
-    messagebox(this, printfailure("The ion list could not be printed.", printed), "Warning",
-               mb_ok | mb_iconexclamation);
+    messagebox(this,
+               printfailure(screentext(ktr("app", "The ion list could not be printed.")), printed),
+               "Warning", mb_ok | mb_iconexclamation);
 }
 
 void TSymbolWindow::printsetup(TMessage&) {

@@ -7,6 +7,7 @@
 
 #include "app/symbolwindow.h"
 #include "chem/selectionfile.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
@@ -14,6 +15,7 @@
 #include "dialogs/dialogs.h"
 #include "platform/filedialog.h"
 #include "platform/platform.h"
+#include "platform/shown.h"
 #include "practice/resultslog.h"
 
 namespace {
@@ -25,7 +27,7 @@ class TMissesDialog : public TNumberDialog {
       : TNumberDialog(parent, "MISSESDLG"), most(most) {}
   void setupwindow() override {
     TNumberDialog::setupwindow();
-    settext(103, "(1 to " + std::to_string(most) + ")");
+    settext(103, fill(screentext(ktr("app", "(1 to %1)")), {std::to_string(most)}));
   }
 
  private:
@@ -35,9 +37,12 @@ class TMissesDialog : public TNumberDialog {
 std::string droppednote(const std::vector<std::string>& dropped) {
   std::string note =
       dropped.size() == 1
-          ? "This ion is no longer in the lists and was dropped from the selection:\n"
-          : "These ions are no longer in the lists and were dropped from the "
-            "selection:\n";
+          ? screentext(ktr("app",
+                           "This ion is no longer in the lists and was dropped from the "
+                           "selection:\n"))
+          : screentext(ktr("app",
+                           "These ions are no longer in the lists and were dropped from the "
+                           "selection:\n"));
   for (const std::string& ion : dropped) note += "\n" + ion;
   return note;
 }
@@ -53,9 +58,11 @@ bool TSymbolWindow::askselection(TSelection& selection) {
   if (TStatus read =
           readselectionfile(selectionpath(), lists.cations(), lists.anions(), kept, files);
       !read) {
-    warn("The selection could not be read; the dialog starts with nothing chosen, and " +
-         std::string(selectionfilename) + " stays as it is until you choose OK.\n\n" +
-         sentence(read.message()) + ".");
+    warn(fill(screentext(ktr("app",
+                             "The selection could not be read; the dialog starts with "
+                             "nothing chosen, and %1 stays as it is until you choose "
+                             "OK.\n\n%2.")),
+              {selectionfilename, sentence(read.message())}));
   } else if (!kept.dropped.empty()) {
     messagebox(this, droppednote(kept.dropped), "Information", mb_ok | mb_iconinformation);
   }
@@ -65,8 +72,10 @@ bool TSymbolWindow::askselection(TSelection& selection) {
   if (TStatus saved =
           saveselectionfile(selectionpath(), selection, lists.cations(), lists.anions(), files);
       !saved)
-    warn("The selection was not kept for the next time; it is used now.\n\n" +
-         sentence(saved.message()) + ".");
+    warn(fill(screentext(ktr("app",
+                             "The selection was not kept for the next time; it is used "
+                             "now.\n\n%1.")),
+              {sentence(saved.message())}));
   return true;
 }
 
@@ -115,7 +124,7 @@ void TSymbolWindow::classmisses(TMessage&) {
   if (TStatus read =
           readclassmisses(textpath(path), lists.cations(), lists.anions(), misses, files);
       !read) {
-    warn("No quiz was made.\n\n" + sentence(read.message()) + ".");
+    warn(fill(screentext(ktr("app", "No quiz was made.\n\n%1.")), {sentence(read.message())}));
     return;
   }
   const int most = static_cast<int>(misses.size());

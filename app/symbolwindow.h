@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/filesystem.h"
 #include "data/random.h"
 #include "dialogs/records.h"
@@ -47,7 +48,8 @@ inline constexpr int cmusinghelp = 902;
 
 inline constexpr uint32_t kelvora_index = 403;
 
-inline constexpr std::string_view kelvoratitle = "Names and Formulas Practice";
+inline constexpr std::string_view kelvoratitle =
+    KTR_NOOP("resources", "Names and Formulas Practice");
 
 class TSymbolWindow : public TWindow {
  public:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/catalogue.h"
 #include "data/ion.h"
 #include "data/number.h"
 #include "platform/platform.h"
+#include "platform/shown.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ TSelection TChooseIonsDialog::shown() const {
 
 void TChooseIonsDialog::showrange() {
   const int most = questionsallowed(shown());
-  settext(id_questionrange, most > 0 ? "1 to " + std::to_string(most) : "");
+  settext(id_questionrange,
+          most > 0 ? fill(screentext(ktr("dialogs", "1 to %1")), {std::to_string(most)}) : "");
 }
 
 void TChooseIonsDialog::listchanged(TMessage& msg) {

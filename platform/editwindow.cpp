@@ -5,6 +5,7 @@
 #include "data/atomicsave.h"
 #include "data/text.h"
 #include "platform/backend.h"
+#include "platform/shown.h"
 
 namespace {
 // Lone CR or LF become CR LF, as the edit control keeps its lines.
@@ -91,7 +92,7 @@ std::string readwhole(TFileSystem& files, const std::filesystem::path& name) {
 
 void TFileWindow::setupwindow() {
   TEditWindow::setupwindow();
-  setcaption(Title + " - " + FileName);
+  setcaption(Title + " - " + FileName, showntext(Title) + " - " + FileName);
   Editor->settext(readwhole(*files, std::filesystem::path(FileName)));
 }
 

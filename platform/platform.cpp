@@ -3,8 +3,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/catalogue.h"
 #include "data/filesystem.h"
 #include "platform/backend.h"
+#include "platform/shown.h"
 #include "shapes/resource.h"
 #include "platform/window.h"
 
@@ -60,9 +62,25 @@ bool TMessageBoxButtons::gives(int answer) const {
   return false;
 }
 
+namespace {
+// The captions the program's message boxes carry: each box's caption is translated here,
+// whoever opened it, while its text is translated where it is written.
+[[maybe_unused]] constexpr const char* boxcaptions[] = {
+    KTR_NOOP("platform", "Warning"), KTR_NOOP("platform", "Information"),
+    KTR_NOOP("platform", "Confirmation"), KTR_NOOP("platform", "Delete File")};
+
+// A text the platform marked (a caption, printerready) in the teacher's language; any other
+// text, already in it where it was written, as it is.
+std::string platformtext(std::string_view text) {
+  const std::string source(text);
+  const std::string translated = ktr("platform", source.c_str());
+  return translated == source ? source : screentext(translated);
+}
+}  // namespace
+
 int messagebox(TWindowsObject* owner, std::string_view text, std::string_view caption,
                unsigned flags) {
-  return TPlatform::current().messagebox(owner, text, caption, flags);
+  return TPlatform::current().messagebox(owner, platformtext(text), platformtext(caption), flags);
 }
 
 void messagebeep() {

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "data/catalogue.h"
 #include "data/filesystem.h"
 #include "platform/platform.h"
+#include "platform/shown.h"
 
 namespace {
 bool islpt1(std::string_view device) {
@@ -18,13 +20,48 @@ bool islpt1(std::string_view device) {
   return true;
 }
 
-// What a device's failure means to the teacher, in the words of the system or, where the
-// device never waits, in ours.
-std::string devicefault(int err) {
-  if (err == ENXIO || err == EPIPE) return "nothing is reading from it";
-  if (err == ETIMEDOUT)
-    return "it took nothing for " + std::to_string(devicepatience / 1000) + " seconds";
-  return std::strerror(err);
+enum class TDeviceStep { open, write, finish };
+
+// A device's failure as a sentence, one for each step and each kind of fault: in the words
+// of the system or, where the device never waits, in ours.
+std::string devicefailure(TDeviceStep step, const std::string& path, int err) {
+  const int seconds = devicepatience / 1000;
+  const char* cause = std::strerror(err);
+  const bool unread = err == ENXIO || err == EPIPE, silent = err == ETIMEDOUT;
+  std::string text;
+  switch (step) {
+    case TDeviceStep::open:
+      text = unread   ? ktr("platform",
+                            "Could not open the printer LPT1 (%1): nothing is reading "
+                              "from it")
+             : silent ? ktr("platform",
+                            "Could not open the printer LPT1 (%1): it took nothing "
+                            "for %n seconds",
+                            nullptr, seconds)
+                      : ktr("platform", "Could not open the printer LPT1 (%1): %2");
+      break;
+    case TDeviceStep::write:
+      text = unread   ? ktr("platform",
+                            "Could not write to the printer LPT1 (%1): nothing is "
+                              "reading from it")
+             : silent ? ktr("platform",
+                            "Could not write to the printer LPT1 (%1): it took "
+                            "nothing for %n seconds",
+                            nullptr, seconds)
+                      : ktr("platform", "Could not write to the printer LPT1 (%1): %2");
+      break;
+    case TDeviceStep::finish:
+      text = unread   ? ktr("platform",
+                            "Could not finish the printout on LPT1 (%1): nothing is "
+                              "reading from it")
+             : silent ? ktr("platform",
+                            "Could not finish the printout on LPT1 (%1): it took "
+                            "nothing for %n seconds",
+                            nullptr, seconds)
+                      : ktr("platform", "Could not finish the printout on LPT1 (%1): %2");
+      break;
+  }
+  return fill(screentext(text), {path, cause});
 }
 
 class TFileDevice : public TDeviceFile {
@@ -32,22 +69,20 @@ class TFileDevice : public TDeviceFile {
   TFileDevice(std::unique_ptr<TFile> f, std::string path)
       : file(std::move(f)), path(std::move(path)) {}
   TStatus write(std::string_view bytes) override {
-    if (!file && problem) problem = failed("The printer LPT1 (" + path + ") is closed", EBADF);
+    if (!file && problem)
+      problem = failed(fill(screentext(ktr("platform", "The printer LPT1 (%1) is closed")), {path}),
+                       EBADF);
     if (!problem) return problem;
     int err = 0;
     file->write(bytes.data(), bytes.size(), err);
-    if (err)
-      problem = failed("Could not write to the printer LPT1 (" + path + "): " + devicefault(err),
-                       err);
+    if (err) problem = failed(devicefailure(TDeviceStep::write, path, err), err);
     return problem;
   }
   TStatus close() override {
     if (!file) return problem;
     const int err = file->close(false);
     file.reset();
-    if (err && problem)
-      problem = failed(
-          "Could not finish the printout on LPT1 (" + path + "): " + devicefault(err), err);
+    if (err && problem) problem = failed(devicefailure(TDeviceStep::finish, path, err), err);
     return problem;
   }
 
@@ -88,13 +123,12 @@ std::string devicepath(std::string_view device) {
 TOpenedDevice openfiledevice(std::string_view device, TFileSystem& files) {
   std::string path = devicepath(device);
   if (path.empty())
-    return {nullptr, TStatus::failure("There is no printer device " + std::string(device))};
+    return {nullptr, TStatus::failure(fill(
+                         screentext(ktr("platform", "There is no printer device %1")), {device}))};
   int err = 0;
   auto file = files.opendevice(path, err);
   if (!file)
-    return {nullptr, TStatus::failure(
-                         "Could not open the printer LPT1 (" + path + "): " + devicefault(err),
-                         err, path)};
+    return {nullptr, TStatus::failure(devicefailure(TDeviceStep::open, path, err), err, path)};
   return {std::make_unique<TFileDevice>(std::move(file), path), TStatus::success()};
 }
 
@@ -107,7 +141,8 @@ TStatus sendtoprinter(const std::vector<TPrintSection>& sections, std::string_vi
   TPlatform& platform = TPlatform::current();
   if (platform.previewing() &&
       !platform.previewprintout(escpdocument(sections, document), document))
-    return TStatus::failure("The printout was cancelled in its preview", eprintended);
+    return TStatus::failure(
+        screentext(ktr("platform", "The printout was cancelled in its preview")), eprintended);
   TOpenedDevice lpt = opendevice("LPT1", document, talk);
   if (!lpt.device) return lpt.status;
   // A write that failed fails the close too, with the first failure.

@@ -1,6 +1,10 @@
 #pragma once
-// The question asked before the ion lists and a quiz are printed.
+// The question asked before the ion lists and a quiz are printed; messagebox() shows it in
+// the teacher's language.
 
 #include <string_view>
 
-inline constexpr std::string_view printerready = "Make sure your printer is ready.";
+#include "data/catalogue.h"
+
+inline constexpr std::string_view printerready =
+    KTR_NOOP("platform", "Make sure your printer is ready.");

@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/shown.h"
 
 namespace {
 TMainWindowOwner* CurrentOwner = nullptr;
@@ -284,8 +285,18 @@ bool TWindow::isvisible() const {
 }
 
 void TWindow::setcaption(std::string_view text) {
+  setcaption(text, showntext(text));
+}
+
+void TWindow::setcaption(std::string_view text, std::string_view shown) {
   Title = text;
-  if (Peer) Peer->setcaption(text);
+  CaptionTitle = text;
+  CaptionShown = shown;
+  if (Peer) Peer->setcaption(shown);
+}
+
+std::string TWindow::showncaption() const {
+  return !CaptionTitle.empty() && Title == CaptionTitle ? CaptionShown : showntext(Title);
 }
 
 void TWindow::setfocus() {

@@ -262,6 +262,12 @@ class TWindow : public TWindowsObject {
   void show(int cmd);
   bool isvisible() const;
   void setcaption(std::string_view text);  // also sets Title
+  // The same, for a caption the program joins from a translated title and a name that is
+  // not translated ("Quiz Heading - KELVORA.HED"): Title gets `text`, the screen `shown`.
+  void setcaption(std::string_view text, std::string_view shown);
+  // The caption the screen shows: Title in the teacher's language (a title is marked
+  // KTR_NOOP("resources", ...)), or the `shown` of the last setcaption that set this Title.
+  std::string showncaption() const;
   void setfocus();                         // keyboard focus; shows nothing by itself
   bool hasfocus() const;
   // Repaints the whole client area; without erasing, the new painting goes over the old.
@@ -294,6 +300,8 @@ class TWindow : public TWindowsObject {
   void clientresized(int width, int height);
 
  private:
+  // The shown form setcaption(text, shown) gave, for as long as Title is that text.
+  std::string CaptionTitle, CaptionShown;
   std::unique_ptr<TWindowPeer> Peer;
   std::map<int, bool> Checks;
   TExtent Client{0, 0};

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/catalogue.h"
 #include "shapes/resource.h"
 
 bool sameresourcename(std::string_view a, std::string_view b) {
@@ -38,24 +39,41 @@ const std::vector<TMenuResource>& menus() {
   static const std::vector<TMenuResource> all = {
       {"MENU_1",
        {
-           popup("&Quiz", {item("&New", 101), item("&Open", 102), item("Answer &Key", 103),
-                           item("Class &Set", 104), item("&Print List", 105), separator(),
-                           item("&Exit...Alt-X", 24340), separator(), item("Print Set&up...", 107),
-                           item("Pre&view Printouts", 108), item("E&xport...", 106)}),
-           popup("&List", {item("&Add", 201), item("&Delete", 202), item("&Change", 203),
-                           item("&Sort", 204), item("&Undo", 205)}),
-           item("&Practice", 301),
-           popup("&Selection",
-                 {item("Choose &Ions...", 501), item("&Quiz from Selection", 502),
-                  item("Class &Set from Selection", 503), item("&Practice Selection", 504),
-                  item("Quiz of Class &Misses...", 505)}),
-           popup("&Help", {item("Help &Index...F1", 901), item("&Using Help", 902)}),
+           popup(
+               KTR_NOOP("resources", "&Quiz"),
+               {item(KTR_NOOP("resources", "&New"), 101), item(KTR_NOOP("resources", "&Open"), 102),
+                item(KTR_NOOP("resources", "Answer &Key"), 103),
+                item(KTR_NOOP("resources", "Class &Set"), 104),
+                item(KTR_NOOP("resources", "&Print List"), 105), separator(),
+                item(KTR_NOOP("resources", "&Exit...Alt-X"), 24340), separator(),
+                item(KTR_NOOP("resources", "Print Set&up..."), 107),
+                item(KTR_NOOP("resources", "Pre&view Printouts"), 108),
+                item(KTR_NOOP("resources", "E&xport..."), 106)}),
+           popup(KTR_NOOP("resources", "&List"), {item(KTR_NOOP("resources", "&Add"), 201),
+                                                  item(KTR_NOOP("resources", "&Delete"), 202),
+                                                  item(KTR_NOOP("resources", "&Change"), 203),
+                                                  item(KTR_NOOP("resources", "&Sort"), 204),
+                                                  item(KTR_NOOP("resources", "&Undo"), 205)}),
+           item(KTR_NOOP("resources", "&Practice"), 301),
+           popup(KTR_NOOP("resources", "&Selection"),
+                 {item(KTR_NOOP("resources", "Choose &Ions..."), 501),
+                  item(KTR_NOOP("resources", "&Quiz from Selection"), 502),
+                  item(KTR_NOOP("resources", "Class &Set from Selection"), 503),
+                  item(KTR_NOOP("resources", "&Practice Selection"), 504),
+                  item(KTR_NOOP("resources", "Quiz of Class &Misses..."), 505)}),
+           popup(KTR_NOOP("resources", "&Help"),
+                 {item(KTR_NOOP("resources", "Help &Index...F1"), 901),
+                  item(KTR_NOOP("resources", "&Using Help"), 902)}),
        }},
       {"MENU_2",
-       {popup("&Practice", {item("Print &Results", 401), item("&Quit", 402),
-                            item("Review &Missed", 404), item("Print Re&port", 405)})}},
-      {"MENU_3", {item("&Done Editing Heading", 601)}},
-      {"MENU_4", {item("&Print", 1), item("&Don't Print", 2)}},
+       {popup(KTR_NOOP("resources", "&Practice"),
+              {item(KTR_NOOP("resources", "Print &Results"), 401),
+               item(KTR_NOOP("resources", "&Quit"), 402),
+               item(KTR_NOOP("resources", "Review &Missed"), 404),
+               item(KTR_NOOP("resources", "Print Re&port"), 405)})}},
+      {"MENU_3", {item(KTR_NOOP("resources", "&Done Editing Heading"), 601)}},
+      {"MENU_4",
+       {item(KTR_NOOP("resources", "&Print"), 1), item(KTR_NOOP("resources", "&Don't Print"), 2)}},
   };
   return all;
 }

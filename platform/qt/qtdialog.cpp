@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
 #include "platform/qt/qttext.h"
+#include "platform/shown.h"
 #include "shapes/resource.h"
 
 namespace {
@@ -169,11 +171,11 @@ class TQtDialogPeer : public TDialogPeer {
         case TControlKind::button: {
           auto* button = new QPushButton(Widget);
           if (c.id == id_ok) {
-            button->setText("OK");
+            button->setText(toqt(screentext(ktr("platform", "OK"))));
             button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogOkButton));
             button->setDefault(true);
           } else if (c.id == id_cancel) {
-            button->setText("Cancel");
+            button->setText(toqt(screentext(ktr("platform", "Cancel"))));
             button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogCancelButton));
           } else {
             button->setText(toqt(c.text));
@@ -487,7 +489,8 @@ int runmodal(QDialog& dialog) {
 int TQtPlatform::execdialog(TDialog& dialog) {
   const TDialogTemplate* tmpl = finddialog(dialog.Name);
   if (!tmpl) return id_cancel;
-  TQtDialogPeer peer(dialog, *tmpl, ownerwidget(dialog.Parent));
+  const TShownTemplate shown(*tmpl);
+  TQtDialogPeer peer(dialog, shown.get(), ownerwidget(dialog.Parent));
   std::unique_ptr<DialogWidget> widget(peer.Widget);
   // Modal to the windows it belongs to only, so that a help viewer opened from it (F1) can
   // be read while it is open.
@@ -554,6 +557,37 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
   for (int answer : shown.buttons()) all |= standard(answer);
   box.setStandardButtons(all);
   box.setDefaultButton(standard(shown.preferred));
+  // The buttons keep Qt's own words unless the catalogue has the teacher's.
+  for (int answer : shown.buttons()) {
+    const char* source = nullptr;
+    switch (answer) {
+      case id_ok:
+        source = KTR_NOOP("platform", "OK");
+        break;
+      case id_cancel:
+        source = KTR_NOOP("platform", "Cancel");
+        break;
+      case 3:
+        source = KTR_NOOP("platform", "Abort");
+        break;
+      case 4:
+        source = KTR_NOOP("platform", "Retry");
+        break;
+      case 5:
+        source = KTR_NOOP("platform", "Ignore");
+        break;
+      case id_yes:
+        source = KTR_NOOP("platform", "&Yes");
+        break;
+      default:
+        source = KTR_NOOP("platform", "&No");
+        break;
+    }
+    const std::string translated = ktr("platform", source);
+    if (translated != source)
+      if (QAbstractButton* button = box.button(standard(answer)))
+        button->setText(toqt(screentext(translated)));
+  }
   if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
   entermodal();
   runmodal(box);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/catalogue.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtpagedraw.h"
@@ -30,14 +31,14 @@ class TPreviewDialog : public QDialog {
  public:
   TPreviewDialog(const TPrintedDocument& printout, const QString& document, QWidget* parent)
       : QDialog(parent), Printout(printout) {
-    setWindowTitle("Preview - " + document);
+    setWindowTitle(QString::fromStdString(ktr("platform", "Preview - %1")).arg(document));
     setObjectName("kelvora-preview");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     Previous = new QPushButton("P&revious Page", this);
     Next = new QPushButton("&Next Page", this);
-    auto* smaller = new QPushButton("Zoom &Out", this);
-    auto* larger = new QPushButton("Zoom &In", this);
+    auto* smaller = new QPushButton(QString::fromStdString(ktr("platform", "Zoom &Out")), this);
+    auto* larger = new QPushButton(QString::fromStdString(ktr("platform", "Zoom &In")), this);
     Where = new QLabel(this);
     Where->setObjectName("kelvora-preview-page");
     for (QWidget* w : std::initializer_list<QWidget*>{Previous, Next, smaller, larger, Where})
@@ -54,7 +55,7 @@ class TPreviewDialog : public QDialog {
     layout->addWidget(Scroll, 1);
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton("&Print", this);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(QString::fromStdString(ktr("platform", "Cancel")), this);
     print->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(print);
@@ -102,7 +103,8 @@ class TPreviewDialog : public QDialog {
   // The sheet on the PDF's paper, as drawpage() puts it there.
   void showpage(int page) {
     At = page;
-    Where->setText("Page " + QString::number(At + 1) + " of " + QString::number(count()));
+    Where->setText(QString::fromStdString(ktr("platform", "Page %1 of %2"))
+                       .arg(QString::number(At + 1), QString::number(count())));
     Previous->setEnabled(At > 0);
     Next->setEnabled(At + 1 < count());
     const QPageLayout paper = pdflayout();

@@ -7,7 +7,9 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "data/catalogue.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/shown.h"
 
 namespace {
 constexpr const char* printerkey = "print/printer";
@@ -50,8 +52,9 @@ bool TQtPlatform::printsetup(TWindowsObject* owner) {
   TPrintChoice& choice = printchoice();
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     ::messagebox(owner,
-                 "There is no printer on this computer: each printout is kept as a PDF in the "
-                 "folder Printouts.",
+                 screentext(ktr("platform",
+                                "There is no printer on this computer: each printout "
+                                "is kept as a PDF in the folder Printouts.")),
                  "Information", mb_ok);
     return false;
   }
@@ -61,7 +64,7 @@ bool TQtPlatform::printsetup(TWindowsObject* owner) {
   if (choice.paper) printer.setPageSize(*choice.paper);
   if (choice.pdf) printer.setOutputFormat(QPrinter::PdfFormat);
   QPrintDialog dialog(&printer, ownerwidget(owner));
-  dialog.setWindowTitle("Print Setup");
+  dialog.setWindowTitle(QString::fromStdString(ktr("platform", "Print Setup")));
   // Each printout is printed whole: no page range, no current page, no selection.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   entermodal();

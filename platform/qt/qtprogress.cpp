@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 
+#include "data/catalogue.h"
+
 namespace {
 constexpr std::chrono::milliseconds showafter(300);
 constexpr std::chrono::milliseconds eventsevery(30);
@@ -22,10 +24,12 @@ TPrintProgress::~TPrintProgress() = default;
 QString TPrintProgress::text() const {
   // A print system's job is sent whole; a device's bytes are sent once it took some.
   if (!Device.isEmpty() && (Total == 0 || Taken > 0))
-    return "Sending " + Document + " to the printer " + Device;
-  if (Done == 0 && Taken == 0) return QStringLiteral(u"Waiting for the printer\u2026");
-  return "Printing " + Document + ": page " + QString::number(Done) + " of " +
-         QString::number(Pages);
+    return QString::fromStdString(ktr("platform", "Sending %1 to the printer %2"))
+        .arg(Document, Device);
+  if (Done == 0 && Taken == 0)
+    return QString::fromStdString(ktr("platform", "Waiting for the printer…"));
+  return QString::fromStdString(ktr("platform", "Printing %1: page %2 of %3"))
+      .arg(Document, QString::number(Done), QString::number(Pages));
 }
 
 void TPrintProgress::update() {
@@ -42,8 +46,8 @@ void TPrintProgress::update() {
 
 void TPrintProgress::show() {
   Dialog = std::make_unique<QProgressDialog>();
-  Dialog->setWindowTitle("Printing");
-  Dialog->setCancelButtonText("Cancel");
+  Dialog->setWindowTitle(QString::fromStdString(ktr("platform", "Printing")));
+  Dialog->setCancelButtonText(QString::fromStdString(ktr("platform", "Cancel")));
   Dialog->setMinimumDuration(0);
   Dialog->setAutoClose(false);
   Dialog->setAutoReset(false);

@@ -29,6 +29,7 @@
 #include "platform/qt/qtaccess.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/reading.h"
+#include "platform/shown.h"
 #include "shapes/resource.h"
 
 // Where the main window's size and place are kept: the user's configuration folder
@@ -170,7 +171,7 @@ class TQtWindowPeer : public TWindowPeer {
     (void)framed;
     Host = new HostWidget(&window, parent, flags);
     Host->Peer = this;
-    Host->setWindowTitle(toqt(window.Title));
+    Host->setWindowTitle(toqt(window.showncaption()));
     Host->setAttribute(Qt::WA_DeleteOnClose, false);
     Host->resize(640, 480);
     TWindowClass cls;
@@ -348,13 +349,14 @@ class TQtWindowPeer : public TWindowPeer {
   void setmenu(std::string_view name) override {
     if (!Menu) return;
     Menu->clear();
-    const TMenuResource* menu = name.empty() ? nullptr : findmenu(name);
-    Menu->setVisible(menu != nullptr);
+    const std::optional<std::vector<TShownMenuEntry>> menu =
+        name.empty() ? std::nullopt : shownmenu(name);
+    Menu->setVisible(menu.has_value());
     if (!menu) return;
-    for (const TMenuEntry& entry : menu->bar) {
+    for (const TShownMenuEntry& entry : *menu) {
       if (entry.popup()) {
         QMenu* popup = Menu->addMenu(toqt(entry.text));
-        for (const TMenuEntry& item : entry.items) {
+        for (const TShownMenuEntry& item : entry.items) {
           if (item.separator())
             popup->addSeparator();
           else

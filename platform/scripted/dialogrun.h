@@ -30,6 +30,8 @@ class TDialogRun {
   ~TDialogRun();
   TDialog& dialog() { return Dialog; }
   std::string_view name() const;  // the template's own name ("HIGHEST")
+  // The caption as the dialog shows it, in the teacher's language.
+  std::string_view caption() const { return Template.caption; }
 
   std::string text(int id) const;
   uint16_t check(int id) const;

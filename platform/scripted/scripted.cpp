@@ -44,9 +44,11 @@ class TScriptedPlatform::WindowPeer : public TWindowPeer {
   bool hasfocus() const override { return Screen.Focus == &Window; }
   void invalidate(bool erase) override { state().invalidations.push_back(erase); }
   void setmenu(std::string_view name) override {
-    if (!name.empty() && !findmenu(name))
+    std::optional<std::vector<TShownMenuEntry>> shown;
+    if (!name.empty() && !(shown = shownmenu(name)))
       throw TScriptError("there is no menu " + std::string(name));
     state().menu = name;
+    state().menubar = shown ? *std::move(shown) : std::vector<TShownMenuEntry>{};
     for (const auto& [command, checked] : Window.menuchecks()) state().checked[command] = checked;
   }
   void checkmenu(int command, bool checked) override { state().checked[command] = checked; }
@@ -210,7 +212,7 @@ std::unique_ptr<TWindowPeer> TScriptedPlatform::createwindow(TWindow& window) {
   window.getwindowclass(cls);
   auto peer = std::make_unique<WindowPeer>(*this, window);
   Windows[&window] = TScriptedWindow{};
-  Windows[&window].caption = window.Title;
+  Windows[&window].caption = window.showncaption();
   peer->setmenu(window.Attr.Menu);
   if (auto* edit = dynamic_cast<TEditWindow*>(&window))
     Windows[&window].editortext = edit->Editor->gettext();
@@ -230,7 +232,8 @@ int TScriptedPlatform::execdialog(TDialog& dialog) {
   TDialogScript script = std::move(Dialogs.front());
   Dialogs.pop_front();
 
-  TDialogRun run(dialog, *tmpl);
+  const TShownTemplate shown(*tmpl);
+  TDialogRun run(dialog, shown.get());
   struct Modal {
     TScriptedPlatform& p;
     TDialog& d;

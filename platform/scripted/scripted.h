@@ -25,6 +25,7 @@
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/shown.h"
 #include "platform/scripted/dialogrun.h"
 #include "platform/testing/recordingcanvas.h"
 #include "platform/window.h"
@@ -47,6 +48,7 @@ struct TScriptedWindow {
   bool destroyed = false;
   std::string caption;
   std::string menu;
+  std::vector<TShownMenuEntry> menubar;  // the menu's entries with the texts it shows
   std::map<int, bool> checked;      // the menu's check marks, by command
   std::vector<bool> invalidations;  // one per invalidate(), true when erasing
   struct Caret {

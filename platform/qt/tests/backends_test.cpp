@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,13 +16,16 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "dialogs/dialogs.h"
 #include "platform/filedialog.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
+#include "platform/qt/qttext.h"
 #include "platform/qt/testing/qttesting.h"
 #include "platform/qt/testing/testqtplatform.h"
 #include "platform/scripted/scripted.h"
@@ -359,3 +363,134 @@ TEST(Backends, RefuseTheSameTypedAndPastedCharactersWithTheBeep) {
 }
 
 }  // namespace
+
+namespace {
+// A few of the tables' texts in Spanish, accents and all (UTF-8, as a catalogue gives them).
+class TSpanish : public TCatalogue {
+ public:
+  std::string translation(const char* context, const char* source, const char*,
+                          int) const override {
+    static const std::map<std::string, std::string> texts = {
+        {"resources|&Quiz", "&Cuestionario"},
+        {"resources|&New", "&Nuevo"},
+        {"resources|Names and Formulas Practice", "Práctica de nombres y fórmulas"},
+        {"resources|Add Cation or Anion?", "¿Añadir catión o anión?"},
+        {"resources|Choose One:", "Elija uno:"},
+        {"resources|&Cation", "&Catión"},
+        {"platform|OK", "Aceptar"},
+        {"platform|&Yes", "&Sí"},
+        {"platform|Warning", "Atención"},
+    };
+    auto it = texts.find(std::string(context) + "|" + source);
+    return it == texts.end() ? "" : it->second;
+  }
+};
+
+// What both screens show of the main window's title and menu, FIRSTDIALOG and a Yes/No box,
+// as Windows-1252 text.
+struct TShownTexts {
+  std::string title, bar0, item0, item1;
+  std::string caption, choose, cation, ok;
+  std::string boxcaption, yes;
+};
+
+struct CatalogueCase {
+  const TCatalogue* catalogue;
+  TShownTexts shown;
+};
+
+const TSpanish spanish;
+const CatalogueCase cataloguecases[] = {
+    {nullptr,
+     {"Names and Formulas Practice", "&Quiz", "&New", "&Open", "Add Cation or Anion?",
+      "Choose One:", "&Cation", "OK", "Warning", "&Yes"}},
+    // What the catalogue lacks ("&Open", the box's No) stays English.
+    {&spanish,
+     {"Pr\xE1"
+      "ctica de nombres y f\xF3rmulas",
+      "&Cuestionario", "&Nuevo", "&Open",
+      "\xBF"
+      "A\xF1"
+      "adir cati\xF3n o ani\xF3n?",
+      "Elija uno:", "&Cati\xF3n", "Aceptar", "Atenci\xF3n", "&S\xED"}},
+};
+
+// Sets the catalogue for one case and takes it away again, however the case ends.
+struct TCatalogueChosen {
+  explicit TCatalogueChosen(const TCatalogue* c) { usecatalogue(c); }
+  ~TCatalogueChosen() { usecatalogue(nullptr); }
+};
+}  // namespace
+
+TEST(Backends, ShowTheTablesTitlesAndCaptionsInTheCataloguesLanguage) {
+  for (const CatalogueCase& c : cataloguecases) {
+    SCOPED_TRACE(c.catalogue ? "Spanish" : "no catalogue");
+    TCatalogueChosen chosen(c.catalogue);
+    const TShownTexts& want = c.shown;
+    {
+      TScriptedPlatform screen;
+      TRecorder window(KTR_NOOP("resources", "Names and Formulas Practice"));
+      window.loadmenu("Menu_1");
+      window.create();
+      const TScriptedWindow& s = screen.state(window);
+      EXPECT_EQ(s.caption, want.title);
+      EXPECT_EQ(window.Title, "Names and Formulas Practice");  // the program keeps its English
+      ASSERT_FALSE(s.menubar.empty());
+      EXPECT_EQ(s.menubar[0].text, want.bar0);
+      EXPECT_EQ(s.menubar[0].items.at(0).text, want.item0);
+      EXPECT_EQ(s.menubar[0].items.at(1).text, want.item1);
+      screen.answerdialog([&want](TDialogRun& run) {
+        EXPECT_EQ(run.caption(), want.caption);
+        EXPECT_EQ(run.text(104), want.choose);
+        EXPECT_EQ(run.text(101), want.cation);
+        run.click(id_cancel);
+      });
+      TIonDialog dialog(&window, "FirstDialog");
+      EXPECT_EQ(dialog.execute(), id_cancel);
+      screen.answermessagebox(id_yes);
+      messagebox(&window, "text", "Warning", mb_yesno);
+      EXPECT_EQ(screen.messageboxes.at(0).caption, want.boxcaption);
+    }
+    {
+      auto platform = makeqt();
+      TRecorder window(KTR_NOOP("resources", "Names and Formulas Practice"));
+      window.loadmenu("Menu_1");
+      window.create();
+      window.show(sw_shownormal);
+      EXPECT_EQ(
+          tocp1252(static_cast<TQtPlatform&>(*platform).widgetof(&window)->window()->windowTitle()),
+          want.title);
+      const auto bar = qttesting::menubar(window);
+      ASSERT_TRUE(bar && !bar->empty());
+      EXPECT_EQ((*bar)[0].text, want.bar0);
+      EXPECT_EQ((*bar)[0].items.at(0).text, want.item0);
+      EXPECT_EQ((*bar)[0].items.at(1).text, want.item1);
+      whenmodal([&want](QWidget* w) {
+        EXPECT_EQ(tocp1252(w->windowTitle()), want.caption);
+        std::vector<std::string> labels;
+        for (QLabel* label : w->findChildren<QLabel*>()) labels.push_back(tocp1252(label->text()));
+        EXPECT_NE(std::find(labels.begin(), labels.end(), want.choose), labels.end());
+        auto* cation = w->findChild<QRadioButton*>("id101");
+        ASSERT_NE(cation, nullptr);
+        EXPECT_EQ(tocp1252(cation->text()), want.cation);
+        std::vector<std::string> buttons;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+          buttons.push_back(tocp1252(b->text()));
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), want.ok), buttons.end());
+        QTest::keyClick(w, Qt::Key_Escape);
+      });
+      TIonDialog dialog(&window, "FirstDialog");
+      EXPECT_EQ(dialog.execute(), id_cancel);
+      whenmodal([&want](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(tocp1252(box->windowTitle()), want.boxcaption);
+        ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+        EXPECT_EQ(tocp1252(box->button(QMessageBox::Yes)->text()), want.yes);
+        EXPECT_EQ(tocp1252(box->button(QMessageBox::No)->text()), "&No");
+        box->button(QMessageBox::Yes)->click();
+      });
+      EXPECT_EQ(messagebox(&window, "text", "Warning", mb_yesno), id_yes);
+    }
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The program's fixed texts as the screen shows them, in the teacher's language. The tables
+// (menus, dialog templates) and the window titles hold English marked with
+// KTR_NOOP("resources", ...); the platform translates them here, where it hands them to the
+// backend, so both backends show the same words. With no catalogue every text comes back as
+// it is, byte for byte.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shapes/resource.h"
+
+// A catalogue's text (UTF-8, as ktr gives it) as the program's Windows-1252 text. A text
+// without that form (not a shipped language's) is left as it is.
+std::string screentext(std::string_view utf8);
+
+// A table's text, or a window's title, translated in the context "resources".
+std::string showntext(std::string_view text);
+
+// A menu entry as shown: a table's entry with its text translated.
+struct TShownMenuEntry {
+  std::string text;
+  int command = 0;
+  std::vector<TShownMenuEntry> items;
+  bool separator() const { return text.empty(); }
+  bool popup() const { return !items.empty(); }
+};
+
+// The menu bar named `name`, as shown; nothing when there is no such menu.
+std::optional<std::vector<TShownMenuEntry>> shownmenu(std::string_view name);
+
+// A dialog template with its caption and control texts as shown. The template's views point
+// into `texts`, so it lives as long as this object (which is not copied).
+class TShownTemplate {
+ public:
+  explicit TShownTemplate(const TDialogTemplate& table);
+  TShownTemplate(const TShownTemplate&) = delete;
+  TShownTemplate& operator=(const TShownTemplate&) = delete;
+  const TDialogTemplate& get() const { return Template; }
+
+ private:
+  std::vector<std::string> Texts;
+  TDialogTemplate Template;
+};
