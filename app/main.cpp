@@ -9,14 +9,18 @@
 #include "app/kelvora.h"
 #include "app/startfolder.h"
 #include "data/filesystem.h"
+#include "data/language.h"
+#include "platform/qt/qtcatalogue.h"
 #include "platform/qt/qtplatform.h"
 
 namespace {
 constexpr const char* help =
-    "usage: kelvora [--no-title] [Qt options]\n"
+    "usage: kelvora [--no-title] [--lang CODE] [Qt options]\n"
     "Names and formulas of ionic compounds: ion lists, printed quizzes and practice.\n"
     "\n"
     "  --no-title   start without the title picture\n"
+    "  --lang CODE  show the program in the language CODE (es, fr, de or en); without it,\n"
+    "               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
     "  --help       show this and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -64,7 +68,8 @@ std::filesystem::path drivefolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version need no display: answered before the toolkit starts.
+  std::string language = chooselanguage(desktoplanguages(), cataloguelanguages());
+  // --help, --version and a wrong --lang need no display: answered before the toolkit starts.
   for (int i = 1; i < argc; ++i) {
     const std::string_view a(argv[i]);
     if (a == "--help" || a == "-h") {
@@ -75,7 +80,14 @@ int main(int argc, char** argv) {
       std::printf("kelvora %s\n", KELVORA_VERSION);
       return 0;
     }
-    if (takesvalue(a)) {
+    if (a == "--lang") {
+      if (i + 1 == argc || !cataloguelanguage(argv[i + 1], language)) {
+        std::fprintf(stderr, "kelvora: --lang takes one of es, fr, de and en%s%s\n",
+                     i + 1 == argc ? "" : ", not ", i + 1 == argc ? "" : argv[i + 1]);
+        return 2;
+      }
+      ++i;
+    } else if (takesvalue(a)) {
       ++i;
     } else if (a.empty() || a[0] != '-') {
       // The toolkit takes no word of its own: no need to start it to say so.
@@ -90,12 +102,17 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--no-title") {
       title = false;
+    } else if (std::string_view(argv[i]) == "--lang") {
+      ++i;  // read before the toolkit started
     } else {
       std::fprintf(stderr, "kelvora: unknown option %s (kelvora --help lists the options)\n",
                    argv[i]);
       return 2;
     }
   }
+  // Chosen before any window is made, so every text is made in it.
+  if (const std::string fault = usetranslations(language); !fault.empty())
+    std::fprintf(stderr, "kelvora: %s\n", fault.c_str());
   std::error_code ec;
   std::filesystem::path started = std::filesystem::current_path(ec);
   if (ec) started = ".";

@@ -31,6 +31,9 @@ LOGIC = {"kelvora_data", "kelvora_chem", "kelvora_ions", "kelvora_quiz", "kelvor
 # What logic may draw through without being window code.
 DRAWING = {"shapes/canvas.h"}
 DRAWING_LIBRARY = "kelvora_shapes"
+# What a program beside the layers may read its texts' translations through: Qt Core's
+# translator behind a plain header, with no window code.
+CATALOGUE = {"platform/qt/qtcatalogue.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9_]*(/.*)?|q[a-z0-9_]+\.h)$")
@@ -265,7 +268,8 @@ def checkfile(themap, path, graph):
         # room's helpers.
         theirs = themap.candidates(target)
         if (logic and target not in DRAWING and not (theirs and theirs <= LOGIC)
-                and not (not theirs and there == room)):
+                and not (not theirs and there == room)
+                and not (target in CATALOGUE and room in BESIDE)):
             found.append(Violation(path, line, "logic includes window or platform code",
                                    f"{who} is logic and {target} is not"))
     return found

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libx11-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libx11-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool openbox imagemagick librsvg2-bin poppler-utils
   libcups2-dev cups printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev
   valgrind python3 python3-lxml

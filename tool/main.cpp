@@ -2,10 +2,21 @@
 #include <vector>
 
 #include "data/filesystem.h"
+#include "data/language.h"
 #include "tool/commands.h"
 #include "tool/common.h"
+#ifdef KELVORA_CATALOGUE
+#include "platform/qt/qtcatalogue.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef KELVORA_CATALOGUE
+  // Messages in the desktop's language; what scripts read (dumps, tables) never changes.
+  if (const std::string fault =
+          usetranslations(chooselanguage(desktoplanguages(), cataloguelanguages()));
+      !fault.empty())
+    complain(fault);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage();
   // Asked for, the usage is the answer: on standard output, and no error.
