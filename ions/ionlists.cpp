@@ -44,13 +44,14 @@ bool samesymbolanycase(std::string_view a, std::string_view b) {
 
 // What an Undo that meets the lists as another program left them says.
 std::string undonotmade() {
-  return ktr("ions", "The Undo was not made, as the lists are no longer the ones it would undo.");
+  return ansitext(
+      ktr("ions", "The Undo was not made, as the lists are no longer the ones it would undo."));
 }
 std::string undoalready() {
-  return ktr("ions", "What the Undo would do is already so in the lists as read.");
+  return ansitext(ktr("ions", "What the Undo would do is already so in the lists as read."));
 }
 std::string undoremade() {
-  return ktr("ions", "The Undo was made again to what was read.");
+  return ansitext(ktr("ions", "The Undo was made again to what was read."));
 }
 
 std::string number(int index) {
@@ -106,22 +107,26 @@ TIonEdit reversed(const TIonEdit& done) {
 std::string changedby(const std::vector<std::filesystem::path>& files, TIonSide first) {
   if (files.size() == 1)
     return fill(byside(first,
-                       ktr("ions", "The cation list file %1 was changed by another program after "
-                                   "this program read it."),
-                       ktr("ions", "The anion list file %1 was changed by another program after "
-                                   "this program read it.")),
+                       ansitext(ktr("ions",
+                                    "The cation list file %1 was changed by another program after "
+                                    "this program read it.")),
+                       ansitext(ktr("ions",
+                                    "The anion list file %1 was changed by another program after "
+                                    "this program read it."))),
                 {pathtext(files[0])});
-  return fill(ktr("ions", "The ion list files %1 and %2 were changed by another program after "
-                          "this program read them."),
+  return fill(ansitext(ktr("ions",
+                           "The ion list files %1 and %2 were changed by another program after "
+                           "this program read them.")),
               {pathtext(files[0]), pathtext(files[1])});
 }
 
 std::string savefailure(const std::vector<TStatus>& failures) {
-  std::string text = ktr("ions", "The ion lists could not be saved.") + "\n";
+  std::string text = ansitext(ktr("ions", "The ion lists could not be saved.")) + "\n";
   for (const TStatus& failure : failures) text += "\n" + sentence(failure.message()) + ".";
-  text += "\n\n" + ktr("ions",
-                         "The change stays in the lists on the screen, and the next change to a "
-                         "list, or quitting the program, tries to save it again.");
+  text +=
+      "\n\n" + ansitext(ktr("ions",
+                            "The change stays in the lists on the screen, and the next change to a "
+                            "list, or quitting the program, tries to save it again."));
   return text;
 }
 
@@ -146,12 +151,14 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
       return {};
     case TFileState::missing:
       return fill(byside(side,
-                         ktr("ions", "The cation list file %1 was not found. The program starts "
-                                     "with an empty cation list; the file is made when a list is "
-                                     "next changed."),
-                         ktr("ions", "The anion list file %1 was not found. The program starts "
-                                     "with an empty anion list; the file is made when a list is "
-                                     "next changed.")),
+                         ansitext(ktr("ions",
+                                      "The cation list file %1 was not found. The program starts "
+                                      "with an empty cation list; the file is made when a list is "
+                                      "next changed.")),
+                         ansitext(ktr("ions",
+                                      "The anion list file %1 was not found. The program starts "
+                                      "with an empty anion list; the file is made when a list is "
+                                      "next changed."))),
                   {pathtext(file)});
     case TFileState::damaged:
       break;
@@ -161,28 +168,37 @@ std::string loadproblem(const TLoadReport& report, const std::filesystem::path& 
   if (report.folder)
     return text + " " +
            byside(side,
-                  ktr("ions", "The program starts with an empty cation list, which cannot be "
-                              "saved until that folder is renamed or moved."),
-                  ktr("ions", "The program starts with an empty anion list, which cannot be "
-                              "saved until that folder is renamed or moved."));
+                  ansitext(ktr("ions",
+                               "The program starts with an empty cation list, which cannot be "
+                               "saved until that folder is renamed or moved.")),
+                  ansitext(ktr("ions",
+                               "The program starts with an empty anion list, which cannot be "
+                               "saved until that folder is renamed or moved.")));
   if (report.special)
     return text + " " +
            byside(side,
-                  ktr("ions", "The program starts with an empty cation list, which cannot be "
-                              "saved until that file is renamed or moved."),
-                  ktr("ions", "The program starts with an empty anion list, which cannot be "
-                              "saved until that file is renamed or moved."));
+                  ansitext(ktr("ions",
+                               "The program starts with an empty cation list, which cannot be "
+                               "saved until that file is renamed or moved.")),
+                  ansitext(ktr("ions",
+                               "The program starts with an empty anion list, which cannot be "
+                               "saved until that file is renamed or moved.")));
   // The English text says "1 cation" and "2 cations": each is its own source, and each
   // translation has the plural forms of its language.
   const int n = list.Count();
   const std::string kept =
       side == TIonSide::cation
-          ? (n == 1 ? ktr("ions", "The program starts with the %n cation it could read.", nullptr, n)
-                    : ktr("ions", "The program starts with the %n cations it could read.", nullptr, n))
-          : (n == 1 ? ktr("ions", "The program starts with the %n anion it could read.", nullptr, n)
-                    : ktr("ions", "The program starts with the %n anions it could read.", nullptr, n));
+          ? (n == 1 ? ansitext(ktr("ions", "The program starts with the %n cation it could read.",
+                                   nullptr, n))
+                    : ansitext(ktr("ions", "The program starts with the %n cations it could read.",
+                                   nullptr, n)))
+          : (n == 1 ? ansitext(ktr("ions", "The program starts with the %n anion it could read.",
+                                   nullptr, n))
+                    : ansitext(ktr("ions", "The program starts with the %n anions it could read.",
+                                   nullptr, n)));
   return text + " " + kept + " " +
-         fill(ktr("ions", "The file as it was is kept as %1 before the list is saved again."),
+         fill(ansitext(
+                  ktr("ions", "The file as it was is kept as %1 before the list is saved again.")),
               {pathtext(TIonFiles::backupname(file))});
 }
 }  // namespace
@@ -237,48 +253,57 @@ const Tion& TIonLists::ion(TIonSide side, int index) const {
 TStatus TIonLists::checkentry(const TIonEntry& entry) {
   const TIonCheck check = checkion(entry.name, entry.symbol, readnumber(entry.charge));
   if (check.name == TTextFault::empty || check.symbol == TTextFault::empty)
-    return TStatus::failure(ktr("ions", "You must put an entry in the name and symbol box!!"));
+    return TStatus::failure(
+        ansitext(ktr("ions", "You must put an entry in the name and symbol box!!")));
   // The dialogs' edits hold at most 20 characters, so no dialog ever meets this one.
   if (check.name == TTextFault::toolong || check.symbol == TTextFault::toolong)
-    return TStatus::failure(ktr("ions", "A name or symbol may have at most 20 characters!!"));
+    return TStatus::failure(
+        ansitext(ktr("ions", "A name or symbol may have at most 20 characters!!")));
   if (std::optional<char> bad = badnamechar(entry.name))
     return TStatus::failure(
-        fill(ktr("ions", "The name may not hold %1. A name holds only letters, digits, blanks, "
-                         "parentheses, hyphens (-) and apostrophes (')."),
+        fill(ansitext(ktr("ions",
+                          "The name may not hold %1. A name holds only letters, digits, blanks, "
+                          "parentheses, hyphens (-) and apostrophes (').")),
              {charactername(*bad)}));
   if (std::optional<char> bad = badsymbolchar(entry.symbol))
     return TStatus::failure(
-        fill(ktr("ions", "The symbol may not hold %1. A symbol holds only the letters A to Z and "
-                         "a to z, digits, parentheses and square brackets."),
+        fill(ansitext(ktr("ions",
+                          "The symbol may not hold %1. A symbol holds only the letters A to Z and "
+                          "a to z, digits, parentheses and square brackets.")),
              {charactername(*bad)}));
   switch (check.charge) {
     case TChargeFault::none:
       return TStatus::success();
     case TChargeFault::unreasonable:
       return TStatus::failure(
-          ktr("ions", "You must put an reasonable oxidation state in the charge box!!"));
+          ansitext(ktr("ions", "You must put an reasonable oxidation state in the charge box!!")));
     case TChargeFault::belowone:
       break;
   }
-  return TStatus::failure(ktr("ions", "Do not use negative numbers!!"));
+  return TStatus::failure(ansitext(ktr("ions", "Do not use negative numbers!!")));
 }
 
 TStatus TIonLists::roomfor(TIonSide side) const {
   if (list(side).Count() < MaxCollectionSize) return TStatus::success();
   return TStatus::failure(
       byside(side,
-             ktr("ions", "The cation list is full: it holds %n ions, the most a list can hold. "
-                         "Delete an ion before you add another.", nullptr, MaxCollectionSize),
-             ktr("ions", "The anion list is full: it holds %n ions, the most a list can hold. "
-                         "Delete an ion before you add another.", nullptr, MaxCollectionSize)));
+             ansitext(ktr("ions",
+                          "The cation list is full: it holds %n ions, the most a list can hold. "
+                          "Delete an ion before you add another.",
+                          nullptr, MaxCollectionSize)),
+             ansitext(ktr("ions",
+                          "The anion list is full: it holds %n ions, the most a list can hold. "
+                          "Delete an ion before you add another.",
+                          nullptr, MaxCollectionSize))));
 }
 
 TStatus TIonLists::pick(TIonSide side, std::string_view number, int& index) const {
   std::optional<int16_t> value = readnumber(number);
   if (!value || *value < 1 || *value > list(side).Count())
-    return TStatus::failure(ktr("ions",
-                                "You must put an number that exists!! Use the value to the left "
-                                "of the ion you want to change"));
+    return TStatus::failure(
+        ansitext(ktr("ions",
+                     "You must put an number that exists!! Use the value to the left "
+                     "of the ion you want to change")));
   index = *value - 1;
   return TStatus::success();
 }
@@ -289,8 +314,8 @@ TStatus TIonLists::readlimits(std::string_view cationtext, std::string_view anio
   std::optional<int16_t> value2 = readnumber(aniontext);
   if (!value1 || !value2 || *value1 < 1 || *value2 < 1 || *value1 > Cations->Count() ||
       *value2 > Anions->Count())
-    return TStatus::failure(
-        ktr("ions", "Make sure your values are within the range of cations and anions listed!!"));
+    return TStatus::failure(ansitext(
+        ktr("ions", "Make sure your values are within the range of cations and anions listed!!")));
   cationhigh = *value1;
   anionhigh = *value2;
   return TStatus::success();
@@ -306,16 +331,17 @@ TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
   for (int i = 0; i < l.Count(); ++i) {
     const Tion& there = *l.at<Tion>(i);
     if (samesymbolanycase(there.symbol, symbol) && checkformula(there.symbol))
-      return TStatus::failure(
-          fill(adding ? ktr("ions", "%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?")
-                      : ktr("ions",
-                            "%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?"),
-               {symbol, formula.message(), there.symbol, there.name}));
+      return TStatus::failure(fill(
+          adding ? ansitext(
+                       ktr("ions", "%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?"))
+                 : ansitext(ktr(
+                       "ions", "%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?")),
+          {symbol, formula.message(), there.symbol, there.name}));
   }
-  return TStatus::failure(fill(adding
-                                   ? ktr("ions", "%1 is not a chemical formula: %2. Add it anyway?")
-                                   : ktr("ions", "%1 is not a chemical formula: %2. Change it anyway?"),
-                               {symbol, formula.message()}));
+  return TStatus::failure(
+      fill(adding ? ansitext(ktr("ions", "%1 is not a chemical formula: %2. Add it anyway?"))
+                  : ansitext(ktr("ions", "%1 is not a chemical formula: %2. Change it anyway?")),
+           {symbol, formula.message()}));
 }
 
 TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes) {
@@ -337,8 +363,9 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes)
           !samename(there.name, ion.name))
         continue;
       TListResult asked{{},
-                        TStatus::failure(fill(ktr("ions", "%1 (%2) is already number %3. Add it again?"),
-                                              {there.name, there.symbol, number(i)}))};
+                        TStatus::failure(fill(
+                            ansitext(ktr("ions", "%1 (%2) is already number %3. Add it again?")),
+                            {there.name, there.symbol, number(i)}))};
       asked.duplicate = i;
       return asked;
     }
@@ -447,7 +474,8 @@ TListResult TIonLists::retrysave() {
   }
   std::string why;
   for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
-  result.status = TStatus::failure(why.empty() ? ktr("ions", "the ion lists were not saved") : why);
+  result.status =
+      TStatus::failure(why.empty() ? ansitext(ktr("ions", "the ion lists were not saved")) : why);
   return result;
 }
 
@@ -544,10 +572,12 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
     apply(again);
     why = p.undoing ? undoremade()
                     : fill(byside(side,
-                                  ktr("ions", "Your change of number %1 of the cation list, %2 "
-                                              "(%3), was made again to what was read."),
-                                  ktr("ions", "Your change of number %1 of the anion list, %2 "
-                                              "(%3), was made again to what was read.")),
+                                  ansitext(ktr("ions",
+                                               "Your change of number %1 of the cation list, %2 "
+                                               "(%3), was made again to what was read.")),
+                                  ansitext(ktr("ions",
+                                               "Your change of number %1 of the anion list, %2 "
+                                               "(%3), was made again to what was read."))),
                            {number(there), ion.name, ion.symbol});
     return again;
   };
@@ -558,25 +588,30 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.after;
       if (copiesof(done.side, ion) >= p.copies) {
         const int there = locate(done.side, ion, done.index);
-        why = p.undoing ? undoalready()
-                        : fill(byside(side,
-                                      ktr("ions", "Your new ion, %1 (%2), is already in what was "
-                                                  "read, as number %3 of the cation list, so it "
-                                                  "was not added again."),
-                                      ktr("ions", "Your new ion, %1 (%2), is already in what was "
-                                                  "read, as number %3 of the anion list, so it was "
-                                                  "not added again.")),
-                               {ion.name, ion.symbol, number(there)});
+        why = p.undoing
+                  ? undoalready()
+                  : fill(byside(side,
+                                ansitext(ktr("ions",
+                                             "Your new ion, %1 (%2), is already in what was "
+                                             "read, as number %3 of the cation list, so it "
+                                             "was not added again.")),
+                                ansitext(ktr("ions",
+                                             "Your new ion, %1 (%2), is already in what was "
+                                             "read, as number %3 of the anion list, so it was "
+                                             "not added again."))),
+                         {ion.name, ion.symbol, number(there)});
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
         lost = true;
         why = p.undoing ? undonotmade()
                         : fill(byside(side,
-                                      ktr("ions", "Your new ion, %1 (%2), was not added: the "
-                                                  "cation list is full."),
-                                      ktr("ions", "Your new ion, %1 (%2), was not added: the "
-                                                  "anion list is full.")),
+                                      ansitext(ktr("ions",
+                                                   "Your new ion, %1 (%2), was not added: the "
+                                                   "cation list is full.")),
+                                      ansitext(ktr("ions",
+                                                   "Your new ion, %1 (%2), was not added: the "
+                                                   "anion list is full."))),
                                {ion.name, ion.symbol});
         return std::nullopt;
       }
@@ -586,10 +621,12 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       apply(again);
       why = p.undoing ? undoremade()
                       : fill(byside(side,
-                                    ktr("ions", "Your new ion, %1 (%2), was added to what was "
-                                                "read, as number %3 of the cation list."),
-                                    ktr("ions", "Your new ion, %1 (%2), was added to what was "
-                                                "read, as number %3 of the anion list.")),
+                                    ansitext(ktr("ions",
+                                                 "Your new ion, %1 (%2), was added to what was "
+                                                 "read, as number %3 of the cation list.")),
+                                    ansitext(ktr("ions",
+                                                 "Your new ion, %1 (%2), was added to what was "
+                                                 "read, as number %3 of the anion list."))),
                              {ion.name, ion.symbol, number(again.index)});
       return again;
     }
@@ -602,18 +639,22 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         why = p.undoing ? undoalready()
               : there < 0
                   ? fill(byside(side,
-                                ktr("ions", "The cation list as read no longer holds %1 (%2) "
-                                            "with charge %3, so there was nothing to delete."),
-                                ktr("ions", "The anion list as read no longer holds %1 (%2) with "
-                                            "charge %3, so there was nothing to delete.")),
+                                ansitext(ktr("ions",
+                                             "The cation list as read no longer holds %1 (%2) "
+                                             "with charge %3, so there was nothing to delete.")),
+                                ansitext(ktr("ions",
+                                             "The anion list as read no longer holds %1 (%2) with "
+                                             "charge %3, so there was nothing to delete."))),
                          {ion.name, ion.symbol, charge})
                   : fill(byside(side,
-                                ktr("ions", "The cation list as read holds %1 (%2) with charge "
-                                            "%3 no more often than your Delete left it, so it "
-                                            "was not deleted again."),
-                                ktr("ions", "The anion list as read holds %1 (%2) with charge %3 "
-                                            "no more often than your Delete left it, so it was "
-                                            "not deleted again.")),
+                                ansitext(ktr("ions",
+                                             "The cation list as read holds %1 (%2) with charge "
+                                             "%3 no more often than your Delete left it, so it "
+                                             "was not deleted again.")),
+                                ansitext(ktr("ions",
+                                             "The anion list as read holds %1 (%2) with charge %3 "
+                                             "no more often than your Delete left it, so it was "
+                                             "not deleted again."))),
                          {ion.name, ion.symbol, charge});
         return std::nullopt;
       }
@@ -629,12 +670,14 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         if (madeathere || copiesof(done.side, to) >= p.copies) {
           why = p.undoing ? undoalready()
                           : fill(byside(side,
-                                        ktr("ions", "Your change is already made in what was "
-                                                    "read: number %1 of the cation list is %2 "
-                                                    "(%3)."),
-                                        ktr("ions", "Your change is already made in what was "
-                                                    "read: number %1 of the anion list is %2 "
-                                                    "(%3).")),
+                                        ansitext(ktr("ions",
+                                                     "Your change is already made in what was "
+                                                     "read: number %1 of the cation list is %2 "
+                                                     "(%3).")),
+                                        ansitext(ktr("ions",
+                                                     "Your change is already made in what was "
+                                                     "read: number %1 of the anion list is %2 "
+                                                     "(%3)."))),
                                  {number(locate(done.side, to, done.index)), to.name, to.symbol});
           return std::nullopt;
         }
@@ -642,13 +685,15 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
         why = p.undoing
                   ? undonotmade()
                   : fill(byside(side,
-                                ktr("ions", "Your change was not made, as the cation list as "
-                                            "read no longer holds %1 (%2) with charge %3: look "
-                                            "at the lists and make it again if it is still "
-                                            "wanted."),
-                                ktr("ions", "Your change was not made, as the anion list as read "
-                                            "no longer holds %1 (%2) with charge %3: look at the "
-                                            "lists and make it again if it is still wanted.")),
+                                ansitext(ktr("ions",
+                                             "Your change was not made, as the cation list as "
+                                             "read no longer holds %1 (%2) with charge %3: look "
+                                             "at the lists and make it again if it is still "
+                                             "wanted.")),
+                                ansitext(ktr("ions",
+                                             "Your change was not made, as the anion list as read "
+                                             "no longer holds %1 (%2) with charge %3: look at the "
+                                             "lists and make it again if it is still wanted."))),
                          {from.name, from.symbol, std::to_string(from.charge)});
         return std::nullopt;
       }
@@ -672,7 +717,7 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
     again.cationorder = sortions(*Cations);
   else
     again.anionorder = sortions(*Anions);
-  why = ktr("ions", "The lists as read were sorted again.");
+  why = ansitext(ktr("ions", "The lists as read were sorted again."));
   return again;
 }
 
@@ -804,10 +849,11 @@ TStatus TIonLists::told(const TSaveRun& run) const {
   if (run.other[1]) files.push_back(Files.anionpath());
   std::string text = changedby(files, run.other[0] ? TIonSide::cation : TIonSide::anion);
   if (run.readagain[0] && run.readagain[1])
-    text += " " + ktr("ions", "The lists were read again from the files.");
+    text += " " + ansitext(ktr("ions", "The lists were read again from the files."));
   else
-    text += " " + (run.readagain[0] ? ktr("ions", "The cation list was read again from its file.")
-                                    : ktr("ions", "The anion list was read again from its file."));
+    text += " " + (run.readagain[0]
+                       ? ansitext(ktr("ions", "The cation list was read again from its file."))
+                       : ansitext(ktr("ions", "The anion list was read again from its file.")));
   for (const std::string& sentence : run.outcome) text += " " + sentence;
   if (TStatus problems = loadproblems(); !problems) text += "\n\n" + problems.message();
   if (!run.failures.empty()) text += "\n\n" + savefailure(run.failures);
