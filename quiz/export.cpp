@@ -153,7 +153,7 @@ TExportQuiz exportable(const TCollection& thequiz, const TCollection& cations,
     q.number = line.number;
     q.shown = line.question;
     q.asksformula = line.asksformula;
-    q.instruction = trimmed(line.asksformula ? formulatitle : nametitle);
+    q.instruction = trimmed(instructiontext(line.asksformula ? formulatitle : nametitle));
     for (const std::string& answer : line.answers) {
       const std::vector<std::string> each =
           line.asksformula ? std::vector<std::string>{answer} : namespellings(answer);
