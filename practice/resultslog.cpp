@@ -110,6 +110,8 @@ std::string resultsline(const TResultsEntry& entry) {
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
   // The window shows the message: the name as the program's text, not the system's bytes.
   const std::string name = pathtext(file);
+  // The opening that the folder check puts before the file's name and its fault.
+  const std::string cannot = ansitext(ktr("practice", "cannot add to the results log"));
   auto failed = [&](int err) {
     return TStatus::failure(
         fill(
@@ -129,8 +131,11 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
     if (int e = waitforlock(*log)) {
       log->close(false);
       return e == EWOULDBLOCK
-                 ? TStatus::failure(cannot + " " + name + ": another program keeps it locked", e,
-                                    file)
+                 ? TStatus::failure(fill(ansitext(ktr("practice",
+                                                      "cannot add to the results log %1: another "
+                                                      "program keeps it locked")),
+                                         {name}),
+                                    e, file)
                  : failed(e);
     }
     if (log->named(file) || tries == 3) break;
