@@ -102,6 +102,10 @@ bool isutf8(std::string_view bytes) {
   return true;
 }
 
+std::string ansitext(std::string_view utf8) {
+  return utf8tocp1252(utf8).value_or(std::string(utf8));
+}
+
 std::filesystem::path textpath(std::string_view cp1252) {
   const std::string utf8 = cp1252toutf8(cp1252);
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));

@@ -15,6 +15,10 @@ std::optional<std::string> utf8tocp1252(std::string_view utf8, std::string* bad 
 // Whether the bytes are well-formed UTF-8 (so a message may show them as they are).
 bool isutf8(std::string_view bytes);
 
+// The program's text for a UTF-8 text that the catalogue gives: its Windows-1252 form, or the
+// text as it is where a character has none (it is then shown as it came, not lost).
+std::string ansitext(std::string_view utf8);
+
 // The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become U+FFFD, the replacement character.
 std::string cp1252toutf8(std::string_view cp1252);

@@ -5,31 +5,15 @@
 
 #include "chem/compounds.h"
 #include "chem/elements.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
 
 namespace {
-constexpr std::string_view emptyentry = "You must put an entry in the name and symbol box!!";
-constexpr std::string_view badcharge =
-    "You must put an reasonable oxidation state in the charge box!!";
-constexpr std::string_view negativecharge = "Do not use negative numbers!!";
-constexpr std::string_view badnumber =
-    "You must put an number that exists!! Use the value to the left of the ion you want to "
-    "change";
-constexpr std::string_view outofrange =
-    "Make sure your values are within the range of cations and anions listed!!";
-// The dialogs' edits hold at most 20 characters, so no dialog ever meets this one.
-constexpr std::string_view toolong = "A name or symbol may have at most 20 characters!!";
-
-constexpr std::string_view namecharacters =
-    "A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').";
-constexpr std::string_view symbolcharacters =
-    "A symbol holds only the letters A to Z and a to z, digits, parentheses and square "
-    "brackets.";
-
-std::string_view kindname(TIonSide side) {
-  return side == TIonSide::cation ? "cation" : "anion";
+// A sentence that names the list is written once for each list, so that each reads whole.
+std::string byside(TIonSide side, std::string cation, std::string anion) {
+  return side == TIonSide::cation ? std::move(cation) : std::move(anion);
 }
 
 // Unsigned byte codes, so that letters with accents (codes above 127) sort after z.
@@ -59,17 +43,19 @@ bool samesymbolanycase(std::string_view a, std::string_view b) {
 }
 
 // What an Undo that meets the lists as another program left them says.
-constexpr const char* undonotmade =
-    "The Undo was not made, as the lists are no longer the ones it would undo.";
-constexpr const char* undoalready = "What the Undo would do is already so in the lists as read.";
-constexpr const char* undoremade = "The Undo was made again to what was read.";
-
-std::string described(const Tion& ion) {
-  return ion.name + " (" + ion.symbol + ")";
+std::string undonotmade() {
+  return ansitext(
+      ktr("ions", "The Undo was not made, as the lists are no longer the ones it would undo."));
+}
+std::string undoalready() {
+  return ansitext(ktr("ions", "What the Undo would do is already so in the lists as read."));
+}
+std::string undoremade() {
+  return ansitext(ktr("ions", "The Undo was made again to what was read."));
 }
 
-std::string numbered(TIonSide side, int index) {
-  return "number " + std::to_string(index + 1) + " of the " + std::string(kindname(side)) + " list";
+std::string number(int index) {
+  return std::to_string(index + 1);
 }
 
 // For each place, the place its item held before: the order that puts `order`'s back.
@@ -120,18 +106,27 @@ TIonEdit reversed(const TIonEdit& done) {
 // "The cation list file F was changed ...", naming each file another program changed.
 std::string changedby(const std::vector<std::filesystem::path>& files, TIonSide first) {
   if (files.size() == 1)
-    return "The " + std::string(kindname(first)) + " list file " + pathtext(files[0]) +
-           " was changed by another program after this program read it.";
-  return "The ion list files " + pathtext(files[0]) + " and " + pathtext(files[1]) +
-         " were changed by another program after this program read them.";
+    return fill(byside(first,
+                       ansitext(ktr("ions",
+                                    "The cation list file %1 was changed by another program after "
+                                    "this program read it.")),
+                       ansitext(ktr("ions",
+                                    "The anion list file %1 was changed by another program after "
+                                    "this program read it."))),
+                {pathtext(files[0])});
+  return fill(ansitext(ktr("ions",
+                           "The ion list files %1 and %2 were changed by another program after "
+                           "this program read them.")),
+              {pathtext(files[0]), pathtext(files[1])});
 }
 
 std::string savefailure(const std::vector<TStatus>& failures) {
-  std::string text = "The ion lists could not be saved.\n";
+  std::string text = ansitext(ktr("ions", "The ion lists could not be saved.")) + "\n";
   for (const TStatus& failure : failures) text += "\n" + sentence(failure.message()) + ".";
   text +=
-      "\n\nThe change stays in the lists on the screen, and the next change to a list, or "
-      "quitting the program, tries to save it again.";
+      "\n\n" + ansitext(ktr("ions",
+                            "The change stays in the lists on the screen, and the next change to a "
+                            "list, or quitting the program, tries to save it again."));
   return text;
 }
 
@@ -150,29 +145,61 @@ PCollection copyof(const TCollection& list) {
 }
 
 std::string loadproblem(const TLoadReport& report, const std::filesystem::path& file,
-                        const TCollection& list, std::string_view kind) {
+                        const TCollection& list, TIonSide side) {
   switch (report.state) {
     case TFileState::clean:
       return {};
     case TFileState::missing:
-      return "The " + std::string(kind) + " list file " + pathtext(file) +
-             " was not found. The program starts with an empty " + std::string(kind) +
-             " list; the file is made when a list is next changed.";
+      return fill(byside(side,
+                         ansitext(ktr("ions",
+                                      "The cation list file %1 was not found. The program starts "
+                                      "with an empty cation list; the file is made when a list is "
+                                      "next changed.")),
+                         ansitext(ktr("ions",
+                                      "The anion list file %1 was not found. The program starts "
+                                      "with an empty anion list; the file is made when a list is "
+                                      "next changed."))),
+                  {pathtext(file)});
     case TFileState::damaged:
       break;
   }
   std::string text = sentence(report.status.message());
   if (!text.empty() && text.back() != '.') text += '.';
   if (report.folder)
-    return text + " The program starts with an empty " + std::string(kind) +
-           " list, which cannot be saved until that folder is renamed or moved.";
+    return text + " " +
+           byside(side,
+                  ansitext(ktr("ions",
+                               "The program starts with an empty cation list, which cannot be "
+                               "saved until that folder is renamed or moved.")),
+                  ansitext(ktr("ions",
+                               "The program starts with an empty anion list, which cannot be "
+                               "saved until that folder is renamed or moved.")));
   if (report.special)
-    return text + " The program starts with an empty " + std::string(kind) +
-           " list, which cannot be saved until that file is renamed or moved.";
-  return text + " The program starts with the " + std::to_string(list.Count()) + " " +
-         std::string(kind) + (list.Count() == 1 ? "" : "s") +
-         " it could read. The file as it was is kept as " + pathtext(TIonFiles::backupname(file)) +
-         " before the list is saved again.";
+    return text + " " +
+           byside(side,
+                  ansitext(ktr("ions",
+                               "The program starts with an empty cation list, which cannot be "
+                               "saved until that file is renamed or moved.")),
+                  ansitext(ktr("ions",
+                               "The program starts with an empty anion list, which cannot be "
+                               "saved until that file is renamed or moved.")));
+  // The English text says "1 cation" and "2 cations": each is its own source, and each
+  // translation has the plural forms of its language.
+  const int n = list.Count();
+  const std::string kept =
+      side == TIonSide::cation
+          ? (n == 1 ? ansitext(ktr("ions", "The program starts with the %n cation it could read.",
+                                   nullptr, n))
+                    : ansitext(ktr("ions", "The program starts with the %n cations it could read.",
+                                   nullptr, n)))
+          : (n == 1 ? ansitext(ktr("ions", "The program starts with the %n anion it could read.",
+                                   nullptr, n))
+                    : ansitext(ktr("ions", "The program starts with the %n anions it could read.",
+                                   nullptr, n)));
+  return text + " " + kept + " " +
+         fill(ansitext(
+                  ktr("ions", "The file as it was is kept as %1 before the list is saved again.")),
+              {pathtext(TIonFiles::backupname(file))});
 }
 }  // namespace
 
@@ -204,8 +231,8 @@ void TIonLists::load() {
 }
 
 TStatus TIonLists::loadproblems() const {
-  std::string text = loadproblem(report.cations, Files.cationpath(), *Cations, "cation");
-  std::string anion = loadproblem(report.anions, Files.anionpath(), *Anions, "anion");
+  std::string text = loadproblem(report.cations, Files.cationpath(), *Cations, TIonSide::cation);
+  std::string anion = loadproblem(report.anions, Files.anionpath(), *Anions, TIonSide::anion);
   if (!anion.empty()) text += (text.empty() ? "" : "\n\n") + anion;
   if (text.empty()) return TStatus::success();
   return TStatus::failure(text);
@@ -226,37 +253,57 @@ const Tion& TIonLists::ion(TIonSide side, int index) const {
 TStatus TIonLists::checkentry(const TIonEntry& entry) {
   const TIonCheck check = checkion(entry.name, entry.symbol, readnumber(entry.charge));
   if (check.name == TTextFault::empty || check.symbol == TTextFault::empty)
-    return TStatus::failure(std::string(emptyentry));
+    return TStatus::failure(
+        ansitext(ktr("ions", "You must put an entry in the name and symbol box!!")));
+  // The dialogs' edits hold at most 20 characters, so no dialog ever meets this one.
   if (check.name == TTextFault::toolong || check.symbol == TTextFault::toolong)
-    return TStatus::failure(std::string(toolong));
+    return TStatus::failure(
+        ansitext(ktr("ions", "A name or symbol may have at most 20 characters!!")));
   if (std::optional<char> bad = badnamechar(entry.name))
-    return TStatus::failure("The name may not hold " + charactername(*bad) + ". " +
-                            std::string(namecharacters));
+    return TStatus::failure(
+        fill(ansitext(ktr("ions",
+                          "The name may not hold %1. A name holds only letters, digits, blanks, "
+                          "parentheses, hyphens (-) and apostrophes (').")),
+             {charactername(*bad)}));
   if (std::optional<char> bad = badsymbolchar(entry.symbol))
-    return TStatus::failure("The symbol may not hold " + charactername(*bad) + ". " +
-                            std::string(symbolcharacters));
+    return TStatus::failure(
+        fill(ansitext(ktr("ions",
+                          "The symbol may not hold %1. A symbol holds only the letters A to Z and "
+                          "a to z, digits, parentheses and square brackets.")),
+             {charactername(*bad)}));
   switch (check.charge) {
     case TChargeFault::none:
       return TStatus::success();
     case TChargeFault::unreasonable:
-      return TStatus::failure(std::string(badcharge));
+      return TStatus::failure(
+          ansitext(ktr("ions", "You must put an reasonable oxidation state in the charge box!!")));
     case TChargeFault::belowone:
       break;
   }
-  return TStatus::failure(std::string(negativecharge));
+  return TStatus::failure(ansitext(ktr("ions", "Do not use negative numbers!!")));
 }
 
 TStatus TIonLists::roomfor(TIonSide side) const {
   if (list(side).Count() < MaxCollectionSize) return TStatus::success();
-  return TStatus::failure("The " + std::string(kindname(side)) + " list is full: it holds " +
-                          std::to_string(MaxCollectionSize) +
-                          " ions, the most a list can hold. Delete an ion before you add another.");
+  return TStatus::failure(
+      byside(side,
+             ansitext(ktr("ions",
+                          "The cation list is full: it holds %n ions, the most a list can hold. "
+                          "Delete an ion before you add another.",
+                          nullptr, MaxCollectionSize)),
+             ansitext(ktr("ions",
+                          "The anion list is full: it holds %n ions, the most a list can hold. "
+                          "Delete an ion before you add another.",
+                          nullptr, MaxCollectionSize))));
 }
 
 TStatus TIonLists::pick(TIonSide side, std::string_view number, int& index) const {
   std::optional<int16_t> value = readnumber(number);
   if (!value || *value < 1 || *value > list(side).Count())
-    return TStatus::failure(std::string(badnumber));
+    return TStatus::failure(
+        ansitext(ktr("ions",
+                     "You must put an number that exists!! Use the value to the left "
+                     "of the ion you want to change")));
   index = *value - 1;
   return TStatus::success();
 }
@@ -267,7 +314,8 @@ TStatus TIonLists::readlimits(std::string_view cationtext, std::string_view anio
   std::optional<int16_t> value2 = readnumber(aniontext);
   if (!value1 || !value2 || *value1 < 1 || *value2 < 1 || *value1 > Cations->Count() ||
       *value2 > Anions->Count())
-    return TStatus::failure(std::string(outofrange));
+    return TStatus::failure(ansitext(
+        ktr("ions", "Make sure your values are within the range of cations and anions listed!!")));
   cationhigh = *value1;
   anionhigh = *value2;
   return TStatus::success();
@@ -277,17 +325,23 @@ TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
                                   std::string_view verb) const {
   const TStatus formula = checkformula(symbol);
   if (formula) return formula;
-  std::string question = std::string(symbol) + " is not a chemical formula: " + formula.message();
+  const bool adding = verb == "Add";
   // The ion the teacher most likely meant: one of the list whose symbol differs in case.
   const TCollection& l = list(side);
   for (int i = 0; i < l.Count(); ++i) {
     const Tion& there = *l.at<Tion>(i);
-    if (samesymbolanycase(there.symbol, symbol) && checkformula(there.symbol)) {
-      question += " (" + there.symbol + " is " + there.name + "'s)";
-      break;
-    }
+    if (samesymbolanycase(there.symbol, symbol) && checkformula(there.symbol))
+      return TStatus::failure(fill(
+          adding ? ansitext(
+                       ktr("ions", "%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?"))
+                 : ansitext(ktr(
+                       "ions", "%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?")),
+          {symbol, formula.message(), there.symbol, there.name}));
   }
-  return TStatus::failure(question + ". " + std::string(verb) + " it anyway?");
+  return TStatus::failure(
+      fill(adding ? ansitext(ktr("ions", "%1 is not a chemical formula: %2. Add it anyway?"))
+                  : ansitext(ktr("ions", "%1 is not a chemical formula: %2. Change it anyway?")),
+           {symbol, formula.message()}));
 }
 
 TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes) {
@@ -309,8 +363,9 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes)
           !samename(there.name, ion.name))
         continue;
       TListResult asked{{},
-                        TStatus::failure(described(there) + " is already number " +
-                                         std::to_string(i + 1) + ". Add it again?")};
+                        TStatus::failure(fill(
+                            ansitext(ktr("ions", "%1 (%2) is already number %3. Add it again?")),
+                            {there.name, there.symbol, number(i)}))};
       asked.duplicate = i;
       return asked;
     }
@@ -395,7 +450,7 @@ TListResult TIonLists::undo() {
               back.anionorder.size() == static_cast<std::size_t>(Anions->Count());
       break;
   }
-  if (!found) return {{}, TStatus::failure(undonotmade)};
+  if (!found) return {{}, TStatus::failure(undonotmade())};
   const TCapacity before = capacity();
   apply(back);
   if (last.exact[0]) Cations->Limit = last.before.cations;
@@ -419,7 +474,8 @@ TListResult TIonLists::retrysave() {
   }
   std::string why;
   for (const TStatus& failure : run.failures) why += (why.empty() ? "" : "; ") + failure.message();
-  result.status = TStatus::failure(why.empty() ? std::string("the ion lists were not saved") : why);
+  result.status =
+      TStatus::failure(why.empty() ? ansitext(ktr("ions", "the ion lists were not saved")) : why);
   return result;
 }
 
@@ -509,14 +565,20 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
   lost = false;
   const TIonEdit& done = p.edit;
   TIonEdit again = done;
-  const std::string side(kindname(done.side));
+  const TIonSide side = done.side;
   // A Delete or a change made again to the ion found `there`, which was `ion` before it.
   auto remade = [&](int there, const Tion& ion) {
     again.index = there;
     apply(again);
-    why = p.undoing ? undoremade
-                    : "Your change of " + numbered(done.side, there) + ", " + described(ion) +
-                          ", was made again to what was read.";
+    why = p.undoing ? undoremade()
+                    : fill(byside(side,
+                                  ansitext(ktr("ions",
+                                               "Your change of number %1 of the cation list, %2 "
+                                               "(%3), was made again to what was read.")),
+                                  ansitext(ktr("ions",
+                                               "Your change of number %1 of the anion list, %2 "
+                                               "(%3), was made again to what was read."))),
+                           {number(there), ion.name, ion.symbol});
     return again;
   };
   switch (done.kind) {
@@ -526,25 +588,46 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const Tion& ion = *done.after;
       if (copiesof(done.side, ion) >= p.copies) {
         const int there = locate(done.side, ion, done.index);
-        why = p.undoing ? undoalready
-                        : "Your new ion, " + described(ion) + ", is already in what was read, as " +
-                              numbered(done.side, there) + ", so it was not added again.";
+        why = p.undoing
+                  ? undoalready()
+                  : fill(byside(side,
+                                ansitext(ktr("ions",
+                                             "Your new ion, %1 (%2), is already in what was "
+                                             "read, as number %3 of the cation list, so it "
+                                             "was not added again.")),
+                                ansitext(ktr("ions",
+                                             "Your new ion, %1 (%2), is already in what was "
+                                             "read, as number %3 of the anion list, so it was "
+                                             "not added again."))),
+                         {ion.name, ion.symbol, number(there)});
         return std::nullopt;
       }
       if (list(done.side).Count() >= MaxCollectionSize) {
         lost = true;
-        why = p.undoing ? undonotmade
-                        : "Your new ion, " + described(ion) + ", was not added: the " + side +
-                              " list is full.";
+        why = p.undoing ? undonotmade()
+                        : fill(byside(side,
+                                      ansitext(ktr("ions",
+                                                   "Your new ion, %1 (%2), was not added: the "
+                                                   "cation list is full.")),
+                                      ansitext(ktr("ions",
+                                                   "Your new ion, %1 (%2), was not added: the "
+                                                   "anion list is full."))),
+                               {ion.name, ion.symbol});
         return std::nullopt;
       }
       // A new ion goes to the end; an undone Delete back to its place, or as near as fits.
       again.index = p.undoing ? std::min(done.index, static_cast<int>(list(done.side).Count()))
                               : list(done.side).Count();
       apply(again);
-      why = p.undoing ? undoremade
-                      : "Your new ion, " + described(ion) + ", was added to what was read, as " +
-                            numbered(done.side, again.index) + ".";
+      why = p.undoing ? undoremade()
+                      : fill(byside(side,
+                                    ansitext(ktr("ions",
+                                                 "Your new ion, %1 (%2), was added to what was "
+                                                 "read, as number %3 of the cation list.")),
+                                    ansitext(ktr("ions",
+                                                 "Your new ion, %1 (%2), was added to what was "
+                                                 "read, as number %3 of the anion list."))),
+                             {ion.name, ion.symbol, number(again.index)});
       return again;
     }
     case TIonEdit::TKind::deleted: {
@@ -552,14 +635,27 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const int there = locate(done.side, ion, done.index);
       if (there < 0 || copiesof(done.side, ion) <= p.copies) {
         // One of two equal ions deleted here and the other there: the list still holds it.
-        why = p.undoing   ? undoalready
-              : there < 0 ? "The " + side + " list as read no longer holds " + described(ion) +
-                                " with charge " + std::to_string(ion.charge) +
-                                ", so there was nothing to delete."
-                          : "The " + side + " list as read holds " + described(ion) +
-                                " with charge " + std::to_string(ion.charge) +
-                                " no more often than your Delete left it, so it was not deleted "
-                                "again.";
+        const std::string charge = std::to_string(ion.charge);
+        why = p.undoing ? undoalready()
+              : there < 0
+                  ? fill(byside(side,
+                                ansitext(ktr("ions",
+                                             "The cation list as read no longer holds %1 (%2) "
+                                             "with charge %3, so there was nothing to delete.")),
+                                ansitext(ktr("ions",
+                                             "The anion list as read no longer holds %1 (%2) with "
+                                             "charge %3, so there was nothing to delete."))),
+                         {ion.name, ion.symbol, charge})
+                  : fill(byside(side,
+                                ansitext(ktr("ions",
+                                             "The cation list as read holds %1 (%2) with charge "
+                                             "%3 no more often than your Delete left it, so it "
+                                             "was not deleted again.")),
+                                ansitext(ktr("ions",
+                                             "The anion list as read holds %1 (%2) with charge %3 "
+                                             "no more often than your Delete left it, so it was "
+                                             "not deleted again."))),
+                         {ion.name, ion.symbol, charge});
         return std::nullopt;
       }
       return remade(there, ion);
@@ -572,18 +668,33 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
       const int there = madeathere ? -1 : locate(done.side, from, done.index);
       if (there < 0) {
         if (madeathere || copiesof(done.side, to) >= p.copies) {
-          why = p.undoing ? undoalready
-                          : "Your change is already made in what was read: " +
-                                numbered(done.side, locate(done.side, to, done.index)) + " is " +
-                                described(to) + ".";
+          why = p.undoing ? undoalready()
+                          : fill(byside(side,
+                                        ansitext(ktr("ions",
+                                                     "Your change is already made in what was "
+                                                     "read: number %1 of the cation list is %2 "
+                                                     "(%3).")),
+                                        ansitext(ktr("ions",
+                                                     "Your change is already made in what was "
+                                                     "read: number %1 of the anion list is %2 "
+                                                     "(%3)."))),
+                                 {number(locate(done.side, to, done.index)), to.name, to.symbol});
           return std::nullopt;
         }
         lost = true;
         why = p.undoing
-                  ? undonotmade
-                  : "Your change was not made, as the " + side + " list as read no longer holds " +
-                        described(from) + " with charge " + std::to_string(from.charge) +
-                        ": look at the lists and make it again if it is still wanted.";
+                  ? undonotmade()
+                  : fill(byside(side,
+                                ansitext(ktr("ions",
+                                             "Your change was not made, as the cation list as "
+                                             "read no longer holds %1 (%2) with charge %3: look "
+                                             "at the lists and make it again if it is still "
+                                             "wanted.")),
+                                ansitext(ktr("ions",
+                                             "Your change was not made, as the anion list as read "
+                                             "no longer holds %1 (%2) with charge %3: look at the "
+                                             "lists and make it again if it is still wanted."))),
+                         {from.name, from.symbol, std::to_string(from.charge)});
         return std::nullopt;
       }
       return remade(there, from);
@@ -595,18 +706,18 @@ std::optional<TIonEdit> TIonLists::redo(const TPending& p, bool listchanged, std
     // The order an undone Sort gives back fits only the list it was taken from.
     if (listchanged) {
       lost = true;
-      why = undonotmade;
+      why = undonotmade();
       return std::nullopt;
     }
     apply(again);
-    why = undoremade;
+    why = undoremade();
     return again;
   }
   if (done.side == TIonSide::cation)
     again.cationorder = sortions(*Cations);
   else
     again.anionorder = sortions(*Anions);
-  why = "The lists as read were sorted again.";
+  why = ansitext(ktr("ions", "The lists as read were sorted again."));
   return again;
 }
 
@@ -738,10 +849,11 @@ TStatus TIonLists::told(const TSaveRun& run) const {
   if (run.other[1]) files.push_back(Files.anionpath());
   std::string text = changedby(files, run.other[0] ? TIonSide::cation : TIonSide::anion);
   if (run.readagain[0] && run.readagain[1])
-    text += " The lists were read again from the files.";
+    text += " " + ansitext(ktr("ions", "The lists were read again from the files."));
   else
-    text += std::string(" The ") + (run.readagain[0] ? "cation" : "anion") +
-            " list was read again from its file.";
+    text += " " + (run.readagain[0]
+                       ? ansitext(ktr("ions", "The cation list was read again from its file."))
+                       : ansitext(ktr("ions", "The anion list was read again from its file.")));
   for (const std::string& sentence : run.outcome) text += " " + sentence;
   if (TStatus problems = loadproblems(); !problems) text += "\n\n" + problems.message();
   if (!run.failures.empty()) text += "\n\n" + savefailure(run.failures);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "chem/render.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 
 namespace {
@@ -17,22 +19,26 @@ struct TListPainter {
   bool positive = true;
   int yposition = 0;
   int ink = 0;  // the bottom of the lowest text a whole paint draws
+  // The columns' names a screen reader says, held here as the parts only view them.
+  const std::string numbercolumn = ansitext(ktr("ions", "Number")),
+                    namecolumn = ansitext(ktr("ions", "Name")),
+                    symbolcolumn = ansitext(ktr("ions", "Symbol")),
+                    chargecolumn = ansitext(ktr("ions", "Charge"));
 
   void printit(int count, int y, const Tion& ion) {
     const int row = count - 1;
     std::string number = std::to_string(count);
-    dc.mark({.kind = TPartKind::cell, .row = row, .column = 0, .name = "Number"});
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 0, .name = numbercolumn});
     dc.textout(0, y, number);
     // A number too wide for the number column (1000 and on) pushes its row's name right
     // rather than being cut: a cut number would name another ion.
     int numberwidth = dc.textextent(number).width;
-    dc.mark({.kind = TPartKind::cell, .row = row, .column = 1, .name = "Name"});
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 1, .name = namecolumn});
     dc.textout(std::max(namex, numberwidth + 1), y, ion.name);
-    dc.mark({.kind = TPartKind::cell, .row = row, .column = 2, .name = "Symbol"});
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 2, .name = symbolcolumn});
     drawsubscripted(dc, W, y, ion.symbol, subscriptdigits, listlowering);
-    std::string charge = std::to_string(ion.charge) + (positive ? "+" : "-");
-    dc.mark({.kind = TPartKind::cell, .row = row, .column = 3, .name = "Charge"});
-    dc.textout(2 * W, y, charge);
+    dc.mark({.kind = TPartKind::cell, .row = row, .column = 3, .name = chargecolumn});
+    dc.textout(2 * W, y, std::to_string(ion.charge) + (positive ? "+" : "-"));
   }
 
   // Every row keeps its place on the page; only the rows that meet the painted area are
@@ -59,21 +65,28 @@ struct TListPainter {
 };
 }  // namespace
 
+std::string columntitlestext() {
+  return ansitext(ktr("ions", columntitles.data()));
+}
+
 int paintionlists(TCanvas& dc, const TCollection& cations, const TCollection& anions) {
   TFont old = dc.selectfont(TFont::ansifixed);
   TExtent total = dc.textextent(measuretext);
   TListPainter p{dc, total.width, total.height, dc.paintrect()};
   p.positive = true;
-  p.heading(20, 5, "Cations:");
-  p.heading(15, 20, columntitles, TPartKind::none);  // the table's columns say it
-  dc.mark({.kind = TPartKind::table, .name = "Cations"});
+  p.heading(20, 5, ansitext(ktr("ions", "Cations:")));
+  const std::string titles = columntitlestext();
+  const std::string cationstable = ansitext(ktr("ions", "Cations")),
+                    anionstable = ansitext(ktr("ions", "Anions"));
+  p.heading(15, 20, titles, TPartKind::none);  // the table's columns say it
+  dc.mark({.kind = TPartKind::table, .name = cationstable});
   p.yposition = 35;
   p.printall(cations);
   p.yposition += 2 * p.H;
-  p.heading(20, p.yposition, "Anions:");
+  p.heading(20, p.yposition, ansitext(ktr("ions", "Anions:")));
   p.yposition += 15;
-  p.heading(15, p.yposition, columntitles, TPartKind::none);
-  dc.mark({.kind = TPartKind::table, .name = "Anions"});
+  p.heading(15, p.yposition, titles, TPartKind::none);
+  dc.mark({.kind = TPartKind::table, .name = anionstable});
   p.yposition += 15;
   p.positive = false;
   p.printall(anions);

@@ -4,13 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "data/catalogue.h"
 #include "data/collection.h"
 #include "shapes/canvas.h"
 
 // The column titles over each list, on the screen and on paper: "Name:", 17 blanks,
 // "Symbol:", 15 blanks, "Charge".
+// Marked for the catalogue: a translation keeps the columns.
 inline constexpr std::string_view columntitles =
-    "Name:                 Symbol:               Charge";
+    KTR_NOOP("ions", "Name:                 Symbol:               Charge");
+
+// The column titles as the teacher's language writes them, in the program's text.
+std::string columntitlestext();
 
 // The screen's lists: both headings, column titles and numbered rows as the main window
 // draws them, in page coordinates. Gives the y just below the last anion row.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "chem/render.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 
 namespace {
@@ -27,7 +29,7 @@ void printit(std::string& out, const Tion& ion, bool positive) {
 void printlist(std::string& out, std::string_view heading, const TCollection& list, bool positive) {
   out += heading;
   out += lineend;
-  out += columntitles;
+  out += columntitlestext();
   out += lineend;
   out += lineend;
   for (int i = 0; i < list.Count(); ++i) printit(out, *list.at<Tion>(i), positive);
@@ -36,10 +38,10 @@ void printlist(std::string& out, std::string_view heading, const TCollection& li
 
 std::string printionlist(const TCollection& cations, const TCollection& anions) {
   std::string out;
-  printlist(out, "Cations:", cations, true);
+  printlist(out, ansitext(ktr("ions", "Cations:")), cations, true);
   out += lineend;
   out += lineend;
-  printlist(out, "Anions:", anions, false);
+  printlist(out, ansitext(ktr("ions", "Anions:")), anions, false);
   out += "\f";
   out += lineend;
   return out;

@@ -7,6 +7,8 @@
 
 #include "chem/elements.h"
 #include "chem/render.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 
 namespace {
 // A label drawn as one string, then a text with lowered digits right after it.
@@ -128,17 +130,19 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   if (const std::optional<TVerdict>& verdict = view.verdict) {
     dc.mark({.kind = TPartKind::verdict});
     if (verdict->right) {
-      dc.textout(20, 10, "You are correct!!");
+      dc.textout(20, 10, ansitext(ktr("practice", "You are correct!!")));
       painthint(dc, 20, verdict->note, width, previous);
     } else if (verdict->asked == TAsked::formula) {
-      dc.textout(20, 10, "You are incorrect!!  " + verdict->shown);
-      labelled(dc, 20, 40, "Your answer: ", verdict->answer);
-      labelled(dc, 20, 70, "Correct answer: ", verdict->rightanswer);
+      dc.textout(20, 10,
+                 fill(ansitext(ktr("practice", "You are incorrect!!  %1")), {verdict->shown}));
+      labelled(dc, 20, 40, ansitext(ktr("practice", "Your answer: ")), verdict->answer);
+      labelled(dc, 20, 70, ansitext(ktr("practice", "Correct answer: ")), verdict->rightanswer);
       painthint(dc, 20, verdict->hintsentence, width, previous);
     } else {
-      labelled(dc, 20, 10, "You are incorrect!! ", verdict->shown);
-      dc.textout(10, 40, "Your answer: " + verdict->answer);
-      dc.textout(10, 70, "Correct answer: " + verdict->rightanswer);
+      labelled(dc, 20, 10, ansitext(ktr("practice", "You are incorrect!! ")), verdict->shown);
+      dc.textout(10, 40, fill(ansitext(ktr("practice", "Your answer: %1")), {verdict->answer}));
+      dc.textout(10, 70,
+                 fill(ansitext(ktr("practice", "Correct answer: %1")), {verdict->rightanswer}));
       painthint(dc, 10, verdict->hintsentence, width, previous);
     }
   }
@@ -147,11 +151,12 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   dc.mark({.kind = TPartKind::question});
   dc.settextcolor(promptcolor);
   if (name) {
-    dc.textout(20, prompty, "Name the following compound:");
+    dc.textout(20, prompty, ansitext(ktr("practice", "Name the following compound:")));
     dc.settextcolor(compoundcolor);
     drawsubscripted(dc, 20, 180, view.question.formula, subscriptdigits, practicelowering);
   } else {
-    dc.textout(20, prompty, "What is the formula for the following compound:");
+    dc.textout(20, prompty,
+               ansitext(ktr("practice", "What is the formula for the following compound:")));
     dc.settextcolor(compoundcolor);
     dc.textout(20, 180, view.question.name);
   }
@@ -168,17 +173,17 @@ TCaretPlace paintpractice(TCanvas& dc, const TPracticeView& view, TFont bigfont,
   if (view.reviewtotal > 0) {
     dc.mark({.kind = TPartKind::note});
     dc.textout(20, reviewy,
-               "Review: " + std::to_string(view.reviewleft) + " of " +
-                   std::to_string(view.reviewtotal) + " left");
+               fill(ansitext(ktr("practice", "Review: %1 of %2 left")),
+                    {std::to_string(view.reviewleft), std::to_string(view.reviewtotal)}));
   }
 
   // Counts of any size are shown whole.
   dc.mark({.kind = TPartKind::score, .value = view.numbercorrect, .most = view.numbertried});
   dc.textout(20, 300,
-             "Number correct: " + std::to_string(view.numbercorrect) +
-                 "  out of: " + std::to_string(view.numbertried));
+             fill(ansitext(ktr("practice", "Number correct: %1  out of: %2")),
+                  {std::to_string(view.numbercorrect), std::to_string(view.numbertried)}));
   dc.mark({.kind = TPartKind::note});
-  dc.textout(50, 350, "Press Enter when done.");
+  dc.textout(50, 350, ansitext(ktr("practice", "Press Enter when done.")));
   dc.mark({});
   dc.selectfont(previous);
   return caret;

@@ -5,6 +5,8 @@
 
 #include "chem/compounds.h"
 #include "chem/formula.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 
 bool isgoodkey(char c) {
   return c == 8 || c == 13 || isnamechar(c) || issymbolchar(c);
@@ -192,12 +194,14 @@ void TPractice::resetcounters() {
 
 std::string resultstext(std::string_view firstname, std::string_view lastname, int numbercorrect,
                         int numbertried) {
-  std::string out = "Symbols and Charges Practice Results for: ";
+  std::string out = ansitext(ktr("practice", "Symbols and Charges Practice Results for: "));
   out += ' ';
   out += firstname;
   out += ' ';
   out += lastname;
-  out += "\r\nNumber tried:" + std::to_string(numbercorrect) + " out of " +
-         std::to_string(numbertried) + "\r\n\r\n\r\n";
+  out += "\r\n" +
+         fill(ansitext(ktr("practice", "Number tried:%1 out of %2")),
+              {std::to_string(numbercorrect), std::to_string(numbertried)}) +
+         "\r\n\r\n\r\n";
   return out;
 }

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/text.h"
 #include "dialogs/dialogs.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "practice/report.h"
 #include "practice/paintpractice.h"
+#include "practice/report.h"
 
 namespace {
 TDateTime systemnow() {
@@ -21,7 +23,8 @@ TDateTime systemnow() {
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
                                  TRandom& random, std::filesystem::path folder, TFileSystem& files)
-    : TWindow(AParent, ATitle),
+    // The title is the window's own (practicetitle), shown in the teacher's language.
+    : TWindow(AParent, ansitext(ktr("practice", std::string(ATitle).c_str()))),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
       now(systemnow),
@@ -93,22 +96,26 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, 
   if (namedialog.execute() == id_cancel) return false;
   firstname = fieldtext(names.firstname);
   lastname = fieldtext(names.lastname);
-  const int reply = messagebox(this, "Make sure your printer is ready!!", "Information",
-                               mb_okcancel | mb_iconexclamation);
+  const int reply =
+      messagebox(this, ansitext(ktr("practice", "Make sure your printer is ready!!")),
+                 ansitext(ktr("practice", "Information")), mb_okcancel | mb_iconexclamation);
   if (reply == id_cancel) return false;
   const std::string page =
       report ? reporttext(firstname, lastname, now(), Practice.numbercorrect(),
                           Practice.numbertried(), Missed)
              : resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
   TPrintBoxes talk(this);
-  const TStatus printed =
-      sendtoprinter(page, report ? "Practice report" : "Practice results", talk);
+  const TStatus printed = sendtoprinter(page,
+                                        report ? ansitext(ktr("practice", "Practice report"))
+                                               : ansitext(ktr("practice", "Practice results")),
+                                        talk);
   if (!printed && !printended(printed))
     messagebox(this,
-               printfailure(report ? "The practice report could not be printed."
-                                   : "The practice results could not be printed.",
-                            printed),
-               "Warning", mb_ok | mb_iconexclamation);
+               printfailure(
+                   report ? ansitext(ktr("practice", "The practice report could not be printed."))
+                          : ansitext(ktr("practice", "The practice results could not be printed.")),
+                   printed),
+               ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
   return printed.ok();
 }
 
@@ -122,9 +129,11 @@ void TPracticeWindow::logresults(const std::string& firstname, const std::string
   entry.missed = Practice.review().missednames();
   if (TStatus logged = appendresults(resultspath(), entry, files); !logged)
     messagebox(this,
-               sentence(logged.message()) +
-                   ". This score is not in the results log; the lines already there are kept.",
-               "Warning", mb_ok | mb_iconexclamation);
+               sentence(logged.message()) + ". " +
+                   ansitext(ktr(
+                       "practice",
+                       "This score is not in the results log; the lines already there are kept.")),
+               ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
 }
 
 void TPracticeWindow::printresults(TMessage&) {
@@ -153,8 +162,8 @@ void TPracticeWindow::stop(TMessage&) {
   std::string firstname, lastname;
   bool printed = false;
   if (Practice.numbertried() != 0 &&
-      messagebox(this, "Do you want to print out practice results?", "Information",
-                 mb_yesno | mb_iconquestion) == id_yes)
+      messagebox(this, ansitext(ktr("practice", "Do you want to print out practice results?")),
+                 ansitext(ktr("practice", "Information")), mb_yesno | mb_iconquestion) == id_yes)
     if ((printed = printscore(firstname, lastname))) {
       logresults(firstname, lastname);
       resetscore();
@@ -177,34 +186,48 @@ void TPracticeWindow::reviewmissed(TMessage&) {
   if (Practice.startreview()) {
     const int left = Practice.review().left();
     messagebox(this,
-               "Review: " + std::to_string(left) + (left == 1 ? " compound" : " compounds") +
-                   " you missed will be asked again, each until you answer it right.",
-               "Information", mb_ok | mb_iconinformation);
+               // "1 compound" and "2 compounds" are two sources, each with its plurals.
+               left == 1 ? ansitext(ktr("practice",
+                                        "Review: %n compound you missed will be asked again, each "
+                                        "until you answer it right.",
+                                        nullptr, left))
+                         : ansitext(ktr("practice",
+                                        "Review: %n compounds you missed will be asked again, each "
+                                        "until you answer it right.",
+                                        nullptr, left)),
+               ansitext(ktr("practice", "Information")), mb_ok | mb_iconinformation);
   } else {
     messagebox(this,
-               "There is nothing to review: you have missed no compound since the score was "
-               "last reset.",
-               "Information", mb_ok | mb_iconexclamation);
+               ansitext(ktr("practice",
+                            "There is nothing to review: you have missed no compound since the "
+                            "score was last reset.")),
+               ansitext(ktr("practice", "Information")), mb_ok | mb_iconexclamation);
   }
   setfocus();
 }
 
 void TPracticeWindow::reviewdone() {
   messagebox(this,
-             "Review done: you have answered every compound you missed right. Practice goes on "
-             "with new questions.",
-             "Information", mb_ok | mb_iconinformation);
+             ansitext(ktr("practice",
+                          "Review done: you have answered every compound you missed right. "
+                          "Practice goes on with new questions.")),
+             ansitext(ktr("practice", "Information")), mb_ok | mb_iconinformation);
 }
 
 void TPracticeWindow::runended() {
   const bool nocations = !cations || cations->Count() == 0;
   const bool noanions = !anions || anions->Count() == 0;
-  const std::string which = nocations && noanions ? "the cation and anion lists are"
-                            : nocations           ? "the cation list is"
-                                                  : "the anion list is";
-  messagebox(
-      this, "The practice ends here: " + which + " empty now, so there is no question left to ask.",
-      "Warning", mb_ok | mb_iconexclamation);
+  const std::string text =
+      nocations && noanions ? ansitext(ktr("practice",
+                                           "The practice ends here: the cation and anion lists are "
+                                           "empty now, so there is no question left to ask."))
+      : nocations ? ansitext(ktr("practice",
+                                 "The practice ends here: the cation list is empty now, so there "
+                                 "is no question left to ask."))
+                  : ansitext(ktr("practice",
+                                 "The practice ends here: the anion list is empty now, so there is "
+                                 "no question left to ask."));
+  messagebox(this, text, ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
   TMessage msg;
   stop(msg);
 }

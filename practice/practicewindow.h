@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/catalogue.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
@@ -28,7 +29,8 @@ inline constexpr int cmprintreport = 405;
 // window is hidden.
 inline constexpr uint16_t wm_okdokey = 310;
 
-inline constexpr std::string_view practicetitle = "Symbols and Charges Practice";
+inline constexpr std::string_view practicetitle =
+    KTR_NOOP("practice", "Symbols and Charges Practice");
 
 class TPracticeWindow : public TWindow {
   // Before the run, which is handed them.

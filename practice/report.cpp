@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "chem/render.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 
 namespace {
 
@@ -51,20 +53,21 @@ int percentright(int right, int tried) {
 
 std::string reporttext(std::string_view firstname, std::string_view lastname, const TDateTime& when,
                        int right, int tried, const std::vector<TVerdict>& missed) {
-  std::string out(reportheading);
+  std::string out = ansitext(ktr("practice", reportheading.data()));
   out += std::string(firstname) + " " + std::string(lastname) + "\r\n";
   char stamp[40];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d", when.year, when.month, when.day,
                 when.hour, when.minute);
-  out += "Date: " + std::string(stamp) + "\r\n";
+  out += fill(ansitext(ktr("practice", "Date: %1")), {stamp}) + "\r\n";
   const int percent = percentright(right, tried);
-  out += "Right: " + std::to_string(right) + "   Tried: " + std::to_string(tried) +
-         "   Percent: " + (percent < 0 ? std::string("-") : std::to_string(percent) + "%") +
+  out += fill(ansitext(ktr("practice", "Right: %1   Tried: %2   Percent: %3")),
+              {std::to_string(right), std::to_string(tried),
+               percent < 0 ? std::string("-") : std::to_string(percent) + "%"}) +
          "\r\n\r\n";
   if (missed.empty()) {
-    out += "Missed: none\r\n";
+    out += ansitext(ktr("practice", "Missed: none")) + "\r\n";
   } else {
-    out += "Missed: " + std::to_string(missed.size()) + "\r\n";
+    out += fill(ansitext(ktr("practice", "Missed: %1")), {std::to_string(missed.size())}) + "\r\n";
     int number = 0;
     for (const TVerdict& v : missed) {
       const bool formula = v.asked == TAsked::formula;  // the answer is a formula
@@ -77,10 +80,12 @@ std::string reporttext(std::string_view firstname, std::string_view lastname, co
       else
         printsubscripted(out, v.shown, subscriptdigits);
       out += "\r\n";
-      labelled(out, "Your answer:", v.answer.empty() ? std::string("(none)") : v.answer,
+      labelled(out, ansitext(ktr("practice", "Your answer:")),
+               v.answer.empty() ? ansitext(ktr("practice", "(none)")) : v.answer,
                formula && !v.answer.empty());
-      labelled(out, "Right answer:", v.rightanswer, formula);
-      if (!v.hintsentence.empty()) labelled(out, "Hint:", v.hintsentence, false);
+      labelled(out, ansitext(ktr("practice", "Right answer:")), v.rightanswer, formula);
+      if (!v.hintsentence.empty())
+        labelled(out, ansitext(ktr("practice", "Hint:")), v.hintsentence, false);
     }
   }
   out += "\x0C\r\n";

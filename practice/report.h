@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "practice/practiceview.h"
 #include "practice/resultslog.h"
 
-inline constexpr std::string_view reportheading = "Symbols and Charges Practice Report for: ";
+inline constexpr std::string_view reportheading =
+    KTR_NOOP("practice", "Symbols and Charges Practice Report for: ");
 
 // The score as a percent of the answers tried, rounded half up; -1 when none was tried.
 int percentright(int right, int tried);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "chem/formula.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/filesystem.h"
 #include "data/ion.h"
@@ -109,11 +110,14 @@ std::string resultsline(const TResultsEntry& entry) {
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
   // The window shows the message: the name as the program's text, not the system's bytes.
   const std::string name = pathtext(file);
-  const std::string cannot = "cannot add to the results log";
+  // The opening that the folder check puts before the file's name and its fault.
+  const std::string cannot = ansitext(ktr("practice", "cannot add to the results log"));
   auto failed = [&](int err) {
     return TStatus::failure(
-        cannot + " " + name + ": " + (err == ENOSPC ? "the disk is full" : faulttext(err)), err,
-        file);
+        fill(
+            ansitext(ktr("practice", "cannot add to the results log %1: %2")),
+            {name, err == ENOSPC ? ansitext(ktr("practice", "the disk is full")) : faulttext(err)}),
+        err, file);
   };
   // The log is the program's own file, so no link takes the line out of its folder.
   if (TStatus own = withinfolder(file.parent_path(), file, cannot, files); !own) return own;
@@ -127,8 +131,11 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
     if (int e = waitforlock(*log)) {
       log->close(false);
       return e == EWOULDBLOCK
-                 ? TStatus::failure(cannot + " " + name + ": another program keeps it locked", e,
-                                    file)
+                 ? TStatus::failure(fill(ansitext(ktr("practice",
+                                                      "cannot add to the results log %1: another "
+                                                      "program keeps it locked")),
+                                         {name}),
+                                    e, file)
                  : failed(e);
     }
     if (log->named(file) || tries == 3) break;
@@ -138,7 +145,8 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
   std::string old;
   if (int err = readall(*log, old)) {
     log->close(false);
-    return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
+    return TStatus::failure(
+        fill(ansitext(ktr("practice", "cannot read %1: %2")), {name, faulttext(err)}), err, file);
   }
   std::string bytes;
   if (old.empty()) {
@@ -168,11 +176,15 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
   const std::string name = file.string();
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
-  if (!in) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
+  if (!in)
+    return TStatus::failure(
+        fill(ansitext(ktr("practice", "cannot read %1: %2")), {name, faulttext(err)}), err, file);
   std::string text;
   err = readall(*in, text);
   in->close(false);
-  if (err) return TStatus::failure("cannot read " + name + ": " + faulttext(err), err, file);
+  if (err)
+    return TStatus::failure(
+        fill(ansitext(ktr("practice", "cannot read %1: %2")), {name, faulttext(err)}), err, file);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
     return TStatus::failure(name + " is not a results log (its first line is not \"" +
@@ -244,7 +256,10 @@ TStatus readclassmisses(const fs::path& file, const TCollection& cations, const 
   misses = classmisses(log, cations, anions);
   if (misses.empty())
     return TStatus::failure(
-        "none of the compounds missed in " + name + " can be made from the lists any more", 0,
-        file);
+        fill(
+            ansitext(ktr("practice",
+                         "none of the compounds missed in %1 can be made from the lists any more")),
+            {name}),
+        0, file);
   return {};
 }

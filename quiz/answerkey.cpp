@@ -4,6 +4,8 @@
 
 #include "chem/compounds.h"
 #include "chem/render.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "quiz/generate.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
@@ -88,15 +90,18 @@ TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
 
 std::string unknownnote(int unknown) {
   if (unknown <= 0) return {};
-  if (unknown == 1) return "1 question is marked ?: no pair of today's ion lists gives it.";
-  return std::to_string(unknown) +
-         " questions are marked ?: no pair of today's ion lists gives them.";
+  // "1 question ... it" and "2 questions ... them" are two sources, each with its plurals.
+  if (unknown == 1)
+    return ansitext(
+        ktr("quiz", "%n question is marked ?: no pair of today's ion lists gives it.", nullptr, 1));
+  return ansitext(ktr("quiz", "%n questions are marked ?: no pair of today's ion lists gives them.",
+                      nullptr, unknown));
 }
 
 std::string printanswerkey(const TAnswerKey& key) {
   std::string out;
   for (const std::string& line : wrapheading(key.heading)) out += line + "\r\n";
-  out += answerkeytitle;
+  out += ansitext(ktr("quiz", answerkeytitle.data()));
   out += "\r\n";
 
   std::size_t longest = 0;

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/collection.h"
 
-inline constexpr std::string_view answerkeytitle = "Answer key";
+inline constexpr std::string_view answerkeytitle = KTR_NOOP("quiz", "Answer key");
 inline constexpr std::string_view unknownanswer = "?";
 inline constexpr std::string_view answerjoin = " or ";
 

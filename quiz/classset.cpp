@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "chem/formula.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
@@ -61,14 +63,27 @@ std::vector<std::string> questiontexts(const TCollection& thequiz) {
 }
 
 std::string toofewmessage(const TSelection& selection, int allowed, int count) {
-  const std::string versions = std::to_string(allowed) + " different " +
-                               (allowed == 1 ? "version" : "versions") + ", not " +
-                               std::to_string(count) + ". ";
-  if (selection.origin == TSelectionOrigin::highest)
-    return "These highest cation and anion numbers allow only " + versions +
-           "Choose larger numbers or fewer versions; nothing was made.";
-  return "This selection allows only " + versions +
-         "Choose more ions, more questions or fewer versions; nothing was made.";
+  // "1 different version" and "2 different versions" are two sources, each with its plurals.
+  const bool one = allowed == 1;
+  const std::string text =
+      selection.origin == TSelectionOrigin::highest
+          ? (one ? ktr("quiz",
+                       "These highest cation and anion numbers allow only %n different version, "
+                       "not %1. Choose larger numbers or fewer versions; nothing was made.",
+                       nullptr, allowed)
+                 : ktr("quiz",
+                       "These highest cation and anion numbers allow only %n different versions, "
+                       "not %1. Choose larger numbers or fewer versions; nothing was made.",
+                       nullptr, allowed))
+      : one ? ktr("quiz",
+                  "This selection allows only %n different version, not %1. Choose more ions, "
+                  "more questions or fewer versions; nothing was made.",
+                  nullptr, allowed)
+            : ktr("quiz",
+                  "This selection allows only %n different versions, not %1. Choose more ions, "
+                  "more questions or fewer versions; nothing was made.",
+                  nullptr, allowed);
+  return fill(ansitext(text), {std::to_string(count)});
 }
 
 TClassSet refusedset(TSetError error, TStatus why, int allowed = 0) {
@@ -132,7 +147,8 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
 }  // namespace
 
 std::string versionline(int version) {
-  return "Version " + std::string(1, static_cast<char>('A' + version));
+  return fill(ansitext(ktr("quiz", "Version %1")),
+              {std::string(1, static_cast<char>('A' + version))});
 }
 
 int differentquizzes(const TCollection& cations, const TCollection& anions,
@@ -206,9 +222,10 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
                        const TCollection& anions, const TSelection& selection, int count,
                        TRandom& random) {
   if (count < fewestversions || count > mostversions)
-    return refusedset(TSetError::count,
-                      TStatus::failure("A class set has " + std::to_string(fewestversions) +
-                                       " to " + std::to_string(mostversions) + " versions."));
+    return refusedset(
+        TSetError::count,
+        TStatus::failure(fill(ansitext(ktr("quiz", "A class set has %1 to %2 versions.")),
+                              {std::to_string(fewestversions), std::to_string(mostversions)})));
   const TSelection within = selection.within(cations.Count(), anions.Count());
   // A selection the generator refuses is refused with its message, below.
   if (!within.cations.empty() && !within.anions.empty() && within.questions >= 1 &&
@@ -289,12 +306,15 @@ std::string named(const std::vector<std::string>& files, const std::vector<std::
   if (files.empty()) return {};
   if (files.size() == 1) return std::string(basename(files.front()));
   if (isrun(files, all))
-    return std::string(basename(files.front())) + " to " + std::string(basename(files.back()));
-  std::string out;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (i > 0) out += i + 1 == files.size() ? " and " : ", ";
-    out += basename(files[i]);
-  }
+    return fill(ansitext(ktr("quiz", "%1 to %2", "a run of files: qu-a.quz to qu-d.quz")),
+                {basename(files.front()), basename(files.back())});
+  // A list of names: "a, b and c".
+  std::string out(basename(files[0]));
+  for (std::size_t i = 1; i < files.size(); ++i)
+    out = fill(i + 1 == files.size()
+                   ? ansitext(ktr("quiz", "%1 and %2", "the last two of a list of files"))
+                   : ansitext(ktr("quiz", "%1, %2", "two of a list of files")),
+               {out, basename(files[i])});
   return out;
 }
 }  // namespace
@@ -313,13 +333,17 @@ std::string filesnamed(const std::vector<std::string>& files) {
 }
 
 std::string classsetnotice(std::string_view path, const std::vector<std::string>& files) {
-  return "The class set is saved as " + filesnamed(files) +
-         (classsetnamecut(path) ? ": names are cut to 6 characters." : ".");
+  return fill(
+      classsetnamecut(path)
+          ? ansitext(ktr("quiz", "The class set is saved as %1: names are cut to 6 characters."))
+          : ansitext(ktr("quiz", "The class set is saved as %1.")),
+      {filesnamed(files)});
 }
 
 std::string classsetoverwrite(const std::vector<std::string>& existing,
                               const std::vector<std::string>& all) {
   const bool one = existing.size() == 1;
-  return named(existing, all) +
-         (one ? " already exists. Overwrite it?" : " already exist. Overwrite them?");
+  return fill(one ? ansitext(ktr("quiz", "%1 already exists. Overwrite it?"))
+                  : ansitext(ktr("quiz", "%1 already exist. Overwrite them?")),
+              {named(existing, all)});
 }

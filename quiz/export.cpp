@@ -8,6 +8,7 @@
 #include "chem/render.h"
 #include "chem/spellings.h"
 #include "data/atomicsave.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/text.h"
 #include "quiz/answerkey.h"
@@ -153,7 +154,7 @@ TExportQuiz exportable(const TCollection& thequiz, const TCollection& cations,
     q.number = line.number;
     q.shown = line.question;
     q.asksformula = line.asksformula;
-    q.instruction = trimmed(line.asksformula ? formulatitle : nametitle);
+    q.instruction = trimmed(instructiontext(line.asksformula ? formulatitle : nametitle));
     for (const std::string& answer : line.answers) {
       const std::vector<std::string> each =
           line.asksformula ? std::vector<std::string>{answer} : namespellings(answer);
@@ -289,10 +290,11 @@ std::string qtitest(const TExportQuiz& quiz) {
   out += "<assessmentTest xmlns=\"" + std::string(qtinamespace) +
          "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
          std::string(qtischema) + "\" identifier=\"test\" title=\"" +
-         xmlescaped(utf8(quiz.name.empty() ? std::string("Quiz") : quiz.name)) + "\">\n";
+         xmlescaped(utf8(quiz.name.empty() ? ansitext(ktr("quiz", "Quiz")) : quiz.name)) + "\">\n";
   out +=
       "  <testPart identifier=\"part1\" navigationMode=\"linear\" submissionMode=\"individual\">\n";
-  out += "    <assessmentSection identifier=\"section1\" title=\"Questions\" visible=\"true\">\n";
+  out += "    <assessmentSection identifier=\"section1\" title=\"" +
+         xmlescaped(utf8(ansitext(ktr("quiz", "Questions")))) + "\" visible=\"true\">\n";
   for (const TExportQuestion& q : quiz.questions)
     out += "      <assessmentItemRef identifier=\"" + itemid(q) + "\" href=\"" + itemid(q) +
            ".xml\"/>\n";
@@ -442,7 +444,7 @@ TStatus savewhole(const std::string& file, const std::string& bytes, TFileSystem
 TStatus writeexport(TExportFormat format, const std::vector<TExportQuiz>& quizzes,
                     const std::vector<std::string>& files, TFileSystem& filesystem) {
   if (format == TExportFormat::moodle) {
-    if (files.empty()) return TStatus::failure("The export names no file");
+    if (files.empty()) return TStatus::failure(ansitext(ktr("quiz", "The export names no file")));
     return savewhole(files.front(), moodlexml(quizzes), filesystem);
   }
   for (std::size_t i = 0; i < quizzes.size() && i < files.size(); ++i) {

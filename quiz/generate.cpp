@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "chem/formula.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 #include "quiz/quiz.h"
 
@@ -130,6 +132,12 @@ std::vector<TPair> drawpairs(const TSelection& selection, TRandom& random) {
   return out;
 }
 
+std::string instructiontext(std::string_view letters) {
+  if (letters == formulatitle) return ansitext(ktr("quiz", formulatitle.data()));
+  if (letters == nametitle) return ansitext(ktr("quiz", nametitle.data()));
+  return std::string(letters);
+}
+
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
                         const TCollection& anions, const TSelection& selection, TRandom& random,
                         TCollection& thequiz, TCollection& thechoices) {
@@ -139,25 +147,34 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
   result.selection = selection.within(cations.Count(), anions.Count());
   const TSelection& s = result.selection;
   if (cations.Count() == 0)
-    return refused(result, TQuizError::noions, "There are no cations to make a quiz from.");
+    return refused(result, TQuizError::noions,
+                   ansitext(ktr("quiz", "There are no cations to make a quiz from.")));
   if (anions.Count() == 0)
-    return refused(result, TQuizError::noions, "There are no anions to make a quiz from.");
+    return refused(result, TQuizError::noions,
+                   ansitext(ktr("quiz", "There are no anions to make a quiz from.")));
   if (s.cations.empty() || s.anions.empty()) {
     if (highest)
-      return refused(result, TQuizError::noions,
-                     "The highest cation and anion numbers must be at least 1.");
+      return refused(
+          result, TQuizError::noions,
+          ansitext(ktr("quiz", "The highest cation and anion numbers must be at least 1.")));
     if (s.origin == TSelectionOrigin::pairs)
       return refused(result, TQuizError::noions,
-                     "None of these compounds is in the lists any more.");
+                     ansitext(ktr("quiz", "None of these compounds is in the lists any more.")));
     return refused(result, TQuizError::noions, std::string(noionschosen));
   }
   if (s.questions < 1 || s.questions > s.mostquestions()) {
     const int most = s.mostquestions();
-    return refused(result, TQuizError::questions,
-                   s.questions < 1 ? questionrange(most)
-                                   : "This selection allows at most " + std::to_string(most) +
-                                         (most == 1 ? " question" : " questions") + ", not " +
-                                         std::to_string(s.questions) + ".");
+    return refused(
+        result, TQuizError::questions,
+        s.questions < 1 ? questionrange(most)
+        // "1 question" and "2 questions" are two sources, each with its plurals.
+        : most == 1
+            ? fill(ansitext(ktr("quiz", "This selection allows at most %n question, not %1.",
+                                nullptr, most)),
+                   {std::to_string(s.questions)})
+            : fill(ansitext(ktr("quiz", "This selection allows at most %n questions, not %1.",
+                                nullptr, most)),
+                   {std::to_string(s.questions)}));
   }
 
   const std::vector<std::string> lines = quizheading(heading);
@@ -165,15 +182,21 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
   const int total = linecount(lines.size(), mostquestions);
   if (total > MaxCollectionSize) {
     const int fitting = (MaxCollectionSize - linecount(lines.size(), 0)) / linesperquestion;
-    std::string message = "This quiz would have " + std::to_string(total) +
-                          " lines, but a quiz holds at most " + std::to_string(MaxCollectionSize) +
-                          ". ";
+    std::string message =
+        fill(ansitext(ktr("quiz", "This quiz would have %1 lines, but a quiz holds at most %2.")),
+             {std::to_string(total), std::to_string(MaxCollectionSize)}) +
+        " ";
     if (fitting >= 1)
-      message += "With this heading it can ask at most " + std::to_string(fitting) +
-                 (highest ? " questions: choose smaller highest cation and anion numbers."
-                          : " questions: choose fewer questions.");
+      message += highest ? ansitext(ktr("quiz",
+                                        "With this heading it can ask at most %n questions: choose "
+                                        "smaller highest cation and anion numbers.",
+                                        nullptr, fitting))
+                         : ansitext(ktr("quiz",
+                                        "With this heading it can ask at most %n questions: choose "
+                                        "fewer questions.",
+                                        nullptr, fitting));
     else
-      message += "The heading alone is too long: shorten it.";
+      message += ansitext(ktr("quiz", "The heading alone is too long: shorten it."));
     return refused(result, TQuizError::toolong, std::move(message));
   }
   result.questions = mostquestions;

@@ -7,13 +7,23 @@
 #include <vector>
 
 #include "chem/selection.h"
+#include "data/catalogue.h"
 #include "data/collection.h"
 #include "data/random.h"
 #include "data/status.h"
 
 inline constexpr std::string_view blankline = " ";
-inline constexpr std::string_view formulatitle = "Write formulas for the following compounds: ";
-inline constexpr std::string_view nametitle = "Write names for the following compounds: ";
+// The two sections' instructions as the quiz file keeps them, in English: the answer key
+// finds the sections by them. What is printed, painted or exported is their translation
+// (instructiontext).
+inline constexpr std::string_view formulatitle =
+    KTR_NOOP("quiz", "Write formulas for the following compounds: ");
+inline constexpr std::string_view nametitle =
+    KTR_NOOP("quiz", "Write names for the following compounds: ");
+
+// A quiz line's text as the teacher reads it: a section's instruction translated, in the
+// program's text; any other line as it is.
+std::string instructiontext(std::string_view letters);
 
 // The lines of a heading text as the heading editor holds them: separated by CR LF (a lone
 // CR or LF, which the editor turns into CR LF, breaks a line too), the last one without its

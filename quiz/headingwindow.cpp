@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ownfile.h"
 #include "data/text.h"
 #include "platform/platform.h"
 
 THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
                                TFileSystem& files)
-    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
+    : TFileWindow(AParent, ansitext(ktr("quiz", headingtitle)), (folder / headingfile).string(),
+                  files),
       folder(folder),
       files(files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
@@ -22,7 +25,7 @@ THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::p
 
 void THeadingWindow::setupwindow() {
   TFileWindow::setupwindow();
-  setcaption(std::string(headingtitle) + " - " + headingfile);
+  setcaption(fill(ansitext(ktr("quiz", "Quiz Heading - %1")), {headingfile}));
 }
 
 void THeadingWindow::paint(TCanvas& dc) {
@@ -37,23 +40,24 @@ void THeadingWindow::keepheading(std::string_view what) {
   if (!own || !saved)
     messagebox(this,
                std::string(what) + "\n\n" + (own ? saved.message() : sentence(own.message())) + ".",
-               "Warning", mb_ok | mb_iconexclamation);
+               ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
 }
 
 void THeadingWindow::closeheading(TMessage&) {
-  keepheading("The heading could not be saved.");
+  keepheading(ansitext(ktr("quiz", "The heading could not be saved.")));
   show(sw_hide);
   if (Parent)
     if (auto* parent = dynamic_cast<TWindow*>(Parent)) parent->setfocus();
 }
 
 bool THeadingWindow::canclose() {
-  if (isvisible()) keepheading("The heading could not be saved.");
+  if (isvisible()) keepheading(ansitext(ktr("quiz", "The heading could not be saved.")));
   return TFileWindow::canclose();
 }
 
 void THeadingWindow::doneheading(TMessage&) {
-  keepheading("The heading could not be saved; the quiz is made from it all the same.");
+  keepheading(ansitext(
+      ktr("quiz", "The heading could not be saved; the quiz is made from it all the same.")));
   if (canclear()) show(sw_hide);
   if (Parent) Parent->sendmessage(wm_doneheading);
 }

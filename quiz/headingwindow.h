@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "platform/editwindow.h"
 #include "quiz/quizviews.h"
 
@@ -16,7 +17,7 @@ inline constexpr uint16_t wm_doneheading = 311;
 inline constexpr int cmdoneheading = 601;
 inline constexpr int cmcloseheading = 602;
 inline constexpr const char* headingfile = "KELVORA.HED";
-inline constexpr const char* headingtitle = "Quiz Heading";
+inline constexpr const char* headingtitle = KTR_NOOP("quiz", "Quiz Heading");
 
 class THeadingWindow : public TFileWindow, public THeadingEditor {
  public:

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "chem/render.h"
+#include "quiz/generate.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
 
@@ -30,7 +31,7 @@ int paintquiz(TCanvas& canvas, const TCollection& thequiz) {
       drawsubscripted(canvas, xlocation, ylocation, line.letters,
                       showsname(line) ? namedigits : subscriptdigits, quizlowering);
     } else {
-      canvas.textout(xlocation, ylocation, line.letters);
+      canvas.textout(xlocation, ylocation, instructiontext(line.letters));
     }
   }
   canvas.mark({});

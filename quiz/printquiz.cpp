@@ -1,6 +1,7 @@
 #include "quiz/printquiz.h"
 
 #include "chem/render.h"
+#include "quiz/generate.h"
 #include "quiz/quiz.h"
 
 std::string questionnumber(int question) {
@@ -23,7 +24,7 @@ std::string printquiz(const TCollection& thequiz) {
       out += ' ';
       printsubscripted(out, line.letters, showsname(line) ? namedigits : subscriptdigits);
     } else {
-      out += line.letters;
+      out += instructiontext(line.letters);
     }
     out += "\r\n";
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/number.h"
 #include "data/text.h"
@@ -19,12 +20,12 @@
 #include "quiz/quizfiledialog.h"
 
 namespace {
-constexpr std::string_view savequestion = "Do you want to save the quiz?";
-constexpr std::string_view nokeyquiz =
-    "There is no quiz to make an answer key for. Make one with New or open one with Open "
-    "first.";
-constexpr std::string_view badversions = "You must put a number of versions from 2 to 26!!";
-constexpr std::string_view savesetquestion = "Do you want to save the class set?";
+std::string savequestion() {
+  return ansitext(ktr("quiz", "Do you want to save the quiz?"));
+}
+std::string information() {
+  return ansitext(ktr("quiz", "Information"));
+}
 
 // The parts of a chosen save path: its folder (with its separator) and its name without
 // the extension.
@@ -80,7 +81,7 @@ TQuizWindow& TQuizDesk::makequizwindow() {
 }
 
 void TQuizDesk::warn(std::string_view text) {
-  messagebox(&owner, text, "Warning", mb_ok | mb_iconexclamation);
+  messagebox(&owner, text, ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
 }
 
 void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
@@ -119,9 +120,9 @@ TGenerated TQuizDesk::generate(const std::vector<std::string>& heading, const TS
 
 bool TQuizDesk::canexport() {
   if (Exportset || Keyquiz->Count() > 0) return true;
-  warn(
-      "There is no quiz to export. Make one with New or Class Set or open one with Open "
-      "first.");
+  warn(ansitext(ktr("quiz",
+                    "There is no quiz to export. Make one with New or Class Set or open one with "
+                    "Open first.")));
   return false;
 }
 
@@ -133,7 +134,8 @@ void TQuizDesk::exportquiz(TExportFormat format) {
       quizzes.push_back(
           exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i))));
   } else {
-    const std::string name = Filename == untitled ? std::string("Quiz") : splitpath(Filename).name;
+    const std::string name =
+        Filename == untitled ? ansitext(ktr("quiz", "Quiz")) : splitpath(Filename).name;
     quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name));
   }
   const int count = static_cast<int>(quizzes.size());
@@ -153,18 +155,19 @@ void TQuizDesk::exportquiz(TExportFormat format) {
       if (fileexists(files, targets[i])) existing.push_back(named[i]);
     if (!existing.empty()) {
       Reply = static_cast<int16_t>(messagebox(&owner, classsetoverwrite(existing, named),
-                                              "Information", mb_yesno | mb_iconquestion));
+                                              information(), mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     const TStatus saved = writeexport(format, quizzes, targets, files);
     if (saved) {
-      messagebox(&owner, "The quiz was exported as " + filesnamed(named) + ".", "Information",
-                 mb_ok);
+      messagebox(&owner,
+                 fill(ansitext(ktr("quiz", "The quiz was exported as %1.")), {filesnamed(named)}),
+                 information(), mb_ok);
       return;
     }
     // Versions in files of their own: those before the one that failed stay written.
-    warn(std::string(targets.size() > 1 ? "The quiz was not exported whole."
-                                        : "The quiz was not exported.") +
+    warn((targets.size() > 1 ? ansitext(ktr("quiz", "The quiz was not exported whole."))
+                             : ansitext(ktr("quiz", "The quiz was not exported."))) +
          "\n\n" + sentence(saved.message()) + ".");
   }
 }
@@ -206,7 +209,7 @@ void TQuizDesk::headingdone() {
 bool TQuizDesk::keepquiz() {
   if (!Unsaved || thequiz->Count() == 0) return true;
   Reply = static_cast<int16_t>(
-      messagebox(&owner, savequestion, "Information", mb_yesnocancel | mb_iconquestion));
+      messagebox(&owner, savequestion(), information(), mb_yesnocancel | mb_iconquestion));
   if (Reply == id_cancel) return false;
   if (Reply == id_no) return true;
   return saveas();
@@ -219,7 +222,7 @@ void TQuizDesk::preview() {
 void TQuizDesk::offersave() {
   if (Filename != untitled) return;
   Reply = static_cast<int16_t>(
-      messagebox(&owner, savequestion, "Information", mb_yesno | mb_iconquestion));
+      messagebox(&owner, savequestion(), information(), mb_yesno | mb_iconquestion));
   // No lets the quiz go; a Save As cancelled keeps it to be asked about at quitting.
   if (Reply == id_no) Unsaved = false;
   if (Reply == id_yes) saveas();
@@ -227,10 +230,11 @@ void TQuizDesk::offersave() {
 
 void TQuizDesk::printchosen() {
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   // A printout that failed is reported there; the quiz is still offered for saving.
-  print(printquiz(*thequiz), "The quiz could not be printed.", "Quiz");
+  print(printquiz(*thequiz), ansitext(ktr("quiz", "The quiz could not be printed.")),
+        ansitext(ktr("quiz", "Quiz")));
   offersave();
   if (Quizwindow) Quizwindow->putaway();
   owner.setfocus();
@@ -252,15 +256,18 @@ void TQuizDesk::openquiz() {
   if (!loaded.replaced) {
     // The old quiz under this file's name could be printed or lost as if it were the file.
     std::string why = loaded.status ? namefile + " could not be read" : loaded.status.message();
-    warn("The quiz file could not be opened; the quiz stays as it was.\n\n" + sentence(why) + ".");
+    warn(ansitext(ktr("quiz", "The quiz file could not be opened; the quiz stays as it was.")) +
+         "\n\n" + sentence(why) + ".");
     return;
   }
   setfilename(namefile);
   Unsaved = false;
   preview();
   if (!loaded.status)
-    warn("Only part of the quiz file could be read; the quiz window shows that part.\n\n" +
-         sentence(loaded.status.message()) + ".");
+    warn(
+        ansitext(ktr(
+            "quiz", "Only part of the quiz file could be read; the quiz window shows that part.")) +
+        "\n\n" + sentence(loaded.status.message()) + ".");
 }
 
 TQuizLoad TQuizDesk::loadfile(const std::string& path) {
@@ -287,25 +294,26 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
     }
     if (!targets.notice.empty()) {
       if (unfitfilename(targets.name)) {
-        warn("You may not use a space in a file name!!");
+        warn(ansitext(ktr("quiz", "You may not use a space in a file name!!")));
         continue;
       }
       Reply = static_cast<int16_t>(
-          messagebox(&owner, targets.notice, "Information", mb_okcancel | mb_iconquestion));
+          messagebox(&owner, targets.notice, information(), mb_okcancel | mb_iconquestion));
       if (Reply == id_cancel) continue;
     }
     std::vector<std::filesystem::path> existing;
     for (const std::filesystem::path& target : targets.files)
       if (fileexists(files, target)) existing.push_back(target);
     if (!existing.empty()) {
-      const std::string question =
-          targets.overwrite ? targets.overwrite(existing) : "File Already Exists.  Overwrite?";
+      const std::string question = targets.overwrite
+                                       ? targets.overwrite(existing)
+                                       : ansitext(ktr("quiz", "File Already Exists.  Overwrite?"));
       Reply = static_cast<int16_t>(
-          messagebox(&owner, question, "Information", mb_yesno | mb_iconquestion));
+          messagebox(&owner, question, information(), mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     if (unfitfilename(targets.name)) {
-      warn("You may not use a space in a file name!!");
+      warn(ansitext(ktr("quiz", "You may not use a space in a file name!!")));
       continue;
     }
     return true;
@@ -338,27 +346,32 @@ bool TQuizDesk::saveas() {
     // Unsaved, and said so: the teacher may pick another folder or name, or cancel.
     path = Filename;
     Filename = untitled;
-    warn("The quiz was not saved.\n\n" + sentence(saved.message()) + ".");
+    warn(ansitext(ktr("quiz", "The quiz was not saved.")) + "\n\n" + sentence(saved.message()) +
+         ".");
   }
 }
 
 void TQuizDesk::printkey() {
   if (Keyquiz->Count() == 0) {
-    warn(nokeyquiz);
+    warn(ansitext(ktr("quiz",
+                      "There is no quiz to make an answer key for. Make one with New or open one "
+                      "with Open first.")));
     return;
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
-        "The answer key could not be printed.", "Answer key");
+        ansitext(ktr("quiz", "The answer key could not be printed.")),
+        ansitext(ktr("quiz", "Answer key")));
 }
 
 TStatus TQuizDesk::readversions(std::string_view text, int& versions) {
   // No number reads as 0, which is outside the range too.
   const int value = readnumber(text).value_or(0);
   if (value < fewestversions || value > mostversions)
-    return TStatus::failure(std::string(badversions));
+    return TStatus::failure(
+        ansitext(ktr("quiz", "You must put a number of versions from 2 to 26!!")));
   versions = value;
   return TStatus::success();
 }
@@ -381,7 +394,7 @@ void TQuizDesk::classsetdone() {
     return;
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
   // Cancel prints nothing; the set is still offered for saving, to be opened and printed
   // later.
   if (Reply != id_cancel) {
@@ -389,15 +402,19 @@ void TQuizDesk::classsetdone() {
     std::vector<TPrintSection> versions, keys;
     for (std::size_t i = 0; i < set.versions.size(); ++i) {
       const std::string version = versionline(static_cast<int>(i));
-      versions.push_back({"Class set, " + version, printquiz(*set.versions[i])});
-      keys.push_back({"Answer keys, " + version,
+      versions.push_back(
+          {fill(ansitext(ktr("quiz", "Class set, %1")), {version}), printquiz(*set.versions[i])});
+      keys.push_back({fill(ansitext(ktr("quiz", "Answer keys, %1")), {version}),
                       printanswerkey(answerkey(*set.versions[i], *Cations, *Anions))});
     }
-    print(versions, "The class set could not be printed.", "Class set");
-    print(keys, "The answer keys could not be printed.", "Answer keys");
+    print(versions, ansitext(ktr("quiz", "The class set could not be printed.")),
+          ansitext(ktr("quiz", "Class set")));
+    print(keys, ansitext(ktr("quiz", "The answer keys could not be printed.")),
+          ansitext(ktr("quiz", "Answer keys")));
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, savesetquestion, "Information", mb_yesno | mb_iconquestion));
+      messagebox(&owner, ansitext(ktr("quiz", "Do you want to save the class set?")), information(),
+                 mb_yesno | mb_iconquestion));
   if (Reply == id_yes) saveset(set);
   Setversions = std::move(set.versions);
   Exportset = true;
@@ -438,6 +455,7 @@ bool TQuizDesk::saveset(const TClassSet& set) {
     if (saved) return true;
     // The versions before the one that failed stay written; the teacher may pick another
     // folder or name, or cancel.
-    warn("The class set was not saved whole.\n\n" + sentence(saved.message()) + ".");
+    warn(ansitext(ktr("quiz", "The class set was not saved whole.")) + "\n\n" +
+         sentence(saved.message()) + ".");
   }
 }

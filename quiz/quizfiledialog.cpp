@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/status.h"
 #include "platform/platform.h"
@@ -26,12 +27,13 @@ namespace {
 // Deletes `file` as a quiz file; a failure says why in words that follow "could not be
 // deleted: ". A link is deleted itself, wherever it leads.
 TStatus deletequizfile(TFileSystem& files, const std::filesystem::path& file) {
-  if (!files.exists(file)) return TStatus::failure("there is no such file", ENOENT, file);
+  if (!files.exists(file))
+    return TStatus::failure(ansitext(ktr("quiz", "there is no such file")), ENOENT, file);
   std::filesystem::path target;
   TFileStamp st;
   if (files.resolve(file, target) == 0 && target == file && files.stat(file, st) == 0 &&
       st.kind == TFileStamp::folder)
-    return TStatus::failure("it is a folder, not a quiz file", EISDIR, file);
+    return TStatus::failure(ansitext(ktr("quiz", "it is a folder, not a quiz file")), EISDIR, file);
   if (const int err = files.remove(file); err != 0)
     return TStatus::failure(faulttext(err), err, file);
   return TStatus::success();
@@ -42,15 +44,18 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
   // The pattern alone, or a folder clicked with the pattern after it: no file was picked.
   if (haswildcard(PathName)) return;
   // The whole name, however long: a cut one could name another file.
-  std::string allofit = "Delete " + PathName + " ?";
-  if (messagebox(this, allofit, "Delete File", mb_yesno | mb_iconquestion) != id_yes) return;
+  std::string allofit = fill(ansitext(ktr("quiz", "Delete %1 ?")), {PathName});
+  if (messagebox(this, allofit, ansitext(ktr("quiz", "Delete File")), mb_yesno | mb_iconquestion) !=
+      id_yes)
+    return;
   const std::filesystem::path file = listedpath(PathName);
   const TStatus deleted = deletequizfile(filesystem(), file);
   if (deleted) {
     cancel(msg);
     return;
   }
-  messagebox(
-      this, "The quiz file " + pathtext(file) + " could not be deleted: " + deleted.message() + ".",
-      "Warning", mb_ok | mb_iconexclamation);
+  messagebox(this,
+             fill(ansitext(ktr("quiz", "The quiz file %1 could not be deleted: %2.")),
+                  {pathtext(file), deleted.message()}),
+             ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ionfiles.h"
 #include "data/number.h"
 #include "tool/common.h"
 
-const char* const toolusage =
+// Marked whole: the command words and options stay as they are in every translation.
+const char* const toolusage = KTR_NOOP(
+    "tool",
     "usage: kelvora-tool ions dump FILE\n"
     "       kelvora-tool ions build [--any-symbol] TSV FILE\n"
     "       kelvora-tool formula  < CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE lines\n"
@@ -30,10 +33,14 @@ const char* const toolusage =
     " ANIONS]  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
     "       CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly,"
     " multi, charge=1, charge=2, charge=3\n"
-    "       kelvora-tool results [FILE]\n";
+    "       kelvora-tool results [FILE]\n");
+
+std::string toolusagetext() {
+  return ktr("tool", toolusage);
+}
 
 int usage() {
-  std::fputs(toolusage, stderr);
+  std::fputs(toolusagetext().c_str(), stderr);
   return 2;
 }
 
@@ -66,7 +73,8 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list,
                                     TFileSystem& files) {
   TLoadReport report = readionfile(file, list, files);
   if (report.state == TFileState::clean) return std::nullopt;
-  if (report.state == TFileState::missing) return "cannot read " + file + ": no such file";
+  if (report.state == TFileState::missing)
+    return fill(ktr("tool", "cannot read %1: no such file"), {file});
   return cp1252toutf8(report.status.message());
 }
 
@@ -78,10 +86,10 @@ std::optional<int> limitfield(const std::string& text, int listlength) {
 
 std::string limitsrefused(const TCollection& cations, const TCollection& anions,
                           std::string_view more) {
-  return "Make sure your values are within the range of cations and anions listed!! (cations 1 "
-         "to " +
-         std::to_string(cations.Count()) + ", anions 1 to " + std::to_string(anions.Count()) +
-         std::string(more) + ")";
+  return fill(ktr("tool",
+                  "Make sure your values are within the range of cations and anions listed!! "
+                  "(cations 1 to %1, anions 1 to %2%3)"),
+              {std::to_string(cations.Count()), std::to_string(anions.Count()), more});
 }
 
 namespace {
@@ -155,13 +163,13 @@ std::optional<std::string> readquestions(const std::string& text, int most, int&
 std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
                                          const TCollection& anions, TSelection& selection,
                                          bool writes) {
-  const std::string more = writes ? " Nothing written." : "";
+  const std::string more = writes ? " " + ktr("tool", "Nothing written.") : "";
   std::vector<int> cationset, anionset;
   if (o.limits) {
     auto cationlimit = limitfield(o.cationtext, cations.Count());
     auto anionlimit = limitfield(o.aniontext, anions.Count());
     if (!cationlimit || !anionlimit)
-      return limitsrefused(cations, anions, writes ? "; nothing written" : "");
+      return limitsrefused(cations, anions, writes ? ktr("tool", "; nothing written") : "");
     selection = TSelection::highest(*cationlimit, *anionlimit);
     if (o.questionstext.empty()) return std::nullopt;
     cationset = selection.cations;

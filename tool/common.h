@@ -16,6 +16,8 @@
 
 // The usage text, printed to stderr on wrong usage.
 extern const char* const toolusage;
+// The usage in the catalogue's language.
+std::string toolusagetext();
 
 // Prints the usage text; returns 2.
 int usage();

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage();
   // Asked for, the usage is the answer: on standard output, and no error.
   if (args.front() == "--help" || args.front() == "-h") {
-    writeout(toolusage);
+    writeout(toolusagetext());
     return 0;
   }
   const std::string group = args.front();

@@ -1,0 +1,63 @@
+// The ion lists' messages in the teacher's language: each a whole sentence with the list's
+// values in it, in the program's Windows-1252 text.
+
+#include <gtest/gtest.h>
+
+#include "data/codepage.h"
+#include "data/testing/testcatalogue.h"
+#include "ions/paintions.h"
+#include "ions/tests/fixture.h"
+
+namespace {
+
+class TranslatedLists : public SeededLists {
+ protected:
+  TranslatedLists() : SeededLists("kelvora-translated-") {}
+  TTestCatalogue catalogue;
+};
+
+TEST_F(TranslatedLists, AMessageGetsItsArgumentsInTheTranslationsOrder) {
+  catalogue.texts["ions|%1 (%2) is already number %3. Add it again?"] =
+      "¿%1 (%2) ya es el número %3? ¿Añadirlo otra vez?";
+  TIonLists lists(dir, defaultfilesystem());
+  const TListResult asked = lists.add(TIonSide::cation, {"calcium", "Ca", "2"});
+  EXPECT_EQ(asked.status.message(),
+            "\xBF"
+            "calcium (Ca) ya es el n\xFAmero 2? \xBF"
+            "A\xF1"
+            "adirlo otra vez?");
+}
+
+TEST_F(TranslatedLists, EachListHasItsOwnWholeSentence) {
+  catalogue.texts
+      ["ions|The anion list file %1 was not found. The program starts with an empty "
+       "anion list; the file is made when a list is next changed."] =
+      "Falta el archivo de aniones %1.";
+  std::filesystem::remove(dir / anionfilename);
+  TIonLists lists(dir, defaultfilesystem());
+  EXPECT_EQ(lists.loadproblems().message(),
+            "Falta el archivo de aniones " + pathtext(dir / anionfilename) + ".");
+}
+
+TEST(TranslatedEntry, ACharacterNamedInTheRulesTranslation) {
+  TTestCatalogue catalogue;
+  catalogue.texts
+      ["ions|The name may not hold %1. A name holds only letters, digits, blanks, "
+       "parentheses, hyphens (-) and apostrophes (')."] = "Le nom ne peut pas contenir %1.";
+  EXPECT_EQ(TIonLists::checkentry({"so;dium", "Na", "1"}).message(),
+            "Le nom ne peut pas contenir \";\".");
+}
+
+TEST(TranslatedPrintout, TheListsHeadingsReachThePrinterInWindows1252) {
+  TTestCatalogue catalogue;
+  catalogue.texts["ions|Cations:"] = "Cationes:";
+  catalogue.texts["ions|Name:                 Symbol:               Charge"] =
+      "Nombre:               Símbolo:              Carga";
+  TCollection none(10, 10);
+  const std::string printed = printionlist(none, none);
+  EXPECT_EQ(printed.substr(0, 11), "Cationes:\r\n");
+  EXPECT_NE(printed.find("S\xEDmbolo:"), std::string::npos);
+  EXPECT_NE(printed.find("Anions:"), std::string::npos);  // no translation: the English
+}
+
+}  // namespace
