@@ -6,6 +6,7 @@
 #include "app/askvalid.h"
 #include "app/symbolwindow.h"
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
 #include "platform/shown.h"
@@ -94,7 +95,7 @@ void TSymbolWindow::deleteion(TMessage&) {
   int index = 0;
   if (!chooseion(side, index)) return;
   const std::string question =
-      fill(screentext(ktr("app", "Delete %1 ?")), {lists.ion(side, index).name});
+      fill(ansitext(ktr("app", "Delete %1 ?")), {lists.ion(side, index).name});
   if (messagebox(this, question, "Confirmation", mb_yesno | mb_iconquestion) != id_yes) return;
   listchanged(lists.remove(side, index));
 }
@@ -139,7 +140,7 @@ bool TSymbolWindow::keeplists() {
     listchanged(shown);
   }
   const std::string question =
-      fill(screentext(ktr("app",
+      fill(ansitext(ktr("app",
                           "The lists hold changes that could not be saved (%1). Quit and "
                           "lose them?")),
            {saved.status.message()});

@@ -1,5 +1,6 @@
 #include "app/symbolwindow.h"
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "ions/paintions.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
@@ -16,7 +17,7 @@ void TSymbolWindow::print(TMessage&) {
       sendtoprinter(printionlist(lists.cations(), lists.anions()), "Ion lists", talk);
   if (!printed && !printended(printed))
     messagebox(this,
-               printfailure(screentext(ktr("app", "The ion list could not be printed.")), printed),
+               printfailure(ansitext(ktr("app", "The ion list could not be printed.")), printed),
                "Warning", mb_ok | mb_iconexclamation);
 }
 

@@ -27,7 +27,7 @@ class TMissesDialog : public TNumberDialog {
       : TNumberDialog(parent, "MISSESDLG"), most(most) {}
   void setupwindow() override {
     TNumberDialog::setupwindow();
-    settext(103, fill(screentext(ktr("app", "(1 to %1)")), {std::to_string(most)}));
+    settext(103, fill(ansitext(ktr("app", "(1 to %1)")), {std::to_string(most)}));
   }
 
  private:
@@ -37,10 +37,10 @@ class TMissesDialog : public TNumberDialog {
 std::string droppednote(const std::vector<std::string>& dropped) {
   std::string note =
       dropped.size() == 1
-          ? screentext(ktr("app",
+          ? ansitext(ktr("app",
                            "This ion is no longer in the lists and was dropped from the "
                            "selection:\n"))
-          : screentext(ktr("app",
+          : ansitext(ktr("app",
                            "These ions are no longer in the lists and were dropped from the "
                            "selection:\n"));
   for (const std::string& ion : dropped) note += "\n" + ion;
@@ -58,7 +58,7 @@ bool TSymbolWindow::askselection(TSelection& selection) {
   if (TStatus read =
           readselectionfile(selectionpath(), lists.cations(), lists.anions(), kept, files);
       !read) {
-    warn(fill(screentext(ktr("app",
+    warn(fill(ansitext(ktr("app",
                              "The selection could not be read; the dialog starts with "
                              "nothing chosen, and %1 stays as it is until you choose "
                              "OK.\n\n%2.")),
@@ -72,7 +72,7 @@ bool TSymbolWindow::askselection(TSelection& selection) {
   if (TStatus saved =
           saveselectionfile(selectionpath(), selection, lists.cations(), lists.anions(), files);
       !saved)
-    warn(fill(screentext(ktr("app",
+    warn(fill(ansitext(ktr("app",
                              "The selection was not kept for the next time; it is used "
                              "now.\n\n%1.")),
               {sentence(saved.message())}));
@@ -124,7 +124,7 @@ void TSymbolWindow::classmisses(TMessage&) {
   if (TStatus read =
           readclassmisses(textpath(path), lists.cations(), lists.anions(), misses, files);
       !read) {
-    warn(fill(screentext(ktr("app", "No quiz was made.\n\n%1.")), {sentence(read.message())}));
+    warn(fill(ansitext(ktr("app", "No quiz was made.\n\n%1.")), {sentence(read.message())}));
     return;
   }
   const int most = static_cast<int>(misses.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 #include "data/number.h"
 #include "platform/platform.h"
@@ -80,7 +81,7 @@ TSelection TChooseIonsDialog::shown() const {
 void TChooseIonsDialog::showrange() {
   const int most = questionsallowed(shown());
   settext(id_questionrange,
-          most > 0 ? fill(screentext(ktr("dialogs", "1 to %1")), {std::to_string(most)}) : "");
+          most > 0 ? fill(ansitext(ktr("dialogs", "1 to %1")), {std::to_string(most)}) : "");
 }
 
 void TChooseIonsDialog::listchanged(TMessage& msg) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/filesystem.h"
 #include "platform/backend.h"
 #include "platform/shown.h"
@@ -74,7 +75,7 @@ namespace {
 std::string platformtext(std::string_view text) {
   const std::string source(text);
   const std::string translated = ktr("platform", source.c_str());
-  return translated == source ? source : screentext(translated);
+  return translated == source ? source : ansitext(translated);
 }
 }  // namespace
 

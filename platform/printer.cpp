@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/filesystem.h"
 #include "platform/platform.h"
 #include "platform/shown.h"
@@ -61,7 +62,7 @@ std::string devicefailure(TDeviceStep step, const std::string& path, int err) {
                       : ktr("platform", "Could not finish the printout on LPT1 (%1): %2");
       break;
   }
-  return fill(screentext(text), {path, cause});
+  return fill(ansitext(text), {path, cause});
 }
 
 class TFileDevice : public TDeviceFile {
@@ -70,7 +71,7 @@ class TFileDevice : public TDeviceFile {
       : file(std::move(f)), path(std::move(path)) {}
   TStatus write(std::string_view bytes) override {
     if (!file && problem)
-      problem = failed(fill(screentext(ktr("platform", "The printer LPT1 (%1) is closed")), {path}),
+      problem = failed(fill(ansitext(ktr("platform", "The printer LPT1 (%1) is closed")), {path}),
                        EBADF);
     if (!problem) return problem;
     int err = 0;
@@ -124,7 +125,7 @@ TOpenedDevice openfiledevice(std::string_view device, TFileSystem& files) {
   std::string path = devicepath(device);
   if (path.empty())
     return {nullptr, TStatus::failure(fill(
-                         screentext(ktr("platform", "There is no printer device %1")), {device}))};
+                         ansitext(ktr("platform", "There is no printer device %1")), {device}))};
   int err = 0;
   auto file = files.opendevice(path, err);
   if (!file)
@@ -142,7 +143,7 @@ TStatus sendtoprinter(const std::vector<TPrintSection>& sections, std::string_vi
   if (platform.previewing() &&
       !platform.previewprintout(escpdocument(sections, document), document))
     return TStatus::failure(
-        screentext(ktr("platform", "The printout was cancelled in its preview")), eprintended);
+        ansitext(ktr("platform", "The printout was cancelled in its preview")), eprintended);
   TOpenedDevice lpt = opendevice("LPT1", document, talk);
   if (!lpt.device) return lpt.status;
   // A write that failed fails the close too, with the first failure.

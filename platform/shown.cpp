@@ -3,17 +3,12 @@
 #include "data/catalogue.h"
 #include "data/codepage.h"
 
-std::string screentext(std::string_view utf8) {
-  if (std::optional<std::string> cp = utf8tocp1252(utf8)) return *std::move(cp);
-  return std::string(utf8);
-}
-
 std::string showntext(std::string_view text) {
   if (text.empty()) return {};
   // The table's English is ASCII, so its bytes are the source the catalogue was made from.
   const std::string source(text);
   const std::string translated = ktr("resources", source.c_str());
-  return translated == source ? source : screentext(translated);
+  return translated == source ? source : ansitext(translated);
 }
 
 namespace {

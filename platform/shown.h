@@ -12,10 +12,6 @@
 
 #include "shapes/resource.h"
 
-// A catalogue's text (UTF-8, as ktr gives it) as the program's Windows-1252 text. A text
-// without that form (not a shipped language's) is left as it is.
-std::string screentext(std::string_view utf8);
-
 // A table's text, or a window's title, translated in the context "resources".
 std::string showntext(std::string_view text);
 

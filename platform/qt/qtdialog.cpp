@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "platform/backend.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
@@ -171,11 +172,11 @@ class TQtDialogPeer : public TDialogPeer {
         case TControlKind::button: {
           auto* button = new QPushButton(Widget);
           if (c.id == id_ok) {
-            button->setText(toqt(screentext(ktr("platform", "OK"))));
+            button->setText(toqt(ansitext(ktr("platform", "OK"))));
             button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogOkButton));
             button->setDefault(true);
           } else if (c.id == id_cancel) {
-            button->setText(toqt(screentext(ktr("platform", "Cancel"))));
+            button->setText(toqt(ansitext(ktr("platform", "Cancel"))));
             button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogCancelButton));
           } else {
             button->setText(toqt(c.text));
@@ -586,7 +587,7 @@ int TQtPlatform::messagebox(TWindowsObject* owner, std::string_view text, std::s
     const std::string translated = ktr("platform", source);
     if (translated != source)
       if (QAbstractButton* button = box.button(standard(answer)))
-        button->setText(toqt(screentext(translated)));
+        button->setText(toqt(ansitext(translated)));
   }
   if (box.parentWidget()) box.setWindowModality(Qt::WindowModal);
   entermodal();

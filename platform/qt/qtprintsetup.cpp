@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/shown.h"
 
@@ -52,7 +53,7 @@ bool TQtPlatform::printsetup(TWindowsObject* owner) {
   TPrintChoice& choice = printchoice();
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     ::messagebox(owner,
-                 screentext(ktr("platform",
+                 ansitext(ktr("platform",
                                 "There is no printer on this computer: each printout "
                                 "is kept as a PDF in the folder Printouts.")),
                  "Information", mb_ok);
