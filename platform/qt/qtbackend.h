@@ -142,7 +142,8 @@ class TQtPlatform : public TPlatform {
   void windowgone(const TWindow& window);  // its system window is destroyed
 
   // Where a help file is found, looked for at run time: the current directory, beside the
-  // program, the installed data (bin/../share/kelvora), the build tree's resources folder.
+  // program, the installed data (bin/../share/kelvora), the build tree's resources folder;
+  // in the help's language folder of each (sethelplanguage) before the English file.
   // Empty when nowhere.
   static QString findhelpfile(std::string_view file);
   // Gives a new help viewer its place (platform/qt/qthelp.cpp).

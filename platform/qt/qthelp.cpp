@@ -10,8 +10,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtplatform.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -33,15 +35,46 @@ QStringList helpfolders() {
 }
 }  // namespace
 
+namespace {
+std::string& helplanguage() {
+  static std::string code;
+  return code;
+}
+
+// The entry of `dir` named `name` as a case-blind system named it, or empty.
+QString entrynamed(const QDir& dir, const QString& name) {
+  for (const QString& entry : dir.entryList(QDir::Files))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+  return {};
+}
+}  // namespace
+
+void sethelplanguage(std::string_view code) {
+  // A code is a folder's name: one made of anything but letters, digits, '_' and '-'
+  // (a path, "..") could lead outside the help folders, and is taken as English.
+  bool plain = std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-';
+  });
+  helplanguage() = plain ? std::string(code) : std::string();
+}
+
 QString TQtPlatform::findhelpfile(std::string_view file) {
   QString name = QString::fromStdString(std::string(file));
   const QStringList folders = helpfolders();
+  // The translation in any folder before the English file in any, so that an English copy
+  // in the current folder does not hide the installed translation.
+  const QString language = QString::fromStdString(helplanguage());
+  if (!language.isEmpty()) {
+    for (const QString& folder : folders) {
+      QDir dir(folder);
+      if (folder.isEmpty() || !dir.cd(language)) continue;
+      if (QString path = entrynamed(dir, name); !path.isEmpty()) return path;
+    }
+  }
   for (const QString& folder : folders) {
     if (folder.isEmpty()) continue;
-    QDir dir(folder);
-    // Help files are named as a case-blind system named them.
-    for (const QString& entry : dir.entryList(QDir::Files))
-      if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    if (QString path = entrynamed(QDir(folder), name); !path.isEmpty()) return path;
   }
   return {};
 }
