@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   }
   // Again with the toolkit, whose own buttons and dialogs it now translates too; said once.
   (void)usetranslations(language);
+  sethelplanguage(language);
   std::error_code ec;
   std::filesystem::path started = std::filesystem::current_path(ec);
   if (ec) started = ".";
