@@ -88,9 +88,9 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
     if (lists.file == listlanguagefile)
       return {folder, "kelvora: running in the program folder " + folder.string() + "; its " +
                           lists.file + " could not be written (" + reason(lists.error) + ")"};
-    return {folder, "kelvora: running in the program folder " + folder.string() +
-                        "; its default " + lists.file + " could not be copied from " +
-                        lists.from.string() + " (" + reason(lists.error) + ")"};
+    return {folder, "kelvora: running in the program folder " + folder.string() + "; its default " +
+                        lists.file + " could not be copied from " + lists.from.string() + " (" +
+                        reason(lists.error) + ")"};
   }
   // The help files are brought up to date, as the menu's start command does.
   std::vector<std::string> names;
@@ -99,6 +99,5 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".HLP") == 0)
         (void)files.keepcopy(data / name, folder / name);
   return {folder, "kelvora: " + started.string() +
-                      " holds no ion list files; running in the program folder " +
-                      folder.string()};
+                      " holds no ion list files; running in the program folder " + folder.string()};
 }

@@ -36,7 +36,7 @@ struct TDefaultLists {
     failed,  // a file could not be written: `file` names it, `error` says why
   };
   TOutcome outcome = TOutcome::kept;
-  std::string language;        // the lists' language code; "" for US English
+  std::string language;  // the lists' language code; "" for US English
   // The language the desktop asked for, when `data` has no lists of it and the US English
   // ones were taken instead; else "".
   std::string missing;

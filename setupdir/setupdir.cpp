@@ -75,21 +75,21 @@ int putlists(const std::string& folder, const std::string& data) {
       return 0;
     case TDefaultLists::TOutcome::put:
       if (!lists.missing.empty())
-        say("There are no default ion lists in " + listlanguagename(lists.missing) + " in " +
-             data + ": the US English ones are taken.");
+        say("There are no default ion lists in " + listlanguagename(lists.missing) + " in " + data +
+            ": the US English ones are taken.");
       if (lists.language.empty())
         say("The default ion lists in US English have been put in C:\\KELVORA.");
       else
         say("The default ion lists in " + listlanguagename(lists.language) +
-             " have been put in C:\\KELVORA; kelvora.lng there says " + lists.language + ".");
+            " have been put in C:\\KELVORA; kelvora.lng there says " + lists.language + ".");
       return 0;
     case TDefaultLists::TOutcome::failed:
       break;
   }
   const std::string why = faulttext(lists.error);
   if (lists.file == listlanguagefile)
-    sayerror("The default ion lists could not be put in C:\\KELVORA (" + folder + "): " +
-             lists.file + " could not be written: " + why + ".");
+    sayerror("The default ion lists could not be put in C:\\KELVORA (" + folder +
+             "): " + lists.file + " could not be written: " + why + ".");
   else
     sayerror("The default ion lists could not be put in C:\\KELVORA (" + folder + "): " +
              lists.file + " could not be copied from " + lists.from.string() + ": " + why + ".");
