@@ -1,8 +1,10 @@
 #include "app/startfolder.h"
 
-#include <cstring>
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include "data/listlanguage.h"
 
 namespace {
 constexpr const char* listfiles[] = {"kelvora.cat", "kelvora.ani"};
@@ -13,13 +15,66 @@ bool holdslists(const std::filesystem::path& folder, TFileSystem& files) {
   return false;
 }
 
+bool holdsboth(const std::filesystem::path& folder, TFileSystem& files) {
+  for (const char* name : listfiles)
+    if (!files.exists(folder / name)) return false;
+  return true;
+}
+
+// Our own codes too: kelvora.lng is never written through a link out of the folder.
 std::string reason(int err) {
-  return std::strerror(err);
+  return faulttext(err);
+}
+
+TDefaultLists failed(TDefaultLists lists, std::string file, int error) {
+  lists.outcome = TDefaultLists::TOutcome::failed;
+  lists.file = std::move(file);
+  lists.error = error;
+  return lists;
 }
 }  // namespace
 
+TDefaultLists putdefaultlists(const std::filesystem::path& folder,
+                              const std::filesystem::path& data,
+                              const std::vector<std::string>& wanted, TFileSystem& files) {
+  TDefaultLists lists;
+  if (holdslists(folder, files)) return lists;
+  lists.language = chooselanguage(wanted, listlanguages());
+  lists.from = data;
+  if (!lists.language.empty()) {
+    // A language folder missing (or half there) gives the US English lists, not none.
+    if (holdsboth(data / lists.language, files)) {
+      lists.from = data / lists.language;
+    } else {
+      lists.missing = lists.language;
+      lists.language.clear();
+    }
+  }
+  if (!lists.language.empty()) {
+    const TStatus written = writelistlanguage(folder, lists.language, files);
+    if (!written) return failed(lists, listlanguagefile, written.code() ? written.code() : EIO);
+  } else if (files.exists(folder / listlanguagefile)) {
+    if (int err = files.remove(folder / listlanguagefile))
+      return failed(lists, listlanguagefile, err);
+  }
+  for (const char* name : listfiles)
+    if (int err = files.keepcopy(lists.from / name, folder / name)) return failed(lists, name, err);
+  lists.outcome = TDefaultLists::TOutcome::put;
+  return lists;
+}
+
+std::string listlanguagename(const std::string& code) {
+  if (code.empty()) return "US English";
+  if (code == "en_GB") return "British English";
+  if (code == "es") return "Spanish";
+  if (code == "fr") return "French";
+  if (code == "de") return "German";
+  return code;
+}
+
 TStartFolder startfolder(const std::filesystem::path& started, const std::filesystem::path& drive,
-                         const std::filesystem::path& data, TFileSystem& files) {
+                         const std::filesystem::path& data, TFileSystem& files,
+                         const std::vector<std::string>& wanted) {
   if (data.empty() || holdslists(started, files)) return {started, ""};
   const std::filesystem::path folder = drive / "KELVORA";
   if (int err = files.makefolder(folder)) {
@@ -28,14 +83,14 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
                          " could not be made (" + reason(err) + "); running in " +
                          started.string()};
   }
-  std::string copied;
-  for (const char* name : listfiles) {
-    if (files.exists(folder / name)) continue;
-    if (int err = files.keepcopy(data / name, folder / name)) {
-      return {folder, "kelvora: running in the program folder " + folder.string() +
-                          "; its default " + name + " could not be copied from " +
-                          data.string() + " (" + reason(err) + ")"};
-    }
+  const TDefaultLists lists = putdefaultlists(folder, data, wanted, files);
+  if (lists.outcome == TDefaultLists::TOutcome::failed) {
+    if (lists.file == listlanguagefile)
+      return {folder, "kelvora: running in the program folder " + folder.string() + "; its " +
+                          lists.file + " could not be written (" + reason(lists.error) + ")"};
+    return {folder, "kelvora: running in the program folder " + folder.string() + "; its default " +
+                        lists.file + " could not be copied from " + lists.from.string() + " (" +
+                        reason(lists.error) + ")"};
   }
   // The help files are brought up to date, as the menu's start command does.
   std::vector<std::string> names;
@@ -44,6 +99,5 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".HLP") == 0)
         (void)files.keepcopy(data / name, folder / name);
   return {folder, "kelvora: " + started.string() +
-                      " holds no ion list files; running in the program folder " +
-                      folder.string()};
+                      " holds no ion list files; running in the program folder " + folder.string()};
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the program's folder (drive C:'s KELVORA:
-# $KELVORA_DRIVE_C, made when missing, else your home folder) with the default ion lists,
-# and starts kelvora. Each step says what it does; the build shows how far it has come.
+# $KELVORA_DRIVE_C, made when missing, else your home folder) with the default ion lists of
+# your desktop's language, and starts kelvora. Each step says what it does; the build shows
+# how far it has come.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -47,11 +48,11 @@ folder="$drive/KELVORA"
 step "preparing the program folder $folder"
 # A drive folder named here that is not there yet is made, as a new user expects.
 [ -d "$drive" ] || mkdir -p "$drive" || { echo "run: could not make $drive" >&2; exit 1; }
-KELVORA_DRIVE_C="$drive" build/setupdir/kelvora-setupdir >/dev/null
+# It says which lists it put there (those of the desktop's language), or that it kept them.
+KELVORA_DRIVE_C="$drive" build/setupdir/kelvora-setupdir --lists build/resources |
+  sed -n 's/\r$//; /ion lists/s/^/run: /p' ||
+  { echo "run: could not prepare $folder" >&2; exit 1; }
 [ -d "$folder" ] || { echo "run: could not make $folder" >&2; exit 1; }
-for f in kelvora.cat kelvora.ani; do
-  [ -e "$folder/$f" ] || cp "build/resources/$f" "$folder/$f"
-done
 for f in build/resources/*.HLP; do
   [ -e "$f" ] && cp "$f" "$folder/"
 done

@@ -35,7 +35,8 @@ for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/
          ./usr/share/icons/hicolor/128x128/apps/org.kelvora.Kelvora.png \
          ./usr/share/icons/hicolor/256x256/apps/org.kelvora.Kelvora.png \
          ./usr/share/icons/hicolor/scalable/apps/org.kelvora.Kelvora.svg \
-         ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP; do
+         ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP \
+         ./usr/share/kelvora/{en_GB,es,fr,de}/kelvora.{cat,ani}; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
 # Nothing of a generic name on everyone's PATH.

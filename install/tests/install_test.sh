@@ -20,7 +20,8 @@ for f in bin/kelvora bin/kelvora-tool bin/kelvora-setupdir bin/kelvora-start \
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -e "$prefix/bin/setupdir" ] && fail "a generic bin/setupdir is installed"
-for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP; do
+for f in kelvora.cat kelvora.ani kelvora.HLP WINHELP.HLP \
+         {en_GB,es,fr,de}/kelvora.cat {en_GB,es,fr,de}/kelvora.ani; do
   cmp -s "$prefix/share/kelvora/$f" "$build/resources/$f" || fail "share/kelvora/$f differs from the build's"
 done
 # Each size is the scalable icon rendered at that size, not an enlarged smaller picture.
@@ -50,11 +51,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 
 # Started from the menu: drive C's folder (missing at first) and its KELVORA folder are made
 # and given the default lists, and the program runs there. A second start keeps the
-# teacher's lists.
+# teacher's lists. The desktop's language is US English unless $desktop says another.
 drive=$work/drive/c
+desktop=C.UTF-8
 start() {
   (cd / && KELVORA_DRIVE_C=$drive QT_QPA_PLATFORM=offscreen HOME=$work/home \
-     exec "$command" >"$work/stdout" 2>"$work/stderr") &
+     LANGUAGE= LC_ALL= LC_MESSAGES= LANG=$desktop exec "$command" >"$work/stdout" 2>"$work/stderr") &
   pid=$!
   local running=
   for _ in $(seq 1 300); do
@@ -78,17 +80,28 @@ for f in kelvora.cat kelvora.ani kelvora.HLP; do
   cmp -s "$drive/KELVORA/$f" "$prefix/share/kelvora/$f" || fail "KELVORA/$f is not the installed one"
 done
 stop
+[ -e "$drive/KELVORA/kelvora.lng" ] && fail "the US English lists were given a kelvora.lng"
 printf 'changed' >"$drive/KELVORA/kelvora.cat"
 start
 [ "$(cat "$drive/KELVORA/kelvora.cat")" = changed ] || fail "the second start replaced the teacher's list"
 stop
+# On a Spanish desktop a new folder gets the Spanish lists and says so in kelvora.lng.
+drive=$work/drive/spanish
+desktop=es_ES.UTF-8
+start
+for f in kelvora.cat kelvora.ani; do
+  cmp -s "$drive/KELVORA/$f" "$prefix/share/kelvora/es/$f" || fail "a Spanish desktop's KELVORA/$f is not the Spanish one"
+done
+[ "$(cat "$drive/KELVORA/kelvora.lng")" = es ] || fail "a Spanish desktop's kelvora.lng is not es"
+stop
+desktop=C.UTF-8
 
 # Started from a terminal: in a folder without list files, the program runs in the program
 # folder (made and given the default lists the first time) and says so on standard error;
 # in a folder with list files it runs there and says nothing of it.
 terminal() {
   (cd "$1" && KELVORA_DRIVE_C=$2 QT_QPA_PLATFORM=offscreen HOME=$work/home \
-     exec "$prefix/bin/kelvora" --no-title >"$work/stdout" 2>"$work/stderr") &
+     LANGUAGE=${3:-} LC_ALL= LC_MESSAGES= LANG=C.UTF-8 exec "$prefix/bin/kelvora" --no-title >"$work/stdout" 2>"$work/stderr") &
   pid=$!
   local deadline=$((SECONDS + patience))
   until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$prefix/bin/kelvora")" ] &&
@@ -112,6 +125,14 @@ for drive in "$work/terminal drive" "$work/none/yet"; do
     "$work/stderr" || fail "the terminal start did not say where it runs: $(cat "$work/stderr")"
 done
 [ -z "$(ls -A "$work/empty")" ] || fail "the terminal start wrote into the folder it was started in"
+# The program's own start chooses as the menu's command does: French lists for LANGUAGE=fr.
+terminal "$work/empty" "$work/french drive" fr:de
+stop
+for f in kelvora.cat kelvora.ani; do
+  cmp -s "$work/french drive/KELVORA/$f" "$prefix/share/kelvora/fr/$f" ||
+    fail "the terminal start on a French desktop gave KELVORA/$f another language's list"
+done
+[ "$(cat "$work/french drive/KELVORA/kelvora.lng")" = fr ] || fail "the terminal start on a French desktop wrote no kelvora.lng fr"
 # One list file is enough to stay.
 terminal "$work/teacher" "$work/terminal drive"
 [ "$(readlink "/proc/$pid/cwd")" = "$work/teacher" ] || fail "started beside a list file, the program runs in $(readlink "/proc/$pid/cwd")"

@@ -8,6 +8,10 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/language.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +52,14 @@ class SetupDir : public ::testing::Test {
     return r;
   }
   std::string ondrive(const fs::path& d) { return "KELVORA_DRIVE_C='" + d.string() + "'"; }
+  // The drive, with the desktop's language settings as `settings` alone sets them.
+  std::string desktop(const std::string& settings) {
+    return "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + settings + " " + ondrive(drive);
+  }
+  static std::string readfile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
   fs::path drive;
 };
@@ -105,6 +117,111 @@ TEST_F(SetupDir, ArgumentsAreNotRead) {
   Run r = run(ondrive(drive), "--help /x");
   EXPECT_EQ(r.output, created);
   EXPECT_FALSE(fs::exists(drive / "x"));
+}
+
+// The default lists as the build makes them: US English at the top, the others in a folder
+// of their code.
+const fs::path built = fs::path(KELVORA_BINARY_DIR) / "resources";
+
+TEST_F(SetupDir, ListsPutsTheDefaultListsOfTheDesktopsLanguage) {
+  struct Case {
+    std::string settings;
+    std::string code;  // whose lists: "" for US English
+    std::string said;
+  };
+  std::vector<Case> cases = {
+      {"LANG=es_MX.UTF-8", "es",
+       "The default ion lists in Spanish have been put in C:\\KELVORA; kelvora.lng there says "
+       "es.\r\n"},
+      {"LANG=en_GB.UTF-8", "en_GB",
+       "The default ion lists in British English have been put in C:\\KELVORA; kelvora.lng "
+       "there says en_GB.\r\n"},
+      {"LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8", "fr",
+       "The default ion lists in French have been put in C:\\KELVORA; kelvora.lng there says "
+       "fr.\r\n"},
+      {"LANGUAGE=pt_BR:de LANG=es_ES.UTF-8", "de",
+       "The default ion lists in German have been put in C:\\KELVORA; kelvora.lng there says "
+       "de.\r\n"},
+      {"LANG=pt_BR.UTF-8", "",
+       "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
+      {"LANG=C", "", "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
+      {"", "", "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
+  };
+  // Every language the choice knows has lists of its own in the build.
+  for (std::string_view code : listlanguages())
+    cases.push_back({"LANGUAGE=" + std::string(code), std::string(code), ""});
+  for (const Case& c : cases) {
+    fs::remove_all(drive / "KELVORA");
+    Run r = run(desktop(c.settings), "--lists '" + built.string() + "'");
+    EXPECT_EQ(r.status, 0) << c.settings;
+    if (!c.said.empty()) {
+      EXPECT_EQ(r.output, created + c.said) << c.settings;
+    }
+    const fs::path from = c.code.empty() ? built : built / c.code;
+    for (const char* list : {"kelvora.cat", "kelvora.ani"})
+      EXPECT_EQ(readfile(drive / "KELVORA" / list), readfile(from / list)) << c.settings << list;
+    if (c.code.empty()) {
+      EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng")) << c.settings;
+    } else {
+      EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.lng"), c.code + "\n") << c.settings;
+    }
+  }
+}
+
+TEST_F(SetupDir, ListsLeavesATeachersListAlone) {
+  fs::create_directories(drive / "KELVORA");
+  { std::ofstream(drive / "KELVORA" / "kelvora.ani") << "the teacher's"; }
+  Run r = run(desktop("LANG=es_ES.UTF-8"), "--lists '" + built.string() + "'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output,
+            exists + "C:\\KELVORA holds ion lists already: they are left as they are.\r\n");
+  EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.ani"), "the teacher's");
+  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.cat"));
+  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng"));
+}
+
+TEST_F(SetupDir, ListsOfALanguageTheDataFolderLacksAreTheUSEnglishOnes) {
+  const fs::path data = drive / "share";
+  fs::create_directories(data);
+  for (const char* list : {"kelvora.cat", "kelvora.ani"}) fs::copy_file(built / list, data / list);
+  Run r = run(desktop("LANGUAGE=de"), "--lists '" + data.string() + "'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, created + "There are no default ion lists in German in " + data.string() +
+                          ": the US English ones are taken.\r\n"
+                          "The default ion lists in US English have been put in C:\\KELVORA.\r\n");
+  EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.cat"), readfile(built / "kelvora.cat"));
+  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng"));
+}
+
+TEST_F(SetupDir, ListsThatCannotBePutSayWhyAndFail) {
+  Run r = run(desktop("LANG=C"), "--lists '" + (drive / "no-data").string() + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, created + "The default ion lists could not be put in C:\\KELVORA (" +
+                          (drive / "KELVORA").string() +
+                          "): kelvora.cat could not be copied from " +
+                          (drive / "no-data").string() + ": No such file or directory.\r\n");
+
+  // Without its folder the option makes nothing and says how it is used.
+  const std::string usage =
+      "Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)\r\n";
+  fs::remove_all(drive / "KELVORA");
+  for (const char* args : {"--lists", "--lists ''", "--lists a b"}) {
+    Run u = run(desktop("LANG=C"), args);
+    EXPECT_EQ(u.status, 2) << args;
+    EXPECT_EQ(u.output, usage) << args;
+    EXPECT_FALSE(fs::exists(drive / "KELVORA")) << args;
+  }
+}
+
+TEST_F(SetupDir, TheBareFormPutsNoListsWhateverTheLanguage) {
+  // --lists counts only as the first argument; elsewhere it is one of the words not read.
+  for (const std::string& args : {std::string(), "/x --lists '" + built.string() + "'"}) {
+    fs::remove_all(drive / "KELVORA");
+    Run r = run(desktop("LANGUAGE=es"), args);
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_EQ(r.output, created) << args;
+    EXPECT_TRUE(fs::is_empty(drive / "KELVORA")) << args;
+  }
 }
 
 }  // namespace
