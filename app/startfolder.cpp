@@ -38,7 +38,24 @@ TDefaultLists putdefaultlists(const std::filesystem::path& folder,
                               const std::filesystem::path& data,
                               const std::vector<std::string>& wanted, TFileSystem& files) {
   TDefaultLists lists;
-  if (holdslists(folder, files)) return lists;
+  if (holdslists(folder, files)) {
+    // A list missing beside the teacher's other one is put back, as it always was, in the
+    // language of the teacher's (its kelvora.lng, else US English); nothing is replaced.
+    const std::string own = readlistlanguage(folder, files);
+    lists.from = data;
+    for (std::string_view code : listlanguages())
+      if (own == code && holdsboth(data / code, files)) {
+        lists.from = data / code;
+        lists.language = own;
+      }
+    for (const char* name : listfiles)
+      if (!files.exists(folder / name)) {
+        if (int err = files.keepcopy(lists.from / name, folder / name))
+          return failed(lists, name, err);
+        lists.putback = name;
+      }
+    return lists;
+  }
   lists.language = chooselanguage(wanted, listlanguages());
   lists.from = data;
   if (!lists.language.empty()) {

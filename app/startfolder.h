@@ -31,7 +31,7 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
 // What putdefaultlists did.
 struct TDefaultLists {
   enum class TOutcome {
-    kept,    // the folder holds a list already: nothing was written
+    kept,    // the folder holds a list already: at most the other one was put beside it
     put,     // both lists are there now, with kelvora.lng when they are not US English
     failed,  // a file could not be written: `file` names it, `error` says why
   };
@@ -41,6 +41,7 @@ struct TDefaultLists {
   // ones were taken instead; else "".
   std::string missing;
   std::filesystem::path from;  // the folder the lists came from (`data` or data/CODE)
+  std::string putback;         // kept: the list put beside the teacher's one, or ""
   std::string file;            // the file that could not be written
   int error = 0;               // the errno behind `failed`
 };
@@ -49,8 +50,8 @@ struct TDefaultLists {
 // the first of `wanted` that `data` has a folder of lists for (data/CODE, the codes of
 // listlanguages()), else data's own US English ones. kelvora.lng is written before the lists
 // for another language, and a stale one is taken away for US English, so a copy cut short
-// never leaves lists that read as another language. A folder with either list is left as
-// it is, kelvora.lng too.
+// never leaves lists that read as another language. A folder with either list keeps it and
+// its kelvora.lng; the other list is put beside it in that list's language.
 TDefaultLists putdefaultlists(const std::filesystem::path& folder,
                               const std::filesystem::path& data,
                               const std::vector<std::string>& wanted, TFileSystem& files);

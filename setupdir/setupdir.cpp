@@ -71,6 +71,11 @@ int putlists(const std::string& folder, const std::string& data) {
       putdefaultlists(folder, data, desktoplanguages(), defaultfilesystem());
   switch (lists.outcome) {
     case TDefaultLists::TOutcome::kept:
+      if (!lists.putback.empty()) {
+        say("C:\\KELVORA holds one ion list, left as it is; the missing " + lists.putback +
+            " has been put beside it.");
+        return 0;
+      }
       say("C:\\KELVORA holds ion lists already: they are left as they are.");
       return 0;
     case TDefaultLists::TOutcome::put:

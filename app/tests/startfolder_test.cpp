@@ -115,17 +115,27 @@ TEST_F(StartFolder, TheDesktopsLanguageChoosesTheLists) {
   }
 }
 
-TEST_F(StartFolder, AFolderWithEitherListIsLeftAsItIs) {
-  for (const char* teachers : {"kelvora.cat", "kelvora.ani"}) {
+TEST_F(StartFolder, AFolderWithEitherListKeepsItAndGetsTheOtherInItsLanguage) {
+  const struct {
+    const char* teachers;
+    const char* lng;      // the folder's kelvora.lng, "" for none
+    const char* other;    // what the missing list is then made from
+  } cases[] = {{"kelvora.cat", "", "US ani"},
+               {"kelvora.ani", "", "US cat"},
+               {"kelvora.cat", "fr\n", "fr ani"},
+               {"kelvora.ani", "../../elsewhere\n", "US cat"}};
+  for (const auto& c : cases) {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    writefile(folder / teachers, "the teacher's");
+    writefile(folder / c.teachers, "the teacher's");
+    if (*c.lng) writefile(folder / "kelvora.lng", c.lng);
     const TDefaultLists put = putdefaultlists(folder, data, {"es"}, defaultfilesystem());
-    EXPECT_EQ(put.outcome, TDefaultLists::TOutcome::kept) << teachers;
-    EXPECT_EQ(readfile(folder / teachers), "the teacher's") << teachers;
-    // Not the other list, and no kelvora.lng that would make the teacher's read as Spanish.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-        << teachers;
+    EXPECT_EQ(put.outcome, TDefaultLists::TOutcome::kept) << c.teachers;
+    EXPECT_EQ(readfile(folder / c.teachers), "the teacher's") << c.teachers;
+    const std::string other = std::string(c.teachers) == "kelvora.cat" ? "kelvora.ani" : "kelvora.cat";
+    EXPECT_EQ(readfile(folder / other), c.other) << c.teachers << " " << c.lng;
+    // No kelvora.lng that would make the teacher's read as Spanish, and the teacher's kept.
+    EXPECT_EQ(languagefile(folder), *c.lng ? c.lng : "-") << c.teachers;
   }
 }
 
@@ -188,13 +198,15 @@ TEST_F(StartFolder, TheProgramsStartInAFolderWithoutListsGivesTheProgramFolderTh
   EXPECT_EQ(readfile(folder / "kelvora.HLP"), "help");
   EXPECT_TRUE(fs::is_empty(started));
 
-  // The program folder keeps a teacher's single list; only the help is brought up to date.
+  // The program folder keeps a teacher's single list and is given the other beside it, as
+  // it always was (US English, as the teacher's has no kelvora.lng); the help is brought up
+  // to date.
   fs::remove(folder / "kelvora.cat");
   fs::remove(folder / "kelvora.lng");
   writefile(folder / "kelvora.ani", "the teacher's");
   writefile(data / "kelvora.HLP", "newer help");
   EXPECT_EQ(startfolder(started, top, data, defaultfilesystem(), {"es"}).folder, folder);
-  EXPECT_FALSE(fs::exists(folder / "kelvora.cat"));
+  EXPECT_EQ(readfile(folder / "kelvora.cat"), "US cat");
   EXPECT_FALSE(fs::exists(folder / "kelvora.lng"));
   EXPECT_EQ(readfile(folder / "kelvora.ani"), "the teacher's");
   EXPECT_EQ(readfile(folder / "kelvora.HLP"), "newer help");

@@ -168,16 +168,22 @@ TEST_F(SetupDir, ListsPutsTheDefaultListsOfTheDesktopsLanguage) {
   }
 }
 
-TEST_F(SetupDir, ListsLeavesATeachersListAlone) {
+TEST_F(SetupDir, ListsLeavesATeachersListsAloneAndPutsAMissingOneBeside) {
   fs::create_directories(drive / "KELVORA");
   { std::ofstream(drive / "KELVORA" / "kelvora.ani") << "the teacher's"; }
   Run r = run(desktop("LANG=es_ES.UTF-8"), "--lists '" + built.string() + "'");
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, exists + "C:\\KELVORA holds one ion list, left as it is; the missing "
+                               "kelvora.cat has been put beside it.\r\n");
+  EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.ani"), "the teacher's");
+  // In the teacher's list's language, US English (it has no kelvora.lng), not Spanish.
+  EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.cat"), readfile(built / "kelvora.cat"));
+  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng"));
+
+  r = run(desktop("LANG=es_ES.UTF-8"), "--lists '" + built.string() + "'");
   EXPECT_EQ(r.output,
             exists + "C:\\KELVORA holds ion lists already: they are left as they are.\r\n");
   EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.ani"), "the teacher's");
-  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.cat"));
-  EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng"));
 }
 
 TEST_F(SetupDir, ListsOfALanguageTheDataFolderLacksAreTheUSEnglishOnes) {
