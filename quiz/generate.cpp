@@ -132,7 +132,7 @@ std::vector<TPair> drawpairs(const TSelection& selection, TRandom& random) {
 
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
                         const TCollection& anions, const TSelection& selection, TRandom& random,
-                        TCollection& thequiz, TCollection& thechoices) {
+                        TCollection& thequiz, TCollection& thechoices, TNameLanguage language) {
   TGenerated result;
   const bool highest = selection.origin == TSelectionOrigin::highest;
   // A list may have been shortened after the selection was made.
@@ -193,7 +193,7 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
     const auto& currentcation = *cations.at<Tion>(pair.cation);
     const auto& currentanion = *anions.at<Tion>(pair.anion);
     appendline(thequiz,
-               asksformula ? compoundname(currentcation, currentanion)
+               asksformula ? compoundname(currentcation, currentanion, language)
                            : makeformula(currentcation, currentanion),
                true);
     appendline(thequiz, blankline, false);
