@@ -10,7 +10,8 @@ void TSymbolWindow::practice(TMessage&) {
 void TSymbolWindow::startpractice(const TSelection& selection) {
   if (!Practicewindow) {
     Practicewindow = std::make_unique<TPracticeWindow>(this, practicetitle, lists.cationlist(),
-                                                       lists.anionlist(), generator, home, files);
+                                                       lists.anionlist(), generator, home, files,
+                                                       lists.language());
     // The main window's children got their system windows when it got its own; this one
     // comes later and gets its own now, hidden until the run shows it.
     if (created()) Practicewindow->create();

@@ -122,7 +122,8 @@ void TSymbolWindow::classmisses(TMessage&) {
   if (dialog.execute() != id_ok) return;
   std::vector<TClassMiss> misses;
   if (TStatus read =
-          readclassmisses(textpath(path), lists.cations(), lists.anions(), misses, files);
+          readclassmisses(textpath(path), lists.cations(), lists.anions(), misses, files,
+                          lists.language());
       !read) {
     warn(fill(ansitext(ktr("app", "No quiz was made.\n\n%1.")), {sentence(read.message())}));
     return;

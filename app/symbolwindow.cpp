@@ -11,7 +11,7 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
       home(std::move(folder)),
       files(files),
       lists(home, files),
-      desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files) {
+      desk(*this, lists.cationlist(), lists.anionlist(), generator, home, files, lists.language()) {
   loadmenu("Menu_1");
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;

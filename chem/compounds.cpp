@@ -12,21 +12,6 @@ int covered(const TCollection& list, int count) {
   return count < 0 ? size : std::min(count, size);
 }
 
-unsigned char lower1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A:  // S caron
-    case 0x8C:  // OE
-    case 0x8E:  // Z caron
-      return static_cast<unsigned char>(c + 16);
-    case 0x9F:  // Y diaeresis
-      return 0xFF;
-    default:
-      return c;
-  }
-}
-
 template <class T>
 void addonce(std::vector<T>& out, T value) {
   if (std::find(out.begin(), out.end(), value) == out.end()) out.push_back(std::move(value));
@@ -59,11 +44,12 @@ std::string foldname(std::string_view name) {
 }
 
 TCompoundIndex::TCompoundIndex(const TCollection& cations, const TCollection& anions,
-                               int cationcount, int anioncount)
+                               int cationcount, int anioncount, TNameLanguage language)
     : Cations(cations),
       Anions(anions),
       CationCount(covered(cations, cationcount)),
-      AnionCount(covered(anions, anioncount)) {
+      AnionCount(covered(anions, anioncount)),
+      Language(language) {
   for (int j = 0; j < AnionCount; ++j) {
     const Tion& anion = *Anions.at<Tion>(j);
     BySymbol.emplace(anion.symbol.substr(0, anion.symbol.find('\0')), j);
@@ -112,10 +98,34 @@ std::vector<TPair> TCompoundIndex::withname(std::string_view name) const {
   std::vector<TPair> out;
   for (int i = 0; i < CationCount; ++i) {
     const std::string cation = foldname(Cations.at<Tion>(i)->name);
-    if (cation.empty() || folded.size() <= cation.size() + 1 || !folded.starts_with(cation) ||
-        folded[cation.size()] != ' ')
-      continue;
-    auto [from, to] = ByName.equal_range(folded.substr(cation.size() + 1));
+    if (cation.empty()) continue;
+    // The anion's part of the name, where this cation's part stands as the rule puts it.
+    std::string anion;
+    switch (Language) {
+      case TNameLanguage::english:
+        if (folded.size() <= cation.size() + 1 || !folded.starts_with(cation) ||
+            folded[cation.size()] != ' ')
+          continue;
+        anion = folded.substr(cation.size() + 1);
+        break;
+      case TNameLanguage::spanish:
+      case TNameLanguage::french: {
+        const std::string joint = Language == TNameLanguage::french && elides(cation) ? " d'" : " de ";
+        if (!folded.ends_with(joint + cation) || folded.size() <= joint.size() + cation.size())
+          continue;
+        anion = folded.substr(0, folded.size() - joint.size() - cation.size());
+        break;
+      }
+      case TNameLanguage::german: {
+        const std::size_t at = cation.size() + (hyphenates(cation) ? 1 : 0);
+        if (folded.size() <= at || !folded.starts_with(cation) ||
+            (at > cation.size() && folded[cation.size()] != '-'))
+          continue;
+        anion = folded.substr(at);
+        break;
+      }
+    }
+    auto [from, to] = ByName.equal_range(anion);
     for (auto it = from; it != to; ++it) out.push_back(TPair{i, it->second});
   }
   inlistorder(out);
@@ -135,7 +145,7 @@ std::vector<std::string> TCompoundIndex::formulasof(std::string_view name) const
 }
 
 std::string TCompoundIndex::name(TPair pair) const {
-  return compoundname(*Cations.at<Tion>(pair.cation), *Anions.at<Tion>(pair.anion));
+  return compoundname(*Cations.at<Tion>(pair.cation), *Anions.at<Tion>(pair.anion), Language);
 }
 
 std::string TCompoundIndex::formula(TPair pair) const {

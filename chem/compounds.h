@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chem/naming.h"
 #include "data/collection.h"
 
 struct TPair {
@@ -26,10 +27,13 @@ class TCompoundIndex {
  public:
   // Covers the first `cationcount` cations and `anioncount` anions (the whole lists when
   // negative, and never more than they hold). The lists are only read, and must outlive
-  // the index and not change while it is used.
+  // the index and not change while it is used. Names are composed, and read, by the rule
+  // of the lists' language.
   // REQUIRES: both lists hold only Tion items.
   TCompoundIndex(const TCollection& cations, const TCollection& anions, int cationcount = -1,
-                 int anioncount = -1);
+                 int anioncount = -1, TNameLanguage language = englishlists);
+  TCompoundIndex(const TCollection& cations, const TCollection& anions, TNameLanguage language)
+      : TCompoundIndex(cations, anions, -1, -1, language) {}
 
   // The pairs whose formula is exactly `formula`, in list order (cations first).
   std::vector<TPair> withformula(std::string_view formula) const;
@@ -42,12 +46,14 @@ class TCompoundIndex {
 
   std::string name(TPair pair) const;
   std::string formula(TPair pair) const;
+  TNameLanguage language() const { return Language; }
 
  private:
   const TCollection& Cations;
   const TCollection& Anions;
   int CationCount;
   int AnionCount;
+  TNameLanguage Language;
   std::unordered_multimap<std::string, int> BySymbol;  // anion symbol -> index
   std::unordered_multimap<std::string, int> ByName;    // folded anion name -> index
 };

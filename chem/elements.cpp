@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "chem/naming.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 
 namespace {
 
@@ -27,8 +32,9 @@ bool digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-TStatus fault(std::string text) {
-  return TStatus::failure(std::move(text));
+// The sentence is marked in UTF-8; the status holds the program's Windows-1252 text.
+TStatus fault(const std::string& sentence, std::initializer_list<std::string_view> args = {}) {
+  return TStatus::failure(fill(ansitext(sentence), args));
 }
 
 }  // namespace
@@ -38,7 +44,7 @@ bool iselement(std::string_view symbol) {
 }
 
 TStatus checkformula(std::string_view symbol) {
-  if (symbol.empty()) return fault("it is empty");
+  if (symbol.empty()) return fault(ktr("chem", "it is empty"));
   std::vector<char> open;  // the brackets not closed yet, innermost last
   // Whether the text just read can take a count: an element or a closed group.
   bool countable = false;
@@ -46,18 +52,19 @@ TStatus checkformula(std::string_view symbol) {
     const char c = symbol[i];
     if (upper(c) || lower(c)) {
       // A small letter with no capital before it is a wrong symbol of its own ("so4": s).
-      if (!upper(c)) return fault(std::string(1, c) + " is not an element");
+      if (!upper(c)) return fault(ktr("chem", "%1 is not an element"), {symbol.substr(i, 1)});
       // A capital and the small letters after it are one symbol, as a reader takes them.
       std::size_t end = i + 1;
       while (end < symbol.size() && lower(symbol[end])) ++end;
       const std::string_view element = symbol.substr(i, end - i);
       if (!iselement(element))
-        return fault(std::string(element) + " is not an element");
+        return fault(ktr("chem", "%1 is not an element"), {element});
       i = end;
       countable = true;
     } else if (digit(c)) {
-      if (!countable) return fault(std::string(1, c) + " follows nothing it could count");
-      if (c == '0') return fault("a count cannot start with 0");
+      if (!countable)
+        return fault(ktr("chem", "%1 follows nothing it could count"), {symbol.substr(i, 1)});
+      if (c == '0') return fault(ktr("chem", "a count cannot start with 0"));
       while (i < symbol.size() && digit(symbol[i])) ++i;
       countable = false;
     } else if (c == '(' || c == '[') {
@@ -67,16 +74,18 @@ TStatus checkformula(std::string_view symbol) {
     } else if (c == ')' || c == ']') {
       const char opener = c == ')' ? '(' : '[';
       if (open.empty() || open.back() != opener)
-        return fault(std::string(1, c) + " has no " + std::string(1, opener));
+        return fault(ktr("chem", "%1 has no %2"), {symbol.substr(i, 1), std::string_view(&opener, 1)});
       // An empty group counts nothing.
-      if (symbol[i - 1] == opener) return fault(std::string(1, opener) + c + " holds nothing");
+      if (symbol[i - 1] == opener)
+        return fault(ktr("chem", "%1 holds nothing"), {symbol.substr(i - 1, 2)});
       open.pop_back();
       ++i;
       countable = true;
     } else {
-      return fault(std::string(1, c) + " has no place in a formula");
+      return fault(ktr("chem", "%1 has no place in a formula"), {symbol.substr(i, 1)});
     }
   }
-  if (!open.empty()) return fault(std::string(1, open.back()) + " is not closed");
+  if (!open.empty())
+    return fault(ktr("chem", "%1 is not closed"), {std::string_view(&open.back(), 1)});
   return {};
 }

@@ -78,11 +78,6 @@ std::string makeformula(const Tion& cation, const Tion& anion) {
   return makeformula(cation.symbol, cation.charge, anion.symbol, anion.charge);
 }
 
-std::string compoundname(const Tion& cation, const Tion& anion) {
-  std::string name;
-  name.reserve(maxcompoundname);
-  name += uptozero(cation.name);
-  name += ' ';
-  name += uptozero(anion.name);
-  return name;
+std::string compoundname(const Tion& cation, const Tion& anion, TNameLanguage language) {
+  return composename(cation.name, anion.name, language);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "chem/naming.h"
 #include "data/ion.h"
 
 inline constexpr std::size_t maxformula = 46;       // two 20-character symbols, (..)n or [..]n
@@ -23,5 +24,7 @@ int chargesize(int charge);
 std::string makeformula(std::string_view cationsymbol, int cationcharge,
                         std::string_view anionsymbol, int anioncharge);
 std::string makeformula(const Tion& cation, const Tion& anion);
-// The cation's name, one space, the anion's name.
-std::string compoundname(const Tion& cation, const Tion& anion);
+// The cation's name, one space, the anion's name; in another language by its rule
+// (chem/naming.h).
+std::string compoundname(const Tion& cation, const Tion& anion,
+                         TNameLanguage language = englishlists);

@@ -5,6 +5,9 @@
 #include <numeric>
 #include <set>
 
+#include "chem/naming.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
 
 namespace {
@@ -205,17 +208,18 @@ std::optional<std::vector<int>> readionlist(std::string_view text, const TCollec
     const auto from = readpositive(part.substr(0, dash));
     const auto to = dash == std::string_view::npos ? from : readpositive(part.substr(dash + 1));
     if (!from || !to) {
-      why = "\"" + std::string(part) +
-            "\" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, "
-            "multi, charge=1, charge=2, charge=3)";
+      why = fill(ktr("chem", "\"%1\" is no number, range or kind (numbers from 1 such as "
+                             "1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)"),
+                 {part});
       return std::nullopt;
     }
     if (*to < *from) {
-      why = "the range " + std::string(part) + " runs backwards";
+      why = fill(ktr("chem", "the range %1 runs backwards"), {part});
       return std::nullopt;
     }
     if (*to > count) {
-      why = std::to_string(*to) + " is past the end of a list of " + std::to_string(count);
+      why = fill(ktr("chem", "%1 is past the end of a list of %n", nullptr, count),
+                 {std::to_string(*to)});
       return std::nullopt;
     }
     for (int n = *from; n <= *to; ++n) picked.insert(n - 1);
@@ -226,5 +230,6 @@ std::optional<std::vector<int>> readionlist(std::string_view text, const TCollec
 }
 
 std::string questionrange(int most) {
-  return "The number of questions must be from 1 to " + std::to_string(most) + ".";
+  return fill(ansitext(ktr("chem", "The number of questions must be from 1 to %1.")),
+              {std::to_string(most)});
 }

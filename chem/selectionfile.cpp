@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "data/atomicsave.h"
+#include "chem/naming.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ion.h"
 #include "data/number.h"
@@ -69,22 +71,26 @@ TStatus readselectionfile(const fs::path& file, const TCollection& cations,
   const int err = readwholefile(file, text, files);
   if (err == ENOENT) return {};
   out.found = true;
-  if (err) return TStatus::failure("cannot read " + name + ": " + systemtext(err), err, file);
+  if (err)
+    return TStatus::failure(
+        fill(ansitext(ktr("chem", "cannot read %1: %2")), {name, systemtext(err)}), err, file);
 
-  auto damaged = [&](std::size_t line, const std::string& why) {
+  // `sentence` names the file as %1 and the line as %2.
+  auto damaged = [&](std::size_t line, const std::string& sentence) {
     out.selection = {};
     out.dropped.clear();
-    return TStatus::failure(name + " is damaged: line " + std::to_string(line) + " " + why, 0,
-                            file);
+    return TStatus::failure(fill(ansitext(sentence), {name, std::to_string(line)}), 0, file);
   };
   std::vector<std::string> lines = splitby(text, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   for (std::string& line : lines)
     if (!line.empty() && line.back() == '\r') line.pop_back();
   if (lines.empty() || lines[0] != selectionheader)
-    return TStatus::failure(name + " is not a selection (its first line is not \"" +
-                                std::string(selectionheader) + "\" with tabs)",
-                            0, file);
+    return TStatus::failure(
+        fill(ansitext(ktr("chem", "%1 is not a selection (its first line is not \"%2\" with "
+                                    "tabs)")),
+             {name, selectionheader}),
+        0, file);
   std::vector<int> chosen[2];
   std::vector<bool> taken[2] = {std::vector<bool>(static_cast<std::size_t>(cations.Count())),
                                 std::vector<bool>(static_cast<std::size_t>(anions.Count()))};
@@ -94,17 +100,18 @@ TStatus readselectionfile(const fs::path& file, const TCollection& cations,
     if (fields.size() == 2 && fields[0] == "questions") {
       const auto value = readnumber(fields[1]);
       if (questions >= 0 || !value || *value < 0)
-        return damaged(i + 1, "is no number of questions");
+        return damaged(i + 1, ktr("chem", "%1 is damaged: line %2 is no number of questions"));
       questions = *value;
       continue;
     }
     const bool cation = fields[0] == "cation";
-    if (fields.size() != 4 || (!cation && fields[0] != "anion")) return damaged(i + 1, "is no ion");
+    if (fields.size() != 4 || (!cation && fields[0] != "anion"))
+      return damaged(i + 1, ktr("chem", "%1 is damaged: line %2 is no ion"));
     const int16_t charge = readnumber(fields[3]).value_or(0);
     const auto ionname = utf8tocp1252(fields[1]);
     const auto symbol = utf8tocp1252(fields[2]);
     if (!ionname || !symbol || !checkion(*ionname, *symbol, charge).fit())
-      return damaged(i + 1, "is no ion");
+      return damaged(i + 1, ktr("chem", "%1 is damaged: line %2 is no ion"));
     const TCollection& list = cation ? cations : anions;
     std::vector<bool>& used = taken[cation ? 0 : 1];
     bool found = false;
@@ -121,7 +128,8 @@ TStatus readselectionfile(const fs::path& file, const TCollection& cations,
       out.dropped.push_back(described(Tion(*ionname, *symbol, charge), cation ? '+' : '-'));
   }
   if (questions < 0)
-    return damaged(lines.size() + 1, "(the end) comes before the number of questions");
+    return damaged(lines.size() + 1, ktr("chem", "%1 is damaged: line %2 (the end) comes before "
+                                                 "the number of questions"));
   out.selection = TSelection::chosen(std::move(chosen[0]), std::move(chosen[1]), questions);
   return {};
 }

@@ -1,5 +1,7 @@
 #include "data/codepage.h"
 
+#include <algorithm>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -103,7 +105,18 @@ bool isutf8(std::string_view bytes) {
 }
 
 std::string ansitext(std::string_view utf8) {
-  return utf8tocp1252(utf8).value_or(std::string(utf8));
+  if (auto whole = utf8tocp1252(utf8)) return *whole;
+  // One "?" for each character the code page lacks, so the text stays one encoding.
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    length = std::min(length, utf8.size() - i);
+    const auto one = utf8tocp1252(utf8.substr(i, length));
+    out += one ? *one : "?";
+    i += length;
+  }
+  return out;
 }
 
 std::filesystem::path textpath(std::string_view cp1252) {

@@ -15,8 +15,8 @@ std::optional<std::string> utf8tocp1252(std::string_view utf8, std::string* bad 
 // Whether the bytes are well-formed UTF-8 (so a message may show them as they are).
 bool isutf8(std::string_view bytes);
 
-// The program's text for a UTF-8 text that the catalogue gives: its Windows-1252 form, or the
-// text as it is where a character has none (it is then shown as it came, not lost).
+// The program's text for a UTF-8 text that the catalogue gives: its Windows-1252 form, with
+// "?" for a character that has none.
 std::string ansitext(std::string_view utf8);
 
 // The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves

@@ -7,6 +7,7 @@
 #include "chem/elements.h"
 #include "data/catalogue.h"
 #include "data/codepage.h"
+#include "data/listlanguage.h"
 #include "data/number.h"
 #include "data/text.h"
 
@@ -215,7 +216,7 @@ std::vector<int> sortions(TCollection& list) {
 }
 
 TIonLists::TIonLists(std::filesystem::path folder, TFileSystem& files)
-    : Files(std::move(folder), files) {
+    : Files(std::move(folder), files), Filesystem(files) {
   load();
 }
 
@@ -225,6 +226,7 @@ void TIonLists::load() {
   unsaved[1].clear();
   PCollection cations, anions;
   report = Files.loadions(cations, anions);
+  Language = namelanguage(readlistlanguage(Files.cationpath().parent_path(), Filesystem));
   // In place, so that a reader holding the owners follows.
   Cations = std::move(cations);
   Anions = std::move(anions);

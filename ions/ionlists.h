@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/ion.h"
@@ -81,6 +82,10 @@ class TIonLists {
   // REQUIRES: 0 <= index < list(side).Count().
   const Tion& ion(TIonSide side, int index) const;
   const TIonFiles& files() const { return Files; }
+  // The language the lists are written in, which compound names follow: the folder's
+  // kelvora.lng as the last load() read it, English without one. A reference, so that the
+  // quiz desk and practice follow a reload.
+  const TNameLanguage& language() const { return Language; }
 
   // The rule of what a list takes, worded as the Add and Change dialogs warn; a character
   // outside the rule is named. The texts are taken as given: the dialogs trim them first.
@@ -201,6 +206,8 @@ class TIonLists {
   TStatus told(const TSaveRun& run) const;
 
   TIonFiles Files;
+  TFileSystem& Filesystem;
+  TNameLanguage Language = englishlists;
   TIonFiles::Report report;
   PCollection Cations;
   PCollection Anions;

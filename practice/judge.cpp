@@ -7,9 +7,13 @@
 #include <tuple>
 
 #include "chem/formula.h"
+#include "chem/naming.h"
 #include "chem/nomenclature.h"
 #include "chem/spellings.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/ion.h"
+#include "data/text.h"
 
 namespace {
 
@@ -261,8 +265,97 @@ std::vector<std::string> withoutprefixes(const std::string& typed) {
 
 }  // namespace
 
+namespace {
+
+// The judge's sentences are marked in UTF-8 and said in the program's Windows-1252, beside
+// the names of the lists they quote.
+std::string tx(const std::string& utf8) {
+  return ansitext(utf8);
+}
+
+// The names of the list joined as alternatives: "Lead(II) or Lead(IV)".
+std::string alternatives(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names)
+    out = out.empty() ? name : fill(tx(ktr("judge", "%1 or %2")), {out, name});
+  return out;
+}
+
+// The ways a typed name (as namekey gives it) reads as a cation's part and an anion's part
+// by the language's rule, in the order they stand in it.
+struct TParts {
+  std::string cation, anion;
+};
+std::vector<TParts> partsof(const std::string& typed, TNameLanguage language) {
+  std::vector<TParts> out;
+  switch (language) {
+    case TNameLanguage::english:
+      for (std::size_t blank = typed.find(' '); blank != std::string::npos;
+           blank = typed.find(' ', blank + 1))
+        out.push_back({typed.substr(0, blank), typed.substr(blank + 1)});
+      break;
+    case TNameLanguage::spanish:
+    case TNameLanguage::french:
+      for (std::string_view joint : {std::string_view(" de "), std::string_view(" d'")}) {
+        if (language == TNameLanguage::spanish && joint == " d'") continue;
+        for (std::size_t at = typed.find(joint); at != std::string::npos;
+             at = typed.find(joint, at + 1))
+          out.push_back({typed.substr(at + joint.size()), typed.substr(0, at)});
+      }
+      break;
+    case TNameLanguage::german:
+      // One word: every cut, a hyphen or a blank at it going with the cation's part.
+      for (std::size_t k = 1; k < typed.size(); ++k) {
+        if (typed[k] == '-' || typed[k] == ' ') continue;
+        std::string cation = typed.substr(0, k);
+        if (cation.size() > 1 && (cation.back() == '-' || cation.back() == ' ')) cation.pop_back();
+        out.push_back({std::move(cation), typed.substr(k)});
+      }
+      break;
+  }
+  return out;
+}
+
+// `text` without its blanks and hyphens: a German name as its letters.
+std::string lettersof(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '-') out += c;
+  return out;
+}
+
+// A French name with every "d'" written "de ", to compare two names but for their elision.
+std::string unelided(std::string text) {
+  replaceall(text, " d'", " de ");
+  return text;
+}
+
+// The endings of an oxoanion with one oxygen more and one fewer: English sulfate and
+// sulfite, Spanish sulfato and sulfito, German Sulfat and Sulfit.
+std::pair<std::string_view, std::string_view> oxoendings(TNameLanguage language) {
+  switch (language) {
+    case TNameLanguage::spanish:
+      return {"ato", "ito"};
+    case TNameLanguage::german:
+      return {"at", "it"};
+    default:
+      return {"ate", "ite"};
+  }
+}
+
+}  // namespace
+
 std::string namekey(std::string_view name, bool common) {
-  const std::string folded = foldname(name);
+  return namekey(name, englishlists, common);
+}
+
+std::string namekey(std::string_view name, TNameLanguage language, bool common) {
+  std::string folded = foldname(name);
+  if (language == TNameLanguage::french) {
+    // The typographic apostrophe is the apostrophe, and "d' aluminium" is "d'aluminium".
+    replaceall(folded, "\x92", "'");
+    replaceall(folded, "' ", "'");
+  }
   std::string tidy;
   for (std::size_t i = 0; i < folded.size(); ++i) {
     const char c = folded[i];
@@ -271,9 +364,13 @@ std::string namekey(std::string_view name, bool common) {
                      (!tidy.empty() && tidy.back() == '(')))
       continue;
     tidy += c;
-    if (c == ')' && i + 1 < folded.size() && folded[i + 1] != ' ') tidy += ' ';
+    // German runs on after the numeral ("Eisen(III)-sulfat"); the others leave a blank.
+    if (c == ')' && i + 1 < folded.size() && folded[i + 1] != ' ' &&
+        language != TNameLanguage::german)
+      tidy += ' ';
   }
-  return spellingkey(tidy, common);
+  // The British, IUPAC and common spellings are English ones.
+  return language == TNameLanguage::english ? spellingkey(tidy, common) : tidy;
 }
 
 std::string_view hintcode(THint hint) {
@@ -306,28 +403,37 @@ std::string_view hintcode(THint hint) {
   return "";
 }
 
-TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within)
-    : TJudge(cations, anions, within.cationreach(), within.anionreach()) {
+
+TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within,
+               TNameLanguage language)
+    : TJudge(cations, anions, within.cationreach(), within.anionreach(), language) {
   Within = within;
 }
 
-TJudge::TJudge(const TCollection& cations, const TCollection& anions)
-    : TJudge(cations, anions, -1, -1) {}
+TJudge::TJudge(const TCollection& cations, const TCollection& anions, TNameLanguage language)
+    : TJudge(cations, anions, -1, -1, language) {}
 
 TJudge::TJudge(const TCollection& cations, const TCollection& anions, int cationcount,
-               int anioncount)
-    : Cations(cations), Anions(anions), Index(cations, anions, cationcount, anioncount) {
+               int anioncount, TNameLanguage language)
+    : Cations(cations),
+      Anions(anions),
+      Language(language),
+      Index(cations, anions, cationcount, anioncount, language) {
   const bool limited = (cationcount >= 0 && cationcount < cations.Count()) ||
                        (anioncount >= 0 && anioncount < anions.Count());
-  if (limited) Whole.emplace(cations, anions);
+  if (limited) Whole.emplace(cations, anions, language);
   for (int i = 0; i < cations.Count(); ++i) {
     CationSymbols.emplace(stored(cations.at<Tion>(i)->symbol), i);
-    CationNames.emplace(namekey(cations.at<Tion>(i)->name), i);
+    CationNames.emplace(key(cations.at<Tion>(i)->name), i);
   }
   for (int i = 0; i < anions.Count(); ++i) {
     AnionSymbols.emplace(stored(anions.at<Tion>(i)->symbol), i);
-    AnionNames.emplace(namekey(anions.at<Tion>(i)->name), i);
+    AnionNames.emplace(key(anions.at<Tion>(i)->name), i);
   }
+}
+
+std::string TJudge::key(std::string_view name, bool common) const {
+  return namekey(name, Language, common);
 }
 
 std::string TJudge::symbolnames(const std::unordered_multimap<std::string, int>& bysymbol,
@@ -341,9 +447,7 @@ std::string TJudge::symbolnames(const std::unordered_multimap<std::string, int>&
     std::string name = stored(list.at<Tion>(i)->name);
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
-  std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : " or ") + name;
-  return out;
+  return alternatives(names);
 }
 
 // Right but for letter case: names each symbol written in the wrong case, an ion's whole
@@ -386,14 +490,26 @@ TJudge::THinted TJudge::casehint(const std::string& cs, const std::string& as, i
       typed.emplace_back(answer.substr(wrong[0].first, wrong[0].second - wrong[0].first));
     }
   }
-  const auto joined = [](const std::vector<std::string>& words) {
-    return words.size() == 1 ? words[0] : words[0] + " and " + words[1];
-  };
-  const std::string write = "write " + joined(meant) + ", not " + joined(typed) + ".";
+  // A wrong letter outside any element ("e" where a symbol begins small) names nothing.
+  if (meant.empty()) return {THint::none, ""};
+  const bool two = meant.size() > 1;
+  std::string sentence;
   if (small && capital)
-    return {THint::lettercase, "A symbol is a capital letter and its small letters: " + write};
-  if (small) return {THint::lettercase, "A symbol starts with a capital letter: " + write};
-  return {THint::lettercase, "A capital letter starts a new symbol: " + write};
+    sentence = two ? ktr("judge",
+                         "A symbol is a capital letter and its small letters: write %1 and %2, "
+                         "not %3 and %4.")
+                   : ktr("judge", "A symbol is a capital letter and its small letters: write %1, "
+                                  "not %2.");
+  else if (small)
+    sentence =
+        two ? ktr("judge", "A symbol starts with a capital letter: write %1 and %2, not %3 and %4.")
+            : ktr("judge", "A symbol starts with a capital letter: write %1, not %2.");
+  else
+    sentence =
+        two ? ktr("judge", "A capital letter starts a new symbol: write %1 and %2, not %3 and %4.")
+            : ktr("judge", "A capital letter starts a new symbol: write %1, not %2.");
+  return {THint::lettercase, two ? fill(tx(sentence), {meant[0], meant[1], typed[0], typed[1]})
+                                 : fill(tx(sentence), {meant[0], typed[0]})};
 }
 
 TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std::string& as,
@@ -427,8 +543,9 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
                                 const std::string& meantname, const std::string& meant) {
       // O2 also reads as two O: say which ion each writing is.
       if (other.starts_with(meant) && isdigits(std::string_view(other).substr(meant.size())))
-        return other + " is " + othernames + "; " + meantname + " is " + meant + ".";
-      return other + " is " + othernames + "; the ion here is " + meantname + ", " + meant + ".";
+        return fill(tx(ktr("judge", "%1 is %2; %3 is %4.")), {other, othernames, meantname, meant});
+      return fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+                  {other, othernames, meantname, meant});
     };
     if (auto first = readhalf(head, cs)) {
       if (auto other = knownsymbol(tail, AnionSymbols);
@@ -449,27 +566,49 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
     auto second = readhalf(answer.substr(k), as);
     if (!first || !second) continue;
     if (first->count * cc != second->count * ca) {
-      std::string takes;
-      if (r1 == 1 && r2 == 1)
-        takes = "one " + an + " for each " + cn;
-      else if (r1 == 1)
-        takes = std::to_string(r2) + " " + an + " for each " + cn;
-      else if (r2 == 1)
-        takes = std::to_string(r1) + " " + cn + " for each " + an;
-      else
-        takes = std::to_string(r1) + " " + cn + " for every " + std::to_string(r2) + " " + an;
       // Mercury(I) is Hg2, 2+: a numeral that is not the charge gets the symbol beside it.
       const int numeral = romanvalue(foldname(splitnumeral(cn).numeral));
-      const std::string cation = numeral != 0 && numeral != cc ? cn + ", " + cs + "," : cn;
-      return {THint::charges, cation + " is " + chargetext(cc, '+') + " and " + an + " is " +
-                                  chargetext(ca, '-') + ": it takes " + takes + "."};
+      const bool withsymbol = numeral != 0 && numeral != cc;
+      const std::string plus = chargetext(cc, '+'), minus = chargetext(ca, '-');
+      const std::string count2 = std::to_string(r2);
+      std::string sentence;
+      int n = -1;
+      if (r1 == 1 && r2 == 1) {
+        sentence = withsymbol
+                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.")
+                       : ktr("judge", "%1 is %2 and %3 is %4: it takes one %3 for each %1.");
+      } else if (r1 == 1) {
+        n = r2;
+        sentence = withsymbol
+                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.",
+                             nullptr, n)
+                       : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %3 for each %1.", nullptr,
+                             n);
+      } else if (r2 == 1) {
+        n = r1;
+        sentence = withsymbol
+                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.",
+                             nullptr, n)
+                       : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for each %3.", nullptr,
+                             n);
+      } else {
+        n = r1;
+        sentence =
+            withsymbol
+                ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.",
+                      nullptr, n)
+                : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.", nullptr,
+                      n);
+      }
+      return {THint::charges, withsymbol ? fill(tx(sentence), {cn, plus, an, minus, cs, count2})
+                                         : fill(tx(sentence), {cn, plus, an, minus, count2})};
     }
     // Balanced, so the counts are a multiple of the right ones.
     if (first->count != r1)
       return {THint::lowestterms,
-              "The ratio is right, but a formula uses the smallest whole "
-              "numbers: " +
-                  right + ", not " + std::string(answer) + "."};
+              fill(tx(ktr("judge", "The ratio is right, but a formula uses the smallest whole "
+                                   "numbers: %1, not %2.")),
+                   {right, answer})};
     const struct {
       const THalf& typed;
       const std::string& symbol;
@@ -481,43 +620,96 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
       const TWrap needed = wrapof(half, h.symbol);
       if (h.typed.wrap == needed) continue;
       if (needed == TWrap::bracket)
-        return {THint::parentheses, "A complex ion is written in square brackets: " + half + "."};
+        return {THint::parentheses,
+                fill(tx(ktr("judge", "A complex ion is written in square brackets: %1.")), {half})};
       if (needed == TWrap::paren && h.typed.wrap == TWrap::bracket)
-        return {THint::parentheses, "Write parentheses here, not square brackets: " + half + "."};
+        return {THint::parentheses,
+                fill(tx(ktr("judge", "Write parentheses here, not square brackets: %1.")), {half})};
       if (needed == TWrap::paren)
-        return {THint::parentheses, "To take " + std::to_string(h.count) + " " + h.name + " (" +
-                                        h.symbol + "), put it in parentheses: " + half + "."};
+        return {THint::parentheses,
+                fill(tx(ktr("judge", "To take %n %1 (%2), put it in parentheses: %3.", nullptr,
+                            h.count)),
+                     {h.name, h.symbol, half})};
       if (polyatomic(h.symbol))
         return {THint::parentheses,
-                "There is only one " + h.name + ", so it takes no parentheses: " + h.symbol + "."};
-      return {THint::parentheses, h.symbol + " is a single atom, so it takes no parentheses."};
+                fill(tx(ktr("judge", "There is only one %1, so it takes no parentheses: %2.")),
+                     {h.name, h.symbol})};
+      return {THint::parentheses,
+              fill(tx(ktr("judge", "%1 is a single atom, so it takes no parentheses.")),
+                   {h.symbol})};
     }
     return {};  // right but for a count of 1 written out, or the like
   }
 
   for (std::size_t k = 1; k < answer.size(); ++k)
     if (readhalf(answer.substr(0, k), as) && readhalf(answer.substr(k), cs))
-      return {THint::order, "Write the cation first: " + cs + " (" + chargetext(cc, '+') +
-                                "), then " + as + " (" + chargetext(ca, '-') + ")."};
+      return {THint::order, fill(tx(ktr("judge", "Write the cation first: %1 (%2), then %3 (%4).")),
+                                 {cs, chargetext(cc, '+'), as, chargetext(ca, '-')})};
 
   for (std::size_t k = 1; k < answer.size(); ++k) {
     const std::string_view head = answer.substr(0, k), tail = answer.substr(k);
     if (readhalf(head, cs)) {
       if (auto other = knownsymbol(tail, AnionSymbols); other && *other != as)
-        return {THint::ion, *other + " is " + symbolnames(AnionSymbols, Anions, *other) +
-                                "; the ion here is " + an + ", " + as + "."};
+        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+                                 {*other, symbolnames(AnionSymbols, Anions, *other), an, as})};
     }
     if (readhalf(tail, as)) {
       if (auto other = knownsymbol(head, CationSymbols); other && *other != cs)
-        return {THint::ion, *other + " is " + symbolnames(CationSymbols, Cations, *other) +
-                                "; the ion here is " + cn + ", " + cs + "."};
+        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+                                 {*other, symbolnames(CationSymbols, Cations, *other), cn, cs})};
       for (const TMolecule& m : molecules())
         if (m.ion == cs && readhalf(head, m.symbol))
-          return {THint::ion, std::string(m.symbol) + " is " + std::string(m.name) +
-                                  ", a molecule; the ion here is " + cn + ", " + cs + "."};
+          return {THint::ion,
+                  fill(tx(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
+                       {m.symbol, m.name, cn, cs})};
     }
   }
   return {};
+}
+
+TJudge::THinted TJudge::writinghint(const std::string& typed, const std::string& fcn,
+                                    const std::string& fan, const std::string& right,
+                                    const std::string& rightname) const {
+  switch (Language) {
+    case TNameLanguage::english:
+      break;
+    case TNameLanguage::spanish:
+    case TNameLanguage::french:
+      if (typed == fcn + " " + fan || typed == fcn + " de " + fan ||
+          (Language == TNameLanguage::french && typed == fcn + " d'" + fan))
+        return {THint::order,
+                fill(tx(ktr("judge", "Name the anion first, then the cation: %1.")), {rightname})};
+      if (typed == fan + " " + fcn) {
+        const bool elided = Language == TNameLanguage::french && elides(fcn);
+        return {THint::spelling,
+                fill(tx(elided ? ktr("judge", "Join the anion and the cation with d': %1.")
+                               : ktr("judge", "Join the anion and the cation with de: %1.")),
+                     {rightname})};
+      }
+      if (Language == TNameLanguage::french && unelided(typed) == unelided(right))
+        return {THint::spelling,
+                fill(tx(elides(fcn) ? ktr("judge", "Before a vowel or a mute h, de becomes d': %1.")
+                                    : ktr("judge", "Before a consonant, de is written in full: %1.")),
+                     {rightname})};
+      break;
+    case TNameLanguage::german:
+      if (typed == fan + fcn || typed == fan + "-" + fcn || typed == fan + " " + fcn)
+        return {THint::order,
+                fill(tx(ktr("judge", "Name the cation first, then the anion, as one word: %1.")),
+                     {rightname})};
+      if (lettersof(typed) == lettersof(right)) {
+        if (typed.find(' ') != std::string::npos)
+          return {THint::spelling,
+                  fill(tx(ktr("judge", "A compound name is written as one word: %1.")), {rightname})};
+        if (hyphenates(fcn))
+          return {THint::roman,
+                  fill(tx(ktr("judge", "A hyphen follows the Roman numeral: %1.")), {rightname})};
+        return {THint::spelling,
+                fill(tx(ktr("judge", "Write it as one word, with no hyphen: %1.")), {rightname})};
+      }
+      break;
+  }
+  return {THint::none, ""};
 }
 
 TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
@@ -526,53 +718,66 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
   const std::string cn = stored(cation.name), an = stored(anion.name);
   const std::string cs = stored(cation.symbol), as = stored(anion.symbol);
   const int cc = chargesize(cation.charge), ca = chargesize(anion.charge);
-  const std::string typed = namekey(answer);
-  const std::string fcn = namekey(cn), fan = namekey(an);
-  const std::string right = fcn + " " + fan;
-  const std::string rightname = cn + " " + an;
+  const bool english = Language == TNameLanguage::english;
+  const std::string typed = key(answer);
+  const std::string fcn = key(cn), fan = key(an);
+  const std::string rightname = composename(cn, an, Language);
+  const std::string right = english ? fcn + " " + fan : key(rightname);
 
-  if (typed == fan + " " + fcn)
-    return {THint::order, "Name the cation first, then the anion: " + rightname + "."};
+  if (english && typed == fan + " " + fcn)
+    return {THint::order,
+            fill(tx(ktr("judge", "Name the cation first, then the anion: %1.")), {rightname})};
+  if (THinted written = writinghint(typed, fcn, fan, right, rightname);
+      written.hint != THint::none)
+    return written;
 
-  // The cation's part and the anion's, when the typed name ends with the anion's name.
-  const bool anionright = typed.size() > fan.size() + 1 && typed.ends_with(" " + fan);
-  const std::string cationpart = anionright ? typed.substr(0, typed.size() - fan.size() - 1) : "";
+  const std::vector<TParts> parts = partsof(typed, Language);
+  // The cation's part, when the rest of the typed name is the anion's name.
+  std::string cationpart;
+  bool anionright = false;
+  for (const TParts& p : parts)
+    if (p.anion == fan && !p.cation.empty()) {
+      cationpart = p.cation;
+      anionright = true;
+      break;
+    }
 
-  if (const TClassical* old = classicalname(cationpart)) {
+  if (const TClassical* old = english ? classicalname(cationpart) : nullptr) {
     const std::string oldname = capitalized(std::string(old->old));
     const std::string modern(old->modern);
-    if (namekey(modern) == fcn)
+    if (key(modern) == fcn)
+      return {THint::classical, fill(tx(ktr("judge", "%1 is the old name of %2: write %3.")),
+                                     {oldname, modern, rightname})};
+    if (key(basename(modern)) == key(basename(cn)))
       return {THint::classical,
-              oldname + " is the old name of " + modern + ": write " + rightname + "."};
-    if (namekey(basename(modern)) == namekey(basename(cn)))
-      return {THint::classical, oldname + " is the old name of " + modern + "; here it is " + cn +
-                                    ": write " + rightname + "."};
+              fill(tx(ktr("judge", "%1 is the old name of %2; here it is %3: write %4.")),
+                   {oldname, modern, cn, rightname})};
   }
 
   // An anion of the lists by the typed words, its common name too ("bicarbonate").
   const auto listedanion = [&](const std::string& words) {
     const int i = firstof(AnionNames, words);
-    return i >= 0 ? i : firstof(AnionNames, spellingkey(words, true));
+    return i >= 0 || !english ? i : firstof(AnionNames, spellingkey(words, true));
   };
   // The name of another ion of the lists is that ion's fault, even when it starts like a
   // prefix ("potassium dichromate" for K2CrO4).
   bool otherion = false;
-  for (std::size_t blank = typed.find(' '); blank != std::string::npos;
-       blank = typed.find(' ', blank + 1)) {
-    const std::string head = typed.substr(0, blank), tail = typed.substr(blank + 1);
-    if ((head == fcn && tail != fan && listedanion(tail) >= 0) ||
-        (tail == fan && head != fcn && firstof(CationNames, head) >= 0))
+  for (const TParts& p : parts)
+    if ((p.cation == fcn && p.anion != fan && listedanion(p.anion) >= 0) ||
+        (p.anion == fan && p.cation != fcn && firstof(CationNames, p.cation) >= 0))
       otherion = true;
-  }
 
   // The anion's name may be more than one word ("disodium hydrogen phosphate").
-  for (const std::string& reading : withoutprefixes(typed)) {
-    if (otherion || reading.size() <= fan.size() || !reading.ends_with(" " + fan)) continue;
-    const std::string head = reading.substr(0, reading.size() - fan.size() - 1);
-    if (head == fcn || head == namekey(basename(cn)))
-      return {THint::prefix,
-              "Ionic compounds are named without prefixes such as di- or tri-: " + rightname + "."};
-  }
+  if (english)
+    for (const std::string& reading : withoutprefixes(typed)) {
+      if (otherion || reading.size() <= fan.size() || !reading.ends_with(" " + fan)) continue;
+      const std::string head = reading.substr(0, reading.size() - fan.size() - 1);
+      if (head == fcn || head == key(basename(cn)))
+        return {THint::prefix,
+                fill(tx(ktr("judge",
+                            "Ionic compounds are named without prefixes such as di- or tri-: %1.")),
+                     {rightname})};
+    }
 
   if (anionright) {
     const TNumbered given = splitnumeral(cationpart, true);
@@ -580,54 +785,64 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     if (given.base == meant.base && (given.numeral != meant.numeral || given.bare)) {
       const std::string base = basename(cn);
       const bool ischarge = romanvalue(meant.numeral) == cc;
-      const std::string with = "with " + an + " (" + chargetext(ca, '-') + ")";
+      const std::string plus = chargetext(cc, '+'), minus = chargetext(ca, '-');
       if (meant.numeral.empty())
-        return {THint::roman, base + " has only one charge, " + chargetext(cc, '+') +
-                                  ", so its name takes no Roman numeral."};
+        return {THint::roman,
+                fill(tx(ktr("judge",
+                            "%1 has only one charge, %2, so its name takes no Roman numeral.")),
+                     {base, plus})};
       if (given.numeral == meant.numeral)
         return {THint::roman,
-                "The Roman numeral goes in parentheses, right after the name: " + cn + "."};
+                fill(tx(ktr("judge",
+                            "The Roman numeral goes in parentheses, right after the name: %1.")),
+                     {cn})};
       if (given.numeral.empty())
-        return {THint::roman, ischarge
-                                  ? base + " can have more than one charge: " + with + " it is " +
-                                        chargetext(cc, '+') + " here, so " + cn + "."
-                                  : base +
-                                        " can have more than one charge: name it with its Roman "
-                                        "numeral, " +
-                                        cn + "."};
-      return {THint::roman, ischarge ? "The Roman numeral is the charge: " + with + ", " + base +
-                                           " is " + chargetext(cc, '+') + " here, so " + cn + "."
-                                     : "The Roman numeral is wrong here: it is " + cn + "."};
+        return {THint::roman,
+                ischarge ? fill(tx(ktr("judge", "%1 can have more than one charge: with %2 (%3) it "
+                                                "is %4 here, so %5.")),
+                                {base, an, minus, plus, cn})
+                         : fill(tx(ktr("judge", "%1 can have more than one charge: name it with "
+                                                "its Roman numeral, %2.")),
+                                {base, cn})};
+      return {THint::roman,
+              ischarge ? fill(tx(ktr("judge", "The Roman numeral is the charge: with %1 (%2), %3 "
+                                              "is %4 here, so %5.")),
+                              {an, minus, base, plus, cn})
+                       : fill(tx(ktr("judge", "The Roman numeral is wrong here: it is %1.")), {cn})};
     }
   }
 
-  for (std::size_t blank = typed.find(' '); blank != std::string::npos;
-       blank = typed.find(' ', blank + 1)) {
-    const std::string head = typed.substr(0, blank), tail = typed.substr(blank + 1);
-    if (tail == fan && head != fcn) {
+  const auto [ate, ite] = oxoendings(Language);
+  for (const TParts& p : parts) {
+    const std::string& head = p.cation;
+    const std::string& tail = p.anion;
+    if (english && tail == fan && head != fcn) {
       for (const TMolecule& m : molecules())
-        if (m.ion == cs && head == namekey(m.name))
-          return {THint::ion, std::string(m.name) + " is " + std::string(m.symbol) +
-                                  ", a molecule; the ion here is " + cn + ", " + cs + "."};
+        if (m.ion == cs && head == key(m.name))
+          return {THint::ion,
+                  fill(tx(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
+                       {m.name, m.symbol, cn, cs})};
     }
     if (head == fcn && tail != fan) {
-      const std::string_view element = elementname(as);
-      if (!element.empty() && tail == namekey(element))
-        return {THint::ion, std::string(element) + " is the element; its ion is " + an + "."};
+      const std::string_view element = english ? elementname(as) : std::string_view();
+      if (!element.empty() && tail == key(element))
+        return {THint::ion,
+                fill(tx(ktr("judge", "%1 is the element; its ion is %2.")), {element, an})};
       // -ite for -ate, or the other way round, of an oxoanion the lists do not hold: one
       // oxygen fewer or more ("arsenite" is AsO3 beside arsenate, AsO4).
-      const bool ate = fan.ends_with("ate"), ite = fan.ends_with("ite");
-      if ((ate || ite) && tail.size() == fan.size() &&
-          tail.substr(0, tail.size() - 3) == fan.substr(0, fan.size() - 3) &&
-          tail.ends_with(ate ? "ite" : "ate") && firstof(AnionNames, tail) < 0 && as.size() >= 3 &&
+      const std::size_t ending = ate.size();
+      const bool isate = fan.ends_with(ate), isite = fan.ends_with(ite);
+      if ((isate || isite) && tail.size() == fan.size() &&
+          tail.substr(0, tail.size() - ending) == fan.substr(0, fan.size() - ending) &&
+          tail.ends_with(isate ? ite : ate) && firstof(AnionNames, tail) < 0 && as.size() >= 3 &&
           as[as.size() - 2] == 'O' && as.back() >= '2' && as.back() <= '8' &&
           std::count_if(as.begin(), as.end(), [](char c) { return isupper(c); }) == 2) {
-        std::string othername = an.substr(0, an.size() - 3) + (ate ? "ite" : "ate");
+        std::string othername = an.substr(0, an.size() - ending) + std::string(isate ? ite : ate);
         std::string othersymbol = as;
-        othersymbol.back() = static_cast<char>(as.back() + (ate ? -1 : 1));
+        othersymbol.back() = static_cast<char>(as.back() + (isate ? -1 : 1));
         if (othersymbol.back() == '1') othersymbol.pop_back();
-        return {THint::ion,
-                othername + " is " + othersymbol + "; the ion here is " + an + ", " + as + "."};
+        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+                                 {othername, othersymbol, an, as})};
       }
     }
     const Tion* other = nullptr;
@@ -642,17 +857,26 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     if (!other) continue;
     const std::string os = stored(other->symbol), ms = stored(meant->symbol);
     if (os != ms)
-      return {THint::ion, stored(other->name) + " is " + os + "; the formula has " + ms +
-                              ", which is " + stored(meant->name) + "."};
+      return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the formula has %3, which is %4.")),
+                               {stored(other->name), os, ms, stored(meant->name)})};
     if (chargesize(other->charge) != chargesize(meant->charge))
-      return {THint::ion, stored(other->name) + " is " + os + " " +
-                              chargetext(other->charge, sign) + "; here " + ms + " is " +
-                              chargetext(meant->charge, sign) + ", which is " +
-                              stored(meant->name) + "."};
+      return {THint::ion, fill(tx(ktr("judge", "%1 is %2 %3; here %4 is %5, which is %6.")),
+                               {stored(other->name), os, chargetext(other->charge, sign), ms,
+                                chargetext(meant->charge, sign), stored(meant->name)})};
   }
 
-  if (distance(typed, right) <= 2)
-    return {THint::spelling, "Check the spelling: it is " + rightname + "."};
+  if (english) {
+    if (distance(typed, right) <= 2)
+      return {THint::spelling,
+              fill(tx(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
+    return {};
+  }
+  // Accents left out or wrong are a spelling fault, however many.
+  const std::string plaintyped = withoutaccents(typed), plainright = withoutaccents(right);
+  if (plaintyped == plainright)
+    return {THint::spelling, fill(tx(ktr("judge", "Check the accents: it is %1.")), {rightname})};
+  if (distance(plaintyped, plainright) <= 2)
+    return {THint::spelling, fill(tx(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
   return {};
 }
 
@@ -673,15 +897,15 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
       name ? std::string(trimiontext(answer)) : withoutblanks(trimiontext(answer));
   out.verdict = TOutcome::right;
   for (const std::string& a : out.answers)
-    if (name ? namekey(a) == namekey(typed) : a == typed) return out;
+    if (name ? key(a) == key(typed) : a == typed) return out;
   if (name) {
     for (const std::string& a : out.answers)
-      if (namekey(a, true) == namekey(typed, true)) {
+      if (key(a, true) == key(typed, true)) {
         // The list may itself hold the common name; the systematic one needs no note.
-        if (namekey(a, true) != namekey(a))
+        if (key(a, true) != key(a))
           out.note.clear();
         else
-          out.note = "Right. Its systematic name is " + a + ".";
+          out.note = fill(tx(ktr("judge", "Right. Its systematic name is %1.")), {a});
         return out;
       }
   } else {
@@ -694,7 +918,8 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
       for (const std::string& c : cs)
         for (const std::string& a : as)
           if (makeformula(c, cation.charge, a, anion.charge) == typed) {
-            out.note = "Right. This list writes it " + whole().formula(pair) + ".";
+            out.note = fill(tx(ktr("judge", "Right. This list writes it %1.")),
+                            {whole().formula(pair)});
             return out;
           }
     }
@@ -725,6 +950,6 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
 
 TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
                        const TSelection& within, TAsked asked, std::string_view shown,
-                       std::string_view answer) {
-  return TJudge(cations, anions, within).judge(asked, shown, answer);
+                       std::string_view answer, TNameLanguage language) {
+  return TJudge(cations, anions, within, language).judge(asked, shown, answer);
 }

@@ -11,6 +11,12 @@
 //
 // A wrong answer gets a hint, found by comparing it with each pair that gives the shown
 // text. The hint's sentence is Windows-1252, like the lists it names.
+//
+// Names are composed and read by the rule of the lists' language (chem/naming.h): word
+// order, "de" and "d'", the German one word and its hyphen are judged as a teacher of that
+// language would, and accents left out or wrong are a spelling fault. What is known of
+// English names alone (old -ic/-ous names, Greek prefixes, element names, British and
+// common spellings) is used for English lists only.
 
 #include <optional>
 #include <string>
@@ -19,6 +25,7 @@
 #include <vector>
 
 #include "chem/compounds.h"
+#include "chem/naming.h"
 #include "chem/selection.h"
 #include "data/collection.h"
 
@@ -64,15 +71,18 @@ class TJudge {
   // the answers of every pair of the lists. The hint `ion` may name any ion of the lists.
   // The lists are only read, and must outlive the judge and not change while it is used.
   // REQUIRES: both lists hold only Tion items.
-  TJudge(const TCollection& cations, const TCollection& anions);
-  TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within);
+  TJudge(const TCollection& cations, const TCollection& anions,
+         TNameLanguage language = englishlists);
+  TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within,
+         TNameLanguage language = englishlists);
 
   // `shown` is the formula (a name is asked) or the name (a formula is asked) as shown.
   TJudgement judge(TAsked asked, std::string_view shown, std::string_view answer) const;
 
  private:
   // The first `cationcount` cations and `anioncount` anions (the whole lists when negative).
-  TJudge(const TCollection& cations, const TCollection& anions, int cationcount, int anioncount);
+  TJudge(const TCollection& cations, const TCollection& anions, int cationcount, int anioncount,
+         TNameLanguage language);
   struct THinted {
     THint hint = THint::other;
     std::string sentence;
@@ -84,12 +94,18 @@ class TJudge {
   THinted casehint(const std::string& cs, const std::string& as, int r1, int r2,
                    std::string_view answer) const;
   THinted namehint(TPair pair, std::string_view answer) const;
+  // The faults of a name's writing that only another language's rule has: word order, the
+  // "de" and its elision, the German one word and hyphen. `none` when there is none.
+  THinted writinghint(const std::string& typed, const std::string& fcn, const std::string& fan,
+                      const std::string& right, const std::string& rightname) const;
+  std::string key(std::string_view name, bool common = false) const;
   std::string symbolnames(const std::unordered_multimap<std::string, int>& bysymbol,
                           const TCollection& list, const std::string& symbol) const;
   const TCompoundIndex& whole() const { return Whole ? *Whole : Index; }
 
   const TCollection& Cations;
   const TCollection& Anions;
+  TNameLanguage Language;
   TCompoundIndex Index;                 // up to the selection's reach: what may be asked
   std::optional<TCompoundIndex> Whole;  // the whole lists, when the selection leaves some out
   std::optional<TSelection> Within;     // the pairs that may be asked; all when empty
@@ -102,8 +118,12 @@ class TJudge {
 // numeral's parenthesis and one after it, other spellings as the usual one, and with
 // `common` common names as their systematic ones.
 std::string namekey(std::string_view name, bool common = false);
+// The same by the rule of the lists' language: for French "d' " as "d'" and the typographic
+// apostrophe as the plain one, for German no blank after a numeral; the spellings only for
+// English.
+std::string namekey(std::string_view name, TNameLanguage language, bool common = false);
 
 // Judges one answer with a judge made for it.
 TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
                        const TSelection& within, TAsked asked, std::string_view shown,
-                       std::string_view answer);
+                       std::string_view answer, TNameLanguage language = englishlists);

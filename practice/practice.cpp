@@ -13,8 +13,8 @@ bool isgoodkey(char c) {
 }
 
 TPractice::TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
-                     TPracticeSteps& steps)
-    : cations(acations), anions(aanions), random(random), steps(steps) {
+                     TPracticeSteps& steps, const TNameLanguage& language)
+    : cations(acations), anions(aanions), language(language), random(random), steps(steps) {
   random.seedfromclock();
 }
 
@@ -38,7 +38,7 @@ bool TPractice::drawquestion() {
   }
   Currentcation = *cations->at<Tion>(Cationnumber);
   Currentanion = *anions->at<Tion>(Anionnumber);
-  Thename = compoundname(Currentcation, Currentanion);
+  Thename = compoundname(Currentcation, Currentanion, language);
   Formula = makeformula(Currentcation, Currentanion);
   return true;
 }
@@ -85,10 +85,11 @@ TJudgement TPractice::judged(TAsked asked, const std::string& shown) {
     return judgement;
   }
   if (cations && anions) {
-    const TJudged now{cations.get(), anions.get(), cations->Count(), anions->Count(), Selection};
+    const TJudged now{cations.get(), anions.get(), cations->Count(), anions->Count(), Selection,
+                      language};
     if (!Judge || !(now == JudgeMadeFor)) {
       Judge.reset();
-      Judge.emplace(*cations, *anions, Selection);
+      Judge.emplace(*cations, *anions, Selection, language);
       JudgeMadeFor = now;
     }
     judgement = Judge->judge(asked, shown, Studentanswer);

@@ -30,8 +30,9 @@ class TPractice {
   // Seeds `random` from the clock. The lists are the caller's and are only read, through
   // the caller's own pointers, so a list the caller replaces is followed.
   // REQUIRES: the lists hold only Tion items.
+  // Names are composed and judged by `language`, the lists' (followed as it changes).
   TPractice(const PCollection& acations, const PCollection& aanions, TRandom& random,
-            TPracticeSteps& steps);
+            TPracticeSteps& steps, const TNameLanguage& language = englishlists);
 
   // Starts a run on the selection (the limits, or the teacher's choice): score 0 of 0, a
   // name question first. Its number of questions plays no part: practice goes on.
@@ -65,7 +66,7 @@ class TPractice {
   int16_t anionnumber() const { return Anionnumber; }
   const Tion& currentcation() const { return Currentcation; }
   const Tion& currentanion() const { return Currentanion; }
-  const std::string& thename() const { return Thename; }  // at most maxcompoundname
+  const std::string& thename() const { return Thename; }  // at most maxlanguagename
   const std::string& formula() const { return Formula; }  // at most maxformula
   // True: the current question shows the formula and asks for the name.
   bool name() const { return Name; }
@@ -96,6 +97,7 @@ class TPractice {
 
   const PCollection& cations;
   const PCollection& anions;
+  const TNameLanguage& language;
   TRandom& random;
   TPracticeSteps& steps;
   bool live = false;
@@ -108,6 +110,7 @@ class TPractice {
     const TCollection* anions;
     int cationcount, anioncount;
     TSelection selection;
+    TNameLanguage language;
     friend bool operator==(const TJudged&, const TJudged&) = default;
   };
   std::optional<TJudge> Judge;

@@ -22,13 +22,14 @@ TDateTime systemnow() {
 
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
-                                 TRandom& random, std::filesystem::path folder, TFileSystem& files)
+                                 TRandom& random, std::filesystem::path folder, TFileSystem& files,
+                                 const TNameLanguage& language)
     // The title is the window's own (practicetitle), shown in the teacher's language.
     : TWindow(AParent, ansitext(ktr("practice", std::string(ATitle).c_str()))),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
       now(systemnow),
-      Practice(acations, aanions, random, steps),
+      Practice(acations, aanions, random, steps, language),
       cations(acations),
       anions(aanions),
       folder(std::move(folder)),

@@ -39,10 +39,11 @@ class TPracticeWindow : public TWindow {
  public:
   // The lists are the main window's, read through its own pointers; `random` is the
   // program's generator, seeded here from the clock. The results log is `folder`'s (the
-  // folder the program started in), written through `files`. Starts hidden.
+  // folder the program started in), written through `files`. Names follow the lists'
+  // `language`. Starts hidden.
   TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle, const PCollection& acations,
                   const PCollection& aanions, TRandom& random, std::filesystem::path folder,
-                  TFileSystem& files);
+                  TFileSystem& files, const TNameLanguage& language = englishlists);
   ~TPracticeWindow() override;  // deletes bigfont
 
   void paint(TCanvas& dc) override;

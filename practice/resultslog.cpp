@@ -213,8 +213,8 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
 }
 
 std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
-                                    const TCollection& anions) {
-  const TCompoundIndex index(cations, anions);
+                                    const TCollection& anions, TNameLanguage language) {
+  const TCompoundIndex index(cations, anions, language);
   std::vector<TClassMiss> out;
   for (const TResultsRow& row : log.rows) {
     for (const std::string& missed : row.missed) {
@@ -227,7 +227,9 @@ std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& c
       if (same == out.end()) {
         const TPair pair = pairs.front();
         out.push_back(
-            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion)), 0});
+            {pair, compoundname(*cations.at<Tion>(pair.cation), *anions.at<Tion>(pair.anion),
+                                     language),
+             0});
         same = out.end() - 1;
       }
       ++same->times;
@@ -239,7 +241,8 @@ std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& c
 }
 
 TStatus readclassmisses(const fs::path& file, const TCollection& cations, const TCollection& anions,
-                        std::vector<TClassMiss>& misses, TFileSystem& files) {
+                        std::vector<TClassMiss>& misses, TFileSystem& files,
+                        TNameLanguage language) {
   misses.clear();
   const std::string name = pathtext(file);
   TResultsLog log;
@@ -253,7 +256,7 @@ TStatus readclassmisses(const fs::path& file, const TCollection& cations, const 
   for (const TResultsRow& row : log.rows) anymissed = anymissed || !row.missed.empty();
   if (!anymissed)
     return TStatus::failure(name + " holds no missed compound to make a quiz of", 0, file);
-  misses = classmisses(log, cations, anions);
+  misses = classmisses(log, cations, anions, language);
   if (misses.empty())
     return TStatus::failure(
         fill(

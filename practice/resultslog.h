@@ -81,11 +81,12 @@ struct TClassMiss {
 // two spellings of one compound share is counted once, as that compound.
 // REQUIRES: the lists hold only Tion items.
 std::vector<TClassMiss> classmisses(const TResultsLog& log, const TCollection& cations,
-                                    const TCollection& anions);
+                                    const TCollection& anions,
+                                    TNameLanguage language = englishlists);
 
 // Reads `file` and gives its misses: fails, naming the file, for a log that cannot be read,
 // is someone else's or holds a line that is no entry, and for one whose misses none of
 // the lists' compounds are (nobody missed anything, or the compounds are gone).
 TStatus readclassmisses(const std::filesystem::path& file, const TCollection& cations,
                         const TCollection& anions, std::vector<TClassMiss>& misses,
-                        TFileSystem& files);
+                        TFileSystem& files, TNameLanguage language = englishlists);

@@ -53,8 +53,8 @@ std::string TKeyLine::answer() const {
 }
 
 TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
-                     const TCollection& anions) {
-  const TCompoundIndex index(cations, anions);
+                     const TCollection& anions, TNameLanguage language) {
+  const TCompoundIndex index(cations, anions, language);
   TAnswerKey key;
   TSection section = TSection::none;
   bool inheading = true;

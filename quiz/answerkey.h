@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "data/catalogue.h"
 #include "data/collection.h"
 
@@ -35,8 +36,9 @@ struct TAnswerKey {
 // asks for a formula, one after the name section's title for a name; a question before
 // either title (a file not made by the generator) is looked up both ways.
 // REQUIRES: thequiz holds only TQuiz items, cations and anions only Tion items.
+// Names are read and written by the rule of the lists' language.
 TAnswerKey answerkey(const TCollection& thequiz, const TCollection& cations,
-                     const TCollection& anions);
+                     const TCollection& anions, TNameLanguage language = englishlists);
 
 // The key as the line printer gets it, within the paper's 80 columns: the heading lines,
 // answerkeytitle, then each question numbered as on the printed quiz with its answer in a

@@ -102,7 +102,7 @@ enum class TDraw { made, stuck, refused };
 // says so as toofew).
 TDraw drawset(const std::vector<std::string>& heading, const TCollection& cations,
               const TCollection& anions, const TSelection& selection, int count, TRandom& draws,
-              int strict, int loose, TClassSet& set) {
+              int strict, int loose, TClassSet& set, TNameLanguage language) {
   set.ownnumbers = true;
   std::unordered_set<std::string> sets;
   std::vector<std::unordered_set<std::string>> atnumber;  // texts asked at each number
@@ -115,7 +115,7 @@ TDraw drawset(const std::vector<std::string>& heading, const TCollection& cation
       auto thequiz = std::make_unique<TCollection>(10, 5);
       TCollection thechoices(10, 5);
       TGenerated made =
-          generatequiz(lines, cations, anions, selection, draws, *thequiz, thechoices);
+          generatequiz(lines, cations, anions, selection, draws, *thequiz, thechoices, language);
       if (!made) {
         set = refusedset(TSetError::refused, made.status);
         return TDraw::refused;
@@ -152,7 +152,7 @@ std::string versionline(int version) {
 }
 
 int differentquizzes(const TCollection& cations, const TCollection& anions,
-                     const TSelection& selection, int atmost) {
+                     const TSelection& selection, int atmost, TNameLanguage language) {
   const TSelection s = selection.within(cations.Count(), anions.Count());
   const int m = s.questions;
   if (s.cations.empty() || s.anions.empty() || atmost < 1 || m < 1 || m > s.mostquestions())
@@ -172,7 +172,8 @@ int differentquizzes(const TCollection& cations, const TCollection& anions,
       for (std::size_t j = 0; j < size; ++j) {
         const Tion& cation = *cations.at<Tion>(pairs[j].cation);
         const Tion& anion = *anions.at<Tion>(pairs[j].anion);
-        texts.push_back(asksformula[j] ? compoundname(cation, anion) : makeformula(cation, anion));
+        texts.push_back(asksformula[j] ? compoundname(cation, anion, language)
+                                        : makeformula(cation, anion));
       }
       seen.insert(questionset(std::move(texts)));
       if (static_cast<int>(seen.size()) >= atmost || --budget == 0) return true;
@@ -220,7 +221,7 @@ int differentquizzes(const TCollection& cations, const TCollection& anions,
 
 TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
                        const TCollection& anions, const TSelection& selection, int count,
-                       TRandom& random) {
+                       TRandom& random, TNameLanguage language) {
   if (count < fewestversions || count > mostversions)
     return refusedset(
         TSetError::count,
@@ -230,7 +231,7 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
   // A selection the generator refuses is refused with its message, below.
   if (!within.cations.empty() && !within.anions.empty() && within.questions >= 1 &&
       within.questions <= within.mostquestions()) {
-    const int allowed = differentquizzes(cations, anions, selection, count);
+    const int allowed = differentquizzes(cations, anions, selection, count, language);
     if (allowed < count)
       return refusedset(TSetError::toofew,
                         TStatus::failure(toofewmessage(selection, allowed, count)), allowed);
@@ -243,11 +244,12 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
   for (int pass = 0; pass < strictpasses; ++pass) {
     TClassSet set;
     const TDraw drawn =
-        drawset(heading, cations, anions, selection, count, draws, strictdraws, 0, set);
+        drawset(heading, cations, anions, selection, count, draws, strictdraws, 0, set, language);
     if (drawn != TDraw::stuck) return set;
   }
   TClassSet set;
-  drawset(heading, cations, anions, selection, count, draws, drawsperversion, drawsperversion, set);
+  drawset(heading, cations, anions, selection, count, draws, drawsperversion, drawsperversion, set,
+          language);
   return set;
 }
 

@@ -39,7 +39,8 @@ struct TClassSet {
 // allow `atmost`.
 // REQUIRES: the lists hold only Tion items.
 int differentquizzes(const TCollection& cations, const TCollection& anions,
-                     const TSelection& selection, int atmost);
+                     const TSelection& selection, int atmost,
+                     TNameLanguage language = englishlists);
 
 // Makes `count` versions (fewestversions .. mostversions) under `heading` and the selection, as
 // generatequiz makes one, drawing from `random` after seeding it once. No two versions hold
@@ -51,7 +52,7 @@ int differentquizzes(const TCollection& cations, const TCollection& anions,
 // REQUIRES: cations and anions hold only Tion items.
 TClassSet makeclassset(const std::vector<std::string>& heading, const TCollection& cations,
                        const TCollection& anions, const TSelection& selection, int count,
-                       TRandom& random);
+                       TRandom& random, TNameLanguage language = englishlists);
 
 // The files of a class set saved under `path`: its folder, its name cut so that the name
 // with "-a" keeps to 8 characters, then "-a.quz", "-b.quz" ... (any extension typed is

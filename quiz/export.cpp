@@ -105,7 +105,8 @@ std::string_view exportextension(TExportFormat format) {
   return "";
 }
 
-std::vector<std::string> namespellings(std::string_view name) {
+std::vector<std::string> namespellings(std::string_view name, TNameLanguage language) {
+  if (language != TNameLanguage::english) return {std::string(name)};
   const std::string folded = foldname(name);
   const std::string key = spellingkey(folded, true);
   std::vector<std::string> out{std::string(name)};
@@ -145,8 +146,8 @@ std::string htmlformula(std::string_view formula) {
 }
 
 TExportQuiz exportable(const TCollection& thequiz, const TCollection& cations,
-                       const TCollection& anions, std::string name) {
-  const TAnswerKey key = answerkey(thequiz, cations, anions);
+                       const TCollection& anions, std::string name, TNameLanguage language) {
+  const TAnswerKey key = answerkey(thequiz, cations, anions, language);
   TExportQuiz out;
   out.name = std::move(name);
   for (const TKeyLine& line : key.questions) {
@@ -157,7 +158,7 @@ TExportQuiz exportable(const TCollection& thequiz, const TCollection& cations,
     q.instruction = trimmed(instructiontext(line.asksformula ? formulatitle : nametitle));
     for (const std::string& answer : line.answers) {
       const std::vector<std::string> each =
-          line.asksformula ? std::vector<std::string>{answer} : namespellings(answer);
+          line.asksformula ? std::vector<std::string>{answer} : namespellings(answer, language);
       for (const std::string& a : each)
         if (std::find(q.accepted.begin(), q.accepted.end(), a) == q.accepted.end())
           q.accepted.push_back(a);

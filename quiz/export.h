@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/status.h"
@@ -38,10 +39,13 @@ struct TExportQuiz {
 // The questions of thequiz with their answers from the lists as they are now.
 // REQUIRES: thequiz holds only TQuiz items, cations and anions only Tion items.
 TExportQuiz exportable(const TCollection& thequiz, const TCollection& cations,
-                       const TCollection& anions, std::string name);
+                       const TCollection& anions, std::string name,
+                       TNameLanguage language = englishlists);
 
-// The spellings of a compound's name that the judge takes as that name, the name first.
-std::vector<std::string> namespellings(std::string_view name);
+// The spellings of a compound's name that the judge takes as that name, the name first;
+// the table of spellings is English, so another language's name has only itself.
+std::vector<std::string> namespellings(std::string_view name,
+                                       TNameLanguage language = englishlists);
 
 // A formula with its digits in <sub> (the subscript rule of the printed quiz), HTML-escaped.
 std::string htmlformula(std::string_view formula);

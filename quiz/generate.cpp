@@ -140,7 +140,7 @@ std::string instructiontext(std::string_view letters) {
 
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
                         const TCollection& anions, const TSelection& selection, TRandom& random,
-                        TCollection& thequiz, TCollection& thechoices) {
+                        TCollection& thequiz, TCollection& thechoices, TNameLanguage language) {
   TGenerated result;
   const bool highest = selection.origin == TSelectionOrigin::highest;
   // A list may have been shortened after the selection was made.
@@ -216,7 +216,7 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
     const auto& currentcation = *cations.at<Tion>(pair.cation);
     const auto& currentanion = *anions.at<Tion>(pair.anion);
     appendline(thequiz,
-               asksformula ? compoundname(currentcation, currentanion)
+               asksformula ? compoundname(currentcation, currentanion, language)
                            : makeformula(currentcation, currentanion),
                true);
     appendline(thequiz, blankline, false);

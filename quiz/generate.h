@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "chem/selection.h"
 #include "data/catalogue.h"
 #include "data/collection.h"
@@ -59,9 +60,11 @@ struct TGenerated {
 // allows fewer questions than it asks (questions), or when the lines would not fit in a
 // collection (toolong).
 // REQUIRES: cations and anions hold only Tion items.
+// Names are composed by the rule of the lists' language.
 TGenerated generatequiz(const std::vector<std::string>& heading, const TCollection& cations,
                         const TCollection& anions, const TSelection& selection, TRandom& random,
-                        TCollection& thequiz, TCollection& thechoices);
+                        TCollection& thequiz, TCollection& thechoices,
+                        TNameLanguage language = englishlists);
 
 // The pairs a quiz of the selection asks, in the order asked, drawn from `random` as
 // generatequiz draws them (without reseeding it).

@@ -50,10 +50,12 @@ std::string quizsavepath(const std::string& chosen) {
 }  // namespace
 
 TQuizDesk::TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions,
-                     TRandom& random, std::filesystem::path folder, TFileSystem& files)
+                     TRandom& random, std::filesystem::path folder, TFileSystem& files,
+                     const TNameLanguage& language)
     : owner(owner),
       Cations(cations),
       Anions(anions),
+      Language(language),
       Random(random),
       folder(std::move(folder)),
       files(files),
@@ -132,11 +134,11 @@ void TQuizDesk::exportquiz(TExportFormat format) {
   if (Exportset) {
     for (std::size_t i = 0; i < Setversions.size(); ++i)
       quizzes.push_back(
-          exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i))));
+          exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i)), Language));
   } else {
     const std::string name =
         Filename == untitled ? ansitext(ktr("quiz", "Quiz")) : splitpath(Filename).name;
-    quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name));
+    quizzes.push_back(exportable(*Keyquiz, *Cations, *Anions, name, Language));
   }
   const int count = static_cast<int>(quizzes.size());
   std::string path;
@@ -184,7 +186,7 @@ void TQuizDesk::keepforkey() {
 TGenerated TQuizDesk::generateinto(const std::vector<std::string>& heading,
                                    const TSelection& selection, TRandom& random, TCollection& quiz,
                                    TCollection& choices) const {
-  return generatequiz(heading, *Cations, *Anions, selection, random, quiz, choices);
+  return generatequiz(heading, *Cations, *Anions, selection, random, quiz, choices, Language);
 }
 
 void TQuizDesk::headingdone() {
@@ -361,7 +363,7 @@ void TQuizDesk::printkey() {
   Reply = static_cast<int16_t>(
       messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
-  print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions)),
+  print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions, Language)),
         ansitext(ktr("quiz", "The answer key could not be printed.")),
         ansitext(ktr("quiz", "Answer key")));
 }
@@ -387,7 +389,8 @@ void TQuizDesk::classsetdone() {
   Editingset = false;
   heading().putaway();
   TClassSet set =
-      makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions, Random);
+      makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions, Random,
+                   Language);
   owner.setfocus();
   if (!set) {
     warn(set.status.message());
@@ -405,7 +408,7 @@ void TQuizDesk::classsetdone() {
       versions.push_back(
           {fill(ansitext(ktr("quiz", "Class set, %1")), {version}), printquiz(*set.versions[i])});
       keys.push_back({fill(ansitext(ktr("quiz", "Answer keys, %1")), {version}),
-                      printanswerkey(answerkey(*set.versions[i], *Cations, *Anions))});
+                      printanswerkey(answerkey(*set.versions[i], *Cations, *Anions, Language))});
     }
     print(versions, ansitext(ktr("quiz", "The class set could not be printed.")),
           ansitext(ktr("quiz", "Class set")));

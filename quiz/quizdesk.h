@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
@@ -38,8 +39,10 @@ class TQuizDesk {
   // are the owner's, only read, through its own pointers. The heading file is KELVORA.HED
   // in `folder`, read when the heading editor is first opened; every file goes through
   // `files`. Quizzes are drawn from `random`, the program's generator.
+  // Names are composed and read by `language`, the lists' (followed as it changes).
   TQuizDesk(TWindow& owner, const PCollection& cations, const PCollection& anions, TRandom& random,
-            std::filesystem::path folder, TFileSystem& files);
+            std::filesystem::path folder, TFileSystem& files,
+            const TNameLanguage& language = englishlists);
   // The desk's windows go first, leaving the owner's children.
   ~TQuizDesk();
   TQuizDesk(const TQuizDesk&) = delete;
@@ -163,6 +166,7 @@ class TQuizDesk {
   TWindow& owner;
   const PCollection& Cations;
   const PCollection& Anions;
+  const TNameLanguage& Language;
   TRandom& Random;
   std::filesystem::path folder;
   TFileSystem& files;

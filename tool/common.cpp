@@ -7,6 +7,7 @@
 #include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ionfiles.h"
+#include "data/listlanguage.h"
 #include "data/number.h"
 #include "tool/common.h"
 
@@ -67,6 +68,10 @@ std::vector<std::string> splittabs(const std::string& line) {
     if (tab == std::string::npos) return fields;
     start = tab + 1;
   }
+}
+
+TNameLanguage listslanguage(const std::string& cationfile, TFileSystem& files) {
+  return namelanguage(readlistlanguage(std::filesystem::path(cationfile).parent_path(), files));
 }
 
 std::optional<std::string> readlist(const std::string& file, PCollection& list,

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/naming.h"
 #include "chem/selection.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
@@ -33,6 +34,9 @@ std::vector<std::string> splittabs(const std::string& line);
 // was wrong, in UTF-8 for the terminal (a damaged list makes no quiz and judges nothing).
 std::optional<std::string> readlist(const std::string& file, PCollection& list, TFileSystem& files);
 
+// The language of the lists, as the program reads it: the kelvora.lng beside the cation
+// list `cationfile`, English without one.
+TNameLanguage listslanguage(const std::string& cationfile, TFileSystem& files);
 // A limit as the limit prompt takes it: the program's number reading, then 1 to the list's
 // length.
 std::optional<int> limitfield(const std::string& text, int listlength);

@@ -55,13 +55,14 @@ int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
   PCollection cations, anions;
   if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
   if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
+  const TNameLanguage language = listslanguage(o.cationfile, files);
   std::optional<TJudge> within;
   if (o.limits || o.select) {
     TSelection selection;
     if (auto problem = readselection(o, *cations, *anions, selection)) return fail(*problem);
-    within.emplace(*cations, *anions, selection);
+    within.emplace(*cations, *anions, selection, language);
   } else {
-    within.emplace(*cations, *anions);
+    within.emplace(*cations, *anions, language);
   }
   const TJudge& judge = *within;
   std::string out, text;

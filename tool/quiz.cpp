@@ -53,13 +53,15 @@ struct TQuizInputs {
   PCollection cations, anions;
   std::vector<std::string> heading;
   TSelection selection;
+  TNameLanguage language = englishlists;
 };
 
 // The most missed compounds of the class's log, the first --questions of them (all of them
 // without it).
 std::optional<std::string> readmisses(const TOptions& o, TQuizInputs& in, TFileSystem& files) {
   std::vector<TClassMiss> misses;
-  if (TStatus read = readclassmisses(o.missesfile, *in.cations, *in.anions, misses, files); !read)
+  if (TStatus read = readclassmisses(o.missesfile, *in.cations, *in.anions, misses, files, in.language);
+      !read)
     return sentence(cp1252toutf8(read.message())) + ". Nothing written.";
   std::vector<TPair> pairs;
   for (const TClassMiss& miss : misses) pairs.push_back(miss.pair);
@@ -76,6 +78,7 @@ std::optional<std::string> readinputs(const TOptions& o, TQuizInputs& in, TFileS
   if (auto problem = readlist(o.cationfile, in.cations, files)) return problem;
   if (auto problem = readlist(o.anionfile, in.anions, files)) return problem;
   if (auto problem = readheading(o.headingfile, in.heading, files)) return problem;
+  in.language = listslanguage(o.cationfile, files);
   if (!o.missesfile.empty()) return readmisses(o, in, files);
   return readselection(o, *in.cations, *in.anions, in.selection, true);
 }
@@ -113,7 +116,7 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
   TCollection thequiz(10, 5), thechoices(10, 5);
   TToolRandom random(o.seed);
   TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.selection, random.get(),
-                                   thequiz, thechoices);
+                                   thequiz, thechoices, in.language);
   if (!result) return fail(result.status.message() + " Nothing written.");
   if (TStatus saved = savequizfile(o.out, thequiz, files); !saved)
     return fail(cp1252toutf8(saved.message()));
@@ -153,7 +156,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
 
   TToolRandom random(o.seed);
   const TClassSet made =
-      makeclassset(in.heading, *in.cations, *in.anions, in.selection, *versions, random.get());
+      makeclassset(in.heading, *in.cations, *in.anions, in.selection, *versions, random.get(),
+                   in.language);
   if (made.error == TSetError::refused) return fail(made.status.message() + " Nothing written.");
   if (!made) return fail(made.status.message());
   if (TStatus saved = saveclassset(made, names, files); !saved)
@@ -197,7 +201,8 @@ int key(const std::vector<std::string>& args, TFileSystem& files) {
   if (auto problem = readlist(o.cationfile, cations, files)) return fail(*problem);
   if (auto problem = readlist(o.anionfile, anions, files)) return fail(*problem);
   return withquiz(o.out, files, [&](const TCollection& thequiz) {
-    writeout(cp1252toutf8(answerkeytext(answerkey(thequiz, *cations, *anions))));
+    writeout(cp1252toutf8(
+        answerkeytext(answerkey(thequiz, *cations, *anions, listslanguage(o.cationfile, files)))));
   });
 }
 
@@ -243,6 +248,7 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
   if (auto problem = readlist(anionfile, anions, files)) return fail(*problem);
 
   // Each quiz read whole, filed under its file's name.
+  const TNameLanguage language = listslanguage(cationfile, files);
   std::vector<TExportQuiz> read;
   for (const std::string& file : quizzes) {
     PCollection thequiz;
@@ -251,7 +257,8 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
     if (load.state != TFileState::clean)
       return fail(cp1252toutf8(load.status.message()) + "; nothing written");
     std::string stem = std::filesystem::path(file).stem().string();
-    read.push_back(exportable(*thequiz, *cations, *anions, utf8tocp1252(stem).value_or(stem)));
+    read.push_back(
+        exportable(*thequiz, *cations, *anions, utf8tocp1252(stem).value_or(stem), language));
   }
   std::vector<std::pair<std::vector<std::string>, std::vector<TExportQuiz>>> writes;
   if (!out.empty()) {

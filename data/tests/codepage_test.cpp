@@ -66,4 +66,10 @@ TEST(Codepage, Utf8IsToldFromOtherBytes) {
   for (const auto& [bytes, utf8] : cases) EXPECT_EQ(isutf8(bytes), utf8) << bytes;
 }
 
+TEST(CodePage, ATranslationReachesTheProgramInWindows1252) {
+  EXPECT_EQ(ansitext("Vérifiez l’orthographe"), "V\xE9rifiez l\x92orthographe");
+  // A character Windows-1252 lacks is shown as a question mark, the rest kept.
+  EXPECT_EQ(ansitext("a\xE2\x86\x92" "b"), "a?b");
+}
+
 }  // namespace
