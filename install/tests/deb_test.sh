@@ -20,6 +20,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation2 fonts-b612; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends does not name $lib: $depends"
 done
+grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "Recommends does not name qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
   fail "Recommends does not name qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
 maintainer=$(sed -n 's/^KELVORA_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
@@ -36,7 +38,9 @@ for f in ./usr/bin/kelvora ./usr/bin/kelvora-start ./usr/bin/kelvora-tool ./usr/
          ./usr/share/icons/hicolor/256x256/apps/org.kelvora.Kelvora.png \
          ./usr/share/icons/hicolor/scalable/apps/org.kelvora.Kelvora.svg \
          ./usr/share/kelvora/kelvora.cat ./usr/share/kelvora/kelvora.HLP \
-         ./usr/share/kelvora/{en_GB,es,fr,de}/kelvora.{cat,ani}; do
+         ./usr/share/kelvora/{en_GB,es,fr,de}/kelvora.{cat,ani} \
+         ./usr/share/kelvora/{es,fr,de}/{kelvora,WINHELP}.HLP \
+         ./usr/share/kelvora/translations/kelvora_{es,fr,de}.qm; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
 # Nothing of a generic name on everyone's PATH.
