@@ -171,13 +171,19 @@ class TQtDialogPeer : public TDialogPeer {
         }
         case TControlKind::button: {
           auto* button = new QPushButton(Widget);
-          if (c.id == id_ok) {
-            button->setText(toqt(ansitext(ktr("platform", "OK"))));
-            button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogOkButton));
-            button->setDefault(true);
-          } else if (c.id == id_cancel) {
-            button->setText(toqt(ansitext(ktr("platform", "Cancel"))));
-            button->setIcon(Widget->style()->standardIcon(QStyle::SP_DialogCancelButton));
+          if (c.id == id_ok || c.id == id_cancel) {
+            const bool ok = c.id == id_ok;
+            const QString text = toqt(ansitext(ok ? ktr("platform", "OK") : ktr("platform", "Cancel")));
+            button->setText(text);
+            // The icon only where the word leaves room for it: a longer word of another
+            // language is shown whole in the template's fixed size rather than cut.
+            const int room = du.rect(c.x, c.y, c.cx, c.cy).width() - 2;
+            const int needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() +
+                               button->iconSize().width() + 4;
+            if (needed <= room)
+              button->setIcon(Widget->style()->standardIcon(ok ? QStyle::SP_DialogOkButton
+                                                              : QStyle::SP_DialogCancelButton));
+            if (ok) button->setDefault(true);
           } else {
             button->setText(toqt(c.text));
           }
