@@ -381,345 +381,330 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>platform</name>
     <message>
         <source>The translation %1.qm is not in %2: the texts stay in English.</source>
-        <translation type="unfinished" />
+        <translation>La traducción %1.qm no está en %2: los textos quedan en inglés.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished" />
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished" />
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir la impresora LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not open the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>No se pudo abrir la impresora LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo abrir la impresora LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir la impresora LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir en la impresora LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not write to the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>No se pudo escribir en la impresora LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo escribir en la impresora LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir en la impresora LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished" />
+        <translation>No se pudo terminar la impresión en LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not finish the printout on LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>No se pudo terminar la impresión en LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo terminar la impresión en LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo terminar la impresión en LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>The printer LPT1 (%1) is closed</source>
-        <translation type="unfinished" />
+        <translation>La impresora LPT1 (%1) está cerrada</translation>
     </message>
     <message>
         <source>There is no printer device %1</source>
-        <translation type="unfinished" />
+        <translation>No existe el dispositivo de impresora %1</translation>
     </message>
     <message>
         <source>The printout was cancelled in its preview</source>
-        <translation type="unfinished" />
+        <translation>La impresión se canceló en su vista previa</translation>
     </message>
     <message>
         <source>Make sure your printer is ready.</source>
-        <translation type="unfinished" />
+        <translation>Comprueba que la impresora está lista.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished" />
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished" />
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished" />
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished" />
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Vista previa - %1</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished" />
+        <translation>Re&amp;ducir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>There is no printer on this computer: each printout is kept as a PDF in the folder Printouts.</source>
-        <translation type="unfinished" />
+        <translation>Este ordenador no tiene impresora: cada impresión se guarda como PDF en la carpeta Printouts.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished" />
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>Sending %1 to the printer %2</source>
-        <translation type="unfinished" />
+        <translation>Enviando %1 a la impresora %2</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation type="unfinished" />
+        <translation>Esperando a la impresora…</translation>
     </message>
     <message>
         <source>Printing %1: page %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>Imprimiendo %1: página %2 de %3</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Imprimiendo</translation>
     </message>
 </context>
 <context>
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished" />
+        <translation>¡¡Correcto!!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished" />
+        <translation>¡¡Incorrecto!!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished" />
+        <translation>Tu respuesta: </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished" />
+        <translation>Respuesta correcta: </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished" />
+        <translation>¡¡Incorrecto!! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Tu respuesta: %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Respuesta correcta: %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Escribe el nombre del siguiente compuesto:</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Escribe la fórmula del siguiente compuesto:</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished" />
+        <translation>Repaso: quedan %1 de %2</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished" />
+        <translation>Respuestas correctas: %1  de: %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished" />
+        <translation>Pulsa Intro al terminar.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished" />
+        <translation>Resultados de la práctica de símbolos y cargas de: </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished" />
+        <translation>Correctas: %1 de %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished" />
+        <translation>¡¡Comprueba que la impresora está lista!!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Información</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished" />
+        <translation>Informe de práctica</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished" />
+        <translation>Resultados de la práctica</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir el informe de práctica.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudieron imprimir los resultados de la práctica.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished" />
+        <translation>Esta puntuación no está en el registro de resultados; las líneas que ya había se conservan.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres imprimir los resultados de la práctica?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Repaso: se te volverá a preguntar %n compuesto que fallaste, hasta que lo respondas bien.</numerusform><numerusform>Repaso: se te volverán a preguntar %n compuestos que fallaste, cada uno hasta que lo respondas bien.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Repaso: se te volverá a preguntar %n compuesto que fallaste, hasta que lo respondas bien.</numerusform><numerusform>Repaso: se te volverán a preguntar %n compuestos que fallaste, cada uno hasta que lo respondas bien.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished" />
+        <translation>No hay nada que repasar: no has fallado ningún compuesto desde la última puesta a cero de la puntuación.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished" />
+        <translation>Repaso terminado: has respondido bien cada compuesto que fallaste. La práctica continúa con preguntas nuevas.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>La práctica termina aquí: las listas de cationes y de aniones están vacías ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>La práctica termina aquí: la lista de cationes está vacía ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>La práctica termina aquí: la lista de aniones está vacía ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished" />
+        <translation>Práctica de símbolos y cargas</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished" />
+        <translation>Fecha: %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished" />
+        <translation>Correctas: %1   Intentadas: %2   Porcentaje: %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished" />
+        <translation>Falladas: ninguna</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished" />
+        <translation>Falladas: %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished" />
+        <translation>Tu respuesta:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished" />
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished" />
+        <translation>Respuesta correcta:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished" />
+        <translation>Pista:</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished" />
+        <translation>Informe de la práctica de símbolos y cargas de: </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished" />
+        <translation>no se puede añadir al registro de resultados</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished" />
+        <translation>no se puede añadir al registro de resultados %1: %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished" />
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished" />
+        <translation>no se puede añadir al registro de resultados %1: otro programa lo tiene bloqueado</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished" />
+        <translation>ninguno de los compuestos fallados en %1 se puede formar ya con las listas</translation>
     </message>
 </context>
 <context>
