@@ -711,292 +711,262 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>quiz</name>
     <message numerus="yes">
         <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform><numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform><numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished" />
+        <translation>Clave de respuestas</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Estos números de catión y de anión más altos solo permiten %n versión distinta, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform><numerusform>Estos números de catión y de anión más altos solo permiten %n versiones distintas, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Estos números de catión y de anión más altos solo permiten %n versión distinta, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform><numerusform>Estos números de catión y de anión más altos solo permiten %n versiones distintas, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Esta selección solo permite %n versión distinta, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform><numerusform>Esta selección solo permite %n versiones distintas, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Esta selección solo permite %n versión distinta, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform><numerusform>Esta selección solo permite %n versiones distintas, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished" />
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished" />
+        <translation>Un juego para la clase tiene de %1 a %2 versiones.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished" />
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished" />
+        <translation>El juego para la clase se guarda como %1: los nombres se cortan a 6 caracteres.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>El juego para la clase se guarda como %1.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished" />
+        <translation>%1 ya existe. ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished" />
+        <translation>%1 ya existen. ¿Sobrescribirlos?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished" />
+        <translation>Cuestionario</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished" />
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished" />
+        <translation>La exportación no indica ningún archivo</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>No hay cationes con los que hacer un cuestionario.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>No hay aniones con los que hacer un cuestionario.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished" />
+        <translation>Los números de catión y de anión más altos deben ser al menos 1.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished" />
+        <translation>Ninguno de estos compuestos está ya en las listas.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Esta selección permite como máximo %n pregunta, no %1.</numerusform><numerusform>Esta selección permite como máximo %n preguntas, no %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Esta selección permite como máximo %n pregunta, no %1.</numerusform><numerusform>Esta selección permite como máximo %n preguntas, no %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished" />
+        <translation>Este cuestionario tendría %1 líneas, pero un cuestionario admite como máximo %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Con este encabezado puede hacer como máximo %n pregunta: baja los números de catión y de anión más altos.</numerusform><numerusform>Con este encabezado puede hacer como máximo %n preguntas: baja los números de catión y de anión más altos.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Con este encabezado puede hacer como máximo %n pregunta: elige menos preguntas.</numerusform><numerusform>Con este encabezado puede hacer como máximo %n preguntas: elige menos preguntas.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished" />
+        <translation>El encabezado por sí solo es demasiado largo: acórtalo.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Escribe las fórmulas de los siguientes compuestos: </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Escribe los nombres de los siguientes compuestos: </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished" />
+        <translation>Encabezado del cuestionario - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el encabezado.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el encabezado; el cuestionario se hace con él de todos modos.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished" />
+        <translation>Encabezado del cuestionario</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres guardar el cuestionario?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Información</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún cuestionario que exportar. Haz uno antes con Nuevo o Juego para la clase, o abre uno con Abrir.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished" />
+        <translation>El cuestionario se exportó como %1.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished" />
+        <translation>El cuestionario no se exportó entero.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished" />
+        <translation>El cuestionario no se exportó.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir el cuestionario.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir el archivo de cuestionario; el cuestionario se queda como estaba.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished" />
+        <translation>Solo se pudo leer una parte del archivo de cuestionario; la ventana del cuestionario muestra esa parte.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished" />
+        <translation>¡¡No puedes usar espacios en un nombre de archivo!!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished" />
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished" />
+        <translation>El cuestionario no se guardó.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>No hay ningún cuestionario del que hacer una clave de respuestas. Haz uno antes con Nuevo o abre uno con Abrir.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir la clave de respuestas.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished" />
+        <translation>¡¡Debes escribir un número de versiones de 2 a 26!!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished" />
+        <translation>Juego para la clase, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished" />
+        <translation>Claves de respuestas, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir el juego para la clase.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished" />
+        <translation>Juego para la clase</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>No se pudieron imprimir las claves de respuestas.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished" />
+        <translation>Claves de respuestas</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished" />
+        <translation>¿Quieres guardar el juego para la clase?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished" />
+        <translation>El juego para la clase no se guardó entero.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished" />
+        <translation>no existe ese archivo</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished" />
+        <translation>es una carpeta, no un archivo de cuestionario</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished" />
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished" />
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo eliminar el archivo de cuestionario %1: %2.</translation>
     </message>
 </context>
 <context>
