@@ -973,347 +973,347 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>resources</name>
     <message>
         <source>Names and Formulas Practice</source>
-        <translation type="unfinished" />
+        <translation>Práctica de nombres y fórmulas</translation>
     </message>
     <message>
         <source>&amp;Quiz</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cuestionario</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished" />
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Answer &amp;Key</source>
-        <translation type="unfinished" />
+        <translation>&amp;Clave de respuestas</translation>
     </message>
     <message>
         <source>Class &amp;Set</source>
-        <translation type="unfinished" />
+        <translation>&amp;Juego para la clase</translation>
     </message>
     <message>
         <source>&amp;Print List</source>
-        <translation type="unfinished" />
+        <translation>&amp;Imprimir lista</translation>
     </message>
     <message>
         <source>&amp;Exit...Alt-X</source>
-        <translation type="unfinished" />
+        <translation>&amp;Salir...Alt-X</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished" />
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>Pre&amp;view Printouts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vista previa de impresiones</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation type="unfinished" />
+        <translation>&amp;Lista</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished" />
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ordenar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished" />
+        <translation>&amp;Práctica</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished" />
+        <translation>&amp;Selección</translation>
     </message>
     <message>
         <source>Choose &amp;Ions...</source>
-        <translation type="unfinished" />
+        <translation>Elegir &amp;iones...</translation>
     </message>
     <message>
         <source>&amp;Quiz from Selection</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cuestionario de la selección</translation>
     </message>
     <message>
         <source>Class &amp;Set from Selection</source>
-        <translation type="unfinished" />
+        <translation>&amp;Juego para la clase de la selección</translation>
     </message>
     <message>
         <source>&amp;Practice Selection</source>
-        <translation type="unfinished" />
+        <translation>&amp;Practicar la selección</translation>
     </message>
     <message>
         <source>Quiz of Class &amp;Misses...</source>
-        <translation type="unfinished" />
+        <translation>Cuestionario de &amp;errores de la clase...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Help &amp;Index...F1</source>
-        <translation type="unfinished" />
+        <translation>Í&amp;ndice de ayuda...F1</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Uso de la ayuda</translation>
     </message>
     <message>
         <source>Print &amp;Results</source>
-        <translation type="unfinished" />
+        <translation>Imprimir &amp;resultados</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Terminar</translation>
     </message>
     <message>
         <source>Review &amp;Missed</source>
-        <translation type="unfinished" />
+        <translation>Repasar &amp;errores</translation>
     </message>
     <message>
         <source>Print Re&amp;port</source>
-        <translation type="unfinished" />
+        <translation>Imprimir &amp;informe</translation>
     </message>
     <message>
         <source>&amp;Done Editing Heading</source>
-        <translation type="unfinished" />
+        <translation>&amp;Encabezado terminado</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished" />
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Don't Print</source>
-        <translation type="unfinished" />
+        <translation>&amp;No imprimir</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Monatomic</source>
-        <translation type="unfinished" />
+        <translation>Monoatómicos</translation>
     </message>
     <message>
         <source>Polyatomic</source>
-        <translation type="unfinished" />
+        <translation>Poliatómicos</translation>
     </message>
     <message>
         <source>More than one charge</source>
-        <translation type="unfinished" />
+        <translation>Más de una carga</translation>
     </message>
     <message>
         <source>Choose Ions</source>
-        <translation type="unfinished" />
+        <translation>Elegir iones</translation>
     </message>
     <message>
         <source>&amp;Cations:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cationes:</translation>
     </message>
     <message>
         <source>Charge 1+</source>
-        <translation type="unfinished" />
+        <translation>Carga 1+</translation>
     </message>
     <message>
         <source>Charge 2+</source>
-        <translation type="unfinished" />
+        <translation>Carga 2+</translation>
     </message>
     <message>
         <source>Charge 3+</source>
-        <translation type="unfinished" />
+        <translation>Carga 3+</translation>
     </message>
     <message>
         <source>&amp;Anions:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aniones:</translation>
     </message>
     <message>
         <source>Charge 1-</source>
-        <translation type="unfinished" />
+        <translation>Carga 1-</translation>
     </message>
     <message>
         <source>Charge 2-</source>
-        <translation type="unfinished" />
+        <translation>Carga 2-</translation>
     </message>
     <message>
         <source>Charge 3-</source>
-        <translation type="unfinished" />
+        <translation>Carga 3-</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Preguntas:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished" />
+        <translation>Símbolo:</translation>
     </message>
     <message>
         <source>Charge:</source>
-        <translation type="unfinished" />
+        <translation>Carga:</translation>
     </message>
     <message>
         <source>Highest Cation and Anion</source>
-        <translation type="unfinished" />
+        <translation>Catión y anión más altos</translation>
     </message>
     <message>
         <source>Highest Cation #:</source>
-        <translation type="unfinished" />
+        <translation>N.º catión más alto:</translation>
     </message>
     <message>
         <source>Highest Anion #:</source>
-        <translation type="unfinished" />
+        <translation>N.º anión más alto:</translation>
     </message>
     <message>
         <source>Name for Printing Results</source>
-        <translation type="unfinished" />
+        <translation>Nombre para imprimir resultados</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished" />
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Add Cation or Anion?</source>
-        <translation type="unfinished" />
+        <translation>¿Añadir catión o anión?</translation>
     </message>
     <message>
         <source>&amp;Cation</source>
-        <translation type="unfinished" />
+        <translation>&amp;Catión</translation>
     </message>
     <message>
         <source>&amp;Anion</source>
-        <translation type="unfinished" />
+        <translation>&amp;Anión</translation>
     </message>
     <message>
         <source>Choose One:</source>
-        <translation type="unfinished" />
+        <translation>Elige uno:</translation>
     </message>
     <message>
         <source>Delete or change ion.</source>
-        <translation type="unfinished" />
+        <translation>Eliminar o cambiar un ion.</translation>
     </message>
     <message>
         <source>Enter the number you want to change</source>
-        <translation type="unfinished" />
+        <translation>Escribe el número que quieres cambiar</translation>
     </message>
     <message>
         <source>or delete.</source>
-        <translation type="unfinished" />
+        <translation>o eliminar.</translation>
     </message>
     <message>
         <source>Add Cation</source>
-        <translation type="unfinished" />
+        <translation>Añadir catión</translation>
     </message>
     <message>
         <source>Add Anion</source>
-        <translation type="unfinished" />
+        <translation>Añadir anión</translation>
     </message>
     <message>
         <source>Change Cation</source>
-        <translation type="unfinished" />
+        <translation>Cambiar catión</translation>
     </message>
     <message>
         <source>Change Anion</source>
-        <translation type="unfinished" />
+        <translation>Cambiar anión</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>File&amp;name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished" />
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Archivos:</translation>
     </message>
     <message>
         <source>&amp;Directories:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Carpetas:</translation>
     </message>
     <message>
         <source>File Save As</source>
-        <translation type="unfinished" />
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Class Set</source>
-        <translation type="unfinished" />
+        <translation>Juego para la clase</translation>
     </message>
     <message>
         <source>How many versions of the quiz?</source>
-        <translation type="unfinished" />
+        <translation>¿Cuántas versiones del cuestionario?</translation>
     </message>
     <message>
         <source>(2 to 26)</source>
-        <translation type="unfinished" />
+        <translation>(de 2 a 26)</translation>
     </message>
     <message>
         <source>Export Quiz</source>
-        <translation type="unfinished" />
+        <translation>Exportar cuestionario</translation>
     </message>
     <message>
         <source>Export the quiz for:</source>
-        <translation type="unfinished" />
+        <translation>Exportar el cuestionario para:</translation>
     </message>
     <message>
         <source>&amp;Moodle XML</source>
-        <translation type="unfinished" />
+        <translation>&amp;Moodle XML</translation>
     </message>
     <message>
         <source>&amp;GIFT</source>
-        <translation type="unfinished" />
+        <translation>&amp;GIFT</translation>
     </message>
     <message>
         <source>&amp;QTI 2.1 package</source>
-        <translation type="unfinished" />
+        <translation>Paquete &amp;QTI 2.1</translation>
     </message>
     <message>
         <source>&amp;CSV</source>
-        <translation type="unfinished" />
+        <translation>&amp;CSV</translation>
     </message>
     <message>
         <source>Quiz of Class Misses</source>
-        <translation type="unfinished" />
+        <translation>Cuestionario de errores de la clase</translation>
     </message>
     <message>
         <source>How many questions?</source>
-        <translation type="unfinished" />
+        <translation>¿Cuántas preguntas?</translation>
     </message>
 </context>
 <context>
@@ -1334,23 +1334,37 @@ predeterminadas, como hace la orden de inicio del menú.
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished" />
+        <translation>uso:   kelvora-tool ions dump FILE
+       kelvora-tool ions build [--any-symbol] TSV FILE
+       kelvora-tool formula  &lt; líneas CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE
+       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE [--seed N] OUT
+       kelvora-tool quiz make --cations FILE --anions FILE --select CATIONS ANIONS [--questions N] --heading FILE [--seed N] OUT
+       kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS [--questions N] --heading FILE [--seed N] OUT
+       kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS ANIONS [--questions N] --heading FILE --versions N [--seed N] [--force] NAME
+       kelvora-tool quiz key --cations FILE --anions FILE FILE
+       kelvora-tool quiz dump FILE
+       kelvora-tool quiz print FILE
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; líneas formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER
+       CATIONS, ANIONS: números e intervalos desde 1 (1-5,9,12) o un tipo: mono, poly, multi, charge=1, charge=2, charge=3
+       kelvora-tool results [FILE]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished" />
+        <translation>no se puede leer %1: no existe ese archivo</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished" />
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished" />
+        <translation>No se escribió nada.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished" />
+        <translation>; no se escribió nada</translation>
     </message>
 </context>
 </TS>
