@@ -453,15 +453,15 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Acept.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Abortar</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1169,7 +1169,7 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nombre:</translation>
+        <translation>Nomb.:</translation>
     </message>
     <message>
         <source>Symbol:</source>
