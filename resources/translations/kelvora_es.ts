@@ -1,15 +1,14 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>app</name>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas tienen cambios que no se pudieron guardar (%1). ¿Salir y perderlos?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -17,7 +16,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -27,1333 +26,1294 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu&apos;s start command does.
+time, as the menu's start command does.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: kelvora [--no-title] [--lang CODE] [opciones de Qt]
+Nombres y fórmulas de compuestos iónicos: listas de iones, cuestionarios impresos y práctica.
+
+  --no-title   empieza sin la imagen del título
+  --lang CODE  muestra el programa en el idioma CODE (es, fr, de o en); sin esta opción,
+               en el idioma del escritorio (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --help       muestra esta ayuda y termina
+  --version    muestra la versión y termina
+
+También se admite cualquier opción de un programa Qt, como -style Fusion, -platform NAME,
+-reverse, -stylesheet FILE, -qwindowgeometry WIDTHxHEIGHT+X+Y y -display NAME.
+
+Las listas de iones son kelvora.cat y kelvora.ani, en la carpeta en la que se inicia kelvora.
+Iniciado en una carpeta sin ninguna de las dos, un kelvora instalado trabaja en la carpeta del
+programa, $KELVORA_DRIVE_C/KELVORA (si no, ~/KELVORA), y la primera vez pone allí las listas
+predeterminadas, como hace la orden de inicio del menú.
+</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: --lang admite es, fr, de o en, no %1</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: --lang admite es, fr, de o en</translation>
     </message>
     <message>
         <source>kelvora: unexpected argument %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: argumento inesperado %1 (kelvora --help muestra las opciones)</translation>
     </message>
     <message>
         <source>kelvora: unknown option %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: opción desconocida %1 (kelvora --help muestra las opciones)</translation>
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: no se pudo pasar a %1: %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la lista de iones.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de 1 a %1)</translation>
     </message>
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este ion ya no está en las listas y se quitó de la selección:
+</translation>
     </message>
     <message>
         <source>These ions are no longer in the lists and were dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estos iones ya no están en las listas y se quitaron de la selección:
+</translation>
     </message>
     <message>
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la selección; el diálogo empieza sin nada elegido, y %1 se queda como está hasta que elijas Aceptar.
+
+%2.</translation>
     </message>
     <message>
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección no se guardó para la próxima vez; se usa ahora.
+
+%1.</translation>
     </message>
     <message>
         <source>No quiz was made.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hizo ningún cuestionario.
+
+%1.</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1 a %1</translation>
     </message>
 </context>
 <context>
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hizo el Deshacer, porque las listas ya no son las que desharía.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que haría el Deshacer ya está así en las listas leídas.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Deshacer se volvió a hacer sobre lo leído.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió el archivo de la lista de cationes %1 después de que este programa lo leyera.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió el archivo de la lista de aniones %1 después de que este programa lo leyera.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió los archivos de las listas de iones %1 y %2 después de que este programa los leyera.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las listas de iones.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio se queda en las listas de la pantalla, y el siguiente cambio en una lista, o salir del programa, intenta guardarlo de nuevo.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de la lista de cationes %1. El programa empieza con una lista de cationes vacía; el archivo se crea la próxima vez que se cambie una lista.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de la lista de aniones %1. El programa empieza con una lista de aniones vacía; el archivo se crea la próxima vez que se cambie una lista.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa empieza con una lista de cationes vacía, que no se puede guardar hasta que esa carpeta se renombre o se mueva.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa empieza con una lista de aniones vacía, que no se puede guardar hasta que esa carpeta se renombre o se mueva.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa empieza con una lista de cationes vacía, que no se puede guardar hasta que ese archivo se renombre o se mueva.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa empieza con una lista de aniones vacía, que no se puede guardar hasta que ese archivo se renombre o se mueva.</translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El programa empieza con el %n catión que pudo leer.</numerusform><numerusform>El programa empieza con los %n cationes que pudo leer.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El programa empieza con el %n catión que pudo leer.</numerusform><numerusform>El programa empieza con los %n cationes que pudo leer.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El programa empieza con el %n anión que pudo leer.</numerusform><numerusform>El programa empieza con los %n aniones que pudo leer.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El programa empieza con el %n anión que pudo leer.</numerusform><numerusform>El programa empieza con los %n aniones que pudo leer.</numerusform></translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tal como estaba se guarda como %1 antes de volver a guardar la lista.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Debes escribir algo en las casillas del nombre y del símbolo!!</translation>
     </message>
     <message>
         <source>A name or symbol may have at most 20 characters!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Un nombre o un símbolo puede tener como máximo 20 caracteres!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
+        <translation>El nombre no puede contener %1. Un nombre solo contiene letras, cifras, espacios, paréntesis, guiones (-) y apóstrofos (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>El símbolo no puede contener %1. Un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes.</translation>
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Debes escribir un estado de oxidación razonable en la casilla de la carga!!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡No uses números negativos!!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>La lista de cationes está llena: tiene %n ion, el máximo que admite una lista. Elimina un ion antes de añadir otro.</numerusform><numerusform>La lista de cationes está llena: tiene %n iones, el máximo que admite una lista. Elimina un ion antes de añadir otro.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>La lista de aniones está llena: tiene %n ion, el máximo que admite una lista. Elimina un ion antes de añadir otro.</numerusform><numerusform>La lista de aniones está llena: tiene %n iones, el máximo que admite una lista. Elimina un ion antes de añadir otro.</numerusform></translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Debes escribir un número que exista!! Usa el valor a la izquierda del ion que quieres cambiar</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
+        <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Añadirlo de todos modos?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
+        <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Cambiarlo de todos modos?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fórmula química: %2. ¿Añadirlo de todos modos?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fórmula química: %2. ¿Cambiarlo de todos modos?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) ya es el número %3. ¿Añadirlo de nuevo?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>las listas de iones no se guardaron</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio del número %1 de la lista de cationes, %2 (%3), se volvió a hacer sobre lo leído.</translation>
     </message>
     <message>
         <source>Your change of number %1 of the anion list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio del número %1 de la lista de aniones, %2 (%3), se volvió a hacer sobre lo leído.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), ya está en lo leído, como número %3 de la lista de cationes, así que no se añadió otra vez.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), ya está en lo leído, como número %3 de la lista de aniones, así que no se añadió otra vez.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), no se añadió: la lista de cationes está llena.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), no se añadió: la lista de aniones está llena.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), se añadió a lo leído, como número %3 de la lista de cationes.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the anion list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ion nuevo, %1 (%2), se añadió a lo leído, como número %3 de la lista de aniones.</translation>
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cationes leída ya no tiene %1 (%2) con carga %3, así que no había nada que eliminar.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de aniones leída ya no tiene %1 (%2) con carga %3, así que no había nada que eliminar.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cationes leída no tiene %1 (%2) con carga %3 más veces de las que dejó tu Eliminar, así que no se eliminó otra vez.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de aniones leída no tiene %1 (%2) con carga %3 más veces de las que dejó tu Eliminar, así que no se eliminó otra vez.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio ya está hecho en lo leído: el número %1 de la lista de cationes es %2 (%3).</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the anion list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio ya está hecho en lo leído: el número %1 de la lista de aniones es %2 (%3).</translation>
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio no se hizo, porque la lista de cationes leída ya no tiene %1 (%2) con carga %3: mira las listas y vuelve a hacerlo si aún lo quieres.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cambio no se hizo, porque la lista de aniones leída ya no tiene %1 (%2) con carga %3: mira las listas y vuelve a hacerlo si aún lo quieres.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas leídas se volvieron a ordenar.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas se volvieron a leer de los archivos.</translation>
     </message>
     <message>
         <source>The cation list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cationes se volvió a leer de su archivo.</translation>
     </message>
     <message>
         <source>The anion list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de aniones se volvió a leer de su archivo.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cationes:</translation>
     </message>
     <message>
         <source>Cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cationes</translation>
     </message>
     <message>
         <source>Anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aniones</translation>
     </message>
     <message>
         <source>Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aniones:</translation>
     </message>
     <message>
         <source>Name:                 Symbol:               Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:               Símbolo:              Carga</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>The translation %1.qm is not in %2: the texts stay in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traducción %1.qm no está en %2: los textos quedan en inglés.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la impresora LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not open the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>No se pudo abrir la impresora LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo abrir la impresora LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la impresora LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en la impresora LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not write to the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>No se pudo escribir en la impresora LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo escribir en la impresora LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en la impresora LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la impresión en LPT1 (%1): nada lee de ella</translation>
     </message>
     <message numerus="yes">
         <source>Could not finish the printout on LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>No se pudo terminar la impresión en LPT1 (%1): no aceptó nada durante %n segundo</numerusform><numerusform>No se pudo terminar la impresión en LPT1 (%1): no aceptó nada durante %n segundos</numerusform></translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la impresión en LPT1 (%1): %2</translation>
     </message>
     <message>
         <source>The printer LPT1 (%1) is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora LPT1 (%1) está cerrada</translation>
     </message>
     <message>
         <source>There is no printer device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el dispositivo de impresora %1</translation>
     </message>
     <message>
         <source>The printout was cancelled in its preview</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión se canceló en su vista previa</translation>
     </message>
     <message>
         <source>Make sure your printer is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que la impresora está lista.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Acept.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abortar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa - %1</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;ducir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>There is no printer on this computer: each printout is kept as a PDF in the folder Printouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene impresora: cada impresión se guarda como PDF en la carpeta Printouts.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>Sending %1 to the printer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando %1 a la impresora %2</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a la impresora…</translation>
     </message>
     <message>
         <source>Printing %1: page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo %1: página %2 de %3</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
 </context>
 <context>
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Correcto!!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Incorrecto!!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta: </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta: </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Incorrecto!! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta: %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta: %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre del siguiente compuesto:</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la fórmula del siguiente compuesto:</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso: quedan %1 de %2</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas: %1  de: %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Intro al terminar.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la práctica de símbolos y cargas de: </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas: %1 de %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Comprueba que la impresora está lista!!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de práctica</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la práctica</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe de práctica.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los resultados de la práctica.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta puntuación no está en el registro de resultados; las líneas que ya había se conservan.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres imprimir los resultados de la práctica?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Repaso: se te volverá a preguntar %n compuesto que fallaste, hasta que lo respondas bien.</numerusform><numerusform>Repaso: se te volverán a preguntar %n compuestos que fallaste, cada uno hasta que lo respondas bien.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Repaso: se te volverá a preguntar %n compuesto que fallaste, hasta que lo respondas bien.</numerusform><numerusform>Repaso: se te volverán a preguntar %n compuestos que fallaste, cada uno hasta que lo respondas bien.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que repasar: no has fallado ningún compuesto desde la última puesta a cero de la puntuación.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso terminado: has respondido bien cada compuesto que fallaste. La práctica continúa con preguntas nuevas.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>La práctica termina aquí: las listas de cationes y de aniones están vacías ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>La práctica termina aquí: la lista de cationes está vacía ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>La práctica termina aquí: la lista de aniones está vacía ahora, así que no queda ninguna pregunta que hacer.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica de símbolos y cargas</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas: %1   Intentadas: %2   Porcentaje: %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas: ninguna</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas: %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista:</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la práctica de símbolos y cargas de: </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede añadir al registro de resultados</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede añadir al registro de resultados %1: %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede añadir al registro de resultados %1: otro programa lo tiene bloqueado</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno de los compuestos fallados en %1 se puede formar ya con las listas</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <translation><numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform><numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <translation><numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform><numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de respuestas</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Estos números de catión y de anión más altos solo permiten %n versión distinta, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform><numerusform>Estos números de catión y de anión más altos solo permiten %n versiones distintas, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Estos números de catión y de anión más altos solo permiten %n versión distinta, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform><numerusform>Estos números de catión y de anión más altos solo permiten %n versiones distintas, no %1. Elige números mayores o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Esta selección solo permite %n versión distinta, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform><numerusform>Esta selección solo permite %n versiones distintas, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Esta selección solo permite %n versión distinta, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform><numerusform>Esta selección solo permite %n versiones distintas, no %1. Elige más iones, más preguntas o menos versiones; no se hizo nada.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego para la clase tiene de %1 a %2 versiones.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego para la clase se guarda como %1: los nombres se cortan a 6 caracteres.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego para la clase se guarda como %1.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existen. ¿Sobrescribirlos?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación no indica ningún archivo</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cationes con los que hacer un cuestionario.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay aniones con los que hacer un cuestionario.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de catión y de anión más altos deben ser al menos 1.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de estos compuestos está ya en las listas.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Esta selección permite como máximo %n pregunta, no %1.</numerusform><numerusform>Esta selección permite como máximo %n preguntas, no %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Esta selección permite como máximo %n pregunta, no %1.</numerusform><numerusform>Esta selección permite como máximo %n preguntas, no %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cuestionario tendría %1 líneas, pero un cuestionario admite como máximo %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Con este encabezado puede hacer como máximo %n pregunta: baja los números de catión y de anión más altos.</numerusform><numerusform>Con este encabezado puede hacer como máximo %n preguntas: baja los números de catión y de anión más altos.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Con este encabezado puede hacer como máximo %n pregunta: elige menos preguntas.</numerusform><numerusform>Con este encabezado puede hacer como máximo %n preguntas: elige menos preguntas.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado por sí solo es demasiado largo: acórtalo.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las fórmulas de los siguientes compuestos: </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los nombres de los siguientes compuestos: </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del cuestionario - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el encabezado.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el encabezado; el cuestionario se hace con él de todos modos.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del cuestionario</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar el cuestionario?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún cuestionario que exportar. Haz uno antes con Nuevo o Juego para la clase, o abre uno con Abrir.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario se exportó como %1.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario no se exportó entero.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario no se exportó.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el cuestionario.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de cuestionario; el cuestionario se queda como estaba.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pudo leer una parte del archivo de cuestionario; la ventana del cuestionario muestra esa parte.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡No puedes usar espacios en un nombre de archivo!!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe.  ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario no se guardó.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún cuestionario del que hacer una clave de respuestas. Haz uno antes con Nuevo o abre uno con Abrir.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la clave de respuestas.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Debes escribir un número de versiones de 2 a 26!!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego para la clase, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves de respuestas, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el juego para la clase.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego para la clase</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir las claves de respuestas.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves de respuestas</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar el juego para la clase?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego para la clase no se guardó entero.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo de cuestionario</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el archivo de cuestionario %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>resources</name>
     <message>
         <source>Names and Formulas Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica de nombres y fórmulas</translation>
     </message>
     <message>
         <source>&amp;Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuestionario</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Answer &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clave de respuestas</translation>
     </message>
     <message>
         <source>Class &amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego para la clase</translation>
     </message>
     <message>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir lista</translation>
     </message>
     <message>
         <source>&amp;Exit...Alt-X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir...Alt-X</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>Pre&amp;view Printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresiones</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Práctica</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selección</translation>
     </message>
     <message>
         <source>Choose &amp;Ions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir &amp;iones...</translation>
     </message>
     <message>
         <source>&amp;Quiz from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuestionario de la selección</translation>
     </message>
     <message>
         <source>Class &amp;Set from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego para la clase de la selección</translation>
     </message>
     <message>
         <source>&amp;Practice Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar la selección</translation>
     </message>
     <message>
         <source>Quiz of Class &amp;Misses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario de &amp;errores de la clase...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Help &amp;Index...F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice de ayuda...F1</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso de la ayuda</translation>
     </message>
     <message>
         <source>Print &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;resultados</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminar</translation>
     </message>
     <message>
         <source>Review &amp;Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar &amp;errores</translation>
     </message>
     <message>
         <source>Print Re&amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;informe</translation>
     </message>
     <message>
         <source>&amp;Done Editing Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encabezado terminado</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t Print</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Don't Print</source>
+        <translation>&amp;No imprimir</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Monatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoatómicos</translation>
     </message>
     <message>
         <source>Polyatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Poliatómicos</translation>
     </message>
     <message>
         <source>More than one charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de una carga</translation>
     </message>
     <message>
         <source>Choose Ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir iones</translation>
     </message>
     <message>
         <source>&amp;Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cationes:</translation>
     </message>
     <message>
         <source>Charge 1+</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 1+</translation>
     </message>
     <message>
         <source>Charge 2+</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 2+</translation>
     </message>
     <message>
         <source>Charge 3+</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 3+</translation>
     </message>
     <message>
         <source>&amp;Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aniones:</translation>
     </message>
     <message>
         <source>Charge 1-</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 1-</translation>
     </message>
     <message>
         <source>Charge 2-</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 2-</translation>
     </message>
     <message>
         <source>Charge 3-</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga 3-</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preguntas:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomb.:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo:</translation>
     </message>
     <message>
         <source>Charge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga:</translation>
     </message>
     <message>
         <source>Highest Cation and Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Catión y anión más altos</translation>
     </message>
     <message>
         <source>Highest Cation #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º catión más alto:</translation>
     </message>
     <message>
         <source>Highest Anion #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º anión más alto:</translation>
     </message>
     <message>
         <source>Name for Printing Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre para imprimir resultados</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Add Cation or Anion?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir catión o anión?</translation>
     </message>
     <message>
         <source>&amp;Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Catión</translation>
     </message>
     <message>
         <source>&amp;Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anión</translation>
     </message>
     <message>
         <source>Choose One:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige uno:</translation>
     </message>
     <message>
         <source>Delete or change ion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o cambiar un ion.</translation>
     </message>
     <message>
         <source>Enter the number you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número que quieres cambiar</translation>
     </message>
     <message>
         <source>or delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>o eliminar.</translation>
     </message>
     <message>
         <source>Add Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir catión</translation>
     </message>
     <message>
         <source>Add Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir anión</translation>
     </message>
     <message>
         <source>Change Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar catión</translation>
     </message>
     <message>
         <source>Change Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar anión</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>File&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos:</translation>
     </message>
     <message>
         <source>&amp;Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carpetas:</translation>
     </message>
     <message>
         <source>File Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Class Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego para la clase</translation>
     </message>
     <message>
         <source>How many versions of the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas versiones del cuestionario?</translation>
     </message>
     <message>
         <source>(2 to 26)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de 2 a 26)</translation>
     </message>
     <message>
         <source>Export Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cuestionario</translation>
     </message>
     <message>
         <source>Export the quiz for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el cuestionario para:</translation>
     </message>
     <message>
         <source>&amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moodle XML</translation>
     </message>
     <message>
         <source>&amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GIFT</translation>
     </message>
     <message>
         <source>&amp;QTI 2.1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete &amp;QTI 2.1</translation>
     </message>
     <message>
         <source>&amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
         <source>Quiz of Class Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario de errores de la clase</translation>
     </message>
     <message>
         <source>How many questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas preguntas?</translation>
     </message>
 </context>
 <context>
@@ -1374,23 +1334,37 @@ time, as the menu&apos;s start command does.
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso:   kelvora-tool ions dump FILE
+       kelvora-tool ions build [--any-symbol] TSV FILE
+       kelvora-tool formula  &lt; líneas CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE
+       kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE [--seed N] OUT
+       kelvora-tool quiz make --cations FILE --anions FILE --select CATIONS ANIONS [--questions N] --heading FILE [--seed N] OUT
+       kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS [--questions N] --heading FILE [--seed N] OUT
+       kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS ANIONS [--questions N] --heading FILE --versions N [--seed N] [--force] NAME
+       kelvora-tool quiz key --cations FILE --anions FILE FILE
+       kelvora-tool quiz dump FILE
+       kelvora-tool quiz print FILE
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; líneas formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER
+       CATIONS, ANIONS: números e intervalos desde 1 (1-5,9,12) o un tipo: mono, poly, multi, charge=1, charge=2, charge=3
+       kelvora-tool results [FILE]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: no existe ese archivo</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>; no se escribió nada</translation>
     </message>
 </context>
 </TS>
