@@ -453,15 +453,15 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>OK</source>
-        <translation>Acept.</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anular</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abortar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
