@@ -19,6 +19,7 @@
 
 #include "data/catalogue.h"
 #include "platform/dialog.h"
+#include "platform/shown.h"
 #include "platform/qt/qtcatalogue.h"
 #include "platform/qt/testing/qtenvironment.h"
 #include "platform/qt/testing/testqtplatform.h"
@@ -113,6 +114,63 @@ TEST_P(DialogFit, EveryTextOfEveryDialogFitsItsControl) {
   EXPECT_GT(texts, 50);
   EXPECT_GE(translated * 10, texts * 8) << language << ": " << translated << " of " << texts;
 }
+
+// The letter after "&" in a shown menu text, in lower case; 0 when it has none.
+int accelerator(const std::string& text) {
+  const std::size_t at = text.find('&');
+  if (at == std::string::npos || at + 1 == text.size()) return 0;
+  return QChar(QString::fromLatin1(text.substr(at + 1, 1).c_str()).at(0)).toLower().unicode();
+}
+
+// Each popup's items, and the bar's own entries, keep one letter each.
+void checkletters(const std::vector<TShownMenuEntry>& entries, const std::string& where,
+                  int& texts) {
+  std::map<int, std::string> taken;
+  for (const TShownMenuEntry& e : entries) {
+    if (e.separator()) continue;
+    const int letter = accelerator(e.text);
+    EXPECT_NE(letter, 0) << where << ": \"" << e.text << "\" has no accelerator";
+    if (letter) {
+      EXPECT_EQ(taken.count(letter), 0u)
+          << where << ": \"" << e.text << "\" and \"" << taken[letter] << "\" share a letter";
+      taken[letter] = e.text;
+    }
+    ++texts;
+    if (e.popup()) checkletters(e.items, where + " > " + e.text, texts);
+  }
+}
+
+class MenuLetters : public ::testing::TestWithParam<const char*> {
+ protected:
+  void TearDown() override { usecatalogue(nullptr); }
+};
+
+TEST_P(MenuLetters, EveryMenuIsTranslatedWithOneLetterForEachItem) {
+  const std::string language = GetParam();
+  int texts = 0, translated = 0;
+  for (const TMenuResource& menu : menus()) {
+    usecatalogue(nullptr);
+    const std::vector<TShownMenuEntry> english = *shownmenu(menu.name);
+    ASSERT_EQ(usetranslations(language, KELVORA_BINARY_DIR "/translations"), "");
+    const std::vector<TShownMenuEntry> shown = *shownmenu(menu.name);
+    checkletters(shown, language + " " + std::string(menu.name), texts);
+    // The words, item by item, through every popup.
+    std::vector<std::pair<const TShownMenuEntry*, const TShownMenuEntry*>> pending;
+    for (std::size_t i = 0; i < shown.size(); ++i) pending.push_back({&shown[i], &english[i]});
+    while (!pending.empty()) {
+      auto [a, b] = pending.back();
+      pending.pop_back();
+      if (!a->separator() && a->text != b->text) ++translated;
+      for (std::size_t i = 0; i < a->items.size(); ++i)
+        pending.push_back({&a->items[i], &b->items[i]});
+    }
+  }
+  EXPECT_GT(texts, 20);
+  EXPECT_GE(translated * 10, texts * 9) << language << ": " << translated << " of " << texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLetters, ::testing::Values("es", "fr", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(QtCatalogue, AMissingTranslationIsSaidAndTheTextsStayEnglish) {
   const std::string fault = usetranslations("es", "/nonexistent/kelvora-translations");
