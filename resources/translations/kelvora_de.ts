@@ -4,11 +4,11 @@
     <name>app</name>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished" />
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation type="unfinished" />
+        <translation>Die Listen enthalten Änderungen, die nicht gespeichert werden konnten (%1). Beenden und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -28,347 +28,353 @@ in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
 time, as the menu's start command does.
 </source>
-        <translation type="unfinished" />
+        <translation>Aufruf: kelvora [--no-title] [--lang CODE] [Qt-Optionen]
+Namen und Formeln von Ionenverbindungen: Ionenlisten, gedruckte Tests und Übungen.
+
+  --no-title   ohne das Titelbild starten
+  --lang CODE  das Programm in der Sprache CODE zeigen (es, fr, de oder en); ohne diese
+               Option in der Sprache des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --help       diese Hilfe zeigen und beenden
+  --version    die Version zeigen und beenden
+
+Alle Optionen eines Qt-Programms gelten auch, etwa -style Fusion, -platform NAME,
+-reverse, -stylesheet FILE, -qwindowgeometry WIDTHxHEIGHT+X+Y und -display NAME.
+
+Die Ionenlisten sind kelvora.cat und kelvora.ani in dem Ordner, in dem kelvora startet.
+In einem Ordner gestartet, der keine der beiden enthält, arbeitet ein installiertes kelvora
+im Programmordner $KELVORA_DRIVE_C/KELVORA (sonst ~/KELVORA) und legt dort beim ersten
+Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
+</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en, not %1</source>
-        <translation type="unfinished" />
+        <translation>kelvora: --lang nimmt es, fr, de oder en an, nicht %1</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en</source>
-        <translation type="unfinished" />
+        <translation>kelvora: --lang nimmt es, fr, de oder en an</translation>
     </message>
     <message>
         <source>kelvora: unexpected argument %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished" />
+        <translation>kelvora: unerwartetes Argument %1 (kelvora --help listet die Optionen auf)</translation>
     </message>
     <message>
         <source>kelvora: unknown option %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished" />
+        <translation>kelvora: unbekannte Option %1 (kelvora --help listet die Optionen auf)</translation>
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation type="unfinished" />
+        <translation>kelvora: Wechsel nach %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Die Ionenliste konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
-        <translation type="unfinished" />
+        <translation>(1 bis %1)</translation>
     </message>
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation type="unfinished" />
+        <translation>Dieses Ion steht nicht mehr in den Listen und wurde aus der Auswahl entfernt:
+</translation>
     </message>
     <message>
         <source>These ions are no longer in the lists and were dropped from the selection:
 </source>
-        <translation type="unfinished" />
+        <translation>Diese Ionen stehen nicht mehr in den Listen und wurden aus der Auswahl entfernt:
+</translation>
     </message>
     <message>
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation type="unfinished" />
+        <translation>Die Auswahl konnte nicht gelesen werden; der Dialog beginnt ohne gewählte Ionen, und %1 bleibt unverändert, bis Sie OK wählen.
+
+%2.</translation>
     </message>
     <message>
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation type="unfinished" />
+        <translation>Die Auswahl wurde nicht für das nächste Mal gespeichert; sie wird jetzt verwendet.
+
+%1.</translation>
     </message>
     <message>
         <source>No quiz was made.
 
 %1.</source>
-        <translation type="unfinished" />
+        <translation>Es wurde kein Test erstellt.
+
+%1.</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
-        <translation type="unfinished" />
+        <translation>1 bis %1</translation>
     </message>
 </context>
 <context>
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig wurde nicht ausgeführt, da die Listen nicht mehr die sind, die es zurücknehmen würde.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation type="unfinished" />
+        <translation>Was Rückgängig bewirken würde, steht schon so in den gelesenen Listen.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished" />
+        <translation>Die Kationenlistendatei %1 wurde von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished" />
+        <translation>Die Anionenlistendatei %1 wurde von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation type="unfinished" />
+        <translation>Die Ionenlistendateien %1 und %2 wurden von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Die Ionenlisten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation type="unfinished" />
+        <translation>Die Änderung bleibt in den Listen auf dem Bildschirm, und die nächste Änderung an einer Liste oder das Beenden des Programms versucht, sie erneut zu speichern.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation type="unfinished" />
+        <translation>Die Kationenlistendatei %1 wurde nicht gefunden. Das Programm beginnt mit einer leeren Kationenliste; die Datei wird angelegt, wenn eine Liste das nächste Mal geändert wird.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation type="unfinished" />
+        <translation>Die Anionenlistendatei %1 wurde nicht gefunden. Das Programm beginnt mit einer leeren Anionenliste; die Datei wird angelegt, wenn eine Liste das nächste Mal geändert wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Das Programm beginnt mit einer leeren Kationenliste, die erst gespeichert werden kann, wenn dieser Ordner umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Das Programm beginnt mit einer leeren Anionenliste, die erst gespeichert werden kann, wenn dieser Ordner umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Das Programm beginnt mit einer leeren Kationenliste, die erst gespeichert werden kann, wenn diese Datei umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Das Programm beginnt mit einer leeren Anionenliste, die erst gespeichert werden kann, wenn diese Datei umbenannt oder verschoben wird.</translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Kation, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Kationen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Kation, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Kationen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Anion, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Anionen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Anion, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Anionen, die es lesen konnte.</numerusform></translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei wird, wie sie war, als %1 aufbewahrt, bevor die Liste erneut gespeichert wird.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
-        <translation type="unfinished" />
+        <translation>Sie müssen einen Namen und ein Symbol eingeben!!</translation>
     </message>
     <message>
         <source>A name or symbol may have at most 20 characters!!</source>
-        <translation type="unfinished" />
+        <translation>Ein Name oder Symbol darf höchstens 20 Zeichen haben!!</translation>
     </message>
     <message>
         <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
-        <translation type="unfinished" />
+        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
-        <translation type="unfinished" />
+        <translation>Das Symbol darf %1 nicht enthalten. Ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern.</translation>
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation type="unfinished" />
+        <translation>Sie müssen eine sinnvolle Oxidationszahl als Ladung eingeben!!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation type="unfinished" />
+        <translation>Verwenden Sie keine negativen Zahlen!!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Die Kationenliste ist voll: Sie enthält %n Ion, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform><numerusform>Die Kationenliste ist voll: Sie enthält %n Ionen, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Die Anionenliste ist voll: Sie enthält %n Ion, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform><numerusform>Die Anionenliste ist voll: Sie enthält %n Ionen, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform></translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation type="unfinished" />
+        <translation>Sie müssen eine vorhandene Nummer eingeben!! Verwenden Sie die Zahl links neben dem Ion, das Sie ändern möchten</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
-        <translation type="unfinished" />
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!!</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem hinzufügen?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem ändern?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 ist keine chemische Formel: %2. Trotzdem hinzufügen?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 ist keine chemische Formel: %2. Trotzdem ändern?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) ist schon Nummer %3. Noch einmal hinzufügen?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation type="unfinished" />
+        <translation>die Ionenlisten wurden nicht gespeichert</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung von Nummer %1 der Kationenliste, %2 (%3), wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>Your change of number %1 of the anion list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung von Nummer %1 der Anionenliste, %2 (%3), wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), steht schon im Gelesenen, als Nummer %3 der Kationenliste, und wurde daher nicht noch einmal hinzugefügt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), steht schon im Gelesenen, als Nummer %3 der Anionenliste, und wurde daher nicht noch einmal hinzugefügt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), wurde nicht hinzugefügt: Die Kationenliste ist voll.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), wurde nicht hinzugefügt: Die Anionenliste ist voll.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), wurde dem Gelesenen hinzugefügt, als Nummer %3 der Kationenliste.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the anion list.</source>
-        <translation type="unfinished" />
+        <translation>Ihr neues Ion, %1 (%2), wurde dem Gelesenen hinzugefügt, als Nummer %3 der Anionenliste.</translation>
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished" />
+        <translation>Die gelesene Kationenliste enthält %1 (%2) mit Ladung %3 nicht mehr; es gab also nichts zu löschen.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished" />
+        <translation>Die gelesene Anionenliste enthält %1 (%2) mit Ladung %3 nicht mehr; es gab also nichts zu löschen.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished" />
+        <translation>Die gelesene Kationenliste enthält %1 (%2) mit Ladung %3 nicht öfter, als Ihr Löschen es übrig ließ; es wurde daher nicht noch einmal gelöscht.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished" />
+        <translation>Die gelesene Anionenliste enthält %1 (%2) mit Ladung %3 nicht öfter, als Ihr Löschen es übrig ließ; es wurde daher nicht noch einmal gelöscht.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung steht schon im Gelesenen: Nummer %1 der Kationenliste ist %2 (%3).</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the anion list is %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung steht schon im Gelesenen: Nummer %1 der Anionenliste ist %2 (%3).</translation>
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung wurde nicht ausgeführt, da die gelesene Kationenliste %1 (%2) mit Ladung %3 nicht mehr enthält: Sehen Sie sich die Listen an und nehmen Sie die Änderung erneut vor, wenn sie noch gewünscht ist.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished" />
+        <translation>Ihre Änderung wurde nicht ausgeführt, da die gelesene Anionenliste %1 (%2) mit Ladung %3 nicht mehr enthält: Sehen Sie sich die Listen an und nehmen Sie die Änderung erneut vor, wenn sie noch gewünscht ist.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation type="unfinished" />
+        <translation>Die gelesenen Listen wurden noch einmal sortiert.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
-        <translation type="unfinished" />
+        <translation>Die Listen wurden neu aus den Dateien gelesen.</translation>
     </message>
     <message>
         <source>The cation list was read again from its file.</source>
-        <translation type="unfinished" />
+        <translation>Die Kationenliste wurde neu aus ihrer Datei gelesen.</translation>
     </message>
     <message>
         <source>The anion list was read again from its file.</source>
-        <translation type="unfinished" />
+        <translation>Die Anionenliste wurde neu aus ihrer Datei gelesen.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished" />
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished" />
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished" />
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>Cations:</source>
-        <translation type="unfinished" />
+        <translation>Kationen:</translation>
     </message>
     <message>
         <source>Cations</source>
-        <translation type="unfinished" />
+        <translation>Kationen</translation>
     </message>
     <message>
         <source>Anions</source>
-        <translation type="unfinished" />
+        <translation>Anionen</translation>
     </message>
     <message>
         <source>Anions:</source>
-        <translation type="unfinished" />
+        <translation>Anionen:</translation>
     </message>
     <message>
         <source>Name:                 Symbol:               Charge</source>
-        <translation type="unfinished" />
+        <translation>Name:                 Symbol:               Ladung</translation>
     </message>
 </context>
 <context>
