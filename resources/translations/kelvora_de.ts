@@ -524,193 +524,187 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished" />
+        <translation>Das ist richtig!!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished" />
+        <translation>Das ist falsch!!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished" />
+        <translation>Deine Antwort: </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished" />
+        <translation>Richtige Antwort: </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished" />
+        <translation>Das ist falsch!! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Deine Antwort: %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Richtige Antwort: %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Benenne die folgende Verbindung:</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Wie lautet die Formel der folgenden Verbindung:</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished" />
+        <translation>Wiederholung: noch %1 von %2</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished" />
+        <translation>Richtig: %1  von: %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished" />
+        <translation>Drücke Eingabe, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished" />
+        <translation>Übungsergebnisse Symbole und Ladungen für: </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished" />
+        <translation>Richtig:%1 von %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished" />
+        <translation>Vergewissere dich, dass der Drucker bereit ist!!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Information</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished" />
+        <translation>Übungsbericht</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished" />
+        <translation>Übungsergebnisse</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Der Übungsbericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Die Übungsergebnisse konnten nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Punktestand steht nicht im Ergebnisprotokoll; die Zeilen, die schon darin stehen, bleiben erhalten.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished" />
+        <translation>Möchtest du deine Übungsergebnisse drucken?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Wiederholung: %n Verbindung, die du falsch beantwortet hast, wird noch einmal gefragt, bis du sie richtig beantwortest.</numerusform><numerusform>Wiederholung: %n Verbindungen, die du falsch beantwortet hast, werden noch einmal gefragt, jede, bis du sie richtig beantwortest.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Wiederholung: %n Verbindung, die du falsch beantwortet hast, wird noch einmal gefragt, bis du sie richtig beantwortest.</numerusform><numerusform>Wiederholung: %n Verbindungen, die du falsch beantwortet hast, werden noch einmal gefragt, jede, bis du sie richtig beantwortest.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt nichts zu wiederholen: Du hast seit dem letzten Zurücksetzen des Punktestands keine Verbindung falsch beantwortet.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished" />
+        <translation>Wiederholung fertig: Du hast jede Verbindung, die du falsch hattest, richtig beantwortet. Die Übung geht mit neuen Fragen weiter.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>Die Übung endet hier: Die Kationen- und die Anionenliste sind jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>Die Übung endet hier: Die Kationenliste ist jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>Die Übung endet hier: Die Anionenliste ist jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished" />
+        <translation>Symbole und Ladungen üben</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished" />
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished" />
+        <translation>Richtig: %1   Versucht: %2   Prozent: %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished" />
+        <translation>Falsch: keine</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished" />
+        <translation>Falsch: %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished" />
+        <translation>Antwort:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished" />
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished" />
+        <translation>Lösung:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished" />
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished" />
+        <translation>Übungsbericht Symbole und Ladungen für: </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished" />
+        <translation>das Ergebnisprotokoll kann nicht ergänzt werden</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished" />
+        <translation>das Ergebnisprotokoll %1 kann nicht ergänzt werden: %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished" />
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished" />
+        <translation>das Ergebnisprotokoll %1 kann nicht ergänzt werden: Ein anderes Programm hält es gesperrt</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished" />
+        <translation>keine der in %1 verfehlten Verbindungen lässt sich noch aus den Listen bilden</translation>
     </message>
 </context>
 <context>
