@@ -711,292 +711,262 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <name>quiz</name>
     <message numerus="yes">
         <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform><numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform><numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished" />
+        <translation>Lösungsblatt</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassung zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassung zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt nur %n verschiedene Fassung zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese Auswahl lässt nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt nur %n verschiedene Fassung zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese Auswahl lässt nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished" />
+        <translation>Fassung %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished" />
+        <translation>Ein Klassensatz hat %1 bis %2 Fassungen.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished" />
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished" />
+        <translation>Der Klassensatz wird als %1 gespeichert: Namen werden auf 6 Zeichen gekürzt.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Der Klassensatz wird als %1 gespeichert.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished" />
+        <translation>%1 existiert schon. Überschreiben?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished" />
+        <translation>%1 existieren schon. Überschreiben?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished" />
+        <translation>Test</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished" />
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished" />
+        <translation>Der Export nennt keine Datei</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keine Kationen, aus denen ein Test erstellt werden kann.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keine Anionen, aus denen ein Test erstellt werden kann.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished" />
+        <translation>Die höchste Kationen- und Anionennummer müssen mindestens 1 sein.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished" />
+        <translation>Keine dieser Verbindungen steht noch in den Listen.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt höchstens %n Frage zu, nicht %1.</numerusform><numerusform>Diese Auswahl lässt höchstens %n Fragen zu, nicht %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt höchstens %n Frage zu, nicht %1.</numerusform><numerusform>Diese Auswahl lässt höchstens %n Fragen zu, nicht %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Test hätte %1 Zeilen, ein Test fasst aber höchstens %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Frage stellen: Wählen Sie kleinere höchste Kationen- und Anionennummern.</numerusform><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Fragen stellen: Wählen Sie kleinere höchste Kationen- und Anionennummern.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Frage stellen: Wählen Sie weniger Fragen.</numerusform><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Fragen stellen: Wählen Sie weniger Fragen.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished" />
+        <translation>Die Kopfzeilen allein sind zu lang: Kürzen Sie sie.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Schreibe die Formeln der folgenden Verbindungen: </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Schreibe die Namen der folgenden Verbindungen: </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished" />
+        <translation>Kopfzeilen des Tests - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Die Kopfzeilen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished" />
+        <translation>Die Kopfzeilen konnten nicht gespeichert werden; der Test wird trotzdem mit ihnen erstellt.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished" />
+        <translation>Kopfzeilen des Tests</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie den Test speichern?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Test zum Exportieren. Erstellen Sie zuerst einen mit Neu oder Klassensatz, oder öffnen Sie einen mit Öffnen.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished" />
+        <translation>Der Test wurde als %1 exportiert.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished" />
+        <translation>Der Test wurde nicht vollständig exportiert.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished" />
+        <translation>Der Test wurde nicht exportiert.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Der Test konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished" />
+        <translation>Die Testdatei konnte nicht geöffnet werden; der Test bleibt, wie er war.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished" />
+        <translation>Nur ein Teil der Testdatei konnte gelesen werden; das Testfenster zeigt diesen Teil.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished" />
+        <translation>Ein Dateiname darf keine Leerzeichen enthalten!!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished" />
+        <translation>Die Datei existiert schon.  Überschreiben?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished" />
+        <translation>Der Test wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Test für ein Lösungsblatt. Erstellen Sie zuerst einen mit Neu, oder öffnen Sie einen mit Öffnen.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Das Lösungsblatt konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished" />
+        <translation>Sie müssen eine Anzahl von Fassungen von 2 bis 26 eingeben!!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished" />
+        <translation>Klassensatz, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished" />
+        <translation>Lösungsblätter, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Der Klassensatz konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished" />
+        <translation>Klassensatz</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Die Lösungsblätter konnten nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished" />
+        <translation>Lösungsblätter</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie den Klassensatz speichern?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished" />
+        <translation>Der Klassensatz wurde nicht vollständig gespeichert.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished" />
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished" />
+        <translation>es ist ein Ordner, keine Testdatei</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished" />
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished" />
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished" />
+        <translation>Die Testdatei %1 konnte nicht gelöscht werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1364,23 +1334,37 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished" />
+        <translation>Aufruf: kelvora-tool ions dump FILE
+        kelvora-tool ions build [--any-symbol] TSV FILE
+        kelvora-tool formula  &lt; CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE-Zeilen
+        kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE [--seed N] OUT
+        kelvora-tool quiz make --cations FILE --anions FILE --select CATIONS ANIONS [--questions N] --heading FILE [--seed N] OUT
+        kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS [--questions N] --heading FILE [--seed N] OUT
+        kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS ANIONS [--questions N] --heading FILE --versions N [--seed N] [--force] NAME
+        kelvora-tool quiz key --cations FILE --anions FILE FILE
+        kelvora-tool quiz dump FILE
+        kelvora-tool quiz print FILE
+        kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER-Zeilen
+        CATIONS, ANIONS: Nummern und Bereiche ab 1 (1-5,9,12) oder eine Art: mono, poly, multi, charge=1, charge=2, charge=3
+        kelvora-tool results [FILE]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished" />
+        <translation>%1 kann nicht gelesen werden: Die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished" />
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished" />
+        <translation>Nichts geschrieben.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished" />
+        <translation>; nichts geschrieben</translation>
     </message>
 </context>
 </TS>
