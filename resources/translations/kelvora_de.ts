@@ -1,15 +1,14 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
     <name>app</name>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listen enthalten Änderungen, die nicht gespeichert werden konnten (%1). Beenden und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -17,7 +16,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -27,1333 +26,1294 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu&apos;s start command does.
+time, as the menu's start command does.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvora [--no-title] [--lang CODE] [Qt-Optionen]
+Namen und Formeln von Ionenverbindungen: Ionenlisten, gedruckte Tests und Übungen.
+
+  --no-title   ohne das Titelbild starten
+  --lang CODE  das Programm in der Sprache CODE zeigen (es, fr, de oder en); ohne diese
+               Option in der Sprache des Desktops (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --help       diese Hilfe zeigen und beenden
+  --version    die Version zeigen und beenden
+
+Alle Optionen eines Qt-Programms gelten auch, etwa -style Fusion, -platform NAME,
+-reverse, -stylesheet FILE, -qwindowgeometry WIDTHxHEIGHT+X+Y und -display NAME.
+
+Die Ionenlisten sind kelvora.cat und kelvora.ani in dem Ordner, in dem kelvora startet.
+In einem Ordner gestartet, der keine der beiden enthält, arbeitet ein installiertes kelvora
+im Programmordner $KELVORA_DRIVE_C/KELVORA (sonst ~/KELVORA) und legt dort beim ersten
+Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
+</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: --lang nimmt es, fr, de oder en an, nicht %1</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: --lang nimmt es, fr, de oder en an</translation>
     </message>
     <message>
         <source>kelvora: unexpected argument %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: unerwartetes Argument %1 (kelvora --help listet die Optionen auf)</translation>
     </message>
     <message>
         <source>kelvora: unknown option %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: unbekannte Option %1 (kelvora --help listet die Optionen auf)</translation>
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora: Wechsel nach %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ionenliste konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 bis %1)</translation>
     </message>
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Ion steht nicht mehr in den Listen und wurde aus der Auswahl entfernt:
+</translation>
     </message>
     <message>
         <source>These ions are no longer in the lists and were dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ionen stehen nicht mehr in den Listen und wurden aus der Auswahl entfernt:
+</translation>
     </message>
     <message>
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl konnte nicht gelesen werden; der Dialog beginnt ohne gewählte Ionen, und %1 bleibt unverändert, bis Sie OK wählen.
+
+%2.</translation>
     </message>
     <message>
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl wurde nicht für das nächste Mal gespeichert; sie wird jetzt verwendet.
+
+%1.</translation>
     </message>
     <message>
         <source>No quiz was made.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Test erstellt.
+
+%1.</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis %1</translation>
     </message>
 </context>
 <context>
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig wurde nicht ausgeführt, da die Listen nicht mehr die sind, die es zurücknehmen würde.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Rückgängig bewirken würde, steht schon so in den gelesenen Listen.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kationenlistendatei %1 wurde von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anionenlistendatei %1 wurde von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ionenlistendateien %1 und %2 wurden von einem anderen Programm geändert, nachdem dieses Programm sie gelesen hatte.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ionenlisten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung bleibt in den Listen auf dem Bildschirm, und die nächste Änderung an einer Liste oder das Beenden des Programms versucht, sie erneut zu speichern.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kationenlistendatei %1 wurde nicht gefunden. Das Programm beginnt mit einer leeren Kationenliste; die Datei wird angelegt, wenn eine Liste das nächste Mal geändert wird.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anionenlistendatei %1 wurde nicht gefunden. Das Programm beginnt mit einer leeren Anionenliste; die Datei wird angelegt, wenn eine Liste das nächste Mal geändert wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beginnt mit einer leeren Kationenliste, die erst gespeichert werden kann, wenn dieser Ordner umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beginnt mit einer leeren Anionenliste, die erst gespeichert werden kann, wenn dieser Ordner umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beginnt mit einer leeren Kationenliste, die erst gespeichert werden kann, wenn diese Datei umbenannt oder verschoben wird.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beginnt mit einer leeren Anionenliste, die erst gespeichert werden kann, wenn diese Datei umbenannt oder verschoben wird.</translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Kation, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Kationen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Kation, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Kationen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Anion, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Anionen, die es lesen konnte.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Das Programm beginnt mit dem %n Anion, das es lesen konnte.</numerusform><numerusform>Das Programm beginnt mit den %n Anionen, die es lesen konnte.</numerusform></translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird, wie sie war, als %1 aufbewahrt, bevor die Liste erneut gespeichert wird.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Namen und ein Symbol eingeben!!</translation>
     </message>
     <message>
         <source>A name or symbol may have at most 20 characters!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name oder Symbol darf höchstens 20 Zeichen haben!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
+        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Symbol darf %1 nicht enthalten. Ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern.</translation>
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine sinnvolle Oxidationszahl als Ladung eingeben!!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie keine negativen Zahlen!!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Die Kationenliste ist voll: Sie enthält %n Ion, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform><numerusform>Die Kationenliste ist voll: Sie enthält %n Ionen, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Die Anionenliste ist voll: Sie enthält %n Ion, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform><numerusform>Die Anionenliste ist voll: Sie enthält %n Ionen, so viele, wie eine Liste fassen kann. Löschen Sie ein Ion, bevor Sie ein weiteres hinzufügen.</numerusform></translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine vorhandene Nummer eingeben!! Verwenden Sie die Zahl links neben dem Ion, das Sie ändern möchten</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
+        <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem hinzufügen?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
+        <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem ändern?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine chemische Formel: %2. Trotzdem hinzufügen?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine chemische Formel: %2. Trotzdem ändern?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) ist schon Nummer %3. Noch einmal hinzufügen?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ionenlisten wurden nicht gespeichert</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung von Nummer %1 der Kationenliste, %2 (%3), wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>Your change of number %1 of the anion list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung von Nummer %1 der Anionenliste, %2 (%3), wurde auf dem Gelesenen noch einmal ausgeführt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), steht schon im Gelesenen, als Nummer %3 der Kationenliste, und wurde daher nicht noch einmal hinzugefügt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), steht schon im Gelesenen, als Nummer %3 der Anionenliste, und wurde daher nicht noch einmal hinzugefügt.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), wurde nicht hinzugefügt: Die Kationenliste ist voll.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), wurde nicht hinzugefügt: Die Anionenliste ist voll.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), wurde dem Gelesenen hinzugefügt, als Nummer %3 der Kationenliste.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the anion list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Ion, %1 (%2), wurde dem Gelesenen hinzugefügt, als Nummer %3 der Anionenliste.</translation>
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesene Kationenliste enthält %1 (%2) mit Ladung %3 nicht mehr; es gab also nichts zu löschen.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesene Anionenliste enthält %1 (%2) mit Ladung %3 nicht mehr; es gab also nichts zu löschen.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesene Kationenliste enthält %1 (%2) mit Ladung %3 nicht öfter, als Ihr Löschen es übrig ließ; es wurde daher nicht noch einmal gelöscht.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesene Anionenliste enthält %1 (%2) mit Ladung %3 nicht öfter, als Ihr Löschen es übrig ließ; es wurde daher nicht noch einmal gelöscht.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung steht schon im Gelesenen: Nummer %1 der Kationenliste ist %2 (%3).</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the anion list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung steht schon im Gelesenen: Nummer %1 der Anionenliste ist %2 (%3).</translation>
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung wurde nicht ausgeführt, da die gelesene Kationenliste %1 (%2) mit Ladung %3 nicht mehr enthält: Sehen Sie sich die Listen an und nehmen Sie die Änderung erneut vor, wenn sie noch gewünscht ist.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderung wurde nicht ausgeführt, da die gelesene Anionenliste %1 (%2) mit Ladung %3 nicht mehr enthält: Sehen Sie sich die Listen an und nehmen Sie die Änderung erneut vor, wenn sie noch gewünscht ist.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gelesenen Listen wurden noch einmal sortiert.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listen wurden neu aus den Dateien gelesen.</translation>
     </message>
     <message>
         <source>The cation list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kationenliste wurde neu aus ihrer Datei gelesen.</translation>
     </message>
     <message>
         <source>The anion list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anionenliste wurde neu aus ihrer Datei gelesen.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kationen:</translation>
     </message>
     <message>
         <source>Cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kationen</translation>
     </message>
     <message>
         <source>Anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anionen</translation>
     </message>
     <message>
         <source>Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anionen:</translation>
     </message>
     <message>
         <source>Name:                 Symbol:               Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:                 Symbol:               Ladung</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>The translation %1.qm is not in %2: the texts stay in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung %1.qm ist nicht in %2: Die Texte bleiben auf Englisch.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker LPT1 (%1) konnte nicht geöffnet werden: Nichts liest von ihm</translation>
     </message>
     <message numerus="yes">
         <source>Could not open the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Der Drucker LPT1 (%1) konnte nicht geöffnet werden: Er hat %n Sekunde lang nichts angenommen</numerusform><numerusform>Der Drucker LPT1 (%1) konnte nicht geöffnet werden: Er hat %n Sekunden lang nichts angenommen</numerusform></translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker LPT1 (%1) konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Drucker LPT1 (%1) konnte nicht geschrieben werden: Nichts liest von ihm</translation>
     </message>
     <message numerus="yes">
         <source>Could not write to the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Auf den Drucker LPT1 (%1) konnte nicht geschrieben werden: Er hat %n Sekunde lang nichts angenommen</numerusform><numerusform>Auf den Drucker LPT1 (%1) konnte nicht geschrieben werden: Er hat %n Sekunden lang nichts angenommen</numerusform></translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Drucker LPT1 (%1) konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck auf LPT1 (%1) konnte nicht abgeschlossen werden: Nichts liest vom Drucker</translation>
     </message>
     <message numerus="yes">
         <source>Could not finish the printout on LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Der Ausdruck auf LPT1 (%1) konnte nicht abgeschlossen werden: Der Drucker hat %n Sekunde lang nichts angenommen</numerusform><numerusform>Der Ausdruck auf LPT1 (%1) konnte nicht abgeschlossen werden: Der Drucker hat %n Sekunden lang nichts angenommen</numerusform></translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck auf LPT1 (%1) konnte nicht abgeschlossen werden: %2</translation>
     </message>
     <message>
         <source>The printer LPT1 (%1) is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker LPT1 (%1) ist geschlossen</translation>
     </message>
     <message>
         <source>There is no printer device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Druckergerät %1</translation>
     </message>
     <message>
         <source>The printout was cancelled in its preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck wurde in der Vorschau abgebrochen</translation>
     </message>
     <message>
         <source>Make sure your printer is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergewissern Sie sich, dass der Drucker bereit ist.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbr.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau - %1</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>There is no printer on this computer: each printout is kept as a PDF in the folder Printouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keinen Drucker: Jeder Ausdruck wird als PDF im Ordner Printouts abgelegt.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source>Sending %1 to the printer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird an den Drucker %2 gesendet</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Drucker…</translation>
     </message>
     <message>
         <source>Printing %1: page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gedruckt: Seite %2 von %3</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist richtig!!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist falsch!!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort: </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort: </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist falsch!! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort: %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort: %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benenne die folgende Verbindung:</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lautet die Formel der folgenden Verbindung:</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung: noch %1 von %2</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1  von: %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke Eingabe, wenn du fertig bist.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse Symbole und Ladungen für: </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig:%1 von %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergewissere dich, dass der Drucker bereit ist!!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsbericht</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Übungsbericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übungsergebnisse konnten nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Punktestand steht nicht im Ergebnisprotokoll; die Zeilen, die schon darin stehen, bleiben erhalten.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du deine Übungsergebnisse drucken?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Wiederholung: %n Verbindung, die du falsch beantwortet hast, wird noch einmal gefragt, bis du sie richtig beantwortest.</numerusform><numerusform>Wiederholung: %n Verbindungen, die du falsch beantwortet hast, werden noch einmal gefragt, jede, bis du sie richtig beantwortest.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Wiederholung: %n Verbindung, die du falsch beantwortet hast, wird noch einmal gefragt, bis du sie richtig beantwortest.</numerusform><numerusform>Wiederholung: %n Verbindungen, die du falsch beantwortet hast, werden noch einmal gefragt, jede, bis du sie richtig beantwortest.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu wiederholen: Du hast seit dem letzten Zurücksetzen des Punktestands keine Verbindung falsch beantwortet.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung fertig: Du hast jede Verbindung, die du falsch hattest, richtig beantwortet. Die Übung geht mit neuen Fragen weiter.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung endet hier: Die Kationen- und die Anionenliste sind jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung endet hier: Die Kationenliste ist jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung endet hier: Die Anionenliste ist jetzt leer, es gibt also keine Frage mehr.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole und Ladungen üben</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1   Versucht: %2   Prozent: %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: keine</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort:</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsbericht Symbole und Ladungen für: </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ergebnisprotokoll kann nicht ergänzt werden</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ergebnisprotokoll %1 kann nicht ergänzt werden: %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ergebnisprotokoll %1 kann nicht ergänzt werden: Ein anderes Programm hält es gesperrt</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished"></translation>
+        <translation>keine der in %1 verfehlten Verbindungen lässt sich noch aus den Listen bilden</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <translation><numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform><numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <translation><numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform><numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassung zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassung zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese höchsten Kationen- und Anionennummern lassen nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie größere Nummern oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt nur %n verschiedene Fassung zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese Auswahl lässt nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt nur %n verschiedene Fassung zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform><numerusform>Diese Auswahl lässt nur %n verschiedene Fassungen zu, nicht %1. Wählen Sie mehr Ionen, mehr Fragen oder weniger Fassungen; es wurde nichts erstellt.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fassung %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klassensatz hat %1 bis %2 Fassungen.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassensatz wird als %1 gespeichert: Namen werden auf 6 Zeichen gekürzt.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassensatz wird als %1 gespeichert.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert schon. Überschreiben?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existieren schon. Überschreiben?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export nennt keine Datei</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Kationen, aus denen ein Test erstellt werden kann.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Anionen, aus denen ein Test erstellt werden kann.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste Kationen- und Anionennummer müssen mindestens 1 sein.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine dieser Verbindungen steht noch in den Listen.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt höchstens %n Frage zu, nicht %1.</numerusform><numerusform>Diese Auswahl lässt höchstens %n Fragen zu, nicht %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Diese Auswahl lässt höchstens %n Frage zu, nicht %1.</numerusform><numerusform>Diese Auswahl lässt höchstens %n Fragen zu, nicht %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test hätte %1 Zeilen, ein Test fasst aber höchstens %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Frage stellen: Wählen Sie kleinere höchste Kationen- und Anionennummern.</numerusform><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Fragen stellen: Wählen Sie kleinere höchste Kationen- und Anionennummern.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Frage stellen: Wählen Sie weniger Fragen.</numerusform><numerusform>Mit diesen Kopfzeilen kann er höchstens %n Fragen stellen: Wählen Sie weniger Fragen.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopfzeilen allein sind zu lang: Kürzen Sie sie.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe die Formeln der folgenden Verbindungen: </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe die Namen der folgenden Verbindungen: </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen des Tests - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopfzeilen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopfzeilen konnten nicht gespeichert werden; der Test wird trotzdem mit ihnen erstellt.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen des Tests</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Test speichern?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Test zum Exportieren. Erstellen Sie zuerst einen mit Neu oder Klassensatz, oder öffnen Sie einen mit Öffnen.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde als %1 exportiert.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht vollständig exportiert.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht exportiert.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei konnte nicht geöffnet werden; der Test bleibt, wie er war.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Teil der Testdatei konnte gelesen werden; das Testfenster zeigt diesen Teil.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname darf keine Leerzeichen enthalten!!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert schon.  Überschreiben?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Test für ein Lösungsblatt. Erstellen Sie zuerst einen mit Neu, oder öffnen Sie einen mit Öffnen.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lösungsblatt konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Anzahl von Fassungen von 2 bis 26 eingeben!!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassensatz, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblätter, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassensatz konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassensatz</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungsblätter konnten nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblätter</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Klassensatz speichern?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassensatz wurde nicht vollständig gespeichert.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Testdatei</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei %1 konnte nicht gelöscht werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>resources</name>
     <message>
         <source>Names and Formulas Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen und Formeln üben</translation>
     </message>
     <message>
         <source>&amp;Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Answer &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösungsblatt</translation>
     </message>
     <message>
         <source>Class &amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassensatz</translation>
     </message>
     <message>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;drucken</translation>
     </message>
     <message>
         <source>&amp;Exit...Alt-X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden...Alt-X</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckein&amp;richtung...</translation>
     </message>
     <message>
         <source>Pre&amp;view Printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswahl</translation>
     </message>
     <message>
         <source>Choose &amp;Ions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionen &amp;wählen...</translation>
     </message>
     <message>
         <source>&amp;Quiz from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test aus Auswahl</translation>
     </message>
     <message>
         <source>Class &amp;Set from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassensatz aus Auswahl</translation>
     </message>
     <message>
         <source>&amp;Practice Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswahl üben</translation>
     </message>
     <message>
         <source>Quiz of Class &amp;Misses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der Klassen&amp;fehler...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help &amp;Index...F1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfeindex...F1</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden</translation>
     </message>
     <message>
         <source>Print &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse drucken</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung &amp;beenden</translation>
     </message>
     <message>
         <source>Review &amp;Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehler wiederholen</translation>
     </message>
     <message>
         <source>Print Re&amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;drucken</translation>
     </message>
     <message>
         <source>&amp;Done Editing Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopfzeilen fertig</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t Print</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Don't Print</source>
+        <translation>&amp;Nicht drucken</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Monatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Einatomig</translation>
     </message>
     <message>
         <source>Polyatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehratomig</translation>
     </message>
     <message>
         <source>More than one charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als eine Ladung</translation>
     </message>
     <message>
         <source>Choose Ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionen wählen</translation>
     </message>
     <message>
         <source>&amp;Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kationen:</translation>
     </message>
     <message>
         <source>Charge 1+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 1+</translation>
     </message>
     <message>
         <source>Charge 2+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 2+</translation>
     </message>
     <message>
         <source>Charge 3+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 3+</translation>
     </message>
     <message>
         <source>&amp;Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anionen:</translation>
     </message>
     <message>
         <source>Charge 1-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 1-</translation>
     </message>
     <message>
         <source>Charge 2-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 2-</translation>
     </message>
     <message>
         <source>Charge 3-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung 3-</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Charge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung:</translation>
     </message>
     <message>
         <source>Highest Cation and Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Kation und Anion</translation>
     </message>
     <message>
         <source>Highest Cation #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Kation:</translation>
     </message>
     <message>
         <source>Highest Anion #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Anion:</translation>
     </message>
     <message>
         <source>Name for Printing Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für den Ausdruck</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Add Cation or Anion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kation oder Anion hinzufügen?</translation>
     </message>
     <message>
         <source>&amp;Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kation</translation>
     </message>
     <message>
         <source>&amp;Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anion</translation>
     </message>
     <message>
         <source>Choose One:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen:</translation>
     </message>
     <message>
         <source>Delete or change ion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ion löschen oder ändern.</translation>
     </message>
     <message>
         <source>Enter the number you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer zum Ändern oder Löschen</translation>
     </message>
     <message>
         <source>or delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>eingeben.</translation>
     </message>
     <message>
         <source>Add Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kation hinzufügen</translation>
     </message>
     <message>
         <source>Add Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Anion hinzufügen</translation>
     </message>
     <message>
         <source>Change Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kation ändern</translation>
     </message>
     <message>
         <source>Change Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Anion ändern</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>File&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei&amp;name:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien:</translation>
     </message>
     <message>
         <source>&amp;Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner:</translation>
     </message>
     <message>
         <source>File Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Class Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassensatz</translation>
     </message>
     <message>
         <source>How many versions of the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fassungen des Tests?</translation>
     </message>
     <message>
         <source>(2 to 26)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2 bis 26)</translation>
     </message>
     <message>
         <source>Export Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren</translation>
     </message>
     <message>
         <source>Export the quiz for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren für:</translation>
     </message>
     <message>
         <source>&amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moodle XML</translation>
     </message>
     <message>
         <source>&amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GIFT</translation>
     </message>
     <message>
         <source>&amp;QTI 2.1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QTI-2.1-Paket</translation>
     </message>
     <message>
         <source>&amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
         <source>Quiz of Class Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der Klassenfehler</translation>
     </message>
     <message>
         <source>How many questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fragen?</translation>
     </message>
 </context>
 <context>
@@ -1374,23 +1334,37 @@ time, as the menu&apos;s start command does.
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kelvora-tool ions dump FILE
+        kelvora-tool ions build [--any-symbol] TSV FILE
+        kelvora-tool formula  &lt; CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE-Zeilen
+        kelvora-tool quiz make --cations FILE --anions FILE --limits C A --heading FILE [--seed N] OUT
+        kelvora-tool quiz make --cations FILE --anions FILE --select CATIONS ANIONS [--questions N] --heading FILE [--seed N] OUT
+        kelvora-tool quiz make --cations FILE --anions FILE --misses RESULTS [--questions N] --heading FILE [--seed N] OUT
+        kelvora-tool quiz set --cations FILE --anions FILE --limits C A|--select CATIONS ANIONS [--questions N] --heading FILE --versions N [--seed N] [--force] NAME
+        kelvora-tool quiz key --cations FILE --anions FILE FILE
+        kelvora-tool quiz dump FILE
+        kelvora-tool quiz print FILE
+        kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER-Zeilen
+        CATIONS, ANIONS: Nummern und Bereiche ab 1 (1-5,9,12) oder eine Art: mono, poly, multi, charge=1, charge=2, charge=3
+        kelvora-tool results [FILE]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: Die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts geschrieben.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>; nichts geschrieben</translation>
     </message>
 </context>
 </TS>
