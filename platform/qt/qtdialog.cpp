@@ -173,7 +173,8 @@ class TQtDialogPeer : public TDialogPeer {
           auto* button = new QPushButton(Widget);
           if (c.id == id_ok || c.id == id_cancel) {
             const bool ok = c.id == id_ok;
-            const QString text = toqt(ansitext(ok ? ktr("platform", "OK") : ktr("platform", "Cancel")));
+            const QString text = toqt(ansitext(ok ? ktr("platform", "OK")
+                                       : ktr("platform", "Cancel", "a dialog template's button")));
             button->setText(text);
             // The icon only where the word leaves room for it: a longer word of another
             // language is shown whole in the template's fixed size rather than cut.

@@ -457,7 +457,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbr.</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Abort</source>
