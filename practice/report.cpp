@@ -1,5 +1,6 @@
 #include "practice/report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "chem/render.h"
@@ -9,7 +10,9 @@
 namespace {
 
 constexpr std::size_t paperwidth = 80;
-constexpr std::size_t labelwidth = 18;  // "    Right answer: " and its kin
+constexpr std::size_t indent = 4;
+// "    Right answer: " and its kin: the English width, or what a longer translation needs.
+constexpr std::size_t labelwidth = 18;
 
 // Pieces of at most `width` characters, broken at blanks; a word longer than `width` is cut.
 std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
@@ -27,9 +30,10 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 
 // One labelled line of a miss: a formula with its subscripts, any other text wrapped under
 // the label.
-void labelled(std::string& out, std::string_view label, std::string_view text, bool formula) {
-  std::string pad = "    " + std::string(label);
-  pad.resize(labelwidth, ' ');
+void labelled(std::string& out, std::string_view label, std::string_view text, bool formula,
+              std::size_t width) {
+  std::string pad = std::string(indent, ' ') + std::string(label);
+  pad.resize(width, ' ');
   if (formula) {
     out += pad;
     printsubscripted(out, text, subscriptdigits);
@@ -37,8 +41,8 @@ void labelled(std::string& out, std::string_view label, std::string_view text, b
     return;
   }
   bool first = true;
-  for (const std::string& line : wrapped(text, paperwidth - labelwidth)) {
-    out += first ? pad : std::string(labelwidth, ' ');
+  for (const std::string& line : wrapped(text, paperwidth - width)) {
+    out += first ? pad : std::string(width, ' ');
     out += line + "\r\n";
     first = false;
   }
@@ -68,6 +72,11 @@ std::string reporttext(std::string_view firstname, std::string_view lastname, co
     out += ansitext(ktr("practice", "Missed: none")) + "\r\n";
   } else {
     out += fill(ansitext(ktr("practice", "Missed: %1")), {std::to_string(missed.size())}) + "\r\n";
+    const std::string yours = ansitext(ktr("practice", "Your answer:"));
+    const std::string right = ansitext(ktr("practice", "Right answer:"));
+    const std::string hint = ansitext(ktr("practice", "Hint:"));
+    const std::size_t width =
+        std::max(labelwidth, indent + std::max({yours.size(), right.size(), hint.size()}) + 1);
     int number = 0;
     for (const TVerdict& v : missed) {
       const bool formula = v.asked == TAsked::formula;  // the answer is a formula
@@ -80,12 +89,10 @@ std::string reporttext(std::string_view firstname, std::string_view lastname, co
       else
         printsubscripted(out, v.shown, subscriptdigits);
       out += "\r\n";
-      labelled(out, ansitext(ktr("practice", "Your answer:")),
-               v.answer.empty() ? ansitext(ktr("practice", "(none)")) : v.answer,
-               formula && !v.answer.empty());
-      labelled(out, ansitext(ktr("practice", "Right answer:")), v.rightanswer, formula);
-      if (!v.hintsentence.empty())
-        labelled(out, ansitext(ktr("practice", "Hint:")), v.hintsentence, false);
+      labelled(out, yours, v.answer.empty() ? ansitext(ktr("practice", "(none)")) : v.answer,
+               formula && !v.answer.empty(), width);
+      labelled(out, right, v.rightanswer, formula, width);
+      if (!v.hintsentence.empty()) labelled(out, hint, v.hintsentence, false, width);
     }
   }
   out += "\x0C\r\n";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/testing/testcatalogue.h"
 #include "practice/report.h"
 
 namespace {
@@ -81,6 +82,26 @@ TEST(PracticeReport, NothingMissedSaysSoAndALongHintKeepsToThePaper) {
     }
   }
   EXPECT_EQ(hints, 2u) << page;
+}
+
+// A language whose labels are longer than the English column: the answers move to the right
+// of the longest label, none is cut, and every answer line keeps one column.
+TEST(PracticeReport, LongerTranslatedLabelsWidenTheColumnAndAreNotCut) {
+  TTestCatalogue catalogue;
+  catalogue.texts["practice|Your answer:"] = "Tu respuesta:";
+  catalogue.texts["practice|Right answer:"] = "Respuesta correcta:";
+  catalogue.texts["practice|Hint:"] = "Pista:";
+  TVerdict v;
+  v.asked = TAsked::name;
+  v.shown = "Fe2(SO4)3";
+  v.answer = "hierro(III) sulfato";
+  v.rightanswer = "sulfato de hierro(III)";
+  v.hintsentence = "Nombra primero el anion.";
+  const std::string page = reporttext("Ann", "Lee", when, 0, 1, {v});
+  for (const char* line : {"    Tu respuesta:       hierro(III) sulfato\r\n",
+                           "    Respuesta correcta: sulfato de hierro(III)\r\n",
+                           "    Pista:              Nombra primero el anion.\r\n"})
+    EXPECT_NE(page.find(line), std::string::npos) << line << " in " << page;
 }
 
 }  // namespace
