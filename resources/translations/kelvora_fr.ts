@@ -4,11 +4,11 @@
     <name>app</name>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation type="unfinished" />
+        <translation>Les listes contiennent des modifications qui n'ont pas pu être enregistrées (%1). Quitter et les perdre ?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -28,347 +28,353 @@ in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
 time, as the menu's start command does.
 </source>
-        <translation type="unfinished" />
+        <translation>utilisation : kelvora [--no-title] [--lang CODE] [options de Qt]
+Noms et formules des composés ioniques : listes, interrogations, entraînement.
+
+  --no-title   démarrer sans l'image de titre
+  --lang CODE  afficher en langue CODE (es, fr, de ou en) ; sans cette option,
+               la langue du bureau (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+
+Toute option de Qt est acceptée aussi : -style Fusion, -platform NOM, -reverse,
+-stylesheet FICHIER, -qwindowgeometry LARGEURxHAUTEUR+X+Y et -display NOM.
+
+Listes d'ions : kelvora.cat et kelvora.ani, dans le dossier où démarre kelvora.
+Lancé dans un dossier sans l'une ni l'autre, un kelvora installé travaille dans
+le dossier du programme, $KELVORA_DRIVE_C/KELVORA (sinon ~/KELVORA), et y met
+les listes par défaut la première fois, comme la commande de démarrage du menu.
+</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en, not %1</source>
-        <translation type="unfinished" />
+        <translation>kelvora : --lang prend es, fr, de ou en, pas %1</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en</source>
-        <translation type="unfinished" />
+        <translation>kelvora : --lang prend es, fr, de ou en</translation>
     </message>
     <message>
         <source>kelvora: unexpected argument %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished" />
+        <translation>kelvora : argument inattendu %1 (kelvora --help liste les options)</translation>
     </message>
     <message>
         <source>kelvora: unknown option %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished" />
+        <translation>kelvora : option inconnue %1 (kelvora --help liste les options)</translation>
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation type="unfinished" />
+        <translation>kelvora : impossible d'aller dans %1 : %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>La liste d'ions n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
-        <translation type="unfinished" />
+        <translation>(1 à %1)</translation>
     </message>
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation type="unfinished" />
+        <translation>Cet ion n'est plus dans les listes et a été retiré de la sélection :
+</translation>
     </message>
     <message>
         <source>These ions are no longer in the lists and were dropped from the selection:
 </source>
-        <translation type="unfinished" />
+        <translation>Ces ions ne sont plus dans les listes et ont été retirés de la sélection :
+</translation>
     </message>
     <message>
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation type="unfinished" />
+        <translation>La sélection n'a pas pu être lue ; la boîte de dialogue s'ouvre sans rien de choisi, et %1 reste tel quel jusqu'à ce que vous choisissiez OK.
+
+%2.</translation>
     </message>
     <message>
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation type="unfinished" />
+        <translation>La sélection n'a pas été gardée pour la prochaine fois ; elle sert maintenant.
+
+%1.</translation>
     </message>
     <message>
         <source>No quiz was made.
 
 %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucune interrogation n'a été préparée.
+
+%1.</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
-        <translation type="unfinished" />
+        <translation>1 à %1</translation>
     </message>
 </context>
 <context>
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation type="unfinished" />
+        <translation>L'annulation n'a pas été faite, car les listes ne sont plus celles qu'elle déferait.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation type="unfinished" />
+        <translation>Ce que l'annulation ferait est déjà fait dans les listes telles qu'elles ont été lues.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>L'annulation a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de la liste des cations %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de la liste des anions %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation type="unfinished" />
+        <translation>Les fichiers des listes d'ions %1 et %2 ont été modifiés par un autre programme après que ce programme les a lus.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Les listes d'ions n'ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation type="unfinished" />
+        <translation>La modification reste dans les listes à l'écran, et la prochaine modification d'une liste, ou la fermeture du programme, essaiera de nouveau de l'enregistrer.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de la liste des cations %1 est introuvable. Le programme démarre avec une liste des cations vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier de la liste des anions %1 est introuvable. Le programme démarre avec une liste des anions vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Le programme démarre avec une liste des cations vide, qui ne pourra pas être enregistrée tant que ce dossier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Le programme démarre avec une liste des anions vide, qui ne pourra pas être enregistrée tant que ce dossier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Le programme démarre avec une liste des cations vide, qui ne pourra pas être enregistrée tant que ce fichier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished" />
+        <translation>Le programme démarre avec une liste des anions vide, qui ne pourra pas être enregistrée tant que ce fichier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform></translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier tel qu'il était est gardé sous le nom %1 avant que la liste soit enregistrée de nouveau.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
-        <translation type="unfinished" />
+        <translation>Vous devez remplir les cases du nom et du symbole !!</translation>
     </message>
     <message>
         <source>A name or symbol may have at most 20 characters!!</source>
-        <translation type="unfinished" />
+        <translation>Un nom ou un symbole peut avoir au plus 20 caractères !!</translation>
     </message>
     <message>
         <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
-        <translation type="unfinished" />
+        <translation>Le nom ne peut pas contenir %1. Un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d'union (-) et des apostrophes (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
-        <translation type="unfinished" />
+        <translation>Le symbole ne peut pas contenir %1. Un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets.</translation>
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation type="unfinished" />
+        <translation>Vous devez mettre un degré d'oxydation raisonnable dans la case de la charge !!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation type="unfinished" />
+        <translation>N'utilisez pas de nombres négatifs !!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>La liste des cations est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform><numerusform>La liste des cations est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>La liste des anions est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform><numerusform>La liste des anions est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform></translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation type="unfinished" />
+        <translation>Vous devez mettre un numéro qui existe !! Utilisez la valeur à gauche de l'ion que vous voulez modifier</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !!</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). L'ajouter quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une formule chimique : %2. L'ajouter quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas une formule chimique : %2. Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2) est déjà le numéro %3. L'ajouter encore ?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation type="unfinished" />
+        <translation>les listes d'ions n'ont pas été enregistrées</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>Votre modification du numéro %1 de la liste des cations, %2 (%3), a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>Your change of number %1 of the anion list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished" />
+        <translation>Votre modification du numéro %1 de la liste des anions, %2 (%3), a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des cations ; il n'a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des anions ; il n'a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des cations est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des anions est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), a été ajouté à ce qui a été lu, au numéro %3 de la liste des cations.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the anion list.</source>
-        <translation type="unfinished" />
+        <translation>Votre nouvel ion, %1 (%2), a été ajouté à ce qui a été lu, au numéro %3 de la liste des anions.</translation>
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished" />
+        <translation>La liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished" />
+        <translation>La liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished" />
+        <translation>La liste des cations telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished" />
+        <translation>La liste des anions telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Votre modification est déjà faite dans ce qui a été lu : le numéro %1 de la liste des cations est %2 (%3).</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the anion list is %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Votre modification est déjà faite dans ce qui a été lu : le numéro %1 de la liste des anions est %2 (%3).</translation>
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished" />
+        <translation>Votre modification n'a pas été faite, car la liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished" />
+        <translation>Votre modification n'a pas été faite, car la liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation type="unfinished" />
+        <translation>Les listes telles qu'elles ont été lues ont été triées de nouveau.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
-        <translation type="unfinished" />
+        <translation>Les listes ont été relues depuis les fichiers.</translation>
     </message>
     <message>
         <source>The cation list was read again from its file.</source>
-        <translation type="unfinished" />
+        <translation>La liste des cations a été relue depuis son fichier.</translation>
     </message>
     <message>
         <source>The anion list was read again from its file.</source>
-        <translation type="unfinished" />
+        <translation>La liste des anions a été relue depuis son fichier.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished" />
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished" />
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished" />
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Cations:</source>
-        <translation type="unfinished" />
+        <translation>Cations :</translation>
     </message>
     <message>
         <source>Cations</source>
-        <translation type="unfinished" />
+        <translation>Cations</translation>
     </message>
     <message>
         <source>Anions</source>
-        <translation type="unfinished" />
+        <translation>Anions</translation>
     </message>
     <message>
         <source>Anions:</source>
-        <translation type="unfinished" />
+        <translation>Anions :</translation>
     </message>
     <message>
         <source>Name:                 Symbol:               Charge</source>
-        <translation type="unfinished" />
+        <translation>Nom :                 Symbole :             Charge</translation>
     </message>
 </context>
 <context>
