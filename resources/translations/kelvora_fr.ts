@@ -524,193 +524,187 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished" />
+        <translation>C'est juste !!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished" />
+        <translation>C'est faux !!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished" />
+        <translation>Votre réponse : </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished" />
+        <translation>Bonne réponse : </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished" />
+        <translation>C'est faux !! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Votre réponse : %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished" />
+        <translation>Bonne réponse : %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Nommez le composé suivant :</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished" />
+        <translation>Quelle est la formule du composé suivant :</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished" />
+        <translation>Révision : %1 sur %2 restants</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished" />
+        <translation>Réponses justes : %1  sur %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur Entrée quand vous avez fini.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished" />
+        <translation>Résultats de l'entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished" />
+        <translation>Réponses justes : %1 sur %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez que votre imprimante est prête !!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Information</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished" />
+        <translation>Bilan d'entraînement</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished" />
+        <translation>Résultats d'entraînement</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Le bilan d'entraînement n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Les résultats d'entraînement n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished" />
+        <translation>Ce score n'est pas dans le journal des résultats ; les lignes déjà présentes sont conservées.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous imprimer les résultats de l'entraînement ?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform><numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform><numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a rien à revoir : vous n'avez manqué aucun composé depuis la dernière remise à zéro du score.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished" />
+        <translation>Révision terminée : vous avez répondu juste à chaque composé manqué. L'entraînement continue avec de nouvelles questions.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>L'entraînement s'arrête ici : les listes des cations et des anions sont maintenant vides, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>L'entraînement s'arrête ici : la liste des cations est maintenant vide, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished" />
+        <translation>L'entraînement s'arrête ici : la liste des anions est maintenant vide, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished" />
+        <translation>Entraînement aux symboles et charges</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished" />
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished" />
+        <translation>Justes : %1   Tentées : %2   Pourcentage : %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished" />
+        <translation>Composés manqués : aucun</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished" />
+        <translation>Composés manqués : %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished" />
+        <translation>Réponse :</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished" />
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished" />
+        <translation>Solution :</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished" />
+        <translation>Indice :</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished" />
+        <translation>Bilan de l'entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished" />
+        <translation>impossible d'ajouter au journal des résultats</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible d'ajouter au journal des résultats %1 : %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished" />
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished" />
+        <translation>impossible d'ajouter au journal des résultats %1 : un autre programme le garde verrouillé</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished" />
+        <translation>aucun des composés manqués dans %1 ne peut plus être formé avec les listes</translation>
     </message>
 </context>
 <context>
@@ -1370,23 +1364,37 @@ les listes par défaut la première fois, comme la commande de démarrage du men
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished" />
+        <translation>utilisation : kelvora-tool ions dump FICHIER
+              kelvora-tool ions build [--any-symbol] TSV FICHIER
+              kelvora-tool formula  &lt; lignes SYMBOLE_CATION&lt;TAB&gt;CHARGE&lt;TAB&gt;SYMBOLE_ANION&lt;TAB&gt;CHARGE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --limits C A --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --select CATIONS ANIONS [--questions N] --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --misses RÉSULTATS [--questions N] --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz set --cations FICHIER --anions FICHIER --limits C A|--select CATIONS ANIONS [--questions N] --heading FICHIER --versions N [--seed N] [--force] NOM
+              kelvora-tool quiz key --cations FICHIER --anions FICHIER FICHIER
+              kelvora-tool quiz dump FICHIER
+              kelvora-tool quiz print FICHIER
+              kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FICHIER] [--anions FICHIER] [--out FICHIER] INTERROGATION...
+              kelvora-tool judge --cations FICHIER --anions FICHIER [--limits C A|--select CATIONS ANIONS]  &lt; lignes formula|name&lt;TAB&gt;MONTRÉ&lt;TAB&gt;RÉPONSE
+              CATIONS, ANIONS : numéros et plages à partir de 1 (1-5,9,12) ou une sorte : mono, poly, multi, charge=1, charge=2, charge=3
+              kelvora-tool results [FICHIER]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished" />
+        <translation>impossible de lire %1 : ce fichier n'existe pas</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished" />
+        <translation>Rien n'a été écrit.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished" />
+        <translation>; rien n'a été écrit</translation>
     </message>
 </context>
 </TS>
