@@ -711,292 +711,262 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>quiz</name>
     <message numerus="yes">
         <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform><numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform><numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished" />
+        <translation>Corrigé</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished" />
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished" />
+        <translation>Une série pour la classe a de %1 à %2 versions.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished" />
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished" />
+        <translation>La série pour la classe est enregistrée sous %1 : les noms sont coupés à 6 caractères.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>La série pour la classe est enregistrée sous %1.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished" />
+        <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished" />
+        <translation>%1 existent déjà. Les remplacer ?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished" />
+        <translation>Interrogation</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished" />
+        <translation>Questions</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished" />
+        <translation>L'exportation ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas de cations pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas d'anions pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished" />
+        <translation>Les numéros de cation et d'anion les plus élevés doivent valoir au moins 1.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished" />
+        <translation>Aucun de ces composés n'est plus dans les listes.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Cette sélection permet au plus %n question, et non %1.</numerusform><numerusform>Cette sélection permet au plus %n questions, et non %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Cette sélection permet au plus %n question, et non %1.</numerusform><numerusform>Cette sélection permet au plus %n questions, et non %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished" />
+        <translation>Cette interrogation aurait %1 lignes, mais une interrogation en contient au plus %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform><numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez moins de questions.</numerusform><numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez moins de questions.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished" />
+        <translation>L'en-tête seul est trop long : raccourcissez-le.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Écrivez la formule des composés suivants : </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished" />
+        <translation>Écrivez le nom des composés suivants : </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished" />
+        <translation>En-tête de l'interrogation - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>L'en-tête n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished" />
+        <translation>L'en-tête n'a pas pu être enregistré ; l'interrogation est quand même préparée avec lui.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished" />
+        <translation>En-tête de l'interrogation</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous enregistrer l'interrogation ?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas d'interrogation à exporter. Préparez-en d'abord une avec Nouvelle ou Série pour la classe, ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished" />
+        <translation>L'interrogation a été exportée sous %1.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished" />
+        <translation>L'interrogation n'a pas été exportée en entier.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished" />
+        <translation>L'interrogation n'a pas été exportée.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>L'interrogation n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier d'interrogation n'a pas pu être ouvert ; l'interrogation reste telle qu'elle était.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished" />
+        <translation>Seule une partie du fichier d'interrogation a pu être lue ; la fenêtre d'interrogation montre cette partie.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas mettre d'espace dans un nom de fichier !!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished" />
+        <translation>Le fichier existe déjà.  Le remplacer ?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished" />
+        <translation>L'interrogation n'a pas été enregistrée.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a pas d'interrogation dont faire le corrigé. Préparez-en d'abord une avec Nouvelle ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Le corrigé n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished" />
+        <translation>Vous devez mettre un nombre de versions de 2 à 26 !!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished" />
+        <translation>Série pour la classe, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished" />
+        <translation>Corrigés, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>La série pour la classe n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished" />
+        <translation>Série pour la classe</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished" />
+        <translation>Les corrigés n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished" />
+        <translation>Corrigés</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished" />
+        <translation>Voulez-vous enregistrer la série pour la classe ?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished" />
+        <translation>La série pour la classe n'a pas été enregistrée en entier.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished" />
+        <translation>ce fichier n'existe pas</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished" />
+        <translation>c'est un dossier, pas un fichier d'interrogation</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier d'interrogation %1 n'a pas pu être supprimé : %2.</translation>
     </message>
 </context>
 <context>
