@@ -1,15 +1,14 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
     <name>app</name>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes contiennent des modifications qui n'ont pas pu être enregistrées (%1). Quitter et les perdre ?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -17,7 +16,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -27,1333 +26,1294 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu&apos;s start command does.
+time, as the menu's start command does.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : kelvora [--no-title] [--lang CODE] [options de Qt]
+Noms et formules des composés ioniques : listes, interrogations, entraînement.
+
+  --no-title   démarrer sans l'image de titre
+  --lang CODE  afficher en langue CODE (es, fr, de ou en) ; sans cette option,
+               la langue du bureau (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+
+Toute option de Qt est acceptée aussi : -style Fusion, -platform NOM, -reverse,
+-stylesheet FICHIER, -qwindowgeometry LARGEURxHAUTEUR+X+Y et -display NOM.
+
+Listes d'ions : kelvora.cat et kelvora.ani, dans le dossier où démarre kelvora.
+Lancé dans un dossier sans l'une ni l'autre, un kelvora installé travaille dans
+le dossier du programme, $KELVORA_DRIVE_C/KELVORA (sinon ~/KELVORA), et y met
+les listes par défaut la première fois, comme la commande de démarrage du menu.
+</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora : --lang prend es, fr, de ou en, pas %1</translation>
     </message>
     <message>
         <source>kelvora: --lang takes es, fr, de or en</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora : --lang prend es, fr, de ou en</translation>
     </message>
     <message>
         <source>kelvora: unexpected argument %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora : argument inattendu %1 (kelvora --help liste les options)</translation>
     </message>
     <message>
         <source>kelvora: unknown option %1 (kelvora --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora : option inconnue %1 (kelvora --help liste les options)</translation>
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kelvora : impossible d'aller dans %1 : %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste d'ions n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 à %1)</translation>
     </message>
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ion n'est plus dans les listes et a été retiré de la sélection :
+</translation>
     </message>
     <message>
         <source>These ions are no longer in the lists and were dropped from the selection:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces ions ne sont plus dans les listes et ont été retirés de la sélection :
+</translation>
     </message>
     <message>
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection n'a pas pu être lue ; la boîte de dialogue s'ouvre sans rien de choisi, et %1 reste tel quel jusqu'à ce que vous choisissiez OK.
+
+%2.</translation>
     </message>
     <message>
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection n'a pas été gardée pour la prochaine fois ; elle sert maintenant.
+
+%1.</translation>
     </message>
     <message>
         <source>No quiz was made.
 
 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune interrogation n'a été préparée.
+
+%1.</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à %1</translation>
     </message>
 </context>
 <context>
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'annulation n'a pas été faite, car les listes ne sont plus celles qu'elle déferait.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l'annulation ferait est déjà fait dans les listes telles qu'elles ont été lues.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'annulation a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la liste des cations %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la liste des anions %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers des listes d'ions %1 et %2 ont été modifiés par un autre programme après que ce programme les a lus.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes d'ions n'ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification reste dans les listes à l'écran, et la prochaine modification d'une liste, ou la fermeture du programme, essaiera de nouveau de l'enregistrer.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la liste des cations %1 est introuvable. Le programme démarre avec une liste des cations vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la liste des anions %1 est introuvable. Le programme démarre avec une liste des anions vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme démarre avec une liste des cations vide, qui ne pourra pas être enregistrée tant que ce dossier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that folder is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme démarre avec une liste des anions vide, qui ne pourra pas être enregistrée tant que ce dossier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme démarre avec une liste des cations vide, qui ne pourra pas être enregistrée tant que ce fichier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message>
         <source>The program starts with an empty anion list, which cannot be saved until that file is renamed or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme démarre avec une liste des anions vide, qui ne pourra pas être enregistrée tant que ce fichier ne sera pas renommé ou déplacé.</translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform><numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform></translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier tel qu'il était est gardé sous le nom %1 avant que la liste soit enregistrée de nouveau.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir les cases du nom et du symbole !!</translation>
     </message>
     <message>
         <source>A name or symbol may have at most 20 characters!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ou un symbole peut avoir au plus 20 caractères !!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
+        <translation>Le nom ne peut pas contenir %1. Un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d'union (-) et des apostrophes (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le symbole ne peut pas contenir %1. Un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets.</translation>
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez mettre un degré d'oxydation raisonnable dans la case de la charge !!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation type="unfinished"></translation>
+        <translation>N'utilisez pas de nombres négatifs !!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>La liste des cations est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform><numerusform>La liste des cations est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>La liste des anions est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform><numerusform>La liste des anions est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform></translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez mettre un numéro qui existe !! Utilisez la valeur à gauche de l'ion que vous voulez modifier</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
+        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). L'ajouter quand même ?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
+        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas une formule chimique : %2. L'ajouter quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas une formule chimique : %2. Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) est déjà le numéro %3. L'ajouter encore ?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>les listes d'ions n'ont pas été enregistrées</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification du numéro %1 de la liste des cations, %2 (%3), a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>Your change of number %1 of the anion list, %2 (%3), was made again to what was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification du numéro %1 de la liste des anions, %2 (%3), a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des cations ; il n'a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des anions ; il n'a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des cations est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des anions est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), a été ajouté à ce qui a été lu, au numéro %3 de la liste des cations.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the anion list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouvel ion, %1 (%2), a été ajouté à ce qui a été lu, au numéro %3 de la liste des anions.</translation>
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des cations telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des anions telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification est déjà faite dans ce qui a été lu : le numéro %1 de la liste des cations est %2 (%3).</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the anion list is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification est déjà faite dans ce qui a été lu : le numéro %1 de la liste des anions est %2 (%3).</translation>
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification n'a pas été faite, car la liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification n'a pas été faite, car la liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes telles qu'elles ont été lues ont été triées de nouveau.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes ont été relues depuis les fichiers.</translation>
     </message>
     <message>
         <source>The cation list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des cations a été relue depuis son fichier.</translation>
     </message>
     <message>
         <source>The anion list was read again from its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des anions a été relue depuis son fichier.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
     <message>
         <source>Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cations :</translation>
     </message>
     <message>
         <source>Cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cations</translation>
     </message>
     <message>
         <source>Anions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anions</translation>
     </message>
     <message>
         <source>Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anions :</translation>
     </message>
     <message>
         <source>Name:                 Symbol:               Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :                 Symbole :             Charge</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>The translation %1.qm is not in %2: the texts stay in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traduction %1.qm n'est pas dans %2 : les textes restent en anglais.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir l'imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not open the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Impossible d'ouvrir l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform><numerusform>Impossible d'ouvrir l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform></translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir l'imprimante LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire sur l'imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not write to the printer LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Impossible d'écrire sur l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform><numerusform>Impossible d'écrire sur l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform></translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire sur l'imprimante LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): nothing is reading from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer l'impression sur LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not finish the printout on LPT1 (%1): it took nothing for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Impossible de terminer l'impression sur LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform><numerusform>Impossible de terminer l'impression sur LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform></translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer l'impression sur LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>The printer LPT1 (%1) is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante LPT1 (%1) est fermée</translation>
     </message>
     <message>
         <source>There is no printer device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas de périphérique d'imprimante %1</translation>
     </message>
     <message>
         <source>The printout was cancelled in its preview</source>
-        <translation type="unfinished"></translation>
+        <translation>L'impression a été annulée dans son aperçu</translation>
     </message>
     <message>
         <source>Make sure your printer is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que votre imprimante est prête.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu - %1</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;arrière</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>There is no printer on this computer: each printout is kept as a PDF in the folder Printouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n'a pas d'imprimante : chaque impression est gardée comme fichier PDF dans le dossier Printouts.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'impression</translation>
     </message>
     <message>
         <source>Sending %1 to the printer %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de %1 à l'imprimante %2</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l'imprimante…</translation>
     </message>
     <message>
         <source>Printing %1: page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de %1 : page %2 sur %3</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
 </context>
 <context>
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation type="unfinished"></translation>
+        <translation>C'est juste !!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C'est faux !!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse : </translation>
     </message>
     <message>
         <source>Correct answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse : </translation>
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation type="unfinished"></translation>
+        <translation>C'est faux !! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse : %1</translation>
     </message>
     <message>
         <source>Correct answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse : %1</translation>
     </message>
     <message>
         <source>Name the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez le composé suivant :</translation>
     </message>
     <message>
         <source>What is the formula for the following compound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la formule du composé suivant :</translation>
     </message>
     <message>
         <source>Review: %1 of %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision : %1 sur %2 restants</translation>
     </message>
     <message>
         <source>Number correct: %1  out of: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes : %1  sur %2</translation>
     </message>
     <message>
         <source>Press Enter when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Entrée quand vous avez fini.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de l'entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes : %1 sur %2</translation>
     </message>
     <message>
         <source>Make sure your printer is ready!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que votre imprimante est prête !!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Practice report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan d'entraînement</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d'entraînement</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bilan d'entraînement n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d'entraînement n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce score n'est pas dans le journal des résultats ; les lignes déjà présentes sont conservées.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous imprimer les résultats de l'entraînement ?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform><numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform><numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform></translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a rien à revoir : vous n'avez manqué aucun composé depuis la dernière remise à zéro du score.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision terminée : vous avez répondu juste à chaque composé manqué. L'entraînement continue avec de nouvelles questions.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entraînement s'arrête ici : les listes des cations et des anions sont maintenant vides, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entraînement s'arrête ici : la liste des cations est maintenant vide, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'entraînement s'arrête ici : la liste des anions est maintenant vide, il n'y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement aux symboles et charges</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>Right: %1   Tried: %2   Percent: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes : %1   Tentées : %2   Pourcentage : %3</translation>
     </message>
     <message>
         <source>Missed: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Composés manqués : aucun</translation>
     </message>
     <message>
         <source>Missed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Composés manqués : %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse :</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>Right answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution :</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice :</translation>
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de l'entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>cannot add to the results log</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ajouter au journal des résultats</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ajouter au journal des résultats %1 : %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ajouter au journal des résultats %1 : un autre programme le garde verrouillé</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun des composés manqués dans %1 ne peut plus être formé avec les listes</translation>
     </message>
 </context>
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <translation><numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform><numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform></translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <translation><numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform><numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform></translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform><numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série pour la classe a de %1 à %2 versions.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a run of files: qu-a.quz to qu-d.quz</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>two of a list of files</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The class set is saved as %1: names are cut to 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série pour la classe est enregistrée sous %1 : les noms sont coupés à 6 caractères.</translation>
     </message>
     <message>
         <source>The class set is saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série pour la classe est enregistrée sous %1.</translation>
     </message>
     <message>
         <source>%1 already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>%1 already exist. Overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existent déjà. Les remplacer ?</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>The export names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas de cations pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas d'anions pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros de cation et d'anion les plus élevés doivent valoir au moins 1.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de ces composés n'est plus dans les listes.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Cette sélection permet au plus %n question, et non %1.</numerusform><numerusform>Cette sélection permet au plus %n questions, et non %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n questions, not %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Cette sélection permet au plus %n question, et non %1.</numerusform><numerusform>Cette sélection permet au plus %n questions, et non %1.</numerusform></translation>
     </message>
     <message>
         <source>This quiz would have %1 lines, but a quiz holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette interrogation aurait %1 lignes, mais une interrogation en contient au plus %2.</translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform><numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose fewer questions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez moins de questions.</numerusform><numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez moins de questions.</numerusform></translation>
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'en-tête seul est trop long : raccourcissez-le.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez la formule des composés suivants : </translation>
     </message>
     <message>
         <source>Write names for the following compounds: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le nom des composés suivants : </translation>
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de l'interrogation - %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'en-tête n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'en-tête n'a pas pu être enregistré ; l'interrogation est quand même préparée avec lui.</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de l'interrogation</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer l'interrogation ?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas d'interrogation à exporter. Préparez-en d'abord une avec Nouvelle ou Série pour la classe, ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'interrogation a été exportée sous %1.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'interrogation n'a pas été exportée en entier.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'interrogation n'a pas été exportée.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'interrogation n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d'interrogation n'a pas pu être ouvert ; l'interrogation reste telle qu'elle était.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une partie du fichier d'interrogation a pu être lue ; la fenêtre d'interrogation montre cette partie.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas mettre d'espace dans un nom de fichier !!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà.  Le remplacer ?</translation>
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'interrogation n'a pas été enregistrée.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas d'interrogation dont faire le corrigé. Préparez-en d'abord une avec Nouvelle ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez mettre un nombre de versions de 2 à 26 !!</translation>
     </message>
     <message>
         <source>Class set, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Série pour la classe, %1</translation>
     </message>
     <message>
         <source>Answer keys, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigés, %1</translation>
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série pour la classe n'a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Class set</source>
-        <translation type="unfinished"></translation>
+        <translation>Série pour la classe</translation>
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les corrigés n'ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Answer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigés</translation>
     </message>
     <message>
         <source>Do you want to save the class set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer la série pour la classe ?</translation>
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série pour la classe n'a pas été enregistrée en entier.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce fichier n'existe pas</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un dossier, pas un fichier d'interrogation</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d'interrogation %1 n'a pas pu être supprimé : %2.</translation>
     </message>
 </context>
 <context>
     <name>resources</name>
     <message>
         <source>Names and Formulas Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement aux noms et formules</translation>
     </message>
     <message>
         <source>&amp;Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrogation</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Answer &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corrigé</translation>
     </message>
     <message>
         <source>Class &amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Série pour la classe</translation>
     </message>
     <message>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la liste</translation>
     </message>
     <message>
         <source>&amp;Exit...Alt-X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter...Alt-X</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'i&amp;mpression...</translation>
     </message>
     <message>
         <source>Pre&amp;view Printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entraînement</translation>
     </message>
     <message>
         <source>&amp;Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sélection</translation>
     </message>
     <message>
         <source>Choose &amp;Ions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir les ions...</translation>
     </message>
     <message>
         <source>&amp;Quiz from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrogation sur la sélection</translation>
     </message>
     <message>
         <source>Class &amp;Set from Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Série pour la classe sur la sélection</translation>
     </message>
     <message>
         <source>&amp;Practice Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entraînement sur la sélection</translation>
     </message>
     <message>
         <source>Quiz of Class &amp;Misses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation sur les e&amp;rreurs de la classe...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help &amp;Index...F1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index de l'aide...F1</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l'aide</translation>
     </message>
     <message>
         <source>Print &amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les &amp;résultats</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>Review &amp;Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les &amp;erreurs</translation>
     </message>
     <message>
         <source>Print Re&amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le &amp;bilan</translation>
     </message>
     <message>
         <source>&amp;Done Editing Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En-tête terminé</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t Print</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Don't Print</source>
+        <translation>&amp;Ne pas imprimer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Monatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoatom.</translation>
     </message>
     <message>
         <source>Polyatomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyatom.</translation>
     </message>
     <message>
         <source>More than one charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs charges</translation>
     </message>
     <message>
         <source>Choose Ions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les ions</translation>
     </message>
     <message>
         <source>&amp;Cations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cations :</translation>
     </message>
     <message>
         <source>Charge 1+</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 1+</translation>
     </message>
     <message>
         <source>Charge 2+</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 2+</translation>
     </message>
     <message>
         <source>Charge 3+</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 3+</translation>
     </message>
     <message>
         <source>&amp;Anions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anions :</translation>
     </message>
     <message>
         <source>Charge 1-</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 1-</translation>
     </message>
     <message>
         <source>Charge 2-</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 2-</translation>
     </message>
     <message>
         <source>Charge 3-</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge 3-</translation>
     </message>
     <message>
         <source>&amp;Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole :</translation>
     </message>
     <message>
         <source>Charge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge :</translation>
     </message>
     <message>
         <source>Highest Cation and Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros les plus élevés</translation>
     </message>
     <message>
         <source>Highest Cation #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° max. cation :</translation>
     </message>
     <message>
         <source>Highest Anion #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° max. anion :</translation>
     </message>
     <message>
         <source>Name for Printing Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom pour l'impression</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Add Cation or Anion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un cation ou un anion ?</translation>
     </message>
     <message>
         <source>&amp;Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cation</translation>
     </message>
     <message>
         <source>&amp;Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anion</translation>
     </message>
     <message>
         <source>Choose One:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez :</translation>
     </message>
     <message>
         <source>Delete or change ion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ou modifier un ion.</translation>
     </message>
     <message>
         <source>Enter the number you want to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de l'ion à modifier ou</translation>
     </message>
     <message>
         <source>or delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer.</translation>
     </message>
     <message>
         <source>Add Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un cation</translation>
     </message>
     <message>
         <source>Add Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un anion</translation>
     </message>
     <message>
         <source>Change Cation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un cation</translation>
     </message>
     <message>
         <source>Change Anion</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier un anion</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>File&amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>&amp;Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers :</translation>
     </message>
     <message>
         <source>&amp;Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossiers :</translation>
     </message>
     <message>
         <source>File Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Class Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Série pour la classe</translation>
     </message>
     <message>
         <source>How many versions of the quiz?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de versions ?</translation>
     </message>
     <message>
         <source>(2 to 26)</source>
-        <translation type="unfinished"></translation>
+        <translation>(2 à 26)</translation>
     </message>
     <message>
         <source>Export Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l'interrogation</translation>
     </message>
     <message>
         <source>Export the quiz for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter pour :</translation>
     </message>
     <message>
         <source>&amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moodle XML</translation>
     </message>
     <message>
         <source>&amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GIFT</translation>
     </message>
     <message>
         <source>&amp;QTI 2.1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet &amp;QTI 2.1</translation>
     </message>
     <message>
         <source>&amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV</translation>
     </message>
     <message>
         <source>Quiz of Class Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation sur les erreurs de la classe</translation>
     </message>
     <message>
         <source>How many questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de questions ?</translation>
     </message>
 </context>
 <context>
@@ -1374,23 +1334,37 @@ time, as the menu&apos;s start command does.
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : kelvora-tool ions dump FICHIER
+              kelvora-tool ions build [--any-symbol] TSV FICHIER
+              kelvora-tool formula  &lt; lignes SYMBOLE_CATION&lt;TAB&gt;CHARGE&lt;TAB&gt;SYMBOLE_ANION&lt;TAB&gt;CHARGE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --limits C A --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --select CATIONS ANIONS [--questions N] --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz make --cations FICHIER --anions FICHIER --misses RÉSULTATS [--questions N] --heading FICHIER [--seed N] SORTIE
+              kelvora-tool quiz set --cations FICHIER --anions FICHIER --limits C A|--select CATIONS ANIONS [--questions N] --heading FICHIER --versions N [--seed N] [--force] NOM
+              kelvora-tool quiz key --cations FICHIER --anions FICHIER FICHIER
+              kelvora-tool quiz dump FICHIER
+              kelvora-tool quiz print FICHIER
+              kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FICHIER] [--anions FICHIER] [--out FICHIER] INTERROGATION...
+              kelvora-tool judge --cations FICHIER --anions FICHIER [--limits C A|--select CATIONS ANIONS]  &lt; lignes formula|name&lt;TAB&gt;MONTRÉ&lt;TAB&gt;RÉPONSE
+              CATIONS, ANIONS : numéros et plages à partir de 1 (1-5,9,12) ou une sorte : mono, poly, multi, charge=1, charge=2, charge=3
+              kelvora-tool results [FICHIER]
+</translation>
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : ce fichier n'existe pas</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2%3)</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été écrit.</translation>
     </message>
     <message>
         <source>; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>; rien n'a été écrit</translation>
     </message>
 </context>
 </TS>
