@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chem/selection.h"
+#include "data/catalogue.h"  // every command's messages are marked
 #include "data/collection.h"
 #include "data/filesystem.h"
 
@@ -37,9 +38,9 @@ std::optional<std::string> readlist(const std::string& file, PCollection& list, 
 // length.
 std::optional<int> limitfield(const std::string& text, int listlength);
 // Why limits were refused: the warning of the limit prompt and the numbers each list allows,
-// with `more` after them.
+// saying that nothing was written when `nothingwritten`.
 std::string limitsrefused(const TCollection& cations, const TCollection& anions,
-                          std::string_view more = "");
+                          bool nothingwritten = false);
 
 // The options of quiz make, set and key and of judge, each given at most once, and the one
 // word that is not an option.
