@@ -89,6 +89,253 @@ time, as the menu&apos;s start command does.
     </message>
 </context>
 <context>
+    <name>data</name>
+    <message>
+        <source>cannot save %1: the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save %1: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1 as %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save %1 with its permissions: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iconv cannot convert %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its count %1 is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its count %1 is above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its capacity %1 is outside 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its capacity %1 is below its count %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its growth step %1 is below 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty item</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds an object of type %1 that cannot be read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds an object of type %1, not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item is not of type %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items are not of type %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item unfit to keep (%1)</source>
+        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items unfit to keep (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text has no end</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts have no end</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it has bytes after its list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is damaged: %2 (%n item kept)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is damaged: %2 (%n items kept)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was changed by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link that leads outside the program&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a no-break space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a double quote (&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the control character %1 (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a text over 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has the charge %1, not 1 to 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link to %1 outside the program&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2 outside the program&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: that open mode is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ends too soon, after %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds an object of type %2 that cannot be read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save %1: it holds an object of an unregistered type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dialogs</name>
     <message>
         <source>1 to %1</source>
@@ -690,10 +937,6 @@ time, as the menu&apos;s start command does.
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot add to the results log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1381,16 +1624,231 @@ time, as the menu&apos;s start command does.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; nothing written</source>
+        <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--select cations: %1.</source>
+        <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--select anions: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is longer than 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the symbol is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the symbol is longer than 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cation symbol is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cation symbol is longer than 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the anion symbol is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the anion symbol is longer than 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; nothing written</source>
+        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the list is full (%n ions)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A class set has %1 to %2 versions; nothing written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names no file; nothing written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not use a space in a file name!! (%1; nothing written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists; nothing written (--force replaces it).</source>
+        <extracomment>%1 names the files, parted by commas.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exist; nothing written (--force replaces them).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing written</source>
+        <extracomment>%1 says why a quiz cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>The columns of a student&apos;s table of results.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <extracomment>The row of a student&apos;s totals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ions missed most often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: line %2 not a results entry, left out</source>
+        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: lines %2 not a results entry, left out</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
