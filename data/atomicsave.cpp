@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 
 namespace fs = std::filesystem;
@@ -42,21 +43,22 @@ bool istemporaryname(const std::string& name, const std::string& filename) {
 TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     : files(files), name(name), target(name) {
   if (int e = files.resolve(name, target)) {
-    stop("cannot save " + pathtext(name), e);
+    stop(cannotsave(e), e);
     return;
   }
   if (files.readonly(target)) {
-    failwith("cannot save " + pathtext(name) + ": the file is read-only", EACCES);
+    failwith(fill(ansitext(ktr("data", "cannot save %1: the file is read-only")), {pathtext(name)}),
+             EACCES);
     return;
   }
   // A device or a pipe is never replaced by a file (and a device is no place for a temporary).
   TFileStamp there;
   if (int e = files.stat(target, there)) {
-    stop("cannot save " + pathtext(name), e);
+    stop(cannotsave(e), e);
     return;
   }
   if (there.kind == TFileStamp::other) {
-    stop("cannot save " + pathtext(name), enotregular);
+    stop(cannotsave(enotregular), enotregular);
     return;
   }
   removeleftovers();
@@ -80,7 +82,7 @@ TAtomicSave::TAtomicSave(const fs::path& name, TFileSystem& files)
     // Another lock failure (ENOLCK): no clean-up can lock it either, so it is safe.
     break;
   }
-  if (!file) stop("cannot save " + pathtext(name), e);
+  if (!file) stop(cannotsave(e), e);
 }
 
 TAtomicSave::~TAtomicSave() {
@@ -108,13 +110,17 @@ void TAtomicSave::failwith(std::string text, int error) {
   if (first.ok()) first = TStatus::failure(std::move(text), error, name);
 }
 
-void TAtomicSave::stop(const std::string& what, int error) {
-  failwith(what + ": " + faulttext(error), error);
+std::string TAtomicSave::cannotsave(int error) const {
+  return fill(ansitext(ktr("data", "cannot save %1: %2")), {pathtext(name), faulttext(error)});
+}
+
+void TAtomicSave::stop(std::string text, int error) {
+  failwith(std::move(text), error);
   abandon();
 }
 
-TStatus TAtomicSave::fail(const std::string& what, int error) {
-  stop(what, error);
+TStatus TAtomicSave::fail(std::string text, int error) {
+  stop(std::move(text), error);
   return first;
 }
 
@@ -123,9 +129,9 @@ std::size_t TAtomicSave::write(const void* src, std::size_t n, int& e) {
   if (!first.ok() || !file || n == 0) return 0;
   const std::size_t put = file->write(src, n, e);
   if (e == ENOSPC)
-    failwith("cannot save " + pathtext(name) + ": the disk is full", e);
+    failwith(fill(ansitext(ktr("data", "cannot save %1: the disk is full")), {pathtext(name)}), e);
   else if (e)
-    failwith("cannot save " + pathtext(name) + ": " + faulttext(e), e);
+    failwith(cannotsave(e), e);
   return put;
 }
 
@@ -143,23 +149,27 @@ TStatus TAtomicSave::commit() {
     return first;
   }
   // The temporary file stays open, and so locked, until it has been renamed.
-  if (int e = file->sync()) return fail("cannot save " + pathtext(name), e);
+  if (int e = file->sync()) return fail(cannotsave(e), e);
   if (expected) {
     TFileStamp now;
-    if (int e = files.stat(target, now)) return fail("cannot save " + pathtext(name), e);
-    if (!(now == *expected)) return fail("cannot save " + pathtext(name), echanged);
+    if (int e = files.stat(target, now)) return fail(cannotsave(e), e);
+    if (!(now == *expected)) return fail(cannotsave(echanged), echanged);
   }
   // Taken before the rename, which keeps the file's number, size and time.
   TFileStamp fresh;
   const bool stamped = file->stamp(fresh) == 0;
   if (!backup.empty() && files.exists(target)) {
     if (int e = files.keepcopy(target, backup))
-      return fail("cannot keep a copy of " + pathtext(name) + " as " + pathtext(backup), e);
+      return fail(fill(ansitext(ktr("data", "cannot keep a copy of %1 as %2: %3")),
+                       {pathtext(name), pathtext(backup), faulttext(e)}),
+                  e);
   }
   // The new file takes the old one's permissions, so a shared list stays shared.
   if (int e = files.keepmode(target, temp))
-    return fail("cannot save " + pathtext(name) + " with its permissions", e);
-  if (int e = files.rename(temp, target)) return fail("cannot save " + pathtext(name), e);
+    return fail(fill(ansitext(ktr("data", "cannot save %1 with its permissions: %2")),
+                     {pathtext(name), faulttext(e)}),
+                e);
+  if (int e = files.rename(temp, target)) return fail(cannotsave(e), e);
   finished = true;
   if (stamped) stamp = fresh;
   file->close(false);  // synced above: nothing is left for the close to lose

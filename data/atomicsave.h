@@ -53,10 +53,12 @@ class TAtomicSave {
   const TStatus& status() const { return first; }
 
  private:
+  // "cannot save NAME: FAULT", in the catalogue's words.
+  std::string cannotsave(int error) const;
   // Records the failure (the first one stays: status() gives it) and abandons the save;
   // fail() also returns it, for commit().
-  void stop(const std::string& what, int error);
-  TStatus fail(const std::string& what, int error);
+  void stop(std::string text, int error);
+  TStatus fail(std::string text, int error);
   void failwith(std::string message, int error);
   void removeleftovers();
 

@@ -7,13 +7,17 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "data/catalogue.h"
+
 namespace {
 
 class TConverter {
  public:
   TConverter(const char* to, const char* from) : cd(iconv_open(to, from)) {
+    // Left in the catalogue's UTF-8: the conversion that would make it the program's text
+    // is the one that is missing, and the fault ends the program on its error output.
     if (cd == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+      throw std::runtime_error(fill(ktr("data", "iconv cannot convert %1 to %2"), {from, to}));
   }
   ~TConverter() { iconv_close(cd); }
   TConverter(const TConverter&) = delete;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
+
 namespace {
 
 int16_t clamplimit(int limit) {
@@ -53,25 +56,27 @@ PObject TCollection::load(TStream& s) {
 
   std::vector<std::string> notes;
   if (count < 0) {
-    notes.push_back("its count " + std::to_string(count) + " is negative");
+    notes.push_back(
+        fill(ansitext(ktr("data", "its count %1 is negative")), {std::to_string(count)}));
     count = 0;
   } else if (count > MaxCollectionSize) {
-    notes.push_back("its count " + std::to_string(count) + " is above " +
-                    std::to_string(MaxCollectionSize));
+    notes.push_back(fill(ansitext(ktr("data", "its count %1 is above %2")),
+                         {std::to_string(count), std::to_string(MaxCollectionSize)}));
     count = MaxCollectionSize;
   }
   if (limit < 0 || limit > MaxCollectionSize) {
-    notes.push_back("its capacity " + std::to_string(limit) + " is outside 0 to " +
-                    std::to_string(MaxCollectionSize));
+    notes.push_back(fill(ansitext(ktr("data", "its capacity %1 is outside 0 to %2")),
+                         {std::to_string(limit), std::to_string(MaxCollectionSize)}));
     limit = clamplimit(limit);
   }
   if (limit < count) {
-    notes.push_back("its capacity " + std::to_string(limit) + " is below its count " +
-                    std::to_string(count));
+    notes.push_back(fill(ansitext(ktr("data", "its capacity %1 is below its count %2")),
+                         {std::to_string(limit), std::to_string(count)}));
     limit = count;
   }
   if (delta < 1) {
-    notes.push_back("its growth step " + std::to_string(delta) + " is below 1");
+    notes.push_back(
+        fill(ansitext(ktr("data", "its growth step %1 is below 1")), {std::to_string(delta)}));
     delta = 1;
   }
 
@@ -90,7 +95,9 @@ PObject TCollection::load(TStream& s) {
     }
     c->items.push_back(std::move(item));
   }
-  if (nils) notes.push_back(std::to_string(nils) + (nils == 1 ? " empty item" : " empty items"));
+  if (nils)
+    notes.push_back(nils == 1 ? ansitext(ktr("data", "%n empty item", nullptr, nils))
+                              : ansitext(ktr("data", "%n empty items", nullptr, nils)));
   c->damage = joined(notes);
   return c;
 }

@@ -4,26 +4,29 @@
 #include <utility>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/filesystem.h"
 
 namespace {
 
-std::string plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
+// Each clause below is one of the problems that "FILE is damaged: " lists, parted by "; ".
 
 // The stream's failure as a phrase about the file's contents.
 std::string streamproblem(const TDosStream& s) {
   switch (s.Status) {
     case stReadError:
-      return "it ends too soon";
+      return ansitext(ktr("data", "it ends too soon"));
     case stGetError:
-      return "it holds an object of type " + std::to_string(static_cast<uint16_t>(s.ErrorInfo)) +
-             " that cannot be read here";
+      return fill(ansitext(ktr("data", "it holds an object of type %1 that cannot be read here")),
+                  {std::to_string(static_cast<uint16_t>(s.ErrorInfo))});
     default:
-      return "reading failed (" + faulttext(s.ErrorInfo) + ")";
+      return fill(ansitext(ktr("data", "reading failed (%1)")), {faulttext(s.ErrorInfo)});
   }
+}
+
+std::string folderproblem(const std::filesystem::path& file) {
+  return fill(ansitext(ktr("data", "%1 is a folder, not a file")), {pathtext(file)});
 }
 
 }  // namespace
@@ -45,8 +48,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   auto isfolder = [&] { return s.Status != stOk && s.ErrorInfo == EISDIR; };
   if (s.Status != stOk) {
     if (isfolder())
-      return told(TFileState::damaged,
-                  TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true);
+      return told(TFileState::damaged, TStatus::failure(folderproblem(file), EISDIR), true);
     const bool missing = s.missing();
     const bool special = s.ErrorInfo == enotregular || s.ErrorInfo == ELOOP;
     return told(missing ? TFileState::missing : TFileState::damaged, s.status(), false, special);
@@ -55,8 +57,7 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
   PObject obj = s.Get();
   if (isfolder()) {
     s.done();
-    return told(TFileState::damaged,
-                TStatus::failure(pathtext(file) + " is a folder, not a file", EISDIR), true);
+    return told(TFileState::damaged, TStatus::failure(folderproblem(file), EISDIR), true);
   }
   std::vector<std::string> problems;
   const bool readfailed = s.Status != stOk;
@@ -66,10 +67,10 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     out.reset(static_cast<TCollection*>(obj.release()));
   } else if (obj) {
     const TStreamRec* rec = findtype(*obj);
-    problems.push_back("it holds an object of type " + std::to_string(rec ? rec->ObjType : 0) +
-                       ", not a list");
+    problems.push_back(fill(ansitext(ktr("data", "it holds an object of type %1, not a list")),
+                            {std::to_string(rec ? rec->ObjType : 0)}));
   } else if (!readfailed) {
-    problems.push_back("it holds no list");
+    problems.push_back(ansitext(ktr("data", "it holds no list")));
   }
 
   if (out) {
@@ -96,20 +97,39 @@ TLoadReport readcollectionfile(const std::filesystem::path& file, uint16_t itemt
     }
     out->items.erase(kept, out->items.end());
     if (othertype)
-      problems.push_back(plural(othertype, "item is", "items are") + " not of type " +
-                         std::to_string(itemtype));
+      problems.push_back(fill(
+          othertype == 1 ? ansitext(ktr("data", "%n item is not of type %1", nullptr, othertype))
+                         : ansitext(ktr("data", "%n items are not of type %1", nullptr, othertype)),
+          {std::to_string(itemtype)}));
+    //: %1 says what is wrong with the first of them, e.g. "has no name".
     if (unfit)
-      problems.push_back(plural(unfit, "item", "items") + " unfit to keep (" + firstunfit + ")");
+      problems.push_back(
+          fill(unfit == 1 ? ansitext(ktr("data", "%n item unfit to keep (%1)", nullptr, unfit))
+                          : ansitext(ktr("data", "%n items unfit to keep (%1)", nullptr, unfit)),
+               {firstunfit}));
   }
-  if (s.cuttexts) problems.push_back(plural(s.cuttexts, "text has", "texts have") + " no end");
+  if (s.cuttexts)
+    problems.push_back(s.cuttexts == 1
+                           ? ansitext(ktr("data", "%n text has no end", nullptr, s.cuttexts))
+                           : ansitext(ktr("data", "%n texts have no end", nullptr, s.cuttexts)));
   // Only after a list: a file that holds none has no "after" to speak of.
-  if (out && !readfailed && !s.atend()) problems.push_back("it has bytes after its list");
+  if (out && !readfailed && !s.atend())
+    problems.push_back(ansitext(ktr("data", "it has bytes after its list")));
   s.done();
 
   if (problems.empty()) return told(TFileState::clean, TStatus::success());
-  std::string text = pathtext(file) + " is damaged: ";
-  for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
-  if (out) text += " (" + plural(out->Count(), "item", "items") + " kept)";
+  std::string list;
+  for (std::size_t i = 0; i < problems.size(); ++i) list += (i ? "; " : "") + problems[i];
+  std::string text;
+  if (!out) {
+    text = fill(ansitext(ktr("data", "%1 is damaged: %2")), {pathtext(file), list});
+  } else {
+    const int kept = out->Count();
+    text =
+        fill(kept == 1 ? ansitext(ktr("data", "%1 is damaged: %2 (%n item kept)", nullptr, kept))
+                       : ansitext(ktr("data", "%1 is damaged: %2 (%n items kept)", nullptr, kept)),
+             {pathtext(file), list});
+  }
   return told(TFileState::damaged, TStatus::failure(text));
 }
 

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <system_error>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -453,12 +456,14 @@ class TSystemFileSystem : public TFileSystem {
 
 std::string faulttext(int code) {
   switch (code) {
+    // Ours are the program's text; the system's stays as the system gives it.
+    //: Why a file cannot be used: it follows "cannot save FILE: " and the like.
     case enotregular:
-      return "it is not a regular file";
+      return ansitext(ktr("data", "it is not a regular file"));
     case echanged:
-      return "it was changed by another program";
+      return ansitext(ktr("data", "it was changed by another program"));
     case eoutside:
-      return "it is a link that leads outside the program's folder";
+      return ansitext(ktr("data", "it is a link that leads outside the program's folder"));
     default:
       return std::generic_category().message(code);
   }

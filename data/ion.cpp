@@ -3,6 +3,9 @@
 #include <mutex>
 #include <new>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
+
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
@@ -195,25 +198,28 @@ std::optional<char> badnamechar(std::string_view name) {
   return firstbad(name, isnamechar);
 }
 
+// Each name fills a sentence such as "The name may not hold %1."
 std::string charactername(char c) {
   const auto u = static_cast<unsigned char>(c);
   switch (u) {
     case ' ':
-      return "a blank";
+      return ansitext(ktr("data", "a blank"));
     case '\t':
-      return "a tab";
+      return ansitext(ktr("data", "a tab"));
     case 0xA0:
-      return "a no-break space";
+      return ansitext(ktr("data", "a no-break space"));
     case '"':
-      return "a double quote (\")";
+      return ansitext(ktr("data", "a double quote (\")"));
     default:
       break;
   }
   if (u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D) {
     const char* digits = "0123456789ABCDEF";
-    return std::string("the control character ") + digits[u >> 4] + digits[u & 15] + " (hex)";
+    return fill(ansitext(ktr("data", "the control character %1 (hex)")),
+                {std::string{digits[u >> 4], digits[u & 15]}});
   }
-  return std::string("\"") + c + "\"";
+  //: A character shown in quotes, as the language quotes it.
+  return fill(ansitext(ktr("data", "\"%1\"")), {std::string(1, c)});
 }
 
 bool isblankchar(char c) {
@@ -228,12 +234,14 @@ std::string_view trimiontext(std::string_view text) {
 
 std::string ionflaw(const Tion& ion) {
   const TIonCheck check = checkion(ion.name, ion.symbol, ion.charge);
-  if (check.name == TTextFault::empty) return "has no name";
-  if (check.symbol == TTextFault::empty) return "has no symbol";
+  // Each fills "%n items unfit to keep (%1)", saying what the first of them lacks.
+  if (check.name == TTextFault::empty) return ansitext(ktr("data", "has no name"));
+  if (check.symbol == TTextFault::empty) return ansitext(ktr("data", "has no symbol"));
   if (check.name == TTextFault::toolong || check.symbol == TTextFault::toolong)
-    return "has a text over 20 characters";
+    return ansitext(ktr("data", "has a text over 20 characters"));
   if (check.charge != TChargeFault::none)
-    return "has the charge " + std::to_string(ion.charge) + ", not 1 to 6";
+    return fill(ansitext(ktr("data", "has the charge %1, not 1 to 6")),
+                {std::to_string(ion.charge)});
   return {};
 }
 

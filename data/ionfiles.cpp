@@ -59,7 +59,7 @@ TIonFiles::Report TIonFiles::loadions(PCollection& cations, PCollection& anions)
 TStatus TIonFiles::save(TIonSide side, const TCollection& list) {
   const std::filesystem::path file = path(side);
   TKept& k = kept(side);
-  if (TStatus own = withinfolder(folder, file, "cannot save", *files); !own) return own;
+  if (TStatus own = withinfolder(folder, file, *files); !own) return own;
   // Every save of a list holds the lock of the file it replaces while it checks that the file
   // is still the version it knows and renames its own over it; a save of another window in
   // that instant waits for it, then finds the file changed, where it would have replaced it

@@ -15,7 +15,7 @@ std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& f
 TStatus writelistlanguage(const std::filesystem::path& folder, const std::string& code,
                           TFileSystem& files) {
   const std::filesystem::path file = folder / listlanguagefile;
-  if (TStatus inside = withinfolder(folder, file, "cannot save", files); !inside) return inside;
+  if (TStatus inside = withinfolder(folder, file, files); !inside) return inside;
   TAtomicSave save(file, files);
   const std::string line = code + "\n";
   int err = 0;

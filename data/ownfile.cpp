@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/filesystem.h"
 
@@ -53,10 +54,14 @@ int realplace(const fs::path& p, fs::path& out, TFileSystem& files) {
   return walk(p, out, files, hops);
 }
 
-TStatus withinfolder(const fs::path& folder, const fs::path& p, std::string_view what,
+TStatus withinfolder(const fs::path& folder, const fs::path& p, TFileSystem& files) {
+  return withinfolder(folder, p, ansitext(ktr("data", "cannot save %1: %2")), files);
+}
+
+TStatus withinfolder(const fs::path& folder, const fs::path& p, std::string_view clause,
                      TFileSystem& files) {
-  const std::string opening = std::string(what) + " " + pathtext(p) + ": ";
-  auto failed = [&](int e) { return TStatus::failure(opening + faulttext(e), e, p); };
+  auto said = [&](const std::string& fault) { return fill(clause, {pathtext(p), fault}); };
+  auto failed = [&](int e) { return TStatus::failure(said(faulttext(e)), e, p); };
   // What it is comes before where it is: a device is never written, wherever it lies.
   TFileStamp there;
   if (files.stat(p, there) == 0 && there.kind == TFileStamp::other) return failed(enotregular);
@@ -82,10 +87,13 @@ TStatus withinfolder(const fs::path& folder, const fs::path& p, std::string_view
     }
     if (int e = realplace(target, at, files)) return failed(e);
     if (!inside(at, real)) {
-      const std::string link = named == p ? "it" : pathtext(named);
-      return TStatus::failure(
-          opening + link + " is a link to " + pathtext(at) + " outside the program's folder",
-          eoutside, p);
+      const std::string fault =
+          named == p
+              ? fill(ansitext(ktr("data", "it is a link to %1 outside the program's folder")),
+                     {pathtext(at)})
+              : fill(ansitext(ktr("data", "%1 is a link to %2 outside the program's folder")),
+                     {pathtext(named), pathtext(at)});
+      return TStatus::failure(said(fault), eoutside, p);
     }
   }
   return TStatus::success();

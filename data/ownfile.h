@@ -19,11 +19,15 @@ int realplace(const std::filesystem::path& p, std::filesystem::path& out, TFileS
 
 // Success when writing `p` (a file or a folder) stays inside `folder`: no link among the
 // names below `folder` on the way to `p`, `p`'s own included, leads out of it. Otherwise the
-// failure "WHAT P: it is a link to TARGET outside the program's folder" (or "WHAT P: L is a
-// link to TARGET ..." when the link is a folder L on the way), with the code eoutside and the
-// file `p`. A link that cannot be followed fails with its own fault, and a name that leads
-// to a device, a pipe or a socket, wherever it lies, with enotregular ("it is not a regular
-// file"), as the file system refuses them.
+// failure `clause`, a whole clause in the program's text with %1 for `p`'s name and %2 for
+// what is wrong ("cannot save %1: %2"), %2 being "it is a link to TARGET outside the
+// program's folder" (or "L is a link to TARGET ..." when the link is a folder L on the way),
+// with the code eoutside and the file `p`. A link that cannot be followed fails with its own
+// fault, and a name that leads to a device, a pipe or a socket, wherever it lies, with
+// enotregular ("it is not a regular file"), as the file system refuses them.
 // REQUIRES: `p` is named below `folder` ("" is the current folder), as folder / name.
 TStatus withinfolder(const std::filesystem::path& folder, const std::filesystem::path& p,
-                     std::string_view what, TFileSystem& files);
+                     std::string_view clause, TFileSystem& files);
+// The same for a save: "cannot save P: ...".
+TStatus withinfolder(const std::filesystem::path& folder, const std::filesystem::path& p,
+                     TFileSystem& files);

@@ -1,11 +1,14 @@
 #include "data/stream.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "data/atomicsave.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 
 namespace fs = std::filesystem;
@@ -257,8 +260,10 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
     impl->file = files.openread(name, err);
     if (!impl->file) {
       impl->missing = err == ENOENT;
-      impl->message = impl->missing ? impl->quoted() + ": no such file"
-                                    : "cannot open " + impl->quoted() + ": " + faulttext(err);
+      impl->message =
+          impl->missing
+              ? fill(ansitext(ktr("data", "%1: no such file")), {impl->quoted()})
+              : fill(ansitext(ktr("data", "cannot open %1: %2")), {impl->quoted(), faulttext(err)});
       error(stInitError, static_cast<int16_t>(err));
       return;
     }
@@ -267,7 +272,8 @@ TDosStream::TDosStream(const fs::path& name, uint16_t mode, TFileSystem& files)
     return;
   }
   if (mode != stCreate) {
-    impl->message = "cannot open " + impl->quoted() + ": that open mode is not supported";
+    impl->message = fill(ansitext(ktr("data", "cannot open %1: that open mode is not supported")),
+                         {impl->quoted()});
     error(stInitError, EINVAL);
     return;
   }
@@ -321,7 +327,8 @@ std::size_t TDosStream::readraw(void* dst, std::size_t n) {
   }
   if (got < n && impl->readerr) {
     const int err = impl->readerr;
-    impl->message = "cannot read " + impl->quoted() + ": " + faulttext(err);
+    impl->message =
+        fill(ansitext(ktr("data", "cannot read %1: %2")), {impl->quoted(), faulttext(err)});
     error(stError, static_cast<int16_t>(err));
   }
   return got;
@@ -396,16 +403,22 @@ std::string TDosStream::errortext() const {
       const uintmax_t delivered = impl->mode == stCreate
                                       ? impl->position
                                       : impl->filled - static_cast<uintmax_t>(readyend - ready);
-      return impl->quoted() + " ends too soon, after " + std::to_string(delivered) + " bytes";
+      // No stream the program reads holds a record past what an int counts.
+      const int n = static_cast<int>(std::min<uintmax_t>(delivered, INT_MAX));
+      return fill(ansitext(ktr("data", "%1 ends too soon, after %n bytes", nullptr, n)),
+                  {impl->quoted()});
     }
     case stWriteError:
-      return "cannot save " + impl->quoted() + ": the disk is full";
+      return fill(ansitext(ktr("data", "cannot save %1: the disk is full")), {impl->quoted()});
     case stGetError:
-      return impl->quoted() + " holds an object of type " +
-             std::to_string(static_cast<uint16_t>(ErrorInfo)) + " that cannot be read here";
+      return fill(ansitext(ktr("data", "%1 holds an object of type %2 that cannot be read here")),
+                  {impl->quoted(), std::to_string(static_cast<uint16_t>(ErrorInfo))});
     case stPutError:
-      return "cannot save " + impl->quoted() + ": it holds an object of an unregistered type";
+      return fill(
+          ansitext(ktr("data", "cannot save %1: it holds an object of an unregistered type")),
+          {impl->quoted()});
     default:
-      return "cannot use " + impl->quoted() + ": " + faulttext(ErrorInfo);
+      return fill(ansitext(ktr("data", "cannot use %1: %2")),
+                  {impl->quoted(), faulttext(ErrorInfo)});
   }
 }

@@ -110,13 +110,11 @@ std::string resultsline(const TResultsEntry& entry) {
 TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSystem& files) {
   // The window shows the message: the name as the program's text, not the system's bytes.
   const std::string name = pathtext(file);
-  // The opening that the folder check puts before the file's name and its fault.
-  const std::string cannot = ansitext(ktr("practice", "cannot add to the results log"));
+  const std::string cannot = ansitext(ktr("practice", "cannot add to the results log %1: %2"));
   auto failed = [&](int err) {
     return TStatus::failure(
-        fill(
-            ansitext(ktr("practice", "cannot add to the results log %1: %2")),
-            {name, err == ENOSPC ? ansitext(ktr("practice", "the disk is full")) : faulttext(err)}),
+        fill(cannot, {name, err == ENOSPC ? ansitext(ktr("practice", "the disk is full"))
+                                          : faulttext(err)}),
         err, file);
   };
   // The log is the program's own file, so no link takes the line out of its folder.

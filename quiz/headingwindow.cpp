@@ -35,7 +35,7 @@ void THeadingWindow::paint(TCanvas& dc) {
 }
 
 void THeadingWindow::keepheading(std::string_view what) {
-  TStatus own = withinfolder(folder, folder / headingfile, "cannot save", files);
+  TStatus own = withinfolder(folder, folder / headingfile, files);
   TStatus saved = own ? savefile() : TStatus::success();
   if (!own || !saved)
     messagebox(this,

@@ -90,11 +90,15 @@ std::optional<int> limitfield(const std::string& text, int listlength) {
 }
 
 std::string limitsrefused(const TCollection& cations, const TCollection& anions,
-                          std::string_view more) {
-  return fill(ktr("tool",
-                  "Make sure your values are within the range of cations and anions listed!! "
-                  "(cations 1 to %1, anions 1 to %2%3)"),
-              {std::to_string(cations.Count()), std::to_string(anions.Count()), more});
+                          bool nothingwritten) {
+  return fill(nothingwritten
+                  ? ktr("tool",
+                        "Make sure your values are within the range of cations and anions listed!! "
+                        "(cations 1 to %1, anions 1 to %2; nothing written)")
+                  : ktr("tool",
+                        "Make sure your values are within the range of cations and anions listed!! "
+                        "(cations 1 to %1, anions 1 to %2)"),
+              {std::to_string(cations.Count()), std::to_string(anions.Count())});
 }
 
 namespace {
@@ -160,7 +164,7 @@ bool readoptions(const std::vector<std::string>& args,
 
 std::optional<std::string> readquestions(const std::string& text, int most, int& questions) {
   const auto value = readnumber(text);
-  if (!value || *value < 1 || *value > most) return questionrange(most);
+  if (!value || *value < 1 || *value > most) return cp1252toutf8(questionrange(most));
   questions = *value;
   return std::nullopt;
 }
@@ -168,13 +172,13 @@ std::optional<std::string> readquestions(const std::string& text, int most, int&
 std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
                                          const TCollection& anions, TSelection& selection,
                                          bool writes) {
+  // A second whole sentence after the first.
   const std::string more = writes ? " " + ktr("tool", "Nothing written.") : "";
   std::vector<int> cationset, anionset;
   if (o.limits) {
     auto cationlimit = limitfield(o.cationtext, cations.Count());
     auto anionlimit = limitfield(o.aniontext, anions.Count());
-    if (!cationlimit || !anionlimit)
-      return limitsrefused(cations, anions, writes ? ktr("tool", "; nothing written") : "");
+    if (!cationlimit || !anionlimit) return limitsrefused(cations, anions, writes);
     selection = TSelection::highest(*cationlimit, *anionlimit);
     if (o.questionstext.empty()) return std::nullopt;
     cationset = selection.cations;
@@ -182,10 +186,12 @@ std::optional<std::string> readselection(const TOptions& o, const TCollection& c
   } else {
     std::string why;
     auto c = readionlist(o.selectcations, cations, why);
-    if (!c) return "--select cations: " + why + "." + more;
+    // `why` quotes the option's UTF-8 words as they were given: it is not converted.
+    //: %1 says what is wrong with the numbers given to the option.
+    if (!c) return fill(ktr("tool", "--select cations: %1."), {why}) + more;
     auto a = readionlist(o.selectanions, anions, why);
-    if (!a) return "--select anions: " + why + "." + more;
-    if (c->empty() || a->empty()) return std::string(noionschosen) + more;
+    if (!a) return fill(ktr("tool", "--select anions: %1."), {why}) + more;
+    if (c->empty() || a->empty()) return cp1252toutf8(noionschosen) + more;
     cationset = std::move(*c);
     anionset = std::move(*a);
   }

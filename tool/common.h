@@ -12,6 +12,7 @@
 
 #include "chem/naming.h"
 #include "chem/selection.h"
+#include "data/catalogue.h"  // every command's messages are marked
 #include "data/collection.h"
 #include "data/filesystem.h"
 
@@ -41,9 +42,9 @@ TNameLanguage listslanguage(const std::string& cationfile, TFileSystem& files);
 // length.
 std::optional<int> limitfield(const std::string& text, int listlength);
 // Why limits were refused: the warning of the limit prompt and the numbers each list allows,
-// with `more` after them.
+// saying that nothing was written when `nothingwritten`.
 std::string limitsrefused(const TCollection& cations, const TCollection& anions,
-                          std::string_view more = "");
+                          bool nothingwritten = false);
 
 // The options of quiz make, set and key and of judge, each given at most once, and the one
 // word that is not an option.

@@ -8,6 +8,7 @@
 
 #include "chem/elements.h"
 #include "chem/formula.h"
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ionfiles.h"
 #include "data/number.h"
@@ -36,32 +37,70 @@ std::vector<TLine> datalines(std::istream& in) {
   return lines;
 }
 
+// The fields of an input line that hold an ion's name or symbol.
+enum class TField { name, symbol, cationsymbol, anionsymbol };
+
+// What each field's faults say, a whole clause for each field.
+struct TFieldTexts {
+  const char* noform;   // %1: the character, as typed
+  const char* refused;  // %1: the character, named
+  const char* missing;
+  const char* toolong;
+};
+
+const TFieldTexts& fieldtexts(TField field) {
+  static const TFieldTexts texts[] = {
+      {KTR_NOOP("tool", "the name holds \"%1\", which has no Windows-1252 form"),
+       KTR_NOOP("tool",
+                "the name holds %1; a name holds only letters, digits, blanks, "
+                "parentheses, hyphens and apostrophes"),
+       KTR_NOOP("tool", "the name is missing"),
+       KTR_NOOP("tool", "the name is longer than 20 characters")},
+      {KTR_NOOP("tool", "the symbol holds \"%1\", which has no Windows-1252 form"),
+       KTR_NOOP("tool",
+                "the symbol holds %1; a symbol holds only the letters A to Z and a to z, "
+                "digits, parentheses and square brackets"),
+       KTR_NOOP("tool", "the symbol is missing"),
+       KTR_NOOP("tool", "the symbol is longer than 20 characters")},
+      {KTR_NOOP("tool", "the cation symbol holds \"%1\", which has no Windows-1252 form"),
+       KTR_NOOP("tool",
+                "the cation symbol holds %1; a symbol holds only the letters A to Z and "
+                "a to z, digits, parentheses and square brackets"),
+       KTR_NOOP("tool", "the cation symbol is missing"),
+       KTR_NOOP("tool", "the cation symbol is longer than 20 characters")},
+      {KTR_NOOP("tool", "the anion symbol holds \"%1\", which has no Windows-1252 form"),
+       KTR_NOOP("tool",
+                "the anion symbol holds %1; a symbol holds only the letters A to Z and "
+                "a to z, digits, parentheses and square brackets"),
+       KTR_NOOP("tool", "the anion symbol is missing"),
+       KTR_NOOP("tool", "the anion symbol is longer than 20 characters")},
+  };
+  return texts[static_cast<int>(field)];
+}
+
 // A name or symbol as the Add command takes it, in Windows-1252, the blanks around it dropped.
-std::optional<std::string> ionfield(const std::string& utf8, const char* what, std::string& why) {
+std::optional<std::string> ionfield(const std::string& utf8, TField field, std::string& why) {
+  const TFieldTexts& texts = fieldtexts(field);
   std::string bad;
   auto text = utf8tocp1252(utf8, &bad);
   if (!text) {
-    why = std::string("the ") + what + " holds \"" + bad + "\", which has no Windows-1252 form";
+    why = fill(ktr("tool", texts.noform), {bad});
     return std::nullopt;
   }
   const std::string trimmed(trimiontext(*text));
   switch (checkiontext(trimmed)) {
     case TTextFault::none: {
-      const bool name = std::string_view(what) == "name";
-      const std::optional<char> refused = name ? badnamechar(trimmed) : badsymbolchar(trimmed);
+      const std::optional<char> refused =
+          field == TField::name ? badnamechar(trimmed) : badsymbolchar(trimmed);
       if (!refused) return trimmed;
-      why = std::string("the ") + what + " holds " + cp1252toutf8(charactername(*refused)) +
-            (name ? "; a name holds only letters, digits, blanks, parentheses, hyphens and "
-                    "apostrophes"
-                  : "; a symbol holds only the letters A to Z and a to z, digits, parentheses "
-                    "and square brackets");
+      why = fill(ktr("tool", texts.refused), {cp1252toutf8(charactername(*refused))});
       break;
     }
     case TTextFault::empty:
-      why = std::string("the ") + what + " is missing";
+      why = ktr("tool", texts.missing);
       break;
     case TTextFault::toolong:
-      why = std::string("the ") + what + " is longer than 20 characters";
+      why = ktr("tool", texts.toolong);
       break;
   }
   return std::nullopt;
@@ -74,10 +113,11 @@ std::optional<int16_t> chargefield(const std::string& text, std::string& why) {
     case TChargeFault::none:
       return value;
     case TChargeFault::unreasonable:
-      why = "the charge \"" + text + "\" is not a reasonable oxidation state (1 to 6)";
+      why = fill(ktr("tool", "the charge \"%1\" is not a reasonable oxidation state (1 to 6)"),
+                 {text});
       break;
     case TChargeFault::belowone:
-      why = "the charge \"" + text + "\" is below 1 (the list gives the sign)";
+      why = fill(ktr("tool", "the charge \"%1\" is below 1 (the list gives the sign)"), {text});
       break;
   }
   return std::nullopt;
@@ -107,30 +147,35 @@ int build(const std::string& tsv, const std::string& file, bool anysymbol, TFile
   // Through the file system, which refuses a folder, a pipe or a device by what it is.
   std::string text;
   if (int err = readwholefile(tsv, text, files)) {
-    complain("cannot read " + tsv + ": " + faulttext(err));
+    complain(fill(ktr("tool", "cannot read %1: %2"), {tsv, cp1252toutf8(faulttext(err))}));
     return 1;
   }
   std::istringstream in(text);
   TCollection list(newlistlimit, newlistdelta);
   for (const TLine& line : datalines(in)) {
     auto bad = [&](const std::string& why) {
-      complain(tsv + ":" + std::to_string(line.number) + ": " + why + "; nothing written");
+      //: %1:%2 is the table's file and line, %3 what is wrong there.
+      complain(
+          fill(ktr("tool", "%1:%2: %3; nothing written"), {tsv, std::to_string(line.number), why}));
       return 1;
     };
     std::vector<std::string> fields = splittabs(line.text);
-    if (fields.size() != 3) return bad("expected NAME<TAB>SYMBOL<TAB>CHARGE");
+    if (fields.size() != 3) return bad(ktr("tool", "expected NAME<TAB>SYMBOL<TAB>CHARGE"));
     std::string why;
-    auto name = ionfield(fields[0], "name", why);
+    auto name = ionfield(fields[0], TField::name, why);
     if (!name) return bad(why);
-    auto symbol = ionfield(fields[1], "symbol", why);
+    auto symbol = ionfield(fields[1], TField::symbol, why);
     if (!symbol) return bad(why);
     if (TStatus formula = checkformula(*symbol); !formula && !anysymbol)
-      return bad("the symbol " + cp1252toutf8(*symbol) + " is not a chemical formula: " +
-                 cp1252toutf8(formula.message()) + " (--any-symbol takes it as it is)");
+      return bad(
+          fill(ktr("tool",
+                   "the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it "
+                   "is)"),
+               {cp1252toutf8(*symbol), cp1252toutf8(formula.message())}));
     auto charge = chargefield(fields[2], why);
     if (!charge) return bad(why);
     if (!list.Insert(std::make_unique<Tion>(*name, *symbol, *charge)))
-      return bad("the list is full (" + std::to_string(MaxCollectionSize) + " ions)");
+      return bad(ktr("tool", "the list is full (%n ions)", nullptr, MaxCollectionSize));
   }
   if (TStatus saved = writeobjectfile(file, &list, {}, files); !saved) {
     complain(cp1252toutf8(saved.message()));
@@ -165,13 +210,13 @@ int formulacommand(const std::vector<std::string>& args) {
     };
     std::vector<std::string> fields = splittabs(line.text);
     if (fields.size() != 4)
-      return bad("expected CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE");
+      return bad(ktr("tool", "expected CATION_SYMBOL<TAB>CHARGE<TAB>ANION_SYMBOL<TAB>CHARGE"));
     std::string why;
-    auto cation = ionfield(fields[0], "cation symbol", why);
+    auto cation = ionfield(fields[0], TField::cationsymbol, why);
     if (!cation) return bad(why);
     auto cationcharge = chargefield(fields[1], why);
     if (!cationcharge) return bad(why);
-    auto anion = ionfield(fields[2], "anion symbol", why);
+    auto anion = ionfield(fields[2], TField::anionsymbol, why);
     if (!anion) return bad(why);
     auto anioncharge = chargefield(fields[3], why);
     if (!anioncharge) return bad(why);

@@ -73,9 +73,10 @@ int judgecommand(const std::vector<std::string>& args, TFileSystem& files) {
     const std::vector<std::string> fields = splittabs(text);
     if (fields.size() != 3 || (fields[0] != "formula" && fields[0] != "name")) {
       writeout(out);
-      return fail("stdin:" + std::to_string(number) +
-                  ": expected formula<TAB>SHOWN NAME<TAB>ANSWER or name<TAB>SHOWN "
-                  "FORMULA<TAB>ANSWER");
+      return fail(fill(ktr("tool",
+                           "stdin:%1: expected formula<TAB>SHOWN NAME<TAB>ANSWER or "
+                           "name<TAB>SHOWN FORMULA<TAB>ANSWER"),
+                       {std::to_string(number)}));
     }
     const TAsked asked = fields[0] == "formula" ? TAsked::formula : TAsked::name;
     out += judgeline(judge, asked, fields[1], fields[2]) + "\n";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ion.h"
 #include "data/ionfiles.h"
@@ -35,14 +36,18 @@ std::optional<std::string> readheading(const std::string& file, std::vector<std:
   // Through the file system, which refuses a folder or a device by what it is.
   std::string text;
   if (int err = readwholefile(file, text, files))
-    return "cannot read " + file + ": " + faulttext(err);
+    return fill(ktr("tool", "cannot read %1: %2"), {file, cp1252toutf8(faulttext(err))});
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::string bad;
   auto heading = utf8tocp1252(text, &bad);
   if (!heading && !isutf8(bad))
-    return file + " is not UTF-8 text (a heading file that kelvora saved is Windows-1252: " +
-           "convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)";
-  if (!heading) return file + ": the heading holds \"" + bad + "\", which has no Windows-1252 form";
+    return fill(ktr("tool",
+                    "%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: "
+                    "convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)"),
+                {file});
+  if (!heading)
+    return fill(ktr("tool", "%1: the heading holds \"%2\", which has no Windows-1252 form"),
+                {file, bad});
   lines = headinglines(*heading);
   return std::nullopt;
 }
@@ -62,13 +67,13 @@ std::optional<std::string> readmisses(const TOptions& o, TQuizInputs& in, TFileS
   std::vector<TClassMiss> misses;
   if (TStatus read = readclassmisses(o.missesfile, *in.cations, *in.anions, misses, files, in.language);
       !read)
-    return sentence(cp1252toutf8(read.message())) + ". Nothing written.";
+    return sentence(cp1252toutf8(read.message())) + ". " + ktr("tool", "Nothing written.");
   std::vector<TPair> pairs;
   for (const TClassMiss& miss : misses) pairs.push_back(miss.pair);
   int questions = static_cast<int>(pairs.size());
   if (!o.questionstext.empty()) {
     if (auto problem = readquestions(o.questionstext, questions, questions))
-      return *problem + " Nothing written.";
+      return *problem + " " + ktr("tool", "Nothing written.");
   }
   in.selection = TSelection::ofpairs(std::move(pairs), questions);
   return std::nullopt;
@@ -117,7 +122,8 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
   TToolRandom random(o.seed);
   TGenerated result = generatequiz(in.heading, *in.cations, *in.anions, in.selection, random.get(),
                                    thequiz, thechoices, in.language);
-  if (!result) return fail(result.status.message() + " Nothing written.");
+  if (!result)
+    return fail(cp1252toutf8(result.status.message()) + " " + ktr("tool", "Nothing written."));
   if (TStatus saved = savequizfile(o.out, thequiz, files); !saved)
     return fail(cp1252toutf8(saved.message()));
   return 0;
@@ -137,29 +143,36 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   if (auto problem = readinputs(o, in, files)) return fail(*problem);
   const std::optional<int16_t> versions = readnumber(o.versionstext);
   if (!versions || *versions < fewestversions || *versions > mostversions)
-    return fail("A class set has " + std::to_string(fewestversions) + " to " +
-                std::to_string(mostversions) + " versions; nothing written.");
+    return fail(fill(ktr("tool", "A class set has %1 to %2 versions; nothing written."),
+                     {std::to_string(fewestversions), std::to_string(mostversions)}));
   const std::vector<std::string> names = classsetfiles(o.out, *versions);
-  if (names.empty()) return fail(o.out + " names no file; nothing written.");
+  if (names.empty()) return fail(fill(ktr("tool", "%1 names no file; nothing written."), {o.out}));
   const std::size_t sep = names[0].find_last_of('/');
   if (names[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
-    return fail("You may not use a space in a file name!! (" + o.out + "; nothing written)");
+    return fail(fill(ktr("tool", "You may not use a space in a file name!! (%1; nothing written)"),
+                     {o.out}));
   if (!o.force) {
     std::string existing;
     int count = 0;
     for (const std::string& file : names)
       if (files.exists(file)) existing += (count++ ? ", " : "") + file;
+    //: %1 names the files, parted by commas.
     if (count > 0)
-      return fail(existing + (count == 1 ? " already exists" : " already exist") +
-                  "; nothing written (--force replaces " + (count == 1 ? "it" : "them") + ").");
+      return fail(fill(
+          count == 1 ? ktr("tool", "%1 already exists; nothing written (--force replaces it).",
+                           nullptr, count)
+                     : ktr("tool", "%1 already exist; nothing written (--force replaces them).",
+                           nullptr, count),
+          {existing}));
   }
 
   TToolRandom random(o.seed);
   const TClassSet made =
       makeclassset(in.heading, *in.cations, *in.anions, in.selection, *versions, random.get(),
                    in.language);
-  if (made.error == TSetError::refused) return fail(made.status.message() + " Nothing written.");
-  if (!made) return fail(made.status.message());
+  if (made.error == TSetError::refused)
+    return fail(cp1252toutf8(made.status.message()) + " " + ktr("tool", "Nothing written."));
+  if (!made) return fail(cp1252toutf8(made.status.message()));
   if (TStatus saved = saveclassset(made, names, files); !saved)
     return fail(cp1252toutf8(saved.message()));
   std::string written;
@@ -175,7 +188,8 @@ int withquiz(const std::string& file, TFileSystem& files, F&& show) {
   TQuizLoad load = loadquizfile(file, thequiz, files);
   if (load.replaced) show(*thequiz);
   if (load.state == TFileState::clean) return 0;
-  if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
+  if (load.state == TFileState::missing)
+    return fail(fill(ktr("tool", "cannot read %1: no such file"), {file}));
   return fail(cp1252toutf8(load.status.message()));
 }
 
@@ -253,9 +267,11 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
   for (const std::string& file : quizzes) {
     PCollection thequiz;
     TQuizLoad load = loadquizfile(file, thequiz, files);
-    if (load.state == TFileState::missing) return fail("cannot read " + file + ": no such file");
+    if (load.state == TFileState::missing)
+      return fail(fill(ktr("tool", "cannot read %1: no such file"), {file}));
+    //: %1 says why a quiz cannot be read.
     if (load.state != TFileState::clean)
-      return fail(cp1252toutf8(load.status.message()) + "; nothing written");
+      return fail(fill(ktr("tool", "%1; nothing written"), {cp1252toutf8(load.status.message())}));
     std::string stem = std::filesystem::path(file).stem().string();
     read.push_back(
         exportable(*thequiz, *cations, *anions, utf8tocp1252(stem).value_or(stem), language));
@@ -263,7 +279,7 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
   std::vector<std::pair<std::vector<std::string>, std::vector<TExportQuiz>>> writes;
   if (!out.empty()) {
     std::vector<std::string> names = exportfiles(*format, out, static_cast<int>(read.size()));
-    if (names.empty()) return fail(out + " names no file; nothing written.");
+    if (names.empty()) return fail(fill(ktr("tool", "%1 names no file; nothing written."), {out}));
     writes.emplace_back(std::move(names), std::move(read));
   } else {
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ionfiles.h"
 #include "practice/resultslog.h"
@@ -93,7 +94,8 @@ struct TMissedIon {
 int results(const std::string& file, TFileSystem& files) {
   registerdatatypes();
   TResultsLog log;
-  if (TStatus status = readresults(file, log, files); !status) return fail(status.message());
+  if (TStatus status = readresults(file, log, files); !status)
+    return fail(cp1252toutf8(status.message()));
 
   std::vector<TStudent> students;
   std::map<std::string, TMissedIon> ions;
@@ -101,7 +103,7 @@ int results(const std::string& file, TFileSystem& files) {
   for (const TResultsRow& row : log.rows) {
     std::string name =
         row.firstname + (row.firstname.empty() || row.lastname.empty() ? "" : " ") + row.lastname;
-    if (name.empty()) name = "(no name)";
+    if (name.empty()) name = ktr("tool", "(no name)");
     auto it = std::find_if(students.begin(), students.end(),
                            [&](const TStudent& s) { return s.name == name; });
     if (it == students.end()) it = students.insert(students.end(), {name, {}});
@@ -115,7 +117,9 @@ int results(const std::string& file, TFileSystem& files) {
 
   std::string out;
   for (const TStudent& student : students) {
-    std::vector<std::vector<std::string>> rows{{"time", "tried", "right", "percent"}};
+    //: The columns of a student's table of results.
+    std::vector<std::vector<std::string>> rows{
+        {ktr("tool", "time"), ktr("tool", "tried"), ktr("tool", "right"), ktr("tool", "percent")}};
     int tried = 0, right = 0;
     for (const TResultsRow* row : student.rows) {
       rows.push_back({row->time, std::to_string(row->tried), std::to_string(row->right),
@@ -123,7 +127,9 @@ int results(const std::string& file, TFileSystem& files) {
       tried += row->tried;
       right += row->right;
     }
-    rows.push_back({"all", std::to_string(tried), std::to_string(right), percent(right, tried)});
+    //: The row of a student's totals.
+    rows.push_back(
+        {ktr("tool", "all"), std::to_string(tried), std::to_string(right), percent(right, tried)});
     out += student.name + "\n" + table(rows) + "\n";
   }
 
@@ -132,18 +138,23 @@ int results(const std::string& file, TFileSystem& files) {
     if (a.second.times != b.second.times) return a.second.times > b.second.times;
     return a.second.students.size() > b.second.students.size();
   });
-  std::vector<std::vector<std::string>> rows{{"ion", "times missed", "students"}};
+  std::vector<std::vector<std::string>> rows{
+      {ktr("tool", "ion"), ktr("tool", "times missed"), ktr("tool", "students")}};
   for (const auto& [ion, missed] : ranked)
     rows.push_back({ion, std::to_string(missed.times), std::to_string(missed.students.size())});
-  out += "Ions missed most often\n";
-  out += ranked.empty() ? "  none\n" : table(rows);
+  out += ktr("tool", "Ions missed most often") + "\n";
+  //: Below "Ions missed most often", when no ion was missed.
+  out += ranked.empty() ? "  " + ktr("tool", "none") + "\n" : table(rows);
   writeout(out);
 
   if (log.badlines.empty()) return 0;
   std::string lines;
   for (int line : log.badlines) lines += (lines.empty() ? "" : ", ") + std::to_string(line);
-  return fail(file + ": line" + (log.badlines.size() > 1 ? "s " : " ") + lines +
-              " not a results entry, left out");
+  const int n = static_cast<int>(log.badlines.size());
+  //: %1 is the log's file, %2 the numbers of its lines.
+  return fail(fill(n == 1 ? ktr("tool", "%1: line %2 not a results entry, left out", nullptr, n)
+                          : ktr("tool", "%1: lines %2 not a results entry, left out", nullptr, n),
+                   {file, lines}));
 }
 
 }  // namespace

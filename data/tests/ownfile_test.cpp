@@ -88,7 +88,7 @@ TEST_F(OwnFile, ALinkIsRefusedOnlyWhereTheWriteWouldLeaveTheFolder) {
       fs::create_symlink(text, where);
     }
     const fs::path p = inside() / c.name;
-    const TStatus status = withinfolder(inside(), p, "cannot save", defaultfilesystem());
+    const TStatus status = withinfolder(inside(), p, defaultfilesystem());
     if (!c.target) {
       EXPECT_TRUE(status.ok()) << status.message();
       continue;
@@ -107,20 +107,20 @@ TEST_F(OwnFile, TheFolderIsJudgedWhereItReallyIs) {
   fs::create_symlink(inside(), folder / "shortcut");
   fs::create_symlink(inside() / "lists.cat", inside() / "kelvora.cat");
   const fs::path start = folder / "shortcut";
-  EXPECT_TRUE(withinfolder(start, start / "kelvora.cat", "cannot save", defaultfilesystem()).ok());
+  EXPECT_TRUE(withinfolder(start, start / "kelvora.cat", defaultfilesystem()).ok());
 }
 
 TEST_F(OwnFile, ALinkThatCannotBeFollowedIsRefusedWithItsFault) {
   fs::create_symlink("kelvora.cat", inside() / "kelvora.cat");
   const fs::path p = inside() / "kelvora.cat";
-  TStatus status = withinfolder(inside(), p, "cannot save", defaultfilesystem());
+  TStatus status = withinfolder(inside(), p, defaultfilesystem());
   EXPECT_EQ(status.code(), ELOOP);
   EXPECT_EQ(status.message(), "cannot save " + p.string() + ": Too many levels of symbolic links");
 
   TFaultyFileSystem faulty;
   faulty.failresolve = EACCES;
-  status =
-      withinfolder(inside(), inside() / "results.tsv", "cannot add to the results log", faulty);
+  status = withinfolder(inside(), inside() / "results.tsv", "cannot add to the results log %1: %2",
+                        faulty);
   EXPECT_EQ(status.code(), EACCES);
   EXPECT_EQ(status.message(), "cannot add to the results log " +
                                   (inside() / "results.tsv").string() + ": Permission denied");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "data/codepage.h"
 #include "data/testing/testcatalogue.h"
 #include "ions/paintions.h"
@@ -37,6 +40,26 @@ TEST_F(TranslatedLists, EachListHasItsOwnWholeSentence) {
   TIonLists lists(dir, defaultfilesystem());
   EXPECT_EQ(lists.loadproblems().message(),
             "Falta el archivo de aniones " + pathtext(dir / anionfilename) + ".");
+}
+
+// The data layer's clause, translated, reaches the lists' message whole after their own
+// sentence; the system's text of the fault stays as the system gives it.
+TEST_F(TranslatedLists, ASaveFailureIsTheDataClauseWholeAfterTheListsSentence) {
+  catalogue.texts["ions|The ion lists could not be saved."] =
+      "No se pudieron guardar las listas de iones.";
+  catalogue.texts["data|cannot save %1: %2"] = "el archivo %1 no se guardó: %2";
+  std::filesystem::remove(dir / anionfilename);
+  std::filesystem::create_directory(dir / anionfilename);
+  TIonLists lists(dir, defaultfilesystem());
+  const TListResult r = lists.add(TIonSide::anion, {"oxide", "O", "2"});
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(r.status.message().rfind("No se pudieron guardar las listas de iones.\n\n"
+                                     "El archivo " +
+                                         pathtext(dir / anionfilename) + " no se guard\xF3: " +
+                                         std::generic_category().message(EISDIR) + ".\n\n",
+                                     0),
+            0u)
+      << r.status.message();
 }
 
 TEST(TranslatedEntry, ACharacterNamedInTheRulesTranslation) {

@@ -113,7 +113,8 @@ class TSaveDevice : public QIODevice {
 QString makeprintouts(const QString& folder, TFileSystem& files, QString& error) {
   const QString printouts = QDir(folder).filePath("Printouts");
   const std::filesystem::path place = std::filesystem::path(folder.toStdString()) / "Printouts";
-  if (TStatus own = withinfolder(folder.toStdString(), place, "Could not make the folder", files);
+  if (TStatus own =
+          withinfolder(folder.toStdString(), place, "Could not make the folder %1: %2", files);
       !own) {
     error = toqt(own.message());
     return {};
