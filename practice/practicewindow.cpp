@@ -23,8 +23,8 @@ TDateTime systemnow() {
 TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitle,
                                  const PCollection& acations, const PCollection& aanions,
                                  TRandom& random, std::filesystem::path folder, TFileSystem& files)
-    // The title is the window's own (practicetitle), shown in the teacher's language.
-    : TWindow(AParent, ansitext(ktr("practice", std::string(ATitle).c_str()))),
+    // Title stays the English (practicetitle); the platform shows it translated.
+    : TWindow(AParent, ATitle),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
       now(systemnow),

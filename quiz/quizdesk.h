@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
@@ -28,8 +29,8 @@
 class TWindow;
 struct TPrintSection;
 
-// The name of a quiz that has no file.
-inline constexpr std::string_view untitled = "Untitled";
+// The name of a quiz that has no file; the quiz window's caption shows it translated.
+inline constexpr std::string_view untitled = KTR_NOOP("resources", "Untitled");
 
 class TQuizDesk {
  public:
