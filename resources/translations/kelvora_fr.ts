@@ -523,6 +523,120 @@ time, as the menu&apos;s start command does.
         <source>Printing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: page %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help files belong in the program&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the printout %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the printout %1: the pages could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 title picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;revious Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not print on the printer %1: the pages could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not print on the printer %1: the print system refused the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not print on the printer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not print on the printer %1: it does not take the printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not print on the printer %1: it stopped after page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printout was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer LPT1 is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The print system did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The printer %1 did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the printout as a PDF instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printout was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>practice</name>
@@ -650,10 +764,6 @@ time, as the menu&apos;s start command does.
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Symbols and Charges Practice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -890,10 +1000,6 @@ time, as the menu&apos;s start command does.
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quiz Heading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1353,6 +1459,18 @@ time, as the menu&apos;s start command does.
     </message>
     <message>
         <source>How many questions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols and Charges Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiz Heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
