@@ -46,8 +46,8 @@ TEST_F(TranslatedCaptions, TheHeadingEditorKeepsItsFileNameInTheTranslatedTitle)
 TEST_F(TranslatedCaptions, TheQuizWindowTranslatesUntitledAndNeverAFileName) {
   const std::string file = (dir / "unit1.quz").string();
   catalogue.texts["resources|" + file] = "unidad1.quz";
-  ASSERT_TRUE(savequizfile(file, *quizof({{"Unit 1", false}, {"NaCl", true}}), defaultfilesystem())
-                  .ok());
+  ASSERT_TRUE(
+      savequizfile(file, *quizof({{"Unit 1", false}, {"NaCl", true}}), defaultfilesystem()).ok());
   TSymbolWindow& w = start();
   makequiz("Unit 2");
   EXPECT_EQ(w.quizdesk().quizfilename(), "Untitled");
@@ -68,7 +68,9 @@ TEST_F(TranslatedCaptions, ThePracticeWindowShowsItsTitleTranslated) {
   screen.answerdialog(TScriptedPlatform::ok({{101, "1"}, {102, "1"}}));
   screen.choosemenu(w, cmpractice);
   TPracticeWindow& p = *w.practicewindow();
-  EXPECT_EQ(screen.state(p).caption, "Pr\xE1" "ctica de s\xEDmbolos y cargas");
+  EXPECT_EQ(screen.state(p).caption,
+            "Pr\xE1"
+            "ctica de s\xEDmbolos y cargas");
   EXPECT_EQ(p.Title, "Symbols and Charges Practice");
 }
 

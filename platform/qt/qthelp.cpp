@@ -178,13 +178,14 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
   }
   if (!found) {
     // The translations are the program's own, so their markup stands; the name is escaped.
-    browser->setHtml("<h2>" + helptitle.toHtmlEscaped() + "</h2><p>" +
-                     QString::fromStdString(ktr("platform", "Cannot find the help file <b>%1</b>."))
-                         .arg(name.toHtmlEscaped()) +
-                     "</p><p>" +
-                     QString::fromStdString(ktr("platform", "Help files belong in the program's folder."))
-                         .toHtmlEscaped() +
-                     "</p>");
+    browser->setHtml(
+        "<h2>" + helptitle.toHtmlEscaped() + "</h2><p>" +
+        QString::fromStdString(ktr("platform", "Cannot find the help file <b>%1</b>."))
+            .arg(name.toHtmlEscaped()) +
+        "</p><p>" +
+        QString::fromStdString(ktr("platform", "Help files belong in the program's folder."))
+            .toHtmlEscaped() +
+        "</p>");
   }
   viewer->setWindowTitle(
       found ? browser->documentTitle().isEmpty() ? name : browser->documentTitle() : helptitle);

@@ -142,8 +142,9 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
     path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
 
   auto failed = [&](int err) {
-    error = QString::fromStdString(ktr("platform", "Could not write the printout %1: %2"))
-                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(faulttext(err).c_str()));
+    error =
+        QString::fromStdString(ktr("platform", "Could not write the printout %1: %2"))
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(faulttext(err).c_str()));
     return QString();
   };
   TAtomicSave save(path.toStdString(), files);

@@ -316,7 +316,7 @@ void TQtPlatform::showbitmap(std::string_view name, int x, int y) {
       new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   label->setObjectName("titlepicture");
   label->setAccessibleName(QString::fromStdString(ktr("platform", "%1 title picture"))
-                              .arg(QGuiApplication::applicationDisplayName()));
+                               .arg(QGuiApplication::applicationDisplayName()));
   label->setPixmap(QPixmap::fromImage(image));
   label->setGeometry(x, y, image.width(), image.height());
   // It takes the keyboard, so that a key ends its wait (bitmapdismissed).

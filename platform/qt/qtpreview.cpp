@@ -145,10 +145,10 @@ void TQtPlatform::setpreviewing(bool on) {
 }
 
 bool TQtPlatform::previewprintout(const TPrintedDocument& printout, std::string_view document) {
-  TPreviewDialog dialog(printout,
-                        document.empty() ? QString::fromStdString(ktr("platform", "Printout"))
-                                         : toqt(document),
-                        ownerwidget(nullptr));
+  TPreviewDialog dialog(
+      printout,
+      document.empty() ? QString::fromStdString(ktr("platform", "Printout")) : toqt(document),
+      ownerwidget(nullptr));
   entermodal();
   const int result = runmodal(dialog);
   endmodalrun();

@@ -60,12 +60,13 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
     const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal, copies);
     // The print system's own words when it gave any (they are not the program's to translate).
     if (sent == TSent::refused)
-      error = refusal == QLatin1String(unexplainedrefusal)
-                  ? shown(ktr("platform",
-                              "Could not print on the printer %1: the print system refused the "
-                              "job"))
-                        .arg(name)
-                  : shown(ktr("platform", "Could not print on the printer %1: %2")).arg(name, refusal);
+      error =
+          refusal == QLatin1String(unexplainedrefusal)
+              ? shown(ktr("platform",
+                          "Could not print on the printer %1: the print system refused the "
+                          "job"))
+                    .arg(name)
+              : shown(ktr("platform", "Could not print on the printer %1: %2")).arg(name, refusal);
     return sent;
   }
   QPrinter printer(info, QPrinter::HighResolution);
@@ -75,8 +76,9 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   printer.setCopyCount(copies);
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
-    error = shown(ktr("platform", "Could not print on the printer %1: it does not take the printout"))
-                .arg(name);
+    error =
+        shown(ktr("platform", "Could not print on the printer %1: it does not take the printout"))
+            .arg(name);
     return TSent::refused;
   }
   const qreal dpi = printer.resolution();
@@ -118,7 +120,8 @@ class TEmulatedPrinter : public TDeviceFile {
       : Document(documentname(document)), Talk(talk) {}
 
   TStatus write(std::string_view bytes) override {
-    if (Closed && Problem) Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
+    if (Closed && Problem)
+      Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
     if (!Problem) return Problem;
     Printer.feed(bytes);
     return Problem;
@@ -215,7 +218,8 @@ class TOffThreadDevice : public TDeviceFile {
       : Device(std::move(device)), Document(documentname(document)), Where(toqt(where)) {}
 
   TStatus write(std::string_view bytes) override {
-    if (!Device && Problem) Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
+    if (!Device && Problem)
+      Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
     if (!Problem) return Problem;
     TPrintProgress progress(Document, 0);
     Problem = writeoffthread(Device, bytes, Where, progress);

@@ -360,8 +360,7 @@ TEST(EscpFooters, ATranslatedFooterIsOneWindows1252Sentence) {
   EXPECT_EQ(TSheetFooter{}.text(), "") << "a page of one still has none";
 
   // Through the printer: the footer a page of a part gets.
-  const TPrintedDocument doc =
-      escpdocument({{"Cl\xE9", "one\r\n\x0C\r\ntwo"}}, "Doc");
+  const TPrintedDocument doc = escpdocument({{"Cl\xE9", "one\r\n\x0C\r\ntwo"}}, "Doc");
   ASSERT_EQ(doc.footers.size(), 2u);
   EXPECT_EQ(doc.footers[1].text(), "P\xE1gina 2 de 2 \x97 Cl\xE9");
 }

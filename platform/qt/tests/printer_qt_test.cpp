@@ -43,8 +43,8 @@
 #include <vector>
 
 #include "data/filesystem.h"
-#include "data/testing/testcatalogue.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/testing/testcatalogue.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtcupsjob.h"
@@ -460,8 +460,8 @@ TEST_F(PdfPrintout, ATranslatedPrintoutSaysWhereItWentAndNumbersItsPagesInTheLan
   platform->viewprintouts = true;
   TPrintBoxes boxes(nullptr);
   TStatus printed;
-  const auto shown = boxesduring(
-      [&] { printed = sendtoprinter(quizstream(), "Examen de qu\xEDmica", boxes); });
+  const auto shown =
+      boxesduring([&] { printed = sendtoprinter(quizstream(), "Examen de qu\xEDmica", boxes); });
   platform->viewprintouts = false;
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(printed.ok()) << printed.message();
@@ -471,8 +471,8 @@ TEST_F(PdfPrintout, ATranslatedPrintoutSaysWhereItWentAndNumbersItsPagesInTheLan
                                             pdf.toStdString() + "."});
   for (int page : {1, 2}) {
     const std::string n = std::to_string(page);
-    const QString text = QString::fromStdString(
-        run("pdftotext -layout -f " + n + " -l " + n + " " + quoted(fs::path(pdf.toStdString())) + " -"));
+    const QString text = QString::fromStdString(run("pdftotext -layout -f " + n + " -l " + n + " " +
+                                                    quoted(fs::path(pdf.toStdString())) + " -"));
     EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
               QString::fromUtf8("Página %1 de 2 — Examen de química").arg(page))
         << text.toStdString();
