@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/catalogue.h"
 #include "data/codepage.h"
 
 namespace {
@@ -164,7 +165,10 @@ void TEscpPrinter::startpart(std::string_view name) {
 
 std::string TSheetFooter::text() const {
   if (!shown()) return {};
-  return name + ": page " + std::to_string(page) + " of " + std::to_string(pages);
+  // The name is the program's text already (Windows-1252); the sentence around it comes
+  // from the catalogue in UTF-8 and is converted before the name goes in.
+  return fill(ansitext(ktr("platform", "%1: page %2 of %3")),
+              {name, std::to_string(page), std::to_string(pages)});
 }
 
 std::vector<TSheetFooter> sheetfooters(std::size_t pagecount, const std::vector<TPrintPart>& parts,

@@ -24,8 +24,8 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
                                  const PCollection& acations, const PCollection& aanions,
                                  TRandom& random, std::filesystem::path folder, TFileSystem& files,
                                  const TNameLanguage& language)
-    // The title is the window's own (practicetitle), shown in the teacher's language.
-    : TWindow(AParent, ansitext(ktr("practice", std::string(ATitle).c_str()))),
+    // Title stays the English (practicetitle); the platform shows it translated.
+    : TWindow(AParent, ATitle),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
       now(systemnow),

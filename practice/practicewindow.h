@@ -29,8 +29,9 @@ inline constexpr int cmprintreport = 405;
 // window is hidden.
 inline constexpr uint16_t wm_okdokey = 310;
 
+// The window's title; the platform shows it in the teacher's language.
 inline constexpr std::string_view practicetitle =
-    KTR_NOOP("practice", "Symbols and Charges Practice");
+    KTR_NOOP("resources", "Symbols and Charges Practice");
 
 class TPracticeWindow : public TWindow {
   // Before the run, which is handed them.

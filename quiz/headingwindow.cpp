@@ -10,8 +10,7 @@
 
 THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::path& folder,
                                TFileSystem& files)
-    : TFileWindow(AParent, ansitext(ktr("quiz", headingtitle)), (folder / headingfile).string(),
-                  files),
+    : TFileWindow(AParent, headingtitle, (folder / headingfile).string(), files),
       folder(folder),
       files(files) {
   // Maximized alone: no system menu, no boxes, no sizing border.
@@ -25,7 +24,9 @@ THeadingWindow::THeadingWindow(TWindowsObject* AParent, const std::filesystem::p
 
 void THeadingWindow::setupwindow() {
   TFileWindow::setupwindow();
-  setcaption(fill(ansitext(ktr("quiz", "Quiz Heading - %1")), {headingfile}));
+  // The file's name, not its path, and never translated.
+  setcaption(std::string(headingtitle) + " - " + headingfile,
+             fill(ansitext(ktr("quiz", "Quiz Heading - %1")), {headingfile}));
 }
 
 void THeadingWindow::paint(TCanvas& dc) {

@@ -17,7 +17,7 @@ inline constexpr uint16_t wm_doneheading = 311;
 inline constexpr int cmdoneheading = 601;
 inline constexpr int cmcloseheading = 602;
 inline constexpr const char* headingfile = "KELVORA.HED";
-inline constexpr const char* headingtitle = KTR_NOOP("quiz", "Quiz Heading");
+inline constexpr const char* headingtitle = KTR_NOOP("resources", "Quiz Heading");
 
 class THeadingWindow : public TFileWindow, public THeadingEditor {
  public:

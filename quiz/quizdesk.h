@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chem/naming.h"
+#include "data/catalogue.h"
 #include "data/collection.h"
 #include "data/filesystem.h"
 #include "data/random.h"
@@ -29,8 +30,8 @@
 class TWindow;
 struct TPrintSection;
 
-// The name of a quiz that has no file.
-inline constexpr std::string_view untitled = "Untitled";
+// The name of a quiz that has no file; the quiz window's caption shows it translated.
+inline constexpr std::string_view untitled = KTR_NOOP("resources", "Untitled");
 
 class TQuizDesk {
  public:

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "platform/shown.h"
 #include "quiz/paintquiz.h"
+#include "quiz/quizdesk.h"
 
 TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
                          std::string_view ATitle)
     : TWindow(AParent, ATitle), thequiz(athequiz) {
+  TQuizWindow::showname(ATitle);
   loadmenu("Menu_4");
   Attr.Style |= ws_vscroll;
   // The range is a start: it follows the quiz's length once the window paints.
@@ -30,7 +33,8 @@ void TQuizWindow::cancel(TMessage&) {
 }
 
 void TQuizWindow::showname(std::string_view filename) {
-  setcaption(filename);
+  // A file's name is shown as it is; only a quiz with no file has a caption to translate.
+  setcaption(filename, filename == untitled ? showntext(filename) : std::string(filename));
 }
 
 void TQuizWindow::showfromtop() {

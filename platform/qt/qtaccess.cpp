@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "data/catalogue.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -92,7 +93,8 @@ class PartAccess : public QAccessibleInterface,
     switch (t) {
       case QAccessible::Name:
         if (p->kind == TPartKind::table) return toqt(p->name);
-        if (p->kind == TPartKind::answer) return QStringLiteral("Your answer");
+        if (p->kind == TPartKind::answer)
+          return QString::fromStdString(ktr("platform", "Your answer"));
         return textof(*p);
       case QAccessible::Value:
         return p->kind == TPartKind::answer ? textof(*p) : QString();

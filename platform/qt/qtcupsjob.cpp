@@ -92,7 +92,7 @@ TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QStr
         auto refused = [&] {
           QString why = sink->refusal();
           while (why.endsWith('.')) why.chop(1);
-          job->refusal = why.isEmpty() ? QStringLiteral("the print system refused the job") : why;
+          job->refusal = why.isEmpty() ? QString::fromLatin1(unexplainedrefusal) : why;
         };
         if (abandoned) return;
         const int id = sink->create(queue, title, copies);

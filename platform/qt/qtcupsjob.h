@@ -33,8 +33,13 @@ std::shared_ptr<TJobSink> cupssink();
 
 enum class TSent { printed, refused, cancelled, noanswer };
 
+// The refusal of a print system that said nothing of why: the program's message for it is a
+// sentence of its own, in the teacher's language.
+inline constexpr const char* unexplainedrefusal = "the print system refused the job";
+
 // Sends `pdf` as the job `title` to the printer `printer` (a CUPS destination, perhaps with
 // an instance after "/") through `sink`. `refusal` says why when it was refused, without a
-// full stop. The print system makes `copies` copies of it.
+// full stop, or unexplainedrefusal when the print system gave none. The print system makes
+// `copies` copies of it.
 TSent sendjob(std::shared_ptr<TJobSink> sink, const QString& printer, const QString& title,
               const QByteArray& pdf, TPrintProgress& progress, QString& refusal, int copies = 1);

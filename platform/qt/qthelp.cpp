@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/catalogue.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/qttext.h"
@@ -140,9 +141,9 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
     placeviewer(viewer, owner);
     auto* column = new QVBoxLayout(viewer);
     auto* row = new QHBoxLayout;
-    auto* contents = new QPushButton("&Contents", viewer);
-    auto* back = new QPushButton("&Back", viewer);
-    auto* close = new QPushButton("Close", viewer);
+    auto* contents = new QPushButton(QString::fromStdString(ktr("platform", "&Contents")), viewer);
+    auto* back = new QPushButton(QString::fromStdString(ktr("platform", "&Back")), viewer);
+    auto* close = new QPushButton(QString::fromStdString(ktr("platform", "Close")), viewer);
     close->setShortcut(Qt::Key_Escape);
     row->addWidget(contents);
     row->addWidget(back);
@@ -163,6 +164,7 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
   } else {
     browser = viewer->findChild<QTextBrowser*>();
   }
+  const QString helptitle = QString::fromStdString(ktr("platform", "Help"));
   QString path = findhelpfile(file);
   bool found = false;
   if (!path.isEmpty()) {
@@ -175,11 +177,18 @@ bool TQtPlatform::winhelp(TWindowsObject* owner, std::string_view file, uint16_t
     }
   }
   if (!found) {
-    browser->setHtml("<h2>Help</h2><p>Cannot find the help file <b>" + name.toHtmlEscaped() +
-                     "</b>.</p><p>Help files belong in the program's folder.</p>");
+    // The translations are the program's own, so their markup stands; the name is escaped.
+    browser->setHtml(
+        "<h2>" + helptitle.toHtmlEscaped() + "</h2><p>" +
+        QString::fromStdString(ktr("platform", "Cannot find the help file <b>%1</b>."))
+            .arg(name.toHtmlEscaped()) +
+        "</p><p>" +
+        QString::fromStdString(ktr("platform", "Help files belong in the program's folder."))
+            .toHtmlEscaped() +
+        "</p>");
   }
   viewer->setWindowTitle(
-      found ? browser->documentTitle().isEmpty() ? name : browser->documentTitle() : "Help");
+      found ? browser->documentTitle().isEmpty() ? name : browser->documentTitle() : helptitle);
   if (found && command == help_Context) browser->scrollToAnchor(QString::number(data));
   if (viewer->isMinimized())
     viewer->showNormal();

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/atomicsave.h"
+#include "data/catalogue.h"
 #include "data/filesystem.h"
 #include "data/ownfile.h"
 #include "platform/platform.h"
@@ -120,7 +121,8 @@ QString makeprintouts(const QString& folder, TFileSystem& files, QString& error)
     return {};
   }
   if (files.makefolder(printouts.toStdString()) != 0) {
-    error = "Could not make the folder " + QDir::toNativeSeparators(printouts);
+    error = QString::fromStdString(ktr("platform", "Could not make the folder %1"))
+                .arg(QDir::toNativeSeparators(printouts));
     return {};
   }
   return printouts;
@@ -141,8 +143,9 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
     path = QDir(printouts).filePath(stem + " (" + QString::number(n) + ").pdf");
 
   auto failed = [&](int err) {
-    error = "Could not write the printout " + QDir::toNativeSeparators(path) + ": " +
-            QString::fromLocal8Bit(faulttext(err).c_str());
+    error =
+        QString::fromStdString(ktr("platform", "Could not write the printout %1: %2"))
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(faulttext(err).c_str()));
     return QString();
   };
   TAtomicSave save(path.toStdString(), files);
@@ -158,8 +161,9 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
   if (int err = out.finish()) return failed(err);
   if (written == TWritten::failed) {
     save.abandon();
-    error = "Could not write the printout " + QDir::toNativeSeparators(path) +
-            ": the pages could not be drawn";
+    error = QString::fromStdString(
+                ktr("platform", "Could not write the printout %1: the pages could not be drawn"))
+                .arg(QDir::toNativeSeparators(path));
     return {};
   }
   if (TStatus done = save.commit(); !done) return failed(done.code());

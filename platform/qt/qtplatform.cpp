@@ -16,6 +16,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "data/catalogue.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtfont.h"
 #include "shapes/resource.h"
@@ -314,7 +315,8 @@ void TQtPlatform::showbitmap(std::string_view name, int x, int y) {
   auto* label =
       new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   label->setObjectName("titlepicture");
-  label->setAccessibleName(QGuiApplication::applicationDisplayName() + " title picture");
+  label->setAccessibleName(QString::fromStdString(ktr("platform", "%1 title picture"))
+                               .arg(QGuiApplication::applicationDisplayName()));
   label->setPixmap(QPixmap::fromImage(image));
   label->setGeometry(x, y, image.width(), image.height());
   // It takes the keyboard, so that a key ends its wait (bitmapdismissed).

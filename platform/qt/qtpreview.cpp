@@ -35,8 +35,8 @@ class TPreviewDialog : public QDialog {
     setObjectName("kelvora-preview");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    Previous = new QPushButton("P&revious Page", this);
-    Next = new QPushButton("&Next Page", this);
+    Previous = new QPushButton(QString::fromStdString(ktr("platform", "P&revious Page")), this);
+    Next = new QPushButton(QString::fromStdString(ktr("platform", "&Next Page")), this);
     auto* smaller = new QPushButton(QString::fromStdString(ktr("platform", "Zoom &Out")), this);
     auto* larger = new QPushButton(QString::fromStdString(ktr("platform", "Zoom &In")), this);
     Where = new QLabel(this);
@@ -54,7 +54,7 @@ class TPreviewDialog : public QDialog {
     Scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(Scroll, 1);
     auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton("&Print", this);
+    auto* print = new QPushButton(QString::fromStdString(ktr("platform", "&Print")), this);
     auto* cancel = new QPushButton(QString::fromStdString(ktr("platform", "Cancel")), this);
     print->setDefault(true);
     buttons->addStretch();
@@ -145,8 +145,10 @@ void TQtPlatform::setpreviewing(bool on) {
 }
 
 bool TQtPlatform::previewprintout(const TPrintedDocument& printout, std::string_view document) {
-  TPreviewDialog dialog(printout, toqt(document.empty() ? "Printout" : document),
-                        ownerwidget(nullptr));
+  TPreviewDialog dialog(
+      printout,
+      document.empty() ? QString::fromStdString(ktr("platform", "Printout")) : toqt(document),
+      ownerwidget(nullptr));
   entermodal();
   const int result = runmodal(dialog);
   endmodalrun();

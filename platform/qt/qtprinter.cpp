@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtcupsjob.h"
@@ -24,8 +26,13 @@
 #include "platform/qt/qtprogress.h"
 
 namespace {
+// A marked text in the teacher's language, as Qt's text (the catalogue's is UTF-8).
+QString shown(const std::string& translated) {
+  return QString::fromStdString(translated);
+}
+
 QString documentname(std::string_view document) {
-  return document.empty() ? QStringLiteral("Printout") : toqt(document);
+  return document.empty() ? shown(ktr("platform", "Printout")) : toqt(document);
 }
 
 // The pages as one job on `printer` (its paper `layout`), named `document`; `error` says why
@@ -42,14 +49,24 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
       case TWritten::cancelled:
         return TSent::cancelled;
       case TWritten::failed:
-        error = "Could not print on the printer " + name + ": the pages could not be drawn";
+        error = shown(ktr("platform",
+                          "Could not print on the printer %1: the pages could not be drawn"))
+                    .arg(name);
         return TSent::refused;
       case TWritten::done:
         break;
     }
     QString refusal;
     const TSent sent = sendjob(sink, name, document, buffer.data(), progress, refusal, copies);
-    if (sent == TSent::refused) error = "Could not print on the printer " + name + ": " + refusal;
+    // The print system's own words when it gave any (they are not the program's to translate).
+    if (sent == TSent::refused)
+      error =
+          refusal == QLatin1String(unexplainedrefusal)
+              ? shown(ktr("platform",
+                          "Could not print on the printer %1: the print system refused the "
+                          "job"))
+                    .arg(name)
+              : shown(ktr("platform", "Could not print on the printer %1: %2")).arg(name, refusal);
     return sent;
   }
   QPrinter printer(info, QPrinter::HighResolution);
@@ -59,7 +76,9 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   printer.setCopyCount(copies);
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer)) {
-    error = "Could not print on the printer " + name + ": it does not take the printout";
+    error =
+        shown(ktr("platform", "Could not print on the printer %1: it does not take the printout"))
+            .arg(name);
     return TSent::refused;
   }
   const qreal dpi = printer.resolution();
@@ -69,8 +88,8 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
-      error = "Could not print on the printer " + name + ": it stopped after page " +
-              QString::number(i);
+      error = shown(ktr("platform", "Could not print on the printer %1: it stopped after page %2"))
+                  .arg(name, QString::number(i));
       return TSent::refused;
     }
     const auto at = static_cast<std::size_t>(i);
@@ -83,14 +102,16 @@ TSent printpages(const QPrinterInfo& info, const QPageLayout& layout,
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error ||
       printer.printerState() == QPrinter::Aborted) {
-    error = "Could not print on the printer " + name + ": the print system refused the job";
+    error = shown(ktr("platform",
+                      "Could not print on the printer %1: the print system refused the job"))
+                .arg(name);
     return TSent::refused;
   }
   return TSent::printed;
 }
 
 TStatus ended() {
-  return TStatus::failure("The printout was cancelled", eprintended);
+  return TStatus::failure(ansitext(ktr("platform", "The printout was cancelled")), eprintended);
 }
 
 class TEmulatedPrinter : public TDeviceFile {
@@ -99,7 +120,8 @@ class TEmulatedPrinter : public TDeviceFile {
       : Document(documentname(document)), Talk(talk) {}
 
   TStatus write(std::string_view bytes) override {
-    if (Closed && Problem) Problem = TStatus::failure("The printer LPT1 is closed", EBADF);
+    if (Closed && Problem)
+      Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
     if (!Problem) return Problem;
     Printer.feed(bytes);
     return Problem;
@@ -126,7 +148,10 @@ class TEmulatedPrinter : public TDeviceFile {
     TPrintProgress progress(Document, static_cast<int>(pages.size()));
     const TDestination found = finddestination(progress);
     if (!found.answered) {
-      if (progress.cancelled() || !offerpdf("The print system")) return ended();
+      if (progress.cancelled() ||
+          !offerpdf(ktr("platform", "The print system did not answer within %n seconds.", nullptr,
+                        patience())))
+        return ended();
       return pdf(pages, progress);
     }
     if (found.printer.isNull()) return pdf(pages, progress);
@@ -140,17 +165,22 @@ class TEmulatedPrinter : public TDeviceFile {
       case TSent::cancelled:
         return ended();
       case TSent::noanswer:
-        if (!offerpdf("The printer " + found.printer.printerName())) return ended();
+        if (!offerpdf(fill(ktr("platform", "The printer %1 did not answer within %n seconds.",
+                               nullptr, patience()),
+                           {found.printer.printerName().toStdString()})))
+          return ended();
         return pdf(pages, progress);
     }
     return ended();
   }
 
-  // `who` did not answer: the teacher may keep the printout as a PDF instead.
-  bool offerpdf(const QString& who) {
-    return Talk.ask(tocp1252(who + " did not answer within " +
-                           QString::number(answerpatience.count() / 1000) +
-                           " seconds.\n\nSave the printout as a PDF instead?"));
+  static int patience() { return static_cast<int>(answerpatience.count() / 1000); }
+
+  // Who did not answer, as `unanswered` says: the teacher may keep the printout as a PDF
+  // instead.
+  bool offerpdf(const std::string& unanswered) {
+    return Talk.ask(tocp1252(
+        shown(unanswered + "\n\n" + ktr("platform", "Save the printout as a PDF instead?"))));
   }
 
   TStatus pdf(const std::vector<TPrintedPage>& pages, TPrintProgress& progress) {
@@ -166,8 +196,8 @@ class TEmulatedPrinter : public TDeviceFile {
     // With no viewer to show it, the teacher is told where the printout went.
     if (platform.viewprintouts && !showprintout(path)) {
       const QString where = QDir::toNativeSeparators(path);
-      Talk.tell("The printout was saved as " +
-                fromqt(where).value_or(where.toLatin1().toStdString()) + ".");
+      Talk.tell(fill(ansitext(ktr("platform", "The printout was saved as %1.")),
+                     {fromqt(where).value_or(where.toLatin1().toStdString())}));
     }
     return TStatus::success();
   }
@@ -188,7 +218,8 @@ class TOffThreadDevice : public TDeviceFile {
       : Device(std::move(device)), Document(documentname(document)), Where(toqt(where)) {}
 
   TStatus write(std::string_view bytes) override {
-    if (!Device && Problem) Problem = TStatus::failure("The printer LPT1 is closed", EBADF);
+    if (!Device && Problem)
+      Problem = TStatus::failure(ansitext(ktr("platform", "The printer LPT1 is closed")), EBADF);
     if (!Problem) return Problem;
     TPrintProgress progress(Document, 0);
     Problem = writeoffthread(Device, bytes, Where, progress);

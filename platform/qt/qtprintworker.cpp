@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "platform/printer.h"
 #include "platform/qt/qtprogress.h"
 
@@ -81,5 +83,5 @@ TStatus writeoffthread(std::shared_ptr<TDeviceFile> device, std::string_view byt
     std::this_thread::sleep_for(lookevery);
   }
   shared->abandoned = true;
-  return TStatus::failure("The printout was cancelled", eprintended);
+  return TStatus::failure(ansitext(ktr("platform", "The printout was cancelled")), eprintended);
 }

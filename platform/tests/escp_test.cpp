@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/testing/testcatalogue.h"
 #include "platform/escp.h"
 
 namespace {
@@ -345,6 +346,23 @@ TEST(EscpFooters, EachPartCountsItsOwnPagesAndAOnePagePartHasNoFooter) {
   }
   EXPECT_EQ((F{"Class set, Version B", 1, 2}.text()), "Class set, Version B: page 1 of 2");
   EXPECT_EQ(F{}.text(), "");
+}
+
+// The footer in the teacher's language: one sentence whose page numbers and name are filled
+// into the translation, in Windows-1252 as the rest of the page. The name is the program's
+// text already (a part named "Série B" holds the byte E9) and is neither converted again nor
+// read for %-places.
+TEST(EscpFooters, ATranslatedFooterIsOneWindows1252Sentence) {
+  TTestCatalogue catalogue;
+  catalogue.texts["platform|%1: page %2 of %3"] = "Página %2 de %3 — %1";
+  EXPECT_EQ((TSheetFooter{"S\xE9rie B", 1, 2}.text()), "P\xE1gina 1 de 2 \x97 S\xE9rie B");
+  EXPECT_EQ((TSheetFooter{"50%3 off", 2, 3}.text()), "P\xE1gina 2 de 3 \x97 50%3 off");
+  EXPECT_EQ(TSheetFooter{}.text(), "") << "a page of one still has none";
+
+  // Through the printer: the footer a page of a part gets.
+  const TPrintedDocument doc = escpdocument({{"Cl\xE9", "one\r\n\x0C\r\ntwo"}}, "Doc");
+  ASSERT_EQ(doc.footers.size(), 2u);
+  EXPECT_EQ(doc.footers[1].text(), "P\xE1gina 2 de 2 \x97 Cl\xE9");
 }
 
 // A part starts on a sheet of its own, also where the bytes before it left the page open;

@@ -44,6 +44,7 @@
 
 #include "data/filesystem.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/testing/testcatalogue.h"
 #include "platform/escp.h"
 #include "platform/qt/qtbackend.h"
 #include "platform/qt/qtcupsjob.h"
@@ -442,6 +443,40 @@ TEST_F(PdfPrintout, APdfNoViewerTookSaysWhereItWasSaved) {
         << c.what;
   }
   platform->viewprintouts = false;
+}
+
+// In the teacher's language: the notice of where the PDF went is a translated message box
+// of the program (caption and text, the path as it is), and each page's footer in the PDF
+// is the translated sentence with the printout's own name, accents and all.
+TEST_F(PdfPrintout, ATranslatedPrintoutSaysWhereItWentAndNumbersItsPagesInTheLanguage) {
+  TTestCatalogue catalogue;
+  catalogue.texts["platform|Information"] = "Información";
+  catalogue.texts["platform|The printout was saved as %1."] = "La impresión se guardó en %1.";
+  catalogue.texts["platform|%1: page %2 of %3"] = "Página %2 de %3 — %1";
+  const std::string path = std::getenv("PATH");
+  const fs::path bin = dir / "bin";  // no opener: nothing shows the PDF
+  fs::create_directory(bin);
+  setenv("PATH", bin.c_str(), 1);
+  platform->viewprintouts = true;
+  TPrintBoxes boxes(nullptr);
+  TStatus printed;
+  const auto shown =
+      boxesduring([&] { printed = sendtoprinter(quizstream(), "Examen de qu\xEDmica", boxes); });
+  platform->viewprintouts = false;
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(printed.ok()) << printed.message();
+  ASSERT_EQ(platform->pdfprintouts.size(), 1u);
+  const QString pdf = platform->pdfprintouts[0];
+  EXPECT_EQ(shown, std::vector<std::string>{"Información: La impresión se guardó en " +
+                                            pdf.toStdString() + "."});
+  for (int page : {1, 2}) {
+    const std::string n = std::to_string(page);
+    const QString text = QString::fromStdString(run("pdftotext -layout -f " + n + " -l " + n + " " +
+                                                    quoted(fs::path(pdf.toStdString())) + " -"));
+    EXPECT_EQ(text.trimmed().section('\n', -1).simplified(),
+              QString::fromUtf8("Página %1 de 2 — Examen de química").arg(page))
+        << text.toStdString();
+  }
 }
 
 // A print system that takes the connection and never answers: a socket that listens and
