@@ -17,7 +17,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-OPTIONS = ["-locations", "none", "-tr-function-alias",
+OPTIONS = ["-locations", "none", "-no-obsolete", "-tr-function-alias",
            "translate+=ktr,QT_TRANSLATE_NOOP+=KTR_NOOP"]
 
 
