@@ -17,6 +17,7 @@
 
 #include "data/atomicsave.h"
 #include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/filesystem.h"
 #include "data/ownfile.h"
 #include "platform/platform.h"
@@ -115,7 +116,8 @@ QString makeprintouts(const QString& folder, TFileSystem& files, QString& error)
   const QString printouts = QDir(folder).filePath("Printouts");
   const std::filesystem::path place = std::filesystem::path(folder.toStdString()) / "Printouts";
   if (TStatus own =
-          withinfolder(folder.toStdString(), place, "Could not make the folder %1: %2", files);
+          withinfolder(folder.toStdString(), place,
+                       ansitext(ktr("platform", "Could not make the folder %1: %2")), files);
       !own) {
     error = toqt(own.message());
     return {};
@@ -145,7 +147,7 @@ QString savepdf(const std::vector<TPrintedPage>& pages, const QString& document,
   auto failed = [&](int err) {
     error =
         QString::fromStdString(ktr("platform", "Could not write the printout %1: %2"))
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(faulttext(err).c_str()));
+            .arg(QDir::toNativeSeparators(path), toqt(faulttext(err)));
     return QString();
   };
   TAtomicSave save(path.toStdString(), files);
