@@ -44,14 +44,37 @@ printf '#!/bin/sh\nexit 3\n' >bin/xdg-open  # no desktop viewer takes the PDFs
 chmod +x bin/xdg-open
 export PATH="$work/bin:$PATH"
 export LANGUAGE=$code
+# xdotool matches the translated titles, and grep the PDFs' text, as UTF-8 whatever the
+# machine's locale is (C.UTF-8 is always there).
+export LC_ALL=C.UTF-8
 
+# Every text the test looks for, read first: a missing translation ends the test here.
 information=$(tr platform Information)
 limits=$(tr resources "Highest Cation and Anion")
 quizmenu=$(tr resources "&Quiz" letter)
+mainwindow=$(tr resources "Names and Formulas Practice")
+practicemenu=$(tr resources "&Practice" letter)
+practicewindow=$(tr resources "Symbols and Charges Practice")
+reportletter=$(tr resources "Print Re&port" letter)
+quitletter=$(tr resources "&Quit" letter)
+nameprompt=$(tr resources "Name for Printing Results")
+reportheading=$(tr practice "Symbols and Charges Practice Report for: ")
+hintlabel=$(tr practice "Hint:")
+rightlabel=$(tr practice "Right answer:")
+newletter=$(tr resources "&New" letter)
+headingwindow=$(tr quiz "Quiz Heading - %1")
+headingwindow=${headingwindow//%1/KELVORA.HED}
+doneletter=$(tr resources "&Done Editing Heading" letter)
+printletter=$(tr resources "&Print" letter)
+noletter=$(tr platform "&No" letter)
+writeformulas=$(tr quiz "Write formulas for the following compounds: ")
+writenames=$(tr quiz "Write names for the following compounds: ")
+keyletter=$(tr resources "Answer &Key" letter)
+keytitle=$(tr quiz "Answer key")
 
 "$program" --no-title >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-main=$(waitwindow "$(pattern "$(tr resources "Names and Formulas Practice")")")
+main=$(waitwindow "$(pattern "$mainwindow")")
 
 # The Quiz menu, opened by its letter in the language.
 keys "$main" "alt+$quizmenu"
@@ -60,20 +83,20 @@ xdotool key Escape Escape
 
 # Practice: the name asked first, answered with the words the wrong way round; then the
 # formula; then Print Report.
-keys "$main" "alt+$(tr resources "&Practice" letter)"
+keys "$main" "alt+$practicemenu"
 dialog=$(waitwindow "$(pattern "$limits")")
 typein "$dialog" 1
 xdotool key Tab
 xdotool type --delay 60 1
 xdotool key Return
-practice=$(waitwindow "$(pattern "$(tr practice "Symbols and Charges Practice")")")
+practice=$(waitwindow "$(pattern "$practicewindow")")
 typein "$practice" "$wrong"
 xdotool key Return
 shot verdict
 typein "$practice" "Fe2(SO4)3"
 xdotool key Return
-keys "$practice" "alt+$(tr resources "&Practice" letter)" "$(tr resources "Print Re&port" letter)"
-dialog=$(waitwindow "$(pattern "$(tr resources "Name for Printing Results")")")
+keys "$practice" "alt+$practicemenu" "$reportletter"
+dialog=$(waitwindow "$(pattern "$nameprompt")")
 typein "$dialog" Ann
 xdotool key Tab
 xdotool type --delay 60 Lee
@@ -86,48 +109,47 @@ waitgone "$(pattern "$information")"
 report=$(ls Printouts/*.pdf 2>/dev/null | head -n 1)
 [ -n "$report" ] || fail "no report in Printouts: $(ls -R)"
 pdftotext -layout "$report" report.txt
-for text in "$(tr practice "Symbols and Charges Practice Report for: ")" "$(tr practice "Hint:")" \
-            "$(tr practice "Right answer:")" "$compound" "$wrong"; do
+for text in "$reportheading" "$hintlabel" "$rightlabel" "$compound" "$wrong"; do
   grep -qF "$(sed 's/ *$//' <<<"$text")" report.txt || fail "the report lacks \"$text\": $(cat report.txt)"
 done
-grep -qF "$(sed 's/ *$//' <<<"$(tr practice "Symbols and Charges Practice Report for: ")") Ann Lee" report.txt ||
+grep -qF "${reportheading% }Ann Lee" report.txt || grep -qF "${reportheading% } Ann Lee" report.txt ||
   fail "the report's heading: $(cat report.txt)"
 rm -f Printouts/*.pdf
-keys "$practice" "alt+$(tr resources "&Practice" letter)" "$(tr resources "&Quit" letter)"
-waitgone "$(pattern "$(tr practice "Symbols and Charges Practice")")"
+keys "$practice" "alt+$practicemenu" "$quitletter"
+waitgone "$(pattern "$practicewindow")"
 
 # A quiz of the one compound: Quiz New, the heading as it is, Print; not saved. Then its
 # answer key.
-keys "$main" "alt+$quizmenu" "$(tr resources "&New" letter)"
+keys "$main" "alt+$quizmenu" "$newletter"
 dialog=$(waitwindow "$(pattern "$limits")")
 typein "$dialog" 1
 xdotool key Tab
 xdotool type --delay 60 1
 xdotool key Return
-heading=$(waitwindow "$(pattern "$(tr quiz "Quiz Heading - %1" | sed 's/%1/KELVORA.HED/')")")
-keys "$heading" "alt+$(tr resources "&Done Editing Heading" letter)"
-waitgone "$(pattern "$(tr quiz "Quiz Heading - %1" | sed 's/%1/KELVORA.HED/')")"
+heading=$(waitwindow "$(pattern "$headingwindow")")
+keys "$heading" "alt+$doneletter"
+waitgone "$(pattern "$headingwindow")"
 sleep 1
 quiz=$(xdotool getwindowfocus)
 shot quiz
-keys "$quiz" "alt+$(tr resources "&Print" letter)"
+keys "$quiz" "alt+$printletter"
 prompt=$(waitwindow "$(pattern "$information")")
 keys "$prompt" Return
 told=$(waitwindow "$(pattern "$information")" "$prompt")
 keys "$told" Return
 question=$(waitwindow "$(pattern "$information")" "$told")
-keys "$question" "alt+$(tr platform "&No" letter)"
+keys "$question" "alt+$noletter"
 waitgone "$(pattern "$information")"
 printed=$(ls Printouts/*.pdf 2>/dev/null | head -n 1)
 [ -n "$printed" ] || fail "no quiz in Printouts: $(ls -R)"
 pdftotext -layout "$printed" quiz.txt
 # One of the two instructions, as the quiz draws which to ask; the name either way.
-grep -qF "$(sed 's/ *$//' <<<"$(tr quiz "Write formulas for the following compounds: ")")" quiz.txt ||
-  grep -qF "$(sed 's/ *$//' <<<"$(tr quiz "Write names for the following compounds: ")")" quiz.txt ||
+grep -qF "${writeformulas% }" quiz.txt ||
+  grep -qF "${writenames% }" quiz.txt ||
   fail "the quiz's instructions are not in the language: $(cat quiz.txt)"
 rm -f Printouts/*.pdf
 
-keys "$main" "alt+$quizmenu" "$(tr resources "Answer &Key" letter)"
+keys "$main" "alt+$quizmenu" "$keyletter"
 prompt=$(waitwindow "$(pattern "$information")")
 keys "$prompt" Return
 told=$(waitwindow "$(pattern "$information")" "$prompt")
@@ -136,7 +158,7 @@ waitgone "$(pattern "$information")"
 key=$(ls Printouts/*.pdf 2>/dev/null | head -n 1)
 [ -n "$key" ] || fail "no answer key in Printouts: $(ls -R)"
 pdftotext -layout "$key" key.txt
-grep -qF "$(tr quiz "Answer key")" key.txt || fail "the key's title: $(cat key.txt)"
+grep -qF "$keytitle" key.txt || fail "the key's title: $(cat key.txt)"
 grep -qF "$compound" key.txt || fail "the key does not name $compound: $(cat key.txt)"
 
 keys "$main" alt+x
