@@ -684,228 +684,207 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>judge</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Un symbole, c'est une majuscule suivie de ses minuscules : écrivez %1 et %2, et non %3 et %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Un symbole, c'est une majuscule suivie de ses minuscules : écrivez %1, et non %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Un symbole commence par une majuscule : écrivez %1 et %2, et non %3 et %4.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Un symbole commence par une majuscule : écrivez %1, et non %2.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Une majuscule commence un nouveau symbole : écrivez %1 et %2, et non %3 et %4.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Une majuscule commence un nouveau symbole : écrivez %1, et non %2.</translation>
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 est l'ion %2 ; l'ion %3 s'écrit %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 est l'ion %2 ; ici, il s'agit de l'ion %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %6 ions %3.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %6 ions %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %5 ions %3.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %5 ions %3.</numerusform></translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Les proportions sont justes, mais une formule s'écrit avec les plus petits nombres entiers : %1, et non %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Un ion complexe s'écrit entre crochets : %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ici, il faut des parenthèses, et non des crochets : %1.</translation>
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Pour prendre %n ion %1 (%2), mettez-le entre parenthèses : %3.</numerusform><numerusform>Pour prendre %n ions %1 (%2), mettez-le entre parenthèses : %3.</numerusform></translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation type="unfinished" />
+        <translation>Il n'y a qu'un seul ion %1, il ne prend donc pas de parenthèses : %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
-        <translation type="unfinished" />
+        <translation>%1 est un seul atome, il ne prend donc pas de parenthèses.</translation>
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation type="unfinished" />
+        <translation>Écrivez d'abord le cation : %1 (%2), puis %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 est %2, une molécule ; ici, il s'agit de l'ion %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nommez d'abord l'anion, puis le cation : %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Reliez l'anion et le cation par « d' » : %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation type="unfinished" />
+        <translation>Reliez l'anion et le cation par « de » : %1.</translation>
     </message>
     <message>
         <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Devant une voyelle ou un h muet, « de » devient « d' » : %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation type="unfinished" />
+        <translation>Devant une consonne, « de » s'écrit en entier : %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nommez d'abord le cation, puis l'anion, en un seul mot : %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>Le nom d'un composé s'écrit en un seul mot : %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation type="unfinished" />
+        <translation>Un trait d'union suit le chiffre romain : %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation type="unfinished" />
+        <translation>Écrivez-le en un seul mot, sans trait d'union : %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nommez d'abord le cation, puis l'anion : %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 est l'ancien nom de l'ion %2 : écrivez %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 est l'ancien nom de l'ion %2 ; ici, c'est l'ion %3 : écrivez %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
-        <translation type="unfinished" />
+        <translation>Les composés ioniques se nomment sans préfixes comme di- ou tri- : %1.</translation>
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 n'a qu'une seule charge, %2 : son nom ne prend donc pas de chiffre romain.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
-        <translation type="unfinished" />
+        <translation>Le chiffre romain se met entre parenthèses, juste après le nom : %1.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 peut avoir plusieurs charges : avec l'ion %2 (%3), il porte ici la charge %4, donc %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 peut avoir plusieurs charges : nommez-le avec son chiffre romain, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>Le chiffre romain est la charge : avec l'ion %1 (%2), l'ion %3 porte ici la charge %4, donc %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Le chiffre romain est faux ici : c'est %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 est l'élément ; son ion est %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 s'écrit %2 ; la formule contient %3, c'est-à-dire l'ion %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation type="unfinished" />
+        <translation>L'ion %1 est %2 %3 ; ici, %4 porte la charge %5, c'est-à-dire l'ion %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez l'orthographe : c'est %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez les accents : c'est %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation type="unfinished" />
+        <translation>C'est juste. Son nom systématique est %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation type="unfinished" />
+        <translation>C'est juste. Dans cette liste, elle s'écrit %1.</translation>
     </message>
 </context>
 <context>
