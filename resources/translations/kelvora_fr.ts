@@ -1040,122 +1040,116 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1: page %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>%1 : page %2 sur %3</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished" />
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>a dialog template's button</comment>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished" />
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished" />
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished" />
+        <translation>Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
         <source>Help files belong in the program's folder.</source>
-        <translation type="unfinished" />
+        <translation>Les fichiers d'aide doivent se trouver dans le dossier du programme.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire l'impression %1 : %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'écrire l'impression %1 : les pages n'ont pas pu être dessinées</translation>
     </message>
     <message>
         <source>%1 title picture</source>
-        <translation type="unfinished" />
+        <translation>Image de titre de %1</translation>
     </message>
     <message>
         <source>P&amp;revious Page</source>
-        <translation type="unfinished" />
+        <translation>Page p&amp;récédente</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished" />
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished" />
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'imprimer sur l'imprimante %1 : les pages n'ont pas pu être dessinées</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'imprimer sur l'imprimante %1 : le système d'impression a refusé la tâche</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'imprimer sur l'imprimante %1 : %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'imprimer sur l'imprimante %1 : elle n'accepte pas l'impression</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'imprimer sur l'imprimante %1 : elle s'est arrêtée après la page %2</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation type="unfinished" />
+        <translation>L'impression a été annulée</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation type="unfinished" />
+        <translation>L'imprimante LPT1 est fermée</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Le système d'impression n'a pas répondu dans un délai de %n seconde.</numerusform><numerusform>Le système d'impression n'a pas répondu dans un délai de %n secondes.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n seconde.</numerusform><numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n secondes.</numerusform></translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer plutôt l'impression en PDF ?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>L'impression a été enregistrée sous %1.</translation>
     </message>
 </context>
 <context>
@@ -2034,226 +2028,211 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2 ; rien n'a été écrit)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
-        <translation type="unfinished">Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2%3) {1 ?} {1,?} {1 ?} {2)?}</translation>
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2)</translation>
     </message>
     <message>
         <source>--select cations: %1.</source>
         <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
-        <translation type="unfinished" />
+        <translation>--select cations : %1.</translation>
     </message>
     <message>
         <source>--select anions: %1.</source>
-        <translation type="unfinished" />
+        <translation>--select anions : %1.</translation>
     </message>
     <message>
         <source>the name holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>le nom contient « %1 », qui n'a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation type="unfinished" />
+        <translation>le nom contient %1 ; un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d'union et des apostrophes</translation>
     </message>
     <message>
         <source>the name is missing</source>
-        <translation type="unfinished" />
+        <translation>le nom manque</translation>
     </message>
     <message>
         <source>the name is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>le nom dépasse 20 caractères</translation>
     </message>
     <message>
         <source>the symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>le symbole contient « %1 », qui n'a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>le symbole contient %1 ; un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets</translation>
     </message>
     <message>
         <source>the symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>le symbole manque</translation>
     </message>
     <message>
         <source>the symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>le symbole dépasse 20 caractères</translation>
     </message>
     <message>
         <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>le symbole du cation contient « %1 », qui n'a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>le symbole du cation contient %1 ; un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets</translation>
     </message>
     <message>
         <source>the cation symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>le symbole du cation manque</translation>
     </message>
     <message>
         <source>the cation symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>le symbole du cation dépasse 20 caractères</translation>
     </message>
     <message>
         <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>le symbole de l'anion contient « %1 », qui n'a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>le symbole de l'anion contient %1 ; un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>le symbole de l'anion manque</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>le symbole de l'anion dépasse 20 caractères</translation>
     </message>
     <message>
         <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
-        <translation type="unfinished" />
+        <translation>la charge « %1 » n'est pas un degré d'oxydation raisonnable (1 à 6)</translation>
     </message>
     <message>
         <source>the charge "%1" is below 1 (the list gives the sign)</source>
-        <translation type="unfinished" />
+        <translation>la charge « %1 » est inférieure à 1 (la liste donne le signe)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
         <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1:%2: %3 ; rien n'a été écrit</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>attendu : NOM&lt;TAB&gt;SYMBOLE&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation type="unfinished" />
+        <translation>le symbole %1 n'est pas une formule chimique : %2 (--any-symbol le prend tel quel)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>la liste est pleine (%n ion)</numerusform><numerusform>la liste est pleine (%n ions)</numerusform></translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>attendu : SYMBOLE_CATION&lt;TAB&gt;CHARGE&lt;TAB&gt;SYMBOLE_ANION&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
-        <translation type="unfinished" />
+        <translation>stdin:%1: on attend formula&lt;TAB&gt;NOM MONTRÉ&lt;TAB&gt;RÉPONSE ou name&lt;TAB&gt;FORMULE MONTRÉE&lt;TAB&gt;RÉPONSE</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation type="unfinished" />
+        <translation>%1 n'est pas du texte UTF-8 (un fichier d'en-tête enregistré par kelvora est en Windows-1252 : convertissez-le d'abord, par exemple avec iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
         <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>%1 : l'en-tête contient « %2 », qui n'a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>Une série pour la classe a de %1 à %2 versions ; rien n'a été écrit.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>%1 ne nomme aucun fichier ; rien n'a été écrit.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>Vous ne pouvez pas mettre d'espace dans un nom de fichier !! (%1 ; rien n'a été écrit)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform><numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform><numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform></translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 ; rien n'a été écrit</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>time</source>
         <extracomment>The columns of a student's table of results.</extracomment>
-        <translation type="unfinished" />
+        <translation>date</translation>
     </message>
     <message>
         <source>tried</source>
-        <translation type="unfinished" />
+        <translation>tentées</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished" />
+        <translation>justes</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished" />
+        <translation>pourcentage</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>The row of a student's totals.</extracomment>
-        <translation type="unfinished" />
+        <translation>total</translation>
     </message>
     <message>
         <source>ion</source>
-        <translation type="unfinished" />
+        <translation>ion</translation>
     </message>
     <message>
         <source>times missed</source>
-        <translation type="unfinished" />
+        <translation>fois manqué</translation>
     </message>
     <message>
         <source>students</source>
-        <translation type="unfinished" />
+        <translation>élèves</translation>
     </message>
     <message>
         <source>Ions missed most often</source>
-        <translation type="unfinished" />
+        <translation>Ions les plus souvent manqués</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
-        <translation type="unfinished" />
+        <translation>aucun</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
         <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform><numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform><numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform></translation>
     </message>
 </context>
 </TS>
