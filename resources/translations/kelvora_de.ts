@@ -684,228 +684,207 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <name>judge</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und seinen Kleinbuchstaben: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und seinen Kleinbuchstaben: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Ein Symbol beginnt mit einem Großbuchstaben: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Ein Symbol beginnt mit einem Großbuchstaben: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Ein Großbuchstabe beginnt ein neues Symbol: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Ein Großbuchstabe beginnt ein neues Symbol: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist %2; %3 ist %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist %2; hier ist das Ion %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt ein %3-Ion.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt ein %3-Ion.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Das Verhältnis stimmt, aber eine Formel verwendet die kleinsten ganzen Zahlen: %1, nicht %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ein Komplexion steht in eckigen Klammern: %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Setze hier runde Klammern, keine eckigen: %1.</translation>
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Für %n %1-Ion (%2) setze es in Klammern: %3.</numerusform><numerusform>Für %n %1-Ionen (%2) setze das Ion in Klammern: %3.</numerusform></translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt nur ein %1-Ion, daher keine Klammern: %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist ein einzelnes Atom und steht daher ohne Klammern.</translation>
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation type="unfinished" />
+        <translation>Schreibe zuerst das Kation: %1 (%2), dann %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist %2, ein Molekül; hier ist das Ion %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenne zuerst das Anion, dann das Kation: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Verbinde Anion und Kation mit d': %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation type="unfinished" />
+        <translation>Verbinde Anion und Kation mit de: %1.</translation>
     </message>
     <message>
         <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Vor einem Vokal oder einem stummen h wird de zu d': %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation type="unfinished" />
+        <translation>Vor einem Konsonanten wird de ausgeschrieben: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenne zuerst das Kation, dann das Anion, in einem Wort: %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>Der Name einer Verbindung wird zusammengeschrieben: %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nach der römischen Zahl steht ein Bindestrich: %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation type="unfinished" />
+        <translation>Schreibe den Namen zusammen, ohne Bindestrich: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenne zuerst das Kation, dann das Anion: %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist der alte Name für %2: Schreibe %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist der alte Name für %2; hier ist es %3: Schreibe %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ionenverbindungen werden ohne Vorsilben wie di- oder tri- benannt: %1.</translation>
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation type="unfinished" />
+        <translation>%1 hat nur eine Ladung, %2, daher steht in seinem Namen keine römische Zahl.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
-        <translation type="unfinished" />
+        <translation>Die römische Zahl steht in Klammern direkt hinter dem Namen: %1.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann mehrere Ladungen haben: Mit %2 (%3) hat es hier die Ladung %4, also %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 kann mehrere Ladungen haben: Nenne es mit seiner römischen Zahl, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>Die römische Zahl ist die Ladung: Mit %1 (%2) hat %3 hier die Ladung %4, also %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Die römische Zahl stimmt hier nicht: Richtig ist %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist das Element; sein Ion ist %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist %2; die Formel enthält %3, das ist %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist %2 %3; hier ist %4 %5, das ist %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Achte auf die Schreibweise: Richtig ist %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Achte auf Umlaute und Akzente: Richtig ist %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation type="unfinished" />
+        <translation>Richtig. Der systematische Name ist %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation type="unfinished" />
+        <translation>Richtig. Diese Liste schreibt sie %1.</translation>
     </message>
 </context>
 <context>
