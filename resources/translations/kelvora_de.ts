@@ -976,7 +976,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -1040,122 +1040,116 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>%1: page %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>%1: Seite %2 von %3</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished" />
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>a dialog template's button</comment>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished" />
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished" />
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished" />
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Help files belong in the program's folder.</source>
-        <translation type="unfinished" />
+        <translation>Hilfedateien gehören in den Programmordner.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Ausdruck %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>Der Ausdruck %1 konnte nicht geschrieben werden: Die Seiten konnten nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>%1 title picture</source>
-        <translation type="unfinished" />
+        <translation>Titelbild von %1</translation>
     </message>
     <message>
         <source>P&amp;revious Page</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorige Seite</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished" />
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Die Seiten konnten nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Das Drucksystem hat den Auftrag abgelehnt</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Er nimmt den Ausdruck nicht an</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation type="unfinished" />
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Er hat nach Seite %2 aufgehört</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation type="unfinished" />
+        <translation>Der Ausdruck wurde abgebrochen</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation type="unfinished" />
+        <translation>Der Drucker LPT1 ist geschlossen</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation type="unfinished" />
+        <translation>Den Ausdruck stattdessen als PDF speichern?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Der Ausdruck wurde als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1979,15 +1973,15 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished">Symbole und Ladungen üben</translation>
+        <translation>Symbole und Ladungen üben</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished">Kopfzeilen des Tests</translation>
+        <translation>Kopfzeilen des Tests</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -2034,226 +2028,211 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2; nichts geschrieben)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
-        <translation type="unfinished">Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2%3) {1 ?} {1,?} {1 ?} {2)?}</translation>
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2)</translation>
     </message>
     <message>
         <source>--select cations: %1.</source>
         <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
-        <translation type="unfinished" />
+        <translation>--select, Kationen: %1.</translation>
     </message>
     <message>
         <source>--select anions: %1.</source>
-        <translation type="unfinished" />
+        <translation>--select, Anionen: %1.</translation>
     </message>
     <message>
         <source>the name holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>der Name enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation type="unfinished" />
+        <translation>der Name enthält %1; ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche und Apostrophe</translation>
     </message>
     <message>
         <source>the name is missing</source>
-        <translation type="unfinished" />
+        <translation>der Name fehlt</translation>
     </message>
     <message>
         <source>the name is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>der Name ist länger als 20 Zeichen</translation>
     </message>
     <message>
         <source>the symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>das Symbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>das Symbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>das Symbol fehlt</translation>
     </message>
     <message>
         <source>the symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>das Symbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
         <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>das Kationensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>das Kationensymbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the cation symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>das Kationensymbol fehlt</translation>
     </message>
     <message>
         <source>the cation symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>das Kationensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
         <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>das Anionensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>das Anionensymbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>das Anionensymbol fehlt</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>das Anionensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
         <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
-        <translation type="unfinished" />
+        <translation>die Ladung „%1“ ist keine sinnvolle Oxidationszahl (1 bis 6)</translation>
     </message>
     <message>
         <source>the charge "%1" is below 1 (the list gives the sign)</source>
-        <translation type="unfinished" />
+        <translation>die Ladung „%1“ ist kleiner als 1 (das Vorzeichen gibt die Liste an)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
         <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1:%2: %3; nichts geschrieben</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>erwartet: NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation type="unfinished" />
+        <translation>das Symbol %1 ist keine chemische Formel: %2 (--any-symbol übernimmt es unverändert)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>die Liste ist voll (%n Ion)</numerusform><numerusform>die Liste ist voll (%n Ionen)</numerusform></translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>erwartet: CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
-        <translation type="unfinished" />
+        <translation>stdin:%1: erwartet: formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER oder name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein UTF-8-Text (eine Kopfzeilendatei, die kelvora gespeichert hat, ist Windows-1252: Wandeln Sie sie zuerst um, z. B. mit iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
         <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>%1: Die Kopfzeilen enthalten „%2“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>Ein Klassensatz hat %1 bis %2 Fassungen; nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>%1 nennt keine Datei; nichts geschrieben.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>Ein Dateiname darf keine Leerzeichen enthalten!! (%1; nichts geschrieben)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1; nichts geschrieben</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(kein Name)</translation>
     </message>
     <message>
         <source>time</source>
         <extracomment>The columns of a student's table of results.</extracomment>
-        <translation type="unfinished" />
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>tried</source>
-        <translation type="unfinished" />
+        <translation>versucht</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished" />
+        <translation>richtig</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished" />
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>The row of a student's totals.</extracomment>
-        <translation type="unfinished" />
+        <translation>gesamt</translation>
     </message>
     <message>
         <source>ion</source>
-        <translation type="unfinished" />
+        <translation>Ion</translation>
     </message>
     <message>
         <source>times missed</source>
-        <translation type="unfinished" />
+        <translation>Mal falsch</translation>
     </message>
     <message>
         <source>students</source>
-        <translation type="unfinished" />
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Ions missed most often</source>
-        <translation type="unfinished" />
+        <translation>Am häufigsten verfehlte Ionen</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
-        <translation type="unfinished" />
+        <translation>keine</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
         <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
     </message>
 </context>
 </TS>
