@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
     <name>app</name>
@@ -17,7 +16,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -27,7 +26,7 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu&apos;s start command does.
+time, as the menu's start command does.
 </source>
         <translation>Aufruf: kelvora [--no-title] [--lang CODE] [Qt-Optionen]
 Namen und Formeln von Ionenverbindungen: Ionenlisten, gedruckte Tests und Übungen.
@@ -116,321 +115,285 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <name>chem</name>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist leer</translation>
     </message>
     <message>
         <source>%1 is not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Element</translation>
     </message>
     <message>
         <source>%1 follows nothing it could count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 folgt auf nichts, was es zählen könnte</translation>
     </message>
     <message>
         <source>a count cannot start with 0</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl kann nicht mit 0 beginnen</translation>
     </message>
     <message>
         <source>%1 has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zu %1 fehlt %2</translation>
     </message>
     <message>
         <source>%1 holds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nichts</translation>
     </message>
     <message>
         <source>%1 has no place in a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört nicht in eine Formel</translation>
     </message>
     <message>
         <source>%1 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht geschlossen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
+        <translation>„%1“ ist keine Nummer, kein Bereich und keine Art (Nummern ab 1 wie 1-5,9,12 oder mono, poly, multi, charge=1, charge=2, charge=3)</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bereich %1 läuft rückwärts</translation>
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 liegt hinter dem Ende einer Liste mit %n Eintrag</numerusform><numerusform>%1 liegt hinter dem Ende einer Liste mit %n Einträgen</numerusform></translation>
     </message>
     <message>
         <source>The number of questions must be from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Fragen muss zwischen 1 und %1 liegen.</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 is not a selection (its first line is not &quot;%2&quot; with tabs)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a selection (its first line is not "%2" with tabs)</source>
+        <translation>%1 ist keine Auswahl (die erste Zeile ist nicht „%2“ mit Tabulatoren)</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Zeile %2 ist keine Fragenzahl</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no ion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Zeile %2 ist kein Ion</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: Zeile %2 (das Ende) steht vor der Fragenzahl</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>cannot save %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>cannot save %1: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: Der Datenträger ist voll</translation>
     </message>
     <message>
         <source>cannot keep a copy of %1 as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 kann keine Kopie als %2 angelegt werden: %3</translation>
     </message>
     <message>
         <source>cannot save %1 with its permissions: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht mit seinen Zugriffsrechten gespeichert werden: %2</translation>
     </message>
     <message>
         <source>iconv cannot convert %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>iconv kann %1 nicht in %2 umwandeln</translation>
     </message>
     <message>
         <source>its count %1 is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl %1 ist negativ</translation>
     </message>
     <message>
         <source>its count %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl %1 ist größer als %2</translation>
     </message>
     <message>
         <source>its capacity %1 is outside 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kapazität %1 liegt außerhalb von 0 bis %2</translation>
     </message>
     <message>
         <source>its capacity %1 is below its count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kapazität %1 ist kleiner als die Anzahl %2</translation>
     </message>
     <message>
         <source>its growth step %1 is below 1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zuwachsschritt %1 ist kleiner als 1</translation>
     </message>
     <message numerus="yes">
         <source>%n empty item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n leerer Eintrag</numerusform><numerusform>%n leere Einträge</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n empty items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n leerer Eintrag</numerusform><numerusform>%n leere Einträge</numerusform></translation>
     </message>
     <message>
         <source>it ends too soon</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet zu früh</translation>
     </message>
     <message>
         <source>it holds an object of type %1 that cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält ein Objekt vom Typ %1, das hier nicht gelesen werden kann</translation>
     </message>
     <message>
         <source>reading failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen ist fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it holds an object of type %1, not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält ein Objekt vom Typ %1, keine Liste</translation>
     </message>
     <message>
         <source>it holds no list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine Liste</translation>
     </message>
     <message numerus="yes">
         <source>%n item is not of type %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Eintrag ist nicht vom Typ %1</numerusform><numerusform>%n Einträge sind nicht vom Typ %1</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Eintrag ist nicht vom Typ %1</numerusform><numerusform>%n Einträge sind nicht vom Typ %1</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
-        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
+        <translation><numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform><numerusform>%n Einträge sind unbrauchbar (%1)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n items unfit to keep (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform><numerusform>%n Einträge sind unbrauchbar (%1)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n text has no end</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Text hat kein Ende</numerusform><numerusform>%n Texte haben kein Ende</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Text hat kein Ende</numerusform><numerusform>%n Texte haben kein Ende</numerusform></translation>
     </message>
     <message>
         <source>it has bytes after its list</source>
-        <translation type="unfinished"></translation>
+        <translation>nach der Liste folgen noch Bytes</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n item kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform><numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n items kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform><numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform></translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a file cannot be used: it follows "cannot save FILE: " and the like.</extracomment>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde von einem anderen Programm geändert</translation>
     </message>
     <message>
-        <source>it is a link that leads outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>it is a link that leads outside the program's folder</source>
+        <translation>das ist eine Verknüpfung, die aus dem Programmordner hinausführt</translation>
     </message>
     <message>
         <source>a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Tabulator</translation>
     </message>
     <message>
         <source>a no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen</translation>
     </message>
     <message>
-        <source>a double quote (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>a double quote (")</source>
+        <translation>ein doppeltes Anführungszeichen (")</translation>
     </message>
     <message>
         <source>the control character %1 (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Steuerzeichen %1 (hex)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>"%1"</source>
         <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keinen Namen</translation>
     </message>
     <message>
         <source>has no symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>hat kein Symbol</translation>
     </message>
     <message>
         <source>has a text over 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>hat einen Text mit mehr als 20 Zeichen</translation>
     </message>
     <message>
         <source>has the charge %1, not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Ladung %1, nicht 1 bis 6</translation>
     </message>
     <message>
-        <source>it is a link to %1 outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>it is a link to %1 outside the program's folder</source>
+        <translation>das ist eine Verknüpfung auf %1 außerhalb des Programmordners</translation>
     </message>
     <message>
-        <source>%1 is a link to %2 outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is a link to %2 outside the program's folder</source>
+        <translation>%1 ist eine Verknüpfung auf %2 außerhalb des Programmordners</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei nicht gefunden</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>cannot open %1: that open mode is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: Diese Öffnungsart wird nicht unterstützt</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 ends too soon, after %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 endet zu früh, nach %n Byte</numerusform><numerusform>%1 endet zu früh, nach %n Bytes</numerusform></translation>
     </message>
     <message>
         <source>%1 holds an object of type %2 that cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein Objekt vom Typ %2, das hier nicht gelesen werden kann</translation>
     </message>
     <message>
         <source>cannot save %1: it holds an object of an unregistered type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: Die Datei enthält ein Objekt eines nicht registrierten Typs</translation>
     </message>
     <message>
         <source>cannot use %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -539,8 +502,8 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Ein Name oder Symbol darf höchstens 20 Zeichen haben!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
-        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (&apos;).</translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
+        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
@@ -577,11 +540,11 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
         <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem hinzufügen?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
         <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem ändern?</translation>
     </message>
     <message>
@@ -721,228 +684,207 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <name>judge</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und seinen Kleinbuchstaben: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Symbol besteht aus einem Großbuchstaben und seinen Kleinbuchstaben: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Symbol beginnt mit einem Großbuchstaben: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Symbol beginnt mit einem Großbuchstaben: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Großbuchstabe beginnt ein neues Symbol: Schreibe %1 und %2, nicht %3 und %4.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Großbuchstabe beginnt ein neues Symbol: Schreibe %1, nicht %2.</translation>
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2; %3 ist %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2; hier ist das Ion %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt ein %3-Ion.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt ein %3-Ion.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verhältnis stimmt, aber eine Formel verwendet die kleinsten ganzen Zahlen: %1, nicht %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Komplexion steht in eckigen Klammern: %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setze hier runde Klammern, keine eckigen: %1.</translation>
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Für %n %1-Ion (%2) setze es in Klammern: %3.</numerusform><numerusform>Für %n %1-Ionen (%2) setze das Ion in Klammern: %3.</numerusform></translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nur ein %1-Ion, daher keine Klammern: %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein einzelnes Atom und steht daher ohne Klammern.</translation>
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe zuerst das Kation: %1 (%2), dann %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, ein Molekül; hier ist das Ion %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenne zuerst das Anion, dann das Kation: %1.</translation>
     </message>
     <message>
-        <source>Join the anion and the cation with d&apos;: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Join the anion and the cation with d': %1.</source>
+        <translation>Verbinde Anion und Kation mit d': %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde Anion und Kation mit de: %1.</translation>
     </message>
     <message>
-        <source>Before a vowel or a mute h, de becomes d&apos;: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Before a vowel or a mute h, de becomes d': %1.</source>
+        <translation>Vor einem Vokal oder einem stummen h wird de zu d': %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor einem Konsonanten wird de ausgeschrieben: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenne zuerst das Kation, dann das Anion, in einem Wort: %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Verbindung wird zusammengeschrieben: %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der römischen Zahl steht ein Bindestrich: %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe den Namen zusammen, ohne Bindestrich: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenne zuerst das Kation, dann das Anion: %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der alte Name für %2: Schreibe %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist der alte Name für %2; hier ist es %3: Schreibe %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionenverbindungen werden ohne Vorsilben wie di- oder tri- benannt: %1.</translation>
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nur eine Ladung, %2, daher steht in seinem Namen keine römische Zahl.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die römische Zahl steht in Klammern direkt hinter dem Namen: %1.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann mehrere Ladungen haben: Mit %2 (%3) hat es hier die Ladung %4, also %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann mehrere Ladungen haben: Nenne es mit seiner römischen Zahl, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die römische Zahl ist die Ladung: Mit %1 (%2) hat %3 hier die Ladung %4, also %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die römische Zahl stimmt hier nicht: Richtig ist %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Element; sein Ion ist %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2; die Formel enthält %3, das ist %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 %3; hier ist %4 %5, das ist %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf die Schreibweise: Richtig ist %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf Umlaute und Akzente: Richtig ist %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig. Der systematische Name ist %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig. Diese Liste schreibt sie %1.</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +976,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -1098,122 +1040,116 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>%1: page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Seite %2 von %3</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Antwort</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <comment>a dialog template&apos;s button</comment>
-        <translation type="unfinished">Abbrechen</translation>
+        <comment>a dialog template's button</comment>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Help files belong in the program&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <source>Help files belong in the program's folder.</source>
+        <translation>Hilfedateien gehören in den Programmordner.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck %1 konnte nicht geschrieben werden: Die Seiten konnten nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>%1 title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild von %1</translation>
     </message>
     <message>
         <source>P&amp;revious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorige Seite</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Die Seiten konnten nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Das Drucksystem hat den Auftrag abgelehnt</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Er nimmt den Ausdruck nicht an</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Drucker %1 konnte nicht gedruckt werden: Er hat nach Seite %2 aufgehört</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck wurde abgebrochen</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker LPT1 ist geschlossen</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ausdruck stattdessen als PDF speichern?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck wurde als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1404,14 +1340,14 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
+        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
         <translation>
             <numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
             <numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
+        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
         <translation>
             <numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
             <numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
@@ -1824,7 +1760,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t Print</source>
+        <source>&amp;Don't Print</source>
         <translation>&amp;Nicht drucken</translation>
     </message>
     <message>
@@ -2037,15 +1973,15 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished">Symbole und Ladungen üben</translation>
+        <translation>Symbole und Ladungen üben</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished">Kopfzeilen des Tests</translation>
+        <translation>Kopfzeilen des Tests</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -2092,226 +2028,211 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2; nichts geschrieben)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
-        <translation type="unfinished">Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2%3) {1 ?} {1,?} {1 ?} {2)?}</translation>
+        <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!! (Kationen 1 bis %1, Anionen 1 bis %2)</translation>
     </message>
     <message>
         <source>--select cations: %1.</source>
         <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--select, Kationen: %1.</translation>
     </message>
     <message>
         <source>--select anions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--select, Anionen: %1.</translation>
     </message>
     <message>
-        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the name holds "%1", which has no Windows-1252 form</source>
+        <translation>der Name enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält %1; ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche und Apostrophe</translation>
     </message>
     <message>
         <source>the name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name fehlt</translation>
     </message>
     <message>
         <source>the name is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>das Symbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>das Symbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Symbol fehlt</translation>
     </message>
     <message>
         <source>the symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Symbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>das Kationensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kationensymbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the cation symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kationensymbol fehlt</translation>
     </message>
     <message>
         <source>the cation symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kationensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>das Anionensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anionensymbol enthält %1; ein Symbol enthält nur die Buchstaben A bis Z und a bis z, Ziffern, runde und eckige Klammern</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anionensymbol fehlt</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anionensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
-        <translation type="unfinished"></translation>
+        <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
+        <translation>die Ladung „%1“ ist keine sinnvolle Oxidationszahl (1 bis 6)</translation>
     </message>
     <message>
-        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
-        <translation type="unfinished"></translation>
+        <source>the charge "%1" is below 1 (the list gives the sign)</source>
+        <translation>die Ladung „%1“ ist kleiner als 1 (das Vorzeichen gibt die Liste an)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
-        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
+        <translation>%1:%2: %3; nichts geschrieben</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Symbol %1 ist keine chemische Formel: %2 (--any-symbol übernimmt es unverändert)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>die Liste ist voll (%n Ion)</numerusform><numerusform>die Liste ist voll (%n Ionen)</numerusform></translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet: CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
-        <translation type="unfinished"></translation>
+        <translation>stdin:%1: erwartet: formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER oder name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text (eine Kopfzeilendatei, die kelvora gespeichert hat, ist Windows-1252: Wandeln Sie sie zuerst um, z. B. mit iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
-        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
+        <translation>%1: Die Kopfzeilen enthalten „%2“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klassensatz hat %1 bis %2 Fassungen; nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keine Datei; nichts geschrieben.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname darf keine Leerzeichen enthalten!! (%1; nichts geschrieben)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; nichts geschrieben</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Name)</translation>
     </message>
     <message>
         <source>time</source>
-        <extracomment>The columns of a student&apos;s table of results.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The columns of a student's table of results.</extracomment>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>tried</source>
-        <translation type="unfinished"></translation>
+        <translation>versucht</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>all</source>
-        <extracomment>The row of a student&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The row of a student's totals.</extracomment>
+        <translation>gesamt</translation>
     </message>
     <message>
         <source>ion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ion</translation>
     </message>
     <message>
         <source>times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal falsch</translation>
     </message>
     <message>
         <source>students</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Ions missed most often</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten verfehlte Ionen</translation>
     </message>
     <message>
         <source>none</source>
-        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
+        <translation>keine</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
-        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
+        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
     </message>
 </context>
 </TS>
