@@ -155,7 +155,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
-        <translation><numerusform>%1 liegt hinter dem Ende einer Liste mit %n Eintrag</numerusform><numerusform>%1 liegt hinter dem Ende einer Liste mit %n Einträgen</numerusform></translation>
+        <translation>
+            <numerusform>%1 liegt hinter dem Ende einer Liste mit %n Eintrag</numerusform>
+            <numerusform>%1 liegt hinter dem Ende einer Liste mit %n Einträgen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The number of questions must be from 1 to %1.</source>
@@ -230,11 +233,17 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%n empty item</source>
-        <translation><numerusform>%n leerer Eintrag</numerusform><numerusform>%n leere Einträge</numerusform></translation>
+        <translation>
+            <numerusform>%n leerer Eintrag</numerusform>
+            <numerusform>%n leere Einträge</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n empty items</source>
-        <translation><numerusform>%n leerer Eintrag</numerusform><numerusform>%n leere Einträge</numerusform></translation>
+        <translation>
+            <numerusform>%n leerer Eintrag</numerusform>
+            <numerusform>%n leere Einträge</numerusform>
+        </translation>
     </message>
     <message>
         <source>it ends too soon</source>
@@ -262,28 +271,46 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%n item is not of type %1</source>
-        <translation><numerusform>%n Eintrag ist nicht vom Typ %1</numerusform><numerusform>%n Einträge sind nicht vom Typ %1</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag ist nicht vom Typ %1</numerusform>
+            <numerusform>%n Einträge sind nicht vom Typ %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
-        <translation><numerusform>%n Eintrag ist nicht vom Typ %1</numerusform><numerusform>%n Einträge sind nicht vom Typ %1</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag ist nicht vom Typ %1</numerusform>
+            <numerusform>%n Einträge sind nicht vom Typ %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
         <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
-        <translation><numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform><numerusform>%n Einträge sind unbrauchbar (%1)</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform>
+            <numerusform>%n Einträge sind unbrauchbar (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items unfit to keep (%1)</source>
-        <translation><numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform><numerusform>%n Einträge sind unbrauchbar (%1)</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform>
+            <numerusform>%n Einträge sind unbrauchbar (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n text has no end</source>
-        <translation><numerusform>%n Text hat kein Ende</numerusform><numerusform>%n Texte haben kein Ende</numerusform></translation>
+        <translation>
+            <numerusform>%n Text hat kein Ende</numerusform>
+            <numerusform>%n Texte haben kein Ende</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
-        <translation><numerusform>%n Text hat kein Ende</numerusform><numerusform>%n Texte haben kein Ende</numerusform></translation>
+        <translation>
+            <numerusform>%n Text hat kein Ende</numerusform>
+            <numerusform>%n Texte haben kein Ende</numerusform>
+        </translation>
     </message>
     <message>
         <source>it has bytes after its list</source>
@@ -295,11 +322,17 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n item kept)</source>
-        <translation><numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform><numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform></translation>
+        <translation>
+            <numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform>
+            <numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n items kept)</source>
-        <translation><numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform><numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform></translation>
+        <translation>
+            <numerusform>%1 ist beschädigt: %2 (%n Eintrag behalten)</numerusform>
+            <numerusform>%1 ist beschädigt: %2 (%n Einträge behalten)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -381,7 +414,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%1 ends too soon, after %n bytes</source>
-        <translation><numerusform>%1 endet zu früh, nach %n Byte</numerusform><numerusform>%1 endet zu früh, nach %n Bytes</numerusform></translation>
+        <translation>
+            <numerusform>%1 endet zu früh, nach %n Byte</numerusform>
+            <numerusform>%1 endet zu früh, nach %n Bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 holds an object of type %2 that cannot be read here</source>
@@ -728,27 +764,45 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommt %n %3-Ion.</numerusform>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %1-Ion kommen %n %3-Ionen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommt %n %1-Ion.</numerusform>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf jedes %3-Ion kommen %n %1-Ionen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommt %n %1-Ion.</numerusform>
+            <numerusform>%1, %5, hat die Ladung %2 und %3 die Ladung %4: Auf je %6 %3-Ionen kommen %n %1-Ionen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommt %n %1-Ion.</numerusform><numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommen %n %1-Ionen.</numerusform></translation>
+        <translation>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommt %n %1-Ion.</numerusform>
+            <numerusform>%1 hat die Ladung %2 und %3 die Ladung %4: Auf je %5 %3-Ionen kommen %n %1-Ionen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
@@ -764,7 +818,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation><numerusform>Für %n %1-Ion (%2) setze es in Klammern: %3.</numerusform><numerusform>Für %n %1-Ionen (%2) setze das Ion in Klammern: %3.</numerusform></translation>
+        <translation>
+            <numerusform>Für %n %1-Ion (%2) setze es in Klammern: %3.</numerusform>
+            <numerusform>Für %n %1-Ionen (%2) setze das Ion in Klammern: %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
@@ -1137,11 +1194,17 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
+        <translation>
+            <numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Das Drucksystem hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform><numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform></translation>
+        <translation>
+            <numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Drucker %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
@@ -1150,6 +1213,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>The printout was saved as %1.</source>
         <translation>Der Ausdruck wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2201,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation><numerusform>die Liste ist voll (%n Ion)</numerusform><numerusform>die Liste ist voll (%n Ionen)</numerusform></translation>
+        <translation>
+            <numerusform>die Liste ist voll (%n Ion)</numerusform>
+            <numerusform>die Liste ist voll (%n Ionen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
@@ -2167,11 +2237,17 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
+        <translation>
+            <numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform>
+            <numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation><numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform><numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform></translation>
+        <translation>
+            <numerusform>%1 existiert schon; nichts geschrieben (--force ersetzt die Datei).</numerusform>
+            <numerusform>%1 existieren schon; nichts geschrieben (--force ersetzt die Dateien).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; nothing written</source>
@@ -2228,11 +2304,17 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
         <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
+        <translation>
+            <numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform>
+            <numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation><numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform><numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform></translation>
+        <translation>
+            <numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform>
+            <numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -155,7 +155,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
-        <translation><numerusform>%1 dépasse la fin d'une liste de %n ion</numerusform><numerusform>%1 dépasse la fin d'une liste de %n ions</numerusform></translation>
+        <translation>
+            <numerusform>%1 dépasse la fin d'une liste de %n ion</numerusform>
+            <numerusform>%1 dépasse la fin d'une liste de %n ions</numerusform>
+        </translation>
     </message>
     <message>
         <source>The number of questions must be from 1 to %1.</source>
@@ -230,11 +233,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%n empty item</source>
-        <translation><numerusform>%n élément vide</numerusform><numerusform>%n éléments vides</numerusform></translation>
+        <translation>
+            <numerusform>%n élément vide</numerusform>
+            <numerusform>%n éléments vides</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n empty items</source>
-        <translation><numerusform>%n élément vide</numerusform><numerusform>%n éléments vides</numerusform></translation>
+        <translation>
+            <numerusform>%n élément vide</numerusform>
+            <numerusform>%n éléments vides</numerusform>
+        </translation>
     </message>
     <message>
         <source>it ends too soon</source>
@@ -262,28 +271,46 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%n item is not of type %1</source>
-        <translation><numerusform>%n élément n'est pas du type %1</numerusform><numerusform>%n éléments ne sont pas du type %1</numerusform></translation>
+        <translation>
+            <numerusform>%n élément n'est pas du type %1</numerusform>
+            <numerusform>%n éléments ne sont pas du type %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
-        <translation><numerusform>%n élément n'est pas du type %1</numerusform><numerusform>%n éléments ne sont pas du type %1</numerusform></translation>
+        <translation>
+            <numerusform>%n élément n'est pas du type %1</numerusform>
+            <numerusform>%n éléments ne sont pas du type %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
         <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
-        <translation><numerusform>%n élément impossible à garder (%1)</numerusform><numerusform>%n éléments impossibles à garder (%1)</numerusform></translation>
+        <translation>
+            <numerusform>%n élément impossible à garder (%1)</numerusform>
+            <numerusform>%n éléments impossibles à garder (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items unfit to keep (%1)</source>
-        <translation><numerusform>%n élément impossible à garder (%1)</numerusform><numerusform>%n éléments impossibles à garder (%1)</numerusform></translation>
+        <translation>
+            <numerusform>%n élément impossible à garder (%1)</numerusform>
+            <numerusform>%n éléments impossibles à garder (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n text has no end</source>
-        <translation><numerusform>%n texte n'a pas de fin</numerusform><numerusform>%n textes n'ont pas de fin</numerusform></translation>
+        <translation>
+            <numerusform>%n texte n'a pas de fin</numerusform>
+            <numerusform>%n textes n'ont pas de fin</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
-        <translation><numerusform>%n texte n'a pas de fin</numerusform><numerusform>%n textes n'ont pas de fin</numerusform></translation>
+        <translation>
+            <numerusform>%n texte n'a pas de fin</numerusform>
+            <numerusform>%n textes n'ont pas de fin</numerusform>
+        </translation>
     </message>
     <message>
         <source>it has bytes after its list</source>
@@ -295,11 +322,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n item kept)</source>
-        <translation><numerusform>%1 est endommagé : %2 (%n élément gardé)</numerusform><numerusform>%1 est endommagé : %2 (%n éléments gardés)</numerusform></translation>
+        <translation>
+            <numerusform>%1 est endommagé : %2 (%n élément gardé)</numerusform>
+            <numerusform>%1 est endommagé : %2 (%n éléments gardés)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n items kept)</source>
-        <translation><numerusform>%1 est endommagé : %2 (%n élément gardé)</numerusform><numerusform>%1 est endommagé : %2 (%n éléments gardés)</numerusform></translation>
+        <translation>
+            <numerusform>%1 est endommagé : %2 (%n élément gardé)</numerusform>
+            <numerusform>%1 est endommagé : %2 (%n éléments gardés)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -381,7 +414,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%1 ends too soon, after %n bytes</source>
-        <translation><numerusform>%1 se termine trop tôt, après %n octet</numerusform><numerusform>%1 se termine trop tôt, après %n octets</numerusform></translation>
+        <translation>
+            <numerusform>%1 se termine trop tôt, après %n octet</numerusform>
+            <numerusform>%1 se termine trop tôt, après %n octets</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 holds an object of type %2 that cannot be read here</source>
@@ -728,27 +764,45 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %6 ions %3.</numerusform><numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %6 ions %3.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %6 ions %3.</numerusform>
+            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %6 ions %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %5 ions %3.</numerusform><numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %5 ions %3.</numerusform></translation>
+        <translation>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %5 ions %3.</numerusform>
+            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %5 ions %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
@@ -764,7 +818,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation><numerusform>Pour prendre %n ion %1 (%2), mettez-le entre parenthèses : %3.</numerusform><numerusform>Pour prendre %n ions %1 (%2), mettez-le entre parenthèses : %3.</numerusform></translation>
+        <translation>
+            <numerusform>Pour prendre %n ion %1 (%2), mettez-le entre parenthèses : %3.</numerusform>
+            <numerusform>Pour prendre %n ions %1 (%2), mettez-le entre parenthèses : %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
@@ -1137,11 +1194,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation><numerusform>Le système d'impression n'a pas répondu dans un délai de %n seconde.</numerusform><numerusform>Le système d'impression n'a pas répondu dans un délai de %n secondes.</numerusform></translation>
+        <translation>
+            <numerusform>Le système d'impression n'a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>Le système d'impression n'a pas répondu dans un délai de %n secondes.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation><numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n seconde.</numerusform><numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n secondes.</numerusform></translation>
+        <translation>
+            <numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n secondes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
@@ -1150,6 +1213,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>The printout was saved as %1.</source>
         <translation>L'impression a été enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2201,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation><numerusform>la liste est pleine (%n ion)</numerusform><numerusform>la liste est pleine (%n ions)</numerusform></translation>
+        <translation>
+            <numerusform>la liste est pleine (%n ion)</numerusform>
+            <numerusform>la liste est pleine (%n ions)</numerusform>
+        </translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
@@ -2167,11 +2237,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation><numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform><numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform></translation>
+        <translation>
+            <numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform>
+            <numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation><numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform><numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform></translation>
+        <translation>
+            <numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform>
+            <numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; nothing written</source>
@@ -2228,11 +2304,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
         <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation><numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform><numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform></translation>
+        <translation>
+            <numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform>
+            <numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation><numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform><numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform></translation>
+        <translation>
+            <numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform>
+            <numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
