@@ -133,6 +133,12 @@ class DialogWidget : public QDialog {
   TDialog& Dialog;
 };
 
+// A dialog template's OK or Cancel, in the teacher's language.
+QString okcanceltext(bool ok) {
+  return toqt(ansitext(ok ? ktr("platform", "OK")
+                          : ktr("platform", "Cancel", "a dialog template's button")));
+}
+
 class TQtDialogPeer : public TDialogPeer {
  public:
   TQtDialogPeer(TDialog& dialog, const TDialogTemplate& tmpl, QWidget* parent)
@@ -148,6 +154,18 @@ class TQtDialogPeer : public TDialogPeer {
     Widget->setFixedSize(frame.size());
     if (parent) Widget->move(parent->mapToGlobal(QPoint(0, 0)) + frame.topLeft());
 
+    // OK and Cancel carry their icons only where both words of the language leave room for
+    // one: a longer word is shown whole in the template's fixed size rather than cut, and
+    // the two buttons look alike.
+    bool okcancelicons = true;
+    for (const TControlTemplate& c : tmpl.controls)
+      if (c.kind == TControlKind::button && (c.id == id_ok || c.id == id_cancel)) {
+        const int room = du.rect(c.x, c.y, c.cx, c.cy).width() - 2;
+        const int word =
+            QFontMetrics(font).size(Qt::TextShowMnemonic, okcanceltext(c.id == id_ok)).width();
+        const int icon = Widget->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+        okcancelicons = okcancelicons && word + icon + 4 <= room;
+      }
     QLabel* pendingbuddy = nullptr;
     std::vector<QWidget*> tabbing;  // in template order
     std::vector<QLabel*> labels;
@@ -173,15 +191,8 @@ class TQtDialogPeer : public TDialogPeer {
           auto* button = new QPushButton(Widget);
           if (c.id == id_ok || c.id == id_cancel) {
             const bool ok = c.id == id_ok;
-            const QString text = toqt(ansitext(ok ? ktr("platform", "OK")
-                                       : ktr("platform", "Cancel", "a dialog template's button")));
-            button->setText(text);
-            // The icon only where the word leaves room for it: a longer word of another
-            // language is shown whole in the template's fixed size rather than cut.
-            const int room = du.rect(c.x, c.y, c.cx, c.cy).width() - 2;
-            const int needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() +
-                               button->iconSize().width() + 4;
-            if (needed <= room)
+            button->setText(okcanceltext(ok));
+            if (okcancelicons)
               button->setIcon(Widget->style()->standardIcon(ok ? QStyle::SP_DialogOkButton
                                                               : QStyle::SP_DialogCancelButton));
             if (ok) button->setDefault(true);
