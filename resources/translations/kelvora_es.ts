@@ -684,228 +684,207 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>judge</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Un símbolo es una mayúscula seguida de sus minúsculas: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Un símbolo es una mayúscula seguida de sus minúsculas: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Un símbolo empieza por mayúscula: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Un símbolo empieza por mayúscula: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished" />
+        <translation>Cada mayúscula empieza un símbolo nuevo: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>Cada mayúscula empieza un símbolo nuevo: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 es %2; %3 es %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 es %2; aquí el ion es %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta un anión %3 por cada catión %1.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished" />
+        <translation>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta un anión %3 por cada catión %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %6 aniones %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %6 aniones %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %5 aniones %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %5 aniones %3.</numerusform></translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation type="unfinished" />
+        <translation>La proporción es correcta, pero una fórmula usa los números enteros más pequeños: %1, no %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Un ion complejo se escribe entre corchetes: %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
-        <translation type="unfinished" />
+        <translation>Aquí van paréntesis, no corchetes: %1.</translation>
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>Para tener %n ion %1 (%2), ponlo entre paréntesis: %3.</numerusform><numerusform>Para tener %n iones %1 (%2), pon el ion entre paréntesis: %3.</numerusform></translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation type="unfinished" />
+        <translation>Solo hay un ion %1, así que no lleva paréntesis: %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
-        <translation type="unfinished" />
+        <translation>%1 es un solo átomo, así que no lleva paréntesis.</translation>
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation type="unfinished" />
+        <translation>Escribe primero el catión: %1 (%2), y después %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 es %2, una molécula; aquí el ion es %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nombra primero el anión y después el catión: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Une el anión y el catión con «d'»: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation type="unfinished" />
+        <translation>Une el anión y el catión con «de»: %1.</translation>
     </message>
     <message>
         <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation type="unfinished" />
+        <translation>Delante de vocal o de h muda, «de» se convierte en «d'»: %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation type="unfinished" />
+        <translation>Delante de consonante, «de» se escribe entero: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nombra primero el catión y después el anión, en una sola palabra: %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation type="unfinished" />
+        <translation>El nombre de un compuesto se escribe en una sola palabra: %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation type="unfinished" />
+        <translation>Detrás del número romano va un guion: %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation type="unfinished" />
+        <translation>Escríbelo en una sola palabra, sin guion: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation type="unfinished" />
+        <translation>Nombra primero el catión y después el anión: %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 es el nombre antiguo de %2: escribe %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation type="unfinished" />
+        <translation>%1 es el nombre antiguo de %2; aquí es %3: escribe %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
-        <translation type="unfinished" />
+        <translation>Los compuestos iónicos se nombran sin prefijos como di- o tri-: %1.</translation>
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation type="unfinished" />
+        <translation>El ion %1 tiene una sola carga, %2, así que su nombre no lleva número romano.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
-        <translation type="unfinished" />
+        <translation>El número romano va entre paréntesis, justo después del nombre: %1.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>El metal %1 puede tener más de una carga: con %2 (%3), aquí su carga es %4, así que %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation type="unfinished" />
+        <translation>El metal %1 puede tener más de una carga: nómbralo con su número romano, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation type="unfinished" />
+        <translation>El número romano es la carga: con %1 (%2), aquí la carga de %3 es %4, así que %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Aquí el número romano no es correcto: es %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 es el elemento; su ion es %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation type="unfinished" />
+        <translation>El ion %1 es %2; la fórmula tiene %3, que es el ion %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation type="unfinished" />
+        <translation>El ion %1 es %2 con carga %3; aquí %4 tiene carga %5, que es el ion %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Revisa la ortografía: es %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation type="unfinished" />
+        <translation>Revisa las tildes: es %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation type="unfinished" />
+        <translation>Correcto. Su nombre sistemático es %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation type="unfinished" />
+        <translation>Correcto. En esta lista se escribe %1.</translation>
     </message>
 </context>
 <context>
