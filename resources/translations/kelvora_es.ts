@@ -1040,122 +1040,116 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>%1: page %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>%1: página %2 de %3</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished" />
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>a dialog template's button</comment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished" />
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished" />
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished" />
+        <translation>No se encuentra el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Help files belong in the program's folder.</source>
-        <translation type="unfinished" />
+        <translation>Los archivos de ayuda deben estar en la carpeta del programa.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir la impresión %1: %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir la impresión %1: no se pudieron dibujar las páginas</translation>
     </message>
     <message>
         <source>%1 title picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen del título de %1</translation>
     </message>
     <message>
         <source>P&amp;revious Page</source>
-        <translation type="unfinished" />
+        <translation>Página a&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished" />
+        <translation>Página &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished" />
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir en la impresora %1: no se pudieron dibujar las páginas</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir en la impresora %1: el sistema de impresión rechazó el trabajo</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir en la impresora %1: %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir en la impresora %1: no admite la impresión</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation type="unfinished" />
+        <translation>No se pudo imprimir en la impresora %1: se detuvo después de la página %2</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation type="unfinished" />
+        <translation>La impresión se canceló</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation type="unfinished" />
+        <translation>La impresora LPT1 está cerrada</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>El sistema de impresión no respondió en %n segundo.</numerusform><numerusform>El sistema de impresión no respondió en %n segundos.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>La impresora %1 no respondió en %n segundo.</numerusform><numerusform>La impresora %1 no respondió en %n segundos.</numerusform></translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation type="unfinished" />
+        <translation>¿Guardar la impresión como PDF en su lugar?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>La impresión se guardó como %1.</translation>
     </message>
 </context>
 <context>
@@ -1979,15 +1973,15 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished">Práctica de símbolos y cargas</translation>
+        <translation>Práctica de símbolos y cargas</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished">Encabezado del cuestionario</translation>
+        <translation>Encabezado del cuestionario</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished" />
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -2034,226 +2028,211 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2; no se escribió nada)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
-        <translation type="unfinished">¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2%3) {1 ?} {1,?} {1 ?} {2)?}</translation>
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2)</translation>
     </message>
     <message>
         <source>--select cations: %1.</source>
         <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
-        <translation type="unfinished" />
+        <translation>--select (cationes): %1.</translation>
     </message>
     <message>
         <source>--select anions: %1.</source>
-        <translation type="unfinished" />
+        <translation>--select (aniones): %1.</translation>
     </message>
     <message>
         <source>the name holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>el nombre contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation type="unfinished" />
+        <translation>el nombre contiene %1; un nombre solo contiene letras, cifras, espacios, paréntesis, guiones y apóstrofos</translation>
     </message>
     <message>
         <source>the name is missing</source>
-        <translation type="unfinished" />
+        <translation>falta el nombre</translation>
     </message>
     <message>
         <source>the name is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>el nombre tiene más de 20 caracteres</translation>
     </message>
     <message>
         <source>the symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>el símbolo contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>el símbolo contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>falta el símbolo</translation>
     </message>
     <message>
         <source>the symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>el símbolo tiene más de 20 caracteres</translation>
     </message>
     <message>
         <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del catión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del catión contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the cation symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>falta el símbolo del catión</translation>
     </message>
     <message>
         <source>the cation symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del catión tiene más de 20 caracteres</translation>
     </message>
     <message>
         <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del anión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del anión contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation type="unfinished" />
+        <translation>falta el símbolo del anión</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation type="unfinished" />
+        <translation>el símbolo del anión tiene más de 20 caracteres</translation>
     </message>
     <message>
         <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
-        <translation type="unfinished" />
+        <translation>la carga «%1» no es un estado de oxidación razonable (de 1 a 6)</translation>
     </message>
     <message>
         <source>the charge "%1" is below 1 (the list gives the sign)</source>
-        <translation type="unfinished" />
+        <translation>la carga «%1» es menor que 1 (la lista pone el signo)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">no se puede leer %1: %2</translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
         <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1:%2: %3; no se escribió nada</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>se esperaba NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation type="unfinished" />
+        <translation>el símbolo %1 no es una fórmula química: %2 (--any-symbol lo acepta tal cual)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>la lista está llena (%n ion)</numerusform><numerusform>la lista está llena (%n iones)</numerusform></translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished" />
+        <translation>se esperaba CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
-        <translation type="unfinished" />
+        <translation>stdin:%1: se esperaba formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER o name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation type="unfinished" />
+        <translation>%1 no es texto UTF-8 (un archivo de encabezado que guardó kelvora está en Windows-1252: conviértelo antes, p. ej. con iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
         <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
-        <translation type="unfinished" />
+        <translation>%1: el encabezado contiene «%2», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>Un juego para la clase tiene de %1 a %2 versiones; no se escribió nada.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation type="unfinished" />
+        <translation>%1 no indica ningún archivo; no se escribió nada.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation type="unfinished" />
+        <translation>¡¡No puedes usar espacios en un nombre de archivo!! (%1; no se escribió nada)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1; no se escribió nada</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished" />
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>time</source>
         <extracomment>The columns of a student's table of results.</extracomment>
-        <translation type="unfinished" />
+        <translation>fecha</translation>
     </message>
     <message>
         <source>tried</source>
-        <translation type="unfinished" />
+        <translation>intentadas</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished" />
+        <translation>correctas</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished" />
+        <translation>porcentaje</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>The row of a student's totals.</extracomment>
-        <translation type="unfinished" />
+        <translation>total</translation>
     </message>
     <message>
         <source>ion</source>
-        <translation type="unfinished" />
+        <translation>ion</translation>
     </message>
     <message>
         <source>times missed</source>
-        <translation type="unfinished" />
+        <translation>veces fallado</translation>
     </message>
     <message>
         <source>students</source>
-        <translation type="unfinished" />
+        <translation>alumnos</translation>
     </message>
     <message>
         <source>Ions missed most often</source>
-        <translation type="unfinished" />
+        <translation>Iones fallados más a menudo</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
-        <translation type="unfinished" />
+        <translation>ninguno</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
         <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
     </message>
 </context>
 </TS>
