@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>app</name>
@@ -17,7 +16,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -27,7 +26,7 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu&apos;s start command does.
+time, as the menu's start command does.
 </source>
         <translation>uso: kelvora [--no-title] [--lang CODE] [opciones de Qt]
 Nombres y fórmulas de compuestos iónicos: listas de iones, cuestionarios impresos y práctica.
@@ -116,321 +115,285 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>chem</name>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>%1 is not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un elemento</translation>
     </message>
     <message>
         <source>%1 follows nothing it could count</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no va detrás de nada que pueda contar</translation>
     </message>
     <message>
         <source>a count cannot start with 0</source>
-        <translation type="unfinished"></translation>
+        <translation>un subíndice no puede empezar por 0</translation>
     </message>
     <message>
         <source>%1 has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene su %2</translation>
     </message>
     <message>
         <source>%1 holds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene nada</translation>
     </message>
     <message>
         <source>%1 has no place in a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ir en una fórmula</translation>
     </message>
     <message>
         <source>%1 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está cerrado</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
+        <translation>«%1» no es un número, un intervalo ni un tipo (números desde 1 como 1-5,9,12, o mono, poly, multi, charge=1, charge=2, charge=3)</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>el intervalo %1 está al revés</translation>
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 está más allá del final de una lista de %n</numerusform><numerusform>%1 está más allá del final de una lista de %n</numerusform></translation>
     </message>
     <message>
         <source>The number of questions must be from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de preguntas debe ser de 1 a %1.</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">no se puede leer %1: %2</translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a selection (its first line is not &quot;%2&quot; with tabs)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is not a selection (its first line is not "%2" with tabs)</source>
+        <translation>%1 no es una selección (su primera línea no es «%2» con tabuladores)</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: la línea %2 no es un número de preguntas</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no ion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: la línea %2 no es un ion</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: la línea %2 (el final) llega antes que el número de preguntas</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>cannot save %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1: el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1: %2</translation>
     </message>
     <message>
         <source>cannot save %1: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1: el disco está lleno</translation>
     </message>
     <message>
         <source>cannot keep a copy of %1 as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar una copia de %1 como %2: %3</translation>
     </message>
     <message>
         <source>cannot save %1 with its permissions: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1 con sus permisos: %2</translation>
     </message>
     <message>
         <source>iconv cannot convert %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>iconv no puede convertir %1 a %2</translation>
     </message>
     <message>
         <source>its count %1 is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>su número de elementos, %1, es negativo</translation>
     </message>
     <message>
         <source>its count %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>su número de elementos, %1, es mayor que %2</translation>
     </message>
     <message>
         <source>its capacity %1 is outside 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>su capacidad, %1, está fuera de 0 a %2</translation>
     </message>
     <message>
         <source>its capacity %1 is below its count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>su capacidad, %1, es menor que su número de elementos, %2</translation>
     </message>
     <message>
         <source>its growth step %1 is below 1</source>
-        <translation type="unfinished"></translation>
+        <translation>su paso de crecimiento, %1, es menor que 1</translation>
     </message>
     <message numerus="yes">
         <source>%n empty item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n elemento vacío</numerusform><numerusform>%n elementos vacíos</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n empty items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n elemento vacío</numerusform><numerusform>%n elementos vacíos</numerusform></translation>
     </message>
     <message>
         <source>it ends too soon</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de tiempo</translation>
     </message>
     <message>
         <source>it holds an object of type %1 that cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un objeto de tipo %1 que aquí no se puede leer</translation>
     </message>
     <message>
         <source>reading failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la lectura (%1)</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>it holds an object of type %1, not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un objeto de tipo %1, no una lista</translation>
     </message>
     <message>
         <source>it holds no list</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna lista</translation>
     </message>
     <message numerus="yes">
         <source>%n item is not of type %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n elemento no es de tipo %1</numerusform><numerusform>%n elementos no son de tipo %1</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n elemento no es de tipo %1</numerusform><numerusform>%n elementos no son de tipo %1</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
-        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
+        <translation><numerusform>%n elemento que no se puede conservar (%1)</numerusform><numerusform>%n elementos que no se pueden conservar (%1)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n items unfit to keep (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n elemento que no se puede conservar (%1)</numerusform><numerusform>%n elementos que no se pueden conservar (%1)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n text has no end</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n texto no tiene final</numerusform><numerusform>%n textos no tienen final</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n texto no tiene final</numerusform><numerusform>%n textos no tienen final</numerusform></translation>
     </message>
     <message>
         <source>it has bytes after its list</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene bytes después de su lista</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n item kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform><numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n items kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform><numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform></translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a file cannot be used: it follows "cannot save FILE: " and the like.</extracomment>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa lo cambió</translation>
     </message>
     <message>
-        <source>it is a link that leads outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>it is a link that leads outside the program's folder</source>
+        <translation>es un enlace que lleva fuera de la carpeta del programa</translation>
     </message>
     <message>
         <source>a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>un tabulador</translation>
     </message>
     <message>
         <source>a no-break space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación</translation>
     </message>
     <message>
-        <source>a double quote (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>a double quote (")</source>
+        <translation>una comilla doble (")</translation>
     </message>
     <message>
         <source>the control character %1 (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter de control %1 (hex)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;</source>
+        <source>"%1"</source>
         <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene nombre</translation>
     </message>
     <message>
         <source>has no symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene símbolo</translation>
     </message>
     <message>
         <source>has a text over 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene un texto de más de 20 caracteres</translation>
     </message>
     <message>
         <source>has the charge %1, not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene la carga %1, no de 1 a 6</translation>
     </message>
     <message>
-        <source>it is a link to %1 outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>it is a link to %1 outside the program's folder</source>
+        <translation>es un enlace a %1, fuera de la carpeta del programa</translation>
     </message>
     <message>
-        <source>%1 is a link to %2 outside the program&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is a link to %2 outside the program's folder</source>
+        <translation>%1 es un enlace a %2, fuera de la carpeta del programa</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe ese archivo</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>cannot open %1: that open mode is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1: ese modo de apertura no se admite</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">no se puede leer %1: %2</translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 ends too soon, after %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 termina antes de tiempo, tras %n byte</numerusform><numerusform>%1 termina antes de tiempo, tras %n bytes</numerusform></translation>
     </message>
     <message>
         <source>%1 holds an object of type %2 that cannot be read here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un objeto de tipo %2 que aquí no se puede leer</translation>
     </message>
     <message>
         <source>cannot save %1: it holds an object of an unregistered type</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1: contiene un objeto de un tipo no registrado</translation>
     </message>
     <message>
         <source>cannot use %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -539,8 +502,8 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>¡¡Un nombre o un símbolo puede tener como máximo 20 caracteres!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
-        <translation>El nombre no puede contener %1. Un nombre solo contiene letras, cifras, espacios, paréntesis, guiones (-) y apóstrofos (&apos;).</translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
+        <translation>El nombre no puede contener %1. Un nombre solo contiene letras, cifras, espacios, paréntesis, guiones (-) y apóstrofos (').</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
@@ -577,11 +540,11 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
         <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Añadirlo de todos modos?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
         <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Cambiarlo de todos modos?</translation>
     </message>
     <message>
@@ -721,228 +684,207 @@ predeterminadas, como hace la orden de inicio del menú.
     <name>judge</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un símbolo es una mayúscula seguida de sus minúsculas: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un símbolo es una mayúscula seguida de sus minúsculas: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un símbolo empieza por mayúscula: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un símbolo empieza por mayúscula: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1 and %2, not %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mayúscula empieza un símbolo nuevo: escribe %1 y %2, no %3 y %4.</translation>
     </message>
     <message>
         <source>A capital letter starts a new symbol: write %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mayúscula empieza un símbolo nuevo: escribe %1, no %2.</translation>
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2; %3 es %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2; aquí el ion es %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta un anión %3 por cada catión %1.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta un anión %3 por cada catión %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %6 aniones %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %6 aniones %3.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %5 aniones %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %5 aniones %3.</numerusform></translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción es correcta, pero una fórmula usa los números enteros más pequeños: %1, no %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ion complejo se escribe entre corchetes: %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí van paréntesis, no corchetes: %1.</translation>
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Para tener %n ion %1 (%2), ponlo entre paréntesis: %3.</numerusform><numerusform>Para tener %n iones %1 (%2), pon el ion entre paréntesis: %3.</numerusform></translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hay un ion %1, así que no lleva paréntesis: %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un solo átomo, así que no lleva paréntesis.</translation>
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero el catión: %1 (%2), y después %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, una molécula; aquí el ion es %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra primero el anión y después el catión: %1.</translation>
     </message>
     <message>
-        <source>Join the anion and the cation with d&apos;: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Join the anion and the cation with d': %1.</source>
+        <translation>Une el anión y el catión con «d'»: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une el anión y el catión con «de»: %1.</translation>
     </message>
     <message>
-        <source>Before a vowel or a mute h, de becomes d&apos;: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Before a vowel or a mute h, de becomes d': %1.</source>
+        <translation>Delante de vocal o de h muda, «de» se convierte en «d'»: %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante de consonante, «de» se escribe entero: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra primero el catión y después el anión, en una sola palabra: %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un compuesto se escribe en una sola palabra: %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás del número romano va un guion: %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escríbelo en una sola palabra, sin guion: %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra primero el catión y después el anión: %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el nombre antiguo de %2: escribe %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el nombre antiguo de %2; aquí es %3: escribe %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los compuestos iónicos se nombran sin prefijos como di- o tri-: %1.</translation>
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ion %1 tiene una sola carga, %2, así que su nombre no lleva número romano.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número romano va entre paréntesis, justo después del nombre: %1.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>El metal %1 puede tener más de una carga: con %2 (%3), aquí su carga es %4, así que %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El metal %1 puede tener más de una carga: nómbralo con su número romano, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número romano es la carga: con %1 (%2), aquí la carga de %3 es %4, así que %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí el número romano no es correcto: es %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el elemento; su ion es %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ion %1 es %2; la fórmula tiene %3, que es el ion %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ion %1 es %2 con carga %3; aquí %4 tiene carga %5, que es el ion %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la ortografía: es %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa las tildes: es %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto. Su nombre sistemático es %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto. En esta lista se escribe %1.</translation>
     </message>
 </context>
 <context>
@@ -1098,122 +1040,116 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>%1: page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: página %2 de %3</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu respuesta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <comment>a dialog template&apos;s button</comment>
-        <translation type="unfinished">Cancelar</translation>
+        <comment>a dialog template's button</comment>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>Help files belong in the program&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <source>Help files belong in the program's folder.</source>
+        <translation>Los archivos de ayuda deben estar en la carpeta del programa.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la impresión %1: %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la impresión %1: no se pudieron dibujar las páginas</translation>
     </message>
     <message>
         <source>%1 title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del título de %1</translation>
     </message>
     <message>
         <source>P&amp;revious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página a&amp;nterior</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir en la impresora %1: no se pudieron dibujar las páginas</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir en la impresora %1: el sistema de impresión rechazó el trabajo</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir en la impresora %1: %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir en la impresora %1: no admite la impresión</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir en la impresora %1: se detuvo después de la página %2</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión se canceló</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora LPT1 está cerrada</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>El sistema de impresión no respondió en %n segundo.</numerusform><numerusform>El sistema de impresión no respondió en %n segundos.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>La impresora %1 no respondió en %n segundo.</numerusform><numerusform>La impresora %1 no respondió en %n segundos.</numerusform></translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la impresión como PDF en su lugar?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión se guardó como %1.</translation>
     </message>
 </context>
 <context>
@@ -1404,14 +1340,14 @@ predeterminadas, como hace la orden de inicio del menú.
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
+        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
         <translation>
             <numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform>
             <numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
+        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
         <translation>
             <numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform>
             <numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform>
@@ -1824,7 +1760,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t Print</source>
+        <source>&amp;Don't Print</source>
         <translation>&amp;No imprimir</translation>
     </message>
     <message>
@@ -2037,15 +1973,15 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Symbols and Charges Practice</source>
-        <translation type="unfinished">Práctica de símbolos y cargas</translation>
+        <translation>Práctica de símbolos y cargas</translation>
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation type="unfinished">Encabezado del cuestionario</translation>
+        <translation>Encabezado del cuestionario</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -2092,226 +2028,211 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2; no se escribió nada)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
-        <translation type="unfinished">¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2%3) {1 ?} {1,?} {1 ?} {2)?}</translation>
+        <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!! (cationes de 1 a %1, aniones de 1 a %2)</translation>
     </message>
     <message>
         <source>--select cations: %1.</source>
         <extracomment>%1 says what is wrong with the numbers given to the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--select (cationes): %1.</translation>
     </message>
     <message>
         <source>--select anions: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--select (aniones): %1.</translation>
     </message>
     <message>
-        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the name holds "%1", which has no Windows-1252 form</source>
+        <translation>el nombre contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene %1; un nombre solo contiene letras, cifras, espacios, paréntesis, guiones y apóstrofos</translation>
     </message>
     <message>
         <source>the name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el nombre</translation>
     </message>
     <message>
         <source>the name is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>el símbolo contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el símbolo</translation>
     </message>
     <message>
         <source>the symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>el símbolo del catión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo del catión contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the cation symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el símbolo del catión</translation>
     </message>
     <message>
         <source>the cation symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo del catión tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
+        <translation>el símbolo del anión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo del anión contiene %1; un símbolo solo contiene las letras de la A a la Z y de la a a la z, cifras, paréntesis y corchetes</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el símbolo del anión</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo del anión tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
-        <translation type="unfinished"></translation>
+        <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
+        <translation>la carga «%1» no es un estado de oxidación razonable (de 1 a 6)</translation>
     </message>
     <message>
-        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
-        <translation type="unfinished"></translation>
+        <source>the charge "%1" is below 1 (the list gives the sign)</source>
+        <translation>la carga «%1» es menor que 1 (la lista pone el signo)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished">no se puede leer %1: %2</translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
-        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
+        <translation>%1:%2: %3; no se escribió nada</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>el símbolo %1 no es una fórmula química: %2 (--any-symbol lo acepta tal cual)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>la lista está llena (%n ion)</numerusform><numerusform>la lista está llena (%n iones)</numerusform></translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</translation>
     </message>
     <message>
         <source>stdin:%1: expected formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER or name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</source>
-        <translation type="unfinished"></translation>
+        <translation>stdin:%1: se esperaba formula&lt;TAB&gt;SHOWN NAME&lt;TAB&gt;ANSWER o name&lt;TAB&gt;SHOWN FORMULA&lt;TAB&gt;ANSWER</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es texto UTF-8 (un archivo de encabezado que guardó kelvora está en Windows-1252: conviértelo antes, p. ej. con iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
-        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
-        <translation type="unfinished"></translation>
+        <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
+        <translation>%1: el encabezado contiene «%2», que no existe en Windows-1252</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego para la clase tiene de %1 a %2 versiones; no se escribió nada.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no indica ningún archivo; no se escribió nada.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡No puedes usar espacios en un nombre de archivo!! (%1; no se escribió nada)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se escribió nada</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>time</source>
-        <extracomment>The columns of a student&apos;s table of results.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The columns of a student's table of results.</extracomment>
+        <translation>fecha</translation>
     </message>
     <message>
         <source>tried</source>
-        <translation type="unfinished"></translation>
+        <translation>intentadas</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>correctas</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>porcentaje</translation>
     </message>
     <message>
         <source>all</source>
-        <extracomment>The row of a student&apos;s totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The row of a student's totals.</extracomment>
+        <translation>total</translation>
     </message>
     <message>
         <source>ion</source>
-        <translation type="unfinished"></translation>
+        <translation>ion</translation>
     </message>
     <message>
         <source>times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>veces fallado</translation>
     </message>
     <message>
         <source>students</source>
-        <translation type="unfinished"></translation>
+        <translation>alumnos</translation>
     </message>
     <message>
         <source>Ions missed most often</source>
-        <translation type="unfinished"></translation>
+        <translation>Iones fallados más a menudo</translation>
     </message>
     <message>
         <source>none</source>
-        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
+        <translation>ninguno</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
-        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
+        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
     </message>
 </context>
 </TS>
