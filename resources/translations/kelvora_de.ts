@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>app</name>
@@ -16,7 +17,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -26,7 +27,7 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu's start command does.
+time, as the menu&apos;s start command does.
 </source>
         <translation>Aufruf: kelvora [--no-title] [--lang CODE] [Qt-Optionen]
 Namen und Formeln von Ionenverbindungen: Ionenlisten, gedruckte Tests und Übungen.
@@ -146,7 +147,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>%1 wird nicht geschlossen</translation>
     </message>
     <message>
-        <source>"%1" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
+        <source>&quot;%1&quot; is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
         <translation>„%1“ ist keine Nummer, kein Bereich und keine Art (Nummern ab 1 wie 1-5,9,12 oder mono, poly, multi, charge=1, charge=2, charge=3)</translation>
     </message>
     <message>
@@ -169,7 +170,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 is not a selection (its first line is not "%2" with tabs)</source>
+        <source>%1 is not a selection (its first line is not &quot;%2&quot; with tabs)</source>
         <translation>%1 ist keine Auswahl (die erste Zeile ist nicht „%2“ mit Tabulatoren)</translation>
     </message>
     <message>
@@ -285,7 +286,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
-        <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
+        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
         <translation>
             <numerusform>%n Eintrag ist unbrauchbar (%1)</numerusform>
             <numerusform>%n Einträge sind unbrauchbar (%1)</numerusform>
@@ -336,7 +337,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file cannot be used: it follows "cannot save FILE: " and the like.</extracomment>
+        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
         <translation>das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
@@ -344,7 +345,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>die Datei wurde von einem anderen Programm geändert</translation>
     </message>
     <message>
-        <source>it is a link that leads outside the program's folder</source>
+        <source>it is a link that leads outside the program&apos;s folder</source>
         <translation>das ist eine Verknüpfung, die aus dem Programmordner hinausführt</translation>
     </message>
     <message>
@@ -360,15 +361,15 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>ein geschütztes Leerzeichen</translation>
     </message>
     <message>
-        <source>a double quote (")</source>
-        <translation>ein doppeltes Anführungszeichen (")</translation>
+        <source>a double quote (&quot;)</source>
+        <translation>ein doppeltes Anführungszeichen (&quot;)</translation>
     </message>
     <message>
         <source>the control character %1 (hex)</source>
         <translation>das Steuerzeichen %1 (hex)</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
         <translation>„%1“</translation>
     </message>
@@ -389,11 +390,11 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>hat die Ladung %1, nicht 1 bis 6</translation>
     </message>
     <message>
-        <source>it is a link to %1 outside the program's folder</source>
+        <source>it is a link to %1 outside the program&apos;s folder</source>
         <translation>das ist eine Verknüpfung auf %1 außerhalb des Programmordners</translation>
     </message>
     <message>
-        <source>%1 is a link to %2 outside the program's folder</source>
+        <source>%1 is a link to %2 outside the program&apos;s folder</source>
         <translation>%1 ist eine Verknüpfung auf %2 außerhalb des Programmordners</translation>
     </message>
     <message>
@@ -538,8 +539,8 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Ein Name oder Symbol darf höchstens 20 Zeichen haben!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
-        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (').</translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
+        <translation>Der Name darf %1 nicht enthalten. Ein Name enthält nur Buchstaben, Ziffern, Leerzeichen, runde Klammern, Bindestriche (-) und Apostrophe (&apos;).</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
@@ -576,11 +577,11 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Die Werte müssen im Bereich der aufgelisteten Kationen und Anionen liegen!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
         <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem hinzufügen?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
         <translation>%1 ist keine chemische Formel: %2 (%3 ist das von %4). Trotzdem ändern?</translation>
     </message>
     <message>
@@ -844,16 +845,16 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Nenne zuerst das Anion, dann das Kation: %1.</translation>
     </message>
     <message>
-        <source>Join the anion and the cation with d': %1.</source>
-        <translation>Verbinde Anion und Kation mit d': %1.</translation>
+        <source>Join the anion and the cation with d&apos;: %1.</source>
+        <translation>Verbinde Anion und Kation mit d&apos;: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
         <translation>Verbinde Anion und Kation mit de: %1.</translation>
     </message>
     <message>
-        <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation>Vor einem Vokal oder einem stummen h wird de zu d': %1.</translation>
+        <source>Before a vowel or a mute h, de becomes d&apos;: %1.</source>
+        <translation>Vor einem Vokal oder einem stummen h wird de zu d&apos;: %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
@@ -1105,7 +1106,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>Cancel</source>
-        <comment>a dialog template's button</comment>
+        <comment>a dialog template&apos;s button</comment>
         <translation>Abbruch</translation>
     </message>
     <message>
@@ -1129,7 +1130,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Help files belong in the program's folder.</source>
+        <source>Help files belong in the program&apos;s folder.</source>
         <translation>Hilfedateien gehören in den Programmordner.</translation>
     </message>
     <message>
@@ -1407,14 +1408,14 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
         <translation>
             <numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
             <numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
         <translation>
             <numerusform>%n Frage ist mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
             <numerusform>%n Fragen sind mit ? markiert: Kein Ionenpaar der heutigen Listen ergibt sie.</numerusform>
@@ -1827,7 +1828,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <source>&amp;Don't Print</source>
+        <source>&amp;Don&apos;t Print</source>
         <translation>&amp;Nicht drucken</translation>
     </message>
     <message>
@@ -2111,7 +2112,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>--select, Anionen: %1.</translation>
     </message>
     <message>
-        <source>the name holds "%1", which has no Windows-1252 form</source>
+        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>der Name enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
@@ -2127,7 +2128,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>der Name ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>das Symbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
@@ -2143,7 +2144,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>das Symbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>das Kationensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
@@ -2159,7 +2160,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>das Kationensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>das Anionensymbol enthält „%1“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
@@ -2175,11 +2176,11 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>das Anionensymbol ist länger als 20 Zeichen</translation>
     </message>
     <message>
-        <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
+        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
         <translation>die Ladung „%1“ ist keine sinnvolle Oxidationszahl (1 bis 6)</translation>
     </message>
     <message>
-        <source>the charge "%1" is below 1 (the list gives the sign)</source>
+        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
         <translation>die Ladung „%1“ ist kleiner als 1 (das Vorzeichen gibt die Liste an)</translation>
     </message>
     <message>
@@ -2188,7 +2189,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
-        <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
+        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
         <translation>%1:%2: %3; nichts geschrieben</translation>
     </message>
     <message>
@@ -2219,7 +2220,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>%1 ist kein UTF-8-Text (eine Kopfzeilendatei, die kelvora gespeichert hat, ist Windows-1252: Wandeln Sie sie zuerst um, z. B. mit iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
-        <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
+        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
         <translation>%1: Die Kopfzeilen enthalten „%2“, das es in Windows-1252 nicht gibt</translation>
     </message>
     <message>
@@ -2260,7 +2261,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>time</source>
-        <extracomment>The columns of a student's table of results.</extracomment>
+        <extracomment>The columns of a student&apos;s table of results.</extracomment>
         <translation>Zeit</translation>
     </message>
     <message>
@@ -2277,7 +2278,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>all</source>
-        <extracomment>The row of a student's totals.</extracomment>
+        <extracomment>The row of a student&apos;s totals.</extracomment>
         <translation>gesamt</translation>
     </message>
     <message>
@@ -2298,12 +2299,12 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
     <message>
         <source>none</source>
-        <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
+        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
         <translation>keine</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
-        <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
+        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
         <translation>
             <numerusform>%1: Zeile %2 ist kein Ergebniseintrag und wurde ausgelassen</numerusform>
             <numerusform>%1: Zeilen %2 sind keine Ergebniseinträge und wurden ausgelassen</numerusform>

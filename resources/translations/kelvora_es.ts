@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>app</name>
@@ -16,7 +17,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -26,7 +27,7 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu's start command does.
+time, as the menu&apos;s start command does.
 </source>
         <translation>uso: kelvora [--no-title] [--lang CODE] [opciones de Qt]
 Nombres y fórmulas de compuestos iónicos: listas de iones, cuestionarios impresos y práctica.
@@ -146,7 +147,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>%1 no está cerrado</translation>
     </message>
     <message>
-        <source>"%1" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
+        <source>&quot;%1&quot; is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
         <translation>«%1» no es un número, un intervalo ni un tipo (números desde 1 como 1-5,9,12, o mono, poly, multi, charge=1, charge=2, charge=3)</translation>
     </message>
     <message>
@@ -155,7 +156,10 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
-        <translation><numerusform>%1 está más allá del final de una lista de %n</numerusform><numerusform>%1 está más allá del final de una lista de %n</numerusform></translation>
+        <translation>
+            <numerusform>%1 está más allá del final de una lista de %n</numerusform>
+            <numerusform>%1 está más allá del final de una lista de %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>The number of questions must be from 1 to %1.</source>
@@ -166,7 +170,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a selection (its first line is not "%2" with tabs)</source>
+        <source>%1 is not a selection (its first line is not &quot;%2&quot; with tabs)</source>
         <translation>%1 no es una selección (su primera línea no es «%2» con tabuladores)</translation>
     </message>
     <message>
@@ -230,11 +234,17 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%n empty item</source>
-        <translation><numerusform>%n elemento vacío</numerusform><numerusform>%n elementos vacíos</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento vacío</numerusform>
+            <numerusform>%n elementos vacíos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n empty items</source>
-        <translation><numerusform>%n elemento vacío</numerusform><numerusform>%n elementos vacíos</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento vacío</numerusform>
+            <numerusform>%n elementos vacíos</numerusform>
+        </translation>
     </message>
     <message>
         <source>it ends too soon</source>
@@ -262,28 +272,46 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%n item is not of type %1</source>
-        <translation><numerusform>%n elemento no es de tipo %1</numerusform><numerusform>%n elementos no son de tipo %1</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento no es de tipo %1</numerusform>
+            <numerusform>%n elementos no son de tipo %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
-        <translation><numerusform>%n elemento no es de tipo %1</numerusform><numerusform>%n elementos no son de tipo %1</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento no es de tipo %1</numerusform>
+            <numerusform>%n elementos no son de tipo %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
-        <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
-        <translation><numerusform>%n elemento que no se puede conservar (%1)</numerusform><numerusform>%n elementos que no se pueden conservar (%1)</numerusform></translation>
+        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
+        <translation>
+            <numerusform>%n elemento que no se puede conservar (%1)</numerusform>
+            <numerusform>%n elementos que no se pueden conservar (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n items unfit to keep (%1)</source>
-        <translation><numerusform>%n elemento que no se puede conservar (%1)</numerusform><numerusform>%n elementos que no se pueden conservar (%1)</numerusform></translation>
+        <translation>
+            <numerusform>%n elemento que no se puede conservar (%1)</numerusform>
+            <numerusform>%n elementos que no se pueden conservar (%1)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n text has no end</source>
-        <translation><numerusform>%n texto no tiene final</numerusform><numerusform>%n textos no tienen final</numerusform></translation>
+        <translation>
+            <numerusform>%n texto no tiene final</numerusform>
+            <numerusform>%n textos no tienen final</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
-        <translation><numerusform>%n texto no tiene final</numerusform><numerusform>%n textos no tienen final</numerusform></translation>
+        <translation>
+            <numerusform>%n texto no tiene final</numerusform>
+            <numerusform>%n textos no tienen final</numerusform>
+        </translation>
     </message>
     <message>
         <source>it has bytes after its list</source>
@@ -295,15 +323,21 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n item kept)</source>
-        <translation><numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform><numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform></translation>
+        <translation>
+            <numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform>
+            <numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is damaged: %2 (%n items kept)</source>
-        <translation><numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform><numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform></translation>
+        <translation>
+            <numerusform>%1 está dañado: %2 (se conserva %n elemento)</numerusform>
+            <numerusform>%1 está dañado: %2 (se conservan %n elementos)</numerusform>
+        </translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file cannot be used: it follows "cannot save FILE: " and the like.</extracomment>
+        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
@@ -311,7 +345,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>otro programa lo cambió</translation>
     </message>
     <message>
-        <source>it is a link that leads outside the program's folder</source>
+        <source>it is a link that leads outside the program&apos;s folder</source>
         <translation>es un enlace que lleva fuera de la carpeta del programa</translation>
     </message>
     <message>
@@ -327,15 +361,15 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>un espacio de no separación</translation>
     </message>
     <message>
-        <source>a double quote (")</source>
-        <translation>una comilla doble (")</translation>
+        <source>a double quote (&quot;)</source>
+        <translation>una comilla doble (&quot;)</translation>
     </message>
     <message>
         <source>the control character %1 (hex)</source>
         <translation>el carácter de control %1 (hex)</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
         <translation>«%1»</translation>
     </message>
@@ -356,11 +390,11 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>tiene la carga %1, no de 1 a 6</translation>
     </message>
     <message>
-        <source>it is a link to %1 outside the program's folder</source>
+        <source>it is a link to %1 outside the program&apos;s folder</source>
         <translation>es un enlace a %1, fuera de la carpeta del programa</translation>
     </message>
     <message>
-        <source>%1 is a link to %2 outside the program's folder</source>
+        <source>%1 is a link to %2 outside the program&apos;s folder</source>
         <translation>%1 es un enlace a %2, fuera de la carpeta del programa</translation>
     </message>
     <message>
@@ -381,7 +415,10 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%1 ends too soon, after %n bytes</source>
-        <translation><numerusform>%1 termina antes de tiempo, tras %n byte</numerusform><numerusform>%1 termina antes de tiempo, tras %n bytes</numerusform></translation>
+        <translation>
+            <numerusform>%1 termina antes de tiempo, tras %n byte</numerusform>
+            <numerusform>%1 termina antes de tiempo, tras %n bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 holds an object of type %2 that cannot be read here</source>
@@ -502,8 +539,8 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>¡¡Un nombre o un símbolo puede tener como máximo 20 caracteres!!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
-        <translation>El nombre no puede contener %1. Un nombre solo contiene letras, cifras, espacios, paréntesis, guiones (-) y apóstrofos (').</translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
+        <translation>El nombre no puede contener %1. Un nombre solo contiene letras, cifras, espacios, paréntesis, guiones (-) y apóstrofos (&apos;).</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
@@ -540,11 +577,11 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>¡¡Comprueba que tus valores están dentro del intervalo de cationes y aniones de las listas!!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
         <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Añadirlo de todos modos?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
         <translation>%1 no es una fórmula química: %2 (%3 es el de %4). ¿Cambiarlo de todos modos?</translation>
     </message>
     <message>
@@ -728,27 +765,45 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
-        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n anión %3 por cada catión %1.</numerusform>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n aniones %3 por cada catión %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
-        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada anión %3.</numerusform>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada anión %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
-        <translation><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %6 aniones %3.</numerusform><numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %6 aniones %3.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %6 aniones %3.</numerusform>
+            <numerusform>El catión %1, %5, tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %6 aniones %3.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
-        <translation><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %5 aniones %3.</numerusform><numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %5 aniones %3.</numerusform></translation>
+        <translation>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hace falta %n catión %1 por cada %5 aniones %3.</numerusform>
+            <numerusform>El catión %1 tiene carga %2 y el anión %3, carga %4: hacen falta %n cationes %1 por cada %5 aniones %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
@@ -764,7 +819,10 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>To take %n %1 (%2), put it in parentheses: %3.</source>
-        <translation><numerusform>Para tener %n ion %1 (%2), ponlo entre paréntesis: %3.</numerusform><numerusform>Para tener %n iones %1 (%2), pon el ion entre paréntesis: %3.</numerusform></translation>
+        <translation>
+            <numerusform>Para tener %n ion %1 (%2), ponlo entre paréntesis: %3.</numerusform>
+            <numerusform>Para tener %n iones %1 (%2), pon el ion entre paréntesis: %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
@@ -787,16 +845,16 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>Nombra primero el anión y después el catión: %1.</translation>
     </message>
     <message>
-        <source>Join the anion and the cation with d': %1.</source>
-        <translation>Une el anión y el catión con «d'»: %1.</translation>
+        <source>Join the anion and the cation with d&apos;: %1.</source>
+        <translation>Une el anión y el catión con «d&apos;»: %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
         <translation>Une el anión y el catión con «de»: %1.</translation>
     </message>
     <message>
-        <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation>Delante de vocal o de h muda, «de» se convierte en «d'»: %1.</translation>
+        <source>Before a vowel or a mute h, de becomes d&apos;: %1.</source>
+        <translation>Delante de vocal o de h muda, «de» se convierte en «d&apos;»: %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
@@ -1048,7 +1106,7 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>Cancel</source>
-        <comment>a dialog template's button</comment>
+        <comment>a dialog template&apos;s button</comment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -1072,7 +1130,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>No se encuentra el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>Help files belong in the program's folder.</source>
+        <source>Help files belong in the program&apos;s folder.</source>
         <translation>Los archivos de ayuda deben estar en la carpeta del programa.</translation>
     </message>
     <message>
@@ -1137,11 +1195,17 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
-        <translation><numerusform>El sistema de impresión no respondió en %n segundo.</numerusform><numerusform>El sistema de impresión no respondió en %n segundos.</numerusform></translation>
+        <translation>
+            <numerusform>El sistema de impresión no respondió en %n segundo.</numerusform>
+            <numerusform>El sistema de impresión no respondió en %n segundos.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
-        <translation><numerusform>La impresora %1 no respondió en %n segundo.</numerusform><numerusform>La impresora %1 no respondió en %n segundos.</numerusform></translation>
+        <translation>
+            <numerusform>La impresora %1 no respondió en %n segundo.</numerusform>
+            <numerusform>La impresora %1 no respondió en %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
@@ -1150,6 +1214,10 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>The printout was saved as %1.</source>
         <translation>La impresión se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2</source>
+        <translation>No se pudo crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1340,14 +1408,14 @@ predeterminadas, como hace la orden de inicio del menú.
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
         <translation>
             <numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform>
             <numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
         <translation>
             <numerusform>%n pregunta lleva ?: ningún par de iones de las listas actuales la da.</numerusform>
             <numerusform>%n preguntas llevan ?: ningún par de iones de las listas actuales las da.</numerusform>
@@ -1760,7 +1828,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>&amp;Don't Print</source>
+        <source>&amp;Don&apos;t Print</source>
         <translation>&amp;No imprimir</translation>
     </message>
     <message>
@@ -2044,7 +2112,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>--select (aniones): %1.</translation>
     </message>
     <message>
-        <source>the name holds "%1", which has no Windows-1252 form</source>
+        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>el nombre contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
@@ -2060,7 +2128,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>el nombre tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>el símbolo contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
@@ -2076,7 +2144,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>el símbolo tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>el símbolo del catión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
@@ -2092,7 +2160,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>el símbolo del catión tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
+        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
         <translation>el símbolo del anión contiene «%1», que no existe en Windows-1252</translation>
     </message>
     <message>
@@ -2108,11 +2176,11 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>el símbolo del anión tiene más de 20 caracteres</translation>
     </message>
     <message>
-        <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
+        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
         <translation>la carga «%1» no es un estado de oxidación razonable (de 1 a 6)</translation>
     </message>
     <message>
-        <source>the charge "%1" is below 1 (the list gives the sign)</source>
+        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
         <translation>la carga «%1» es menor que 1 (la lista pone el signo)</translation>
     </message>
     <message>
@@ -2121,7 +2189,7 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
-        <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
+        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
         <translation>%1:%2: %3; no se escribió nada</translation>
     </message>
     <message>
@@ -2134,7 +2202,10 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
-        <translation><numerusform>la lista está llena (%n ion)</numerusform><numerusform>la lista está llena (%n iones)</numerusform></translation>
+        <translation>
+            <numerusform>la lista está llena (%n ion)</numerusform>
+            <numerusform>la lista está llena (%n iones)</numerusform>
+        </translation>
     </message>
     <message>
         <source>expected CATION_SYMBOL&lt;TAB&gt;CHARGE&lt;TAB&gt;ANION_SYMBOL&lt;TAB&gt;CHARGE</source>
@@ -2149,7 +2220,7 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>%1 no es texto UTF-8 (un archivo de encabezado que guardó kelvora está en Windows-1252: conviértelo antes, p. ej. con iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
-        <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
+        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
         <translation>%1: el encabezado contiene «%2», que no existe en Windows-1252</translation>
     </message>
     <message>
@@ -2167,11 +2238,17 @@ predeterminadas, como hace la orden de inicio del menú.
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
-        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
+        <translation>
+            <numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform>
+            <numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
-        <translation><numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform><numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform></translation>
+        <translation>
+            <numerusform>%1 ya existe; no se escribió nada (--force lo reemplaza).</numerusform>
+            <numerusform>%1 ya existen; no se escribió nada (--force los reemplaza).</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; nothing written</source>
@@ -2184,7 +2261,7 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>time</source>
-        <extracomment>The columns of a student's table of results.</extracomment>
+        <extracomment>The columns of a student&apos;s table of results.</extracomment>
         <translation>fecha</translation>
     </message>
     <message>
@@ -2201,7 +2278,7 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>all</source>
-        <extracomment>The row of a student's totals.</extracomment>
+        <extracomment>The row of a student&apos;s totals.</extracomment>
         <translation>total</translation>
     </message>
     <message>
@@ -2222,17 +2299,23 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
     <message>
         <source>none</source>
-        <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
+        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
         <translation>ninguno</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
-        <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
-        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
+        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
+        <translation>
+            <numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform>
+            <numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
-        <translation><numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform><numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform></translation>
+        <translation>
+            <numerusform>%1: la línea %2 no es una entrada de resultados; se omite</numerusform>
+            <numerusform>%1: las líneas %2 no son entradas de resultados; se omiten</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>app</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>The lists hold changes that could not be saved (%1). Quit and lose them?</source>
-        <translation>Les listes contiennent des modifications qui n'ont pas pu être enregistrées (%1). Quitter et les perdre ?</translation>
+        <translation>Les listes contiennent des modifications qui n&apos;ont pas pu être enregistrées (%1). Quitter et les perdre ?</translation>
     </message>
     <message>
         <source>usage: kelvora [--no-title] [--lang CODE] [Qt options]
@@ -16,7 +17,7 @@ Names and formulas of ionic compounds: ion lists, printed quizzes and practice.
 
   --no-title   start without the title picture
   --lang CODE  show the program in the language CODE (es, fr, de or en); without it,
-               the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+               the desktop&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       show this and exit
   --version    show the version and exit
 
@@ -26,12 +27,12 @@ Every option a Qt program takes is taken too, such as -style Fusion, -platform N
 The ion lists are kelvora.cat and kelvora.ani in the folder kelvora starts in. Started
 in a folder that holds neither, an installed kelvora runs in the program folder,
 $KELVORA_DRIVE_C/KELVORA (else ~/KELVORA), and puts the default lists there the first
-time, as the menu's start command does.
+time, as the menu&apos;s start command does.
 </source>
         <translation>utilisation : kelvora [--no-title] [--lang CODE] [options de Qt]
 Noms et formules des composés ioniques : listes, interrogations, entraînement.
 
-  --no-title   démarrer sans l'image de titre
+  --no-title   démarrer sans l&apos;image de titre
   --lang CODE  afficher en langue CODE (es, fr, de ou en) ; sans cette option,
                la langue du bureau (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
   --help       afficher cette aide et quitter
@@ -40,8 +41,8 @@ Noms et formules des composés ioniques : listes, interrogations, entraînement.
 Toute option de Qt est acceptée aussi : -style Fusion, -platform NOM, -reverse,
 -stylesheet FICHIER, -qwindowgeometry LARGEURxHAUTEUR+X+Y et -display NOM.
 
-Listes d'ions : kelvora.cat et kelvora.ani, dans le dossier où démarre kelvora.
-Lancé dans un dossier sans l'une ni l'autre, un kelvora installé travaille dans
+Listes d&apos;ions : kelvora.cat et kelvora.ani, dans le dossier où démarre kelvora.
+Lancé dans un dossier sans l&apos;une ni l&apos;autre, un kelvora installé travaille dans
 le dossier du programme, $KELVORA_DRIVE_C/KELVORA (sinon ~/KELVORA), et y met
 les listes par défaut la première fois, comme la commande de démarrage du menu.
 </translation>
@@ -64,11 +65,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>kelvora: could not change to %1: %2</source>
-        <translation>kelvora : impossible d'aller dans %1 : %2</translation>
+        <translation>kelvora : impossible d&apos;aller dans %1 : %2</translation>
     </message>
     <message>
         <source>The ion list could not be printed.</source>
-        <translation>La liste d'ions n'a pas pu être imprimée.</translation>
+        <translation>La liste d&apos;ions n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>(1 to %1)</source>
@@ -77,7 +78,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>This ion is no longer in the lists and was dropped from the selection:
 </source>
-        <translation>Cet ion n'est plus dans les listes et a été retiré de la sélection :
+        <translation>Cet ion n&apos;est plus dans les listes et a été retiré de la sélection :
 </translation>
     </message>
     <message>
@@ -90,7 +91,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <source>The selection could not be read; the dialog starts with nothing chosen, and %1 stays as it is until you choose OK.
 
 %2.</source>
-        <translation>La sélection n'a pas pu être lue ; la boîte de dialogue s'ouvre sans rien de choisi, et %1 reste tel quel jusqu'à ce que vous choisissiez OK.
+        <translation>La sélection n&apos;a pas pu être lue ; la boîte de dialogue s&apos;ouvre sans rien de choisi, et %1 reste tel quel jusqu&apos;à ce que vous choisissiez OK.
 
 %2.</translation>
     </message>
@@ -98,7 +99,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <source>The selection was not kept for the next time; it is used now.
 
 %1.</source>
-        <translation>La sélection n'a pas été gardée pour la prochaine fois ; elle sert maintenant.
+        <translation>La sélection n&apos;a pas été gardée pour la prochaine fois ; elle sert maintenant.
 
 %1.</translation>
     </message>
@@ -106,7 +107,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <source>No quiz was made.
 
 %1.</source>
-        <translation>Aucune interrogation n'a été préparée.
+        <translation>Aucune interrogation n&apos;a été préparée.
 
 %1.</translation>
     </message>
@@ -119,11 +120,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 is not an element</source>
-        <translation>%1 n'est pas un élément</translation>
+        <translation>%1 n&apos;est pas un élément</translation>
     </message>
     <message>
         <source>%1 follows nothing it could count</source>
-        <translation>%1 ne suit rien qu'il puisse compter</translation>
+        <translation>%1 ne suit rien qu&apos;il puisse compter</translation>
     </message>
     <message>
         <source>a count cannot start with 0</source>
@@ -131,7 +132,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 has no %2</source>
-        <translation>%1 n'a pas de %2</translation>
+        <translation>%1 n&apos;a pas de %2</translation>
     </message>
     <message>
         <source>%1 holds nothing</source>
@@ -139,25 +140,25 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 has no place in a formula</source>
-        <translation>%1 n'a pas sa place dans une formule</translation>
+        <translation>%1 n&apos;a pas sa place dans une formule</translation>
     </message>
     <message>
         <source>%1 is not closed</source>
         <translation>rien ne ferme %1</translation>
     </message>
     <message>
-        <source>"%1" is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
-        <translation>« %1 » n'est ni un numéro, ni une plage, ni une sorte (des numéros à partir de 1 comme 1-5,9,12, ou mono, poly, multi, charge=1, charge=2, charge=3)</translation>
+        <source>&quot;%1&quot; is no number, range or kind (numbers from 1 such as 1-5,9,12, or mono, poly, multi, charge=1, charge=2, charge=3)</source>
+        <translation>« %1 » n&apos;est ni un numéro, ni une plage, ni une sorte (des numéros à partir de 1 comme 1-5,9,12, ou mono, poly, multi, charge=1, charge=2, charge=3)</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
-        <translation>la plage %1 va à l'envers</translation>
+        <translation>la plage %1 va à l&apos;envers</translation>
     </message>
     <message numerus="yes">
         <source>%1 is past the end of a list of %n</source>
         <translation>
-            <numerusform>%1 dépasse la fin d'une liste de %n ion</numerusform>
-            <numerusform>%1 dépasse la fin d'une liste de %n ions</numerusform>
+            <numerusform>%1 dépasse la fin d&apos;une liste de %n ion</numerusform>
+            <numerusform>%1 dépasse la fin d&apos;une liste de %n ions</numerusform>
         </translation>
     </message>
     <message>
@@ -169,16 +170,16 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <source>%1 is not a selection (its first line is not "%2" with tabs)</source>
-        <translation>%1 n'est pas une sélection (sa première ligne n'est pas « %2 » avec des tabulations)</translation>
+        <source>%1 is not a selection (its first line is not &quot;%2&quot; with tabs)</source>
+        <translation>%1 n&apos;est pas une sélection (sa première ligne n&apos;est pas « %2 » avec des tabulations)</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no number of questions</source>
-        <translation>%1 est endommagé : la ligne %2 n'est pas un nombre de questions</translation>
+        <translation>%1 est endommagé : la ligne %2 n&apos;est pas un nombre de questions</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 is no ion</source>
-        <translation>%1 est endommagé : la ligne %2 n'est pas un ion</translation>
+        <translation>%1 est endommagé : la ligne %2 n&apos;est pas un ion</translation>
     </message>
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
@@ -189,15 +190,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>data</name>
     <message>
         <source>cannot save %1: the file is read-only</source>
-        <translation>impossible d'enregistrer %1 : le fichier est en lecture seule</translation>
+        <translation>impossible d&apos;enregistrer %1 : le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation>impossible d'enregistrer %1 : %2</translation>
+        <translation>impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>cannot save %1: the disk is full</source>
-        <translation>impossible d'enregistrer %1 : le disque est plein</translation>
+        <translation>impossible d&apos;enregistrer %1 : le disque est plein</translation>
     </message>
     <message>
         <source>cannot keep a copy of %1 as %2: %3</source>
@@ -205,7 +206,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>cannot save %1 with its permissions: %2</source>
-        <translation>impossible d'enregistrer %1 avec ses droits d'accès : %2</translation>
+        <translation>impossible d&apos;enregistrer %1 avec ses droits d&apos;accès : %2</translation>
     </message>
     <message>
         <source>iconv cannot convert %1 to %2</source>
@@ -213,19 +214,19 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>its count %1 is negative</source>
-        <translation>son nombre d'éléments %1 est négatif</translation>
+        <translation>son nombre d&apos;éléments %1 est négatif</translation>
     </message>
     <message>
         <source>its count %1 is above %2</source>
-        <translation>son nombre d'éléments %1 dépasse %2</translation>
+        <translation>son nombre d&apos;éléments %1 dépasse %2</translation>
     </message>
     <message>
         <source>its capacity %1 is outside 0 to %2</source>
-        <translation>sa capacité %1 n'est pas comprise entre 0 et %2</translation>
+        <translation>sa capacité %1 n&apos;est pas comprise entre 0 et %2</translation>
     </message>
     <message>
         <source>its capacity %1 is below its count %2</source>
-        <translation>sa capacité %1 est inférieure à son nombre d'éléments %2</translation>
+        <translation>sa capacité %1 est inférieure à son nombre d&apos;éléments %2</translation>
     </message>
     <message>
         <source>its growth step %1 is below 1</source>
@@ -272,20 +273,20 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>%n item is not of type %1</source>
         <translation>
-            <numerusform>%n élément n'est pas du type %1</numerusform>
+            <numerusform>%n élément n&apos;est pas du type %1</numerusform>
             <numerusform>%n éléments ne sont pas du type %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items are not of type %1</source>
         <translation>
-            <numerusform>%n élément n'est pas du type %1</numerusform>
+            <numerusform>%n élément n&apos;est pas du type %1</numerusform>
             <numerusform>%n éléments ne sont pas du type %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item unfit to keep (%1)</source>
-        <extracomment>%1 says what is wrong with the first of them, e.g. "has no name".</extracomment>
+        <extracomment>%1 says what is wrong with the first of them, e.g. &quot;has no name&quot;.</extracomment>
         <translation>
             <numerusform>%n élément impossible à garder (%1)</numerusform>
             <numerusform>%n éléments impossibles à garder (%1)</numerusform>
@@ -301,15 +302,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>%n text has no end</source>
         <translation>
-            <numerusform>%n texte n'a pas de fin</numerusform>
-            <numerusform>%n textes n'ont pas de fin</numerusform>
+            <numerusform>%n texte n&apos;a pas de fin</numerusform>
+            <numerusform>%n textes n&apos;ont pas de fin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n texts have no end</source>
         <translation>
-            <numerusform>%n texte n'a pas de fin</numerusform>
-            <numerusform>%n textes n'ont pas de fin</numerusform>
+            <numerusform>%n texte n&apos;a pas de fin</numerusform>
+            <numerusform>%n textes n&apos;ont pas de fin</numerusform>
         </translation>
     </message>
     <message>
@@ -336,16 +337,16 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file cannot be used: it follows "cannot save FILE: " and the like.</extracomment>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <extracomment>Why a file cannot be used: it follows &quot;cannot save FILE: &quot; and the like.</extracomment>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it was changed by another program</source>
         <translation>il a été modifié par un autre programme</translation>
     </message>
     <message>
-        <source>it is a link that leads outside the program's folder</source>
-        <translation>c'est un lien qui mène hors du dossier du programme</translation>
+        <source>it is a link that leads outside the program&apos;s folder</source>
+        <translation>c&apos;est un lien qui mène hors du dossier du programme</translation>
     </message>
     <message>
         <source>a blank</source>
@@ -360,15 +361,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>un espace insécable</translation>
     </message>
     <message>
-        <source>a double quote (")</source>
-        <translation>un guillemet droit (")</translation>
+        <source>a double quote (&quot;)</source>
+        <translation>un guillemet droit (&quot;)</translation>
     </message>
     <message>
         <source>the control character %1 (hex)</source>
         <translation>le caractère de contrôle %1 (hexa)</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <extracomment>A character shown in quotes, as the language quotes it.</extracomment>
         <translation>« %1 »</translation>
     </message>
@@ -389,24 +390,24 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>de charge %1, hors de 1 à 6</translation>
     </message>
     <message>
-        <source>it is a link to %1 outside the program's folder</source>
-        <translation>c'est un lien vers %1, hors du dossier du programme</translation>
+        <source>it is a link to %1 outside the program&apos;s folder</source>
+        <translation>c&apos;est un lien vers %1, hors du dossier du programme</translation>
     </message>
     <message>
-        <source>%1 is a link to %2 outside the program's folder</source>
+        <source>%1 is a link to %2 outside the program&apos;s folder</source>
         <translation>%1 est un lien vers %2, hors du dossier du programme</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation>%1 : ce fichier n'existe pas</translation>
+        <translation>%1 : ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation>impossible d'ouvrir %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>cannot open %1: that open mode is not supported</source>
-        <translation>impossible d'ouvrir %1 : ce mode d'ouverture n'est pas pris en charge</translation>
+        <translation>impossible d&apos;ouvrir %1 : ce mode d&apos;ouverture n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -425,11 +426,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>cannot save %1: it holds an object of an unregistered type</source>
-        <translation>impossible d'enregistrer %1 : il contient un objet d'un type non déclaré</translation>
+        <translation>impossible d&apos;enregistrer %1 : il contient un objet d&apos;un type non déclaré</translation>
     </message>
     <message>
         <source>cannot use %1: %2</source>
-        <translation>impossible d'utiliser %1 : %2</translation>
+        <translation>impossible d&apos;utiliser %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -443,43 +444,43 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>ions</name>
     <message>
         <source>The Undo was not made, as the lists are no longer the ones it would undo.</source>
-        <translation>L'annulation n'a pas été faite, car les listes ne sont plus celles qu'elle déferait.</translation>
+        <translation>L&apos;annulation n&apos;a pas été faite, car les listes ne sont plus celles qu&apos;elle déferait.</translation>
     </message>
     <message>
         <source>What the Undo would do is already so in the lists as read.</source>
-        <translation>Ce que l'annulation ferait est déjà fait dans les listes telles qu'elles ont été lues.</translation>
+        <translation>Ce que l&apos;annulation ferait est déjà fait dans les listes telles qu&apos;elles ont été lues.</translation>
     </message>
     <message>
         <source>The Undo was made again to what was read.</source>
-        <translation>L'annulation a été refaite sur ce qui a été lu.</translation>
+        <translation>L&apos;annulation a été refaite sur ce qui a été lu.</translation>
     </message>
     <message>
         <source>The cation list file %1 was changed by another program after this program read it.</source>
-        <translation>Le fichier de la liste des cations %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
+        <translation>Le fichier de la liste des cations %1 a été modifié par un autre programme après que ce programme l&apos;a lu.</translation>
     </message>
     <message>
         <source>The anion list file %1 was changed by another program after this program read it.</source>
-        <translation>Le fichier de la liste des anions %1 a été modifié par un autre programme après que ce programme l'a lu.</translation>
+        <translation>Le fichier de la liste des anions %1 a été modifié par un autre programme après que ce programme l&apos;a lu.</translation>
     </message>
     <message>
         <source>The ion list files %1 and %2 were changed by another program after this program read them.</source>
-        <translation>Les fichiers des listes d'ions %1 et %2 ont été modifiés par un autre programme après que ce programme les a lus.</translation>
+        <translation>Les fichiers des listes d&apos;ions %1 et %2 ont été modifiés par un autre programme après que ce programme les a lus.</translation>
     </message>
     <message>
         <source>The ion lists could not be saved.</source>
-        <translation>Les listes d'ions n'ont pas pu être enregistrées.</translation>
+        <translation>Les listes d&apos;ions n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>The change stays in the lists on the screen, and the next change to a list, or quitting the program, tries to save it again.</source>
-        <translation>La modification reste dans les listes à l'écran, et la prochaine modification d'une liste, ou la fermeture du programme, essaiera de nouveau de l'enregistrer.</translation>
+        <translation>La modification reste dans les listes à l&apos;écran, et la prochaine modification d&apos;une liste, ou la fermeture du programme, essaiera de nouveau de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>The cation list file %1 was not found. The program starts with an empty cation list; the file is made when a list is next changed.</source>
-        <translation>Le fichier de la liste des cations %1 est introuvable. Le programme démarre avec une liste des cations vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
+        <translation>Le fichier de la liste des cations %1 est introuvable. Le programme démarre avec une liste des cations vide ; le fichier sera créé à la prochaine modification d&apos;une liste.</translation>
     </message>
     <message>
         <source>The anion list file %1 was not found. The program starts with an empty anion list; the file is made when a list is next changed.</source>
-        <translation>Le fichier de la liste des anions %1 est introuvable. Le programme démarre avec une liste des anions vide ; le fichier sera créé à la prochaine modification d'une liste.</translation>
+        <translation>Le fichier de la liste des anions %1 est introuvable. Le programme démarre avec une liste des anions vide ; le fichier sera créé à la prochaine modification d&apos;une liste.</translation>
     </message>
     <message>
         <source>The program starts with an empty cation list, which cannot be saved until that folder is renamed or moved.</source>
@@ -500,34 +501,34 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>The program starts with the %n cation it could read.</source>
         <translation>
-            <numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform>
-            <numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec %n cation qu&apos;il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec les %n cations qu&apos;il a pu lire.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n cations it could read.</source>
         <translation>
-            <numerusform>Le programme démarre avec %n cation qu'il a pu lire.</numerusform>
-            <numerusform>Le programme démarre avec les %n cations qu'il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec %n cation qu&apos;il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec les %n cations qu&apos;il a pu lire.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anion it could read.</source>
         <translation>
-            <numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform>
-            <numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec %n anion qu&apos;il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec les %n anions qu&apos;il a pu lire.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The program starts with the %n anions it could read.</source>
         <translation>
-            <numerusform>Le programme démarre avec %n anion qu'il a pu lire.</numerusform>
-            <numerusform>Le programme démarre avec les %n anions qu'il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec %n anion qu&apos;il a pu lire.</numerusform>
+            <numerusform>Le programme démarre avec les %n anions qu&apos;il a pu lire.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file as it was is kept as %1 before the list is saved again.</source>
-        <translation>Le fichier tel qu'il était est gardé sous le nom %1 avant que la liste soit enregistrée de nouveau.</translation>
+        <translation>Le fichier tel qu&apos;il était est gardé sous le nom %1 avant que la liste soit enregistrée de nouveau.</translation>
     </message>
     <message>
         <source>You must put an entry in the name and symbol box!!</source>
@@ -538,8 +539,8 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>Un nom ou un symbole peut avoir au plus 20 caractères !!</translation>
     </message>
     <message>
-        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (').</source>
-        <translation>Le nom ne peut pas contenir %1. Un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d'union (-) et des apostrophes (').</translation>
+        <source>The name may not hold %1. A name holds only letters, digits, blanks, parentheses, hyphens (-) and apostrophes (&apos;).</source>
+        <translation>Le nom ne peut pas contenir %1. Un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d&apos;union (-) et des apostrophes (&apos;).</translation>
     </message>
     <message>
         <source>The symbol may not hold %1. A symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets.</source>
@@ -547,57 +548,57 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>You must put an reasonable oxidation state in the charge box!!</source>
-        <translation>Vous devez mettre un degré d'oxydation raisonnable dans la case de la charge !!</translation>
+        <translation>Vous devez mettre un degré d&apos;oxydation raisonnable dans la case de la charge !!</translation>
     </message>
     <message>
         <source>Do not use negative numbers!!</source>
-        <translation>N'utilisez pas de nombres négatifs !!</translation>
+        <translation>N&apos;utilisez pas de nombres négatifs !!</translation>
     </message>
     <message numerus="yes">
         <source>The cation list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
         <translation>
-            <numerusform>La liste des cations est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform>
-            <numerusform>La liste des cations est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform>
+            <numerusform>La liste des cations est pleine : elle contient %n ion, le plus qu&apos;une liste puisse contenir. Supprimez un ion avant d&apos;en ajouter un autre.</numerusform>
+            <numerusform>La liste des cations est pleine : elle contient %n ions, le plus qu&apos;une liste puisse contenir. Supprimez un ion avant d&apos;en ajouter un autre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The anion list is full: it holds %n ions, the most a list can hold. Delete an ion before you add another.</source>
         <translation>
-            <numerusform>La liste des anions est pleine : elle contient %n ion, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform>
-            <numerusform>La liste des anions est pleine : elle contient %n ions, le plus qu'une liste puisse contenir. Supprimez un ion avant d'en ajouter un autre.</numerusform>
+            <numerusform>La liste des anions est pleine : elle contient %n ion, le plus qu&apos;une liste puisse contenir. Supprimez un ion avant d&apos;en ajouter un autre.</numerusform>
+            <numerusform>La liste des anions est pleine : elle contient %n ions, le plus qu&apos;une liste puisse contenir. Supprimez un ion avant d&apos;en ajouter un autre.</numerusform>
         </translation>
     </message>
     <message>
         <source>You must put an number that exists!! Use the value to the left of the ion you want to change</source>
-        <translation>Vous devez mettre un numéro qui existe !! Utilisez la valeur à gauche de l'ion que vous voulez modifier</translation>
+        <translation>Vous devez mettre un numéro qui existe !! Utilisez la valeur à gauche de l&apos;ion que vous voulez modifier</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!!</source>
         <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !!</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Add it anyway?</source>
-        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). L'ajouter quand même ?</translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Add it anyway?</source>
+        <translation>%1 n&apos;est pas une formule chimique : %2 (%3 est le symbole de l&apos;ion %4). L&apos;ajouter quand même ?</translation>
     </message>
     <message>
-        <source>%1 is not a chemical formula: %2 (%3 is %4's). Change it anyway?</source>
-        <translation>%1 n'est pas une formule chimique : %2 (%3 est le symbole de l'ion %4). Le modifier quand même ?</translation>
+        <source>%1 is not a chemical formula: %2 (%3 is %4&apos;s). Change it anyway?</source>
+        <translation>%1 n&apos;est pas une formule chimique : %2 (%3 est le symbole de l&apos;ion %4). Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Add it anyway?</source>
-        <translation>%1 n'est pas une formule chimique : %2. L'ajouter quand même ?</translation>
+        <translation>%1 n&apos;est pas une formule chimique : %2. L&apos;ajouter quand même ?</translation>
     </message>
     <message>
         <source>%1 is not a chemical formula: %2. Change it anyway?</source>
-        <translation>%1 n'est pas une formule chimique : %2. Le modifier quand même ?</translation>
+        <translation>%1 n&apos;est pas une formule chimique : %2. Le modifier quand même ?</translation>
     </message>
     <message>
         <source>%1 (%2) is already number %3. Add it again?</source>
-        <translation>%1 (%2) est déjà le numéro %3. L'ajouter encore ?</translation>
+        <translation>%1 (%2) est déjà le numéro %3. L&apos;ajouter encore ?</translation>
     </message>
     <message>
         <source>the ion lists were not saved</source>
-        <translation>les listes d'ions n'ont pas été enregistrées</translation>
+        <translation>les listes d&apos;ions n&apos;ont pas été enregistrées</translation>
     </message>
     <message>
         <source>Your change of number %1 of the cation list, %2 (%3), was made again to what was read.</source>
@@ -609,19 +610,19 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the cation list, so it was not added again.</source>
-        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des cations ; il n'a donc pas été ajouté de nouveau.</translation>
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des cations ; il n&apos;a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), is already in what was read, as number %3 of the anion list, so it was not added again.</source>
-        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des anions ; il n'a donc pas été ajouté de nouveau.</translation>
+        <translation>Votre nouvel ion, %1 (%2), est déjà dans ce qui a été lu, au numéro %3 de la liste des anions ; il n&apos;a donc pas été ajouté de nouveau.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the cation list is full.</source>
-        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des cations est pleine.</translation>
+        <translation>Votre nouvel ion, %1 (%2), n&apos;a pas été ajouté : la liste des cations est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was not added: the anion list is full.</source>
-        <translation>Votre nouvel ion, %1 (%2), n'a pas été ajouté : la liste des anions est pleine.</translation>
+        <translation>Votre nouvel ion, %1 (%2), n&apos;a pas été ajouté : la liste des anions est pleine.</translation>
     </message>
     <message>
         <source>Your new ion, %1 (%2), was added to what was read, as number %3 of the cation list.</source>
@@ -633,19 +634,19 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The cation list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation>La liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
+        <translation>La liste des cations telle qu&apos;elle a été lue ne contient plus %1 (%2) de charge %3 ; il n&apos;y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The anion list as read no longer holds %1 (%2) with charge %3, so there was nothing to delete.</source>
-        <translation>La liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 ; il n'y avait donc rien à supprimer.</translation>
+        <translation>La liste des anions telle qu&apos;elle a été lue ne contient plus %1 (%2) de charge %3 ; il n&apos;y avait donc rien à supprimer.</translation>
     </message>
     <message>
         <source>The cation list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation>La liste des cations telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
+        <translation>La liste des cations telle qu&apos;elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l&apos;a laissé ; il n&apos;a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>The anion list as read holds %1 (%2) with charge %3 no more often than your Delete left it, so it was not deleted again.</source>
-        <translation>La liste des anions telle qu'elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l'a laissé ; il n'a donc pas été supprimé de nouveau.</translation>
+        <translation>La liste des anions telle qu&apos;elle a été lue ne contient pas %1 (%2) de charge %3 plus souvent que votre suppression ne l&apos;a laissé ; il n&apos;a donc pas été supprimé de nouveau.</translation>
     </message>
     <message>
         <source>Your change is already made in what was read: number %1 of the cation list is %2 (%3).</source>
@@ -657,15 +658,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Your change was not made, as the cation list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation>Votre modification n'a pas été faite, car la liste des cations telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
+        <translation>Votre modification n&apos;a pas été faite, car la liste des cations telle qu&apos;elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>Your change was not made, as the anion list as read no longer holds %1 (%2) with charge %3: look at the lists and make it again if it is still wanted.</source>
-        <translation>Votre modification n'a pas été faite, car la liste des anions telle qu'elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
+        <translation>Votre modification n&apos;a pas été faite, car la liste des anions telle qu&apos;elle a été lue ne contient plus %1 (%2) de charge %3 : regardez les listes et refaites-la si vous la voulez toujours.</translation>
     </message>
     <message>
         <source>The lists as read were sorted again.</source>
-        <translation>Les listes telles qu'elles ont été lues ont été triées de nouveau.</translation>
+        <translation>Les listes telles qu&apos;elles ont été lues ont été triées de nouveau.</translation>
     </message>
     <message>
         <source>The lists were read again from the files.</source>
@@ -724,11 +725,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1 and %2, not %3 and %4.</source>
-        <translation>Un symbole, c'est une majuscule suivie de ses minuscules : écrivez %1 et %2, et non %3 et %4.</translation>
+        <translation>Un symbole, c&apos;est une majuscule suivie de ses minuscules : écrivez %1 et %2, et non %3 et %4.</translation>
     </message>
     <message>
         <source>A symbol is a capital letter and its small letters: write %1, not %2.</source>
-        <translation>Un symbole, c'est une majuscule suivie de ses minuscules : écrivez %1, et non %2.</translation>
+        <translation>Un symbole, c&apos;est une majuscule suivie de ses minuscules : écrivez %1, et non %2.</translation>
     </message>
     <message>
         <source>A symbol starts with a capital letter: write %1 and %2, not %3 and %4.</source>
@@ -748,69 +749,69 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 is %2; %3 is %4.</source>
-        <translation>%1 est l'ion %2 ; l'ion %3 s'écrit %4.</translation>
+        <translation>%1 est l&apos;ion %2 ; l&apos;ion %3 s&apos;écrit %4.</translation>
     </message>
     <message>
         <source>%1 is %2; the ion here is %3, %4.</source>
-        <translation>%1 est l'ion %2 ; ici, il s'agit de l'ion %3, %4.</translation>
+        <translation>%1 est l&apos;ion %2 ; ici, il s&apos;agit de l&apos;ion %3, %4.</translation>
     </message>
     <message>
         <source>%1, %5, is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
+        <translation>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
     </message>
     <message>
         <source>%1 is %2 and %3 is %4: it takes one %3 for each %1.</source>
-        <translation>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
+        <translation>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut un ion %3 pour chaque ion %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.</source>
         <translation>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %3 for each %1.</source>
         <translation>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %3 pour chaque ion %1.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %3 pour chaque ion %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.</source>
         <translation>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for each %3.</source>
         <translation>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %1 pour chaque ion %3.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %1 pour chaque ion %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.</source>
         <translation>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %6 ions %3.</numerusform>
-            <numerusform>L'ion %1, %5, porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %6 ions %3.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %1 pour %6 ions %3.</numerusform>
+            <numerusform>L&apos;ion %1, %5, porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %1 pour %6 ions %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.</source>
         <translation>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ion %1 pour %5 ions %3.</numerusform>
-            <numerusform>L'ion %1 porte la charge %2 et l'ion %3 la charge %4 : il faut %n ions %1 pour %5 ions %3.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ion %1 pour %5 ions %3.</numerusform>
+            <numerusform>L&apos;ion %1 porte la charge %2 et l&apos;ion %3 la charge %4 : il faut %n ions %1 pour %5 ions %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>The ratio is right, but a formula uses the smallest whole numbers: %1, not %2.</source>
-        <translation>Les proportions sont justes, mais une formule s'écrit avec les plus petits nombres entiers : %1, et non %2.</translation>
+        <translation>Les proportions sont justes, mais une formule s&apos;écrit avec les plus petits nombres entiers : %1, et non %2.</translation>
     </message>
     <message>
         <source>A complex ion is written in square brackets: %1.</source>
-        <translation>Un ion complexe s'écrit entre crochets : %1.</translation>
+        <translation>Un ion complexe s&apos;écrit entre crochets : %1.</translation>
     </message>
     <message>
         <source>Write parentheses here, not square brackets: %1.</source>
@@ -825,7 +826,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>There is only one %1, so it takes no parentheses: %2.</source>
-        <translation>Il n'y a qu'un seul ion %1, il ne prend donc pas de parenthèses : %2.</translation>
+        <translation>Il n&apos;y a qu&apos;un seul ion %1, il ne prend donc pas de parenthèses : %2.</translation>
     </message>
     <message>
         <source>%1 is a single atom, so it takes no parentheses.</source>
@@ -833,59 +834,59 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Write the cation first: %1 (%2), then %3 (%4).</source>
-        <translation>Écrivez d'abord le cation : %1 (%2), puis %3 (%4).</translation>
+        <translation>Écrivez d&apos;abord le cation : %1 (%2), puis %3 (%4).</translation>
     </message>
     <message>
         <source>%1 is %2, a molecule; the ion here is %3, %4.</source>
-        <translation>%1 est %2, une molécule ; ici, il s'agit de l'ion %3, %4.</translation>
+        <translation>%1 est %2, une molécule ; ici, il s&apos;agit de l&apos;ion %3, %4.</translation>
     </message>
     <message>
         <source>Name the anion first, then the cation: %1.</source>
-        <translation>Nommez d'abord l'anion, puis le cation : %1.</translation>
+        <translation>Nommez d&apos;abord l&apos;anion, puis le cation : %1.</translation>
     </message>
     <message>
-        <source>Join the anion and the cation with d': %1.</source>
-        <translation>Reliez l'anion et le cation par « d' » : %1.</translation>
+        <source>Join the anion and the cation with d&apos;: %1.</source>
+        <translation>Reliez l&apos;anion et le cation par « d&apos; » : %1.</translation>
     </message>
     <message>
         <source>Join the anion and the cation with de: %1.</source>
-        <translation>Reliez l'anion et le cation par « de » : %1.</translation>
+        <translation>Reliez l&apos;anion et le cation par « de » : %1.</translation>
     </message>
     <message>
-        <source>Before a vowel or a mute h, de becomes d': %1.</source>
-        <translation>Devant une voyelle ou un h muet, « de » devient « d' » : %1.</translation>
+        <source>Before a vowel or a mute h, de becomes d&apos;: %1.</source>
+        <translation>Devant une voyelle ou un h muet, « de » devient « d&apos; » : %1.</translation>
     </message>
     <message>
         <source>Before a consonant, de is written in full: %1.</source>
-        <translation>Devant une consonne, « de » s'écrit en entier : %1.</translation>
+        <translation>Devant une consonne, « de » s&apos;écrit en entier : %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion, as one word: %1.</source>
-        <translation>Nommez d'abord le cation, puis l'anion, en un seul mot : %1.</translation>
+        <translation>Nommez d&apos;abord le cation, puis l&apos;anion, en un seul mot : %1.</translation>
     </message>
     <message>
         <source>A compound name is written as one word: %1.</source>
-        <translation>Le nom d'un composé s'écrit en un seul mot : %1.</translation>
+        <translation>Le nom d&apos;un composé s&apos;écrit en un seul mot : %1.</translation>
     </message>
     <message>
         <source>A hyphen follows the Roman numeral: %1.</source>
-        <translation>Un trait d'union suit le chiffre romain : %1.</translation>
+        <translation>Un trait d&apos;union suit le chiffre romain : %1.</translation>
     </message>
     <message>
         <source>Write it as one word, with no hyphen: %1.</source>
-        <translation>Écrivez-le en un seul mot, sans trait d'union : %1.</translation>
+        <translation>Écrivez-le en un seul mot, sans trait d&apos;union : %1.</translation>
     </message>
     <message>
         <source>Name the cation first, then the anion: %1.</source>
-        <translation>Nommez d'abord le cation, puis l'anion : %1.</translation>
+        <translation>Nommez d&apos;abord le cation, puis l&apos;anion : %1.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2: write %3.</source>
-        <translation>%1 est l'ancien nom de l'ion %2 : écrivez %3.</translation>
+        <translation>%1 est l&apos;ancien nom de l&apos;ion %2 : écrivez %3.</translation>
     </message>
     <message>
         <source>%1 is the old name of %2; here it is %3: write %4.</source>
-        <translation>%1 est l'ancien nom de l'ion %2 ; ici, c'est l'ion %3 : écrivez %4.</translation>
+        <translation>%1 est l&apos;ancien nom de l&apos;ion %2 ; ici, c&apos;est l&apos;ion %3 : écrivez %4.</translation>
     </message>
     <message>
         <source>Ionic compounds are named without prefixes such as di- or tri-: %1.</source>
@@ -893,7 +894,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 has only one charge, %2, so its name takes no Roman numeral.</source>
-        <translation>L'ion %1 n'a qu'une seule charge, %2 : son nom ne prend donc pas de chiffre romain.</translation>
+        <translation>L&apos;ion %1 n&apos;a qu&apos;une seule charge, %2 : son nom ne prend donc pas de chiffre romain.</translation>
     </message>
     <message>
         <source>The Roman numeral goes in parentheses, right after the name: %1.</source>
@@ -901,54 +902,54 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 can have more than one charge: with %2 (%3) it is %4 here, so %5.</source>
-        <translation>L'ion %1 peut avoir plusieurs charges : avec l'ion %2 (%3), il porte ici la charge %4, donc %5.</translation>
+        <translation>L&apos;ion %1 peut avoir plusieurs charges : avec l&apos;ion %2 (%3), il porte ici la charge %4, donc %5.</translation>
     </message>
     <message>
         <source>%1 can have more than one charge: name it with its Roman numeral, %2.</source>
-        <translation>L'ion %1 peut avoir plusieurs charges : nommez-le avec son chiffre romain, %2.</translation>
+        <translation>L&apos;ion %1 peut avoir plusieurs charges : nommez-le avec son chiffre romain, %2.</translation>
     </message>
     <message>
         <source>The Roman numeral is the charge: with %1 (%2), %3 is %4 here, so %5.</source>
-        <translation>Le chiffre romain est la charge : avec l'ion %1 (%2), l'ion %3 porte ici la charge %4, donc %5.</translation>
+        <translation>Le chiffre romain est la charge : avec l&apos;ion %1 (%2), l&apos;ion %3 porte ici la charge %4, donc %5.</translation>
     </message>
     <message>
         <source>The Roman numeral is wrong here: it is %1.</source>
-        <translation>Le chiffre romain est faux ici : c'est %1.</translation>
+        <translation>Le chiffre romain est faux ici : c&apos;est %1.</translation>
     </message>
     <message>
         <source>%1 is the element; its ion is %2.</source>
-        <translation>%1 est l'élément ; son ion est %2.</translation>
+        <translation>%1 est l&apos;élément ; son ion est %2.</translation>
     </message>
     <message>
         <source>%1 is %2; the formula has %3, which is %4.</source>
-        <translation>L'ion %1 s'écrit %2 ; la formule contient %3, c'est-à-dire l'ion %4.</translation>
+        <translation>L&apos;ion %1 s&apos;écrit %2 ; la formule contient %3, c&apos;est-à-dire l&apos;ion %4.</translation>
     </message>
     <message>
         <source>%1 is %2 %3; here %4 is %5, which is %6.</source>
-        <translation>L'ion %1 est %2 %3 ; ici, %4 porte la charge %5, c'est-à-dire l'ion %6.</translation>
+        <translation>L&apos;ion %1 est %2 %3 ; ici, %4 porte la charge %5, c&apos;est-à-dire l&apos;ion %6.</translation>
     </message>
     <message>
         <source>Check the spelling: it is %1.</source>
-        <translation>Vérifiez l'orthographe : c'est %1.</translation>
+        <translation>Vérifiez l&apos;orthographe : c&apos;est %1.</translation>
     </message>
     <message>
         <source>Check the accents: it is %1.</source>
-        <translation>Vérifiez les accents : c'est %1.</translation>
+        <translation>Vérifiez les accents : c&apos;est %1.</translation>
     </message>
     <message>
         <source>Right. Its systematic name is %1.</source>
-        <translation>C'est juste. Son nom systématique est %1.</translation>
+        <translation>C&apos;est juste. Son nom systématique est %1.</translation>
     </message>
     <message>
         <source>Right. This list writes it %1.</source>
-        <translation>C'est juste. Dans cette liste, elle s'écrit %1.</translation>
+        <translation>C&apos;est juste. Dans cette liste, elle s&apos;écrit %1.</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
         <source>The translation %1.qm is not in %2: the texts stay in English.</source>
-        <translation>La traduction %1.qm n'est pas dans %2 : les textes restent en anglais.</translation>
+        <translation>La traduction %1.qm n&apos;est pas dans %2 : les textes restent en anglais.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -968,60 +969,60 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): nothing is reading from it</source>
-        <translation>Impossible d'ouvrir l'imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not open the printer LPT1 (%1): it took nothing for %n seconds</source>
         <translation>
-            <numerusform>Impossible d'ouvrir l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform>
-            <numerusform>Impossible d'ouvrir l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform>
+            <numerusform>Impossible d&apos;ouvrir l&apos;imprimante LPT1 (%1) : elle n&apos;a rien pris pendant %n seconde</numerusform>
+            <numerusform>Impossible d&apos;ouvrir l&apos;imprimante LPT1 (%1) : elle n&apos;a rien pris pendant %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not open the printer LPT1 (%1): %2</source>
-        <translation>Impossible d'ouvrir l'imprimante LPT1 (%1) : %2</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;imprimante LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): nothing is reading from it</source>
-        <translation>Impossible d'écrire sur l'imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
+        <translation>Impossible d&apos;écrire sur l&apos;imprimante LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not write to the printer LPT1 (%1): it took nothing for %n seconds</source>
         <translation>
-            <numerusform>Impossible d'écrire sur l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform>
-            <numerusform>Impossible d'écrire sur l'imprimante LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform>
+            <numerusform>Impossible d&apos;écrire sur l&apos;imprimante LPT1 (%1) : elle n&apos;a rien pris pendant %n seconde</numerusform>
+            <numerusform>Impossible d&apos;écrire sur l&apos;imprimante LPT1 (%1) : elle n&apos;a rien pris pendant %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not write to the printer LPT1 (%1): %2</source>
-        <translation>Impossible d'écrire sur l'imprimante LPT1 (%1) : %2</translation>
+        <translation>Impossible d&apos;écrire sur l&apos;imprimante LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): nothing is reading from it</source>
-        <translation>Impossible de terminer l'impression sur LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
+        <translation>Impossible de terminer l&apos;impression sur LPT1 (%1) : rien ne lit ce qui lui est envoyé</translation>
     </message>
     <message numerus="yes">
         <source>Could not finish the printout on LPT1 (%1): it took nothing for %n seconds</source>
         <translation>
-            <numerusform>Impossible de terminer l'impression sur LPT1 (%1) : elle n'a rien pris pendant %n seconde</numerusform>
-            <numerusform>Impossible de terminer l'impression sur LPT1 (%1) : elle n'a rien pris pendant %n secondes</numerusform>
+            <numerusform>Impossible de terminer l&apos;impression sur LPT1 (%1) : elle n&apos;a rien pris pendant %n seconde</numerusform>
+            <numerusform>Impossible de terminer l&apos;impression sur LPT1 (%1) : elle n&apos;a rien pris pendant %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not finish the printout on LPT1 (%1): %2</source>
-        <translation>Impossible de terminer l'impression sur LPT1 (%1) : %2</translation>
+        <translation>Impossible de terminer l&apos;impression sur LPT1 (%1) : %2</translation>
     </message>
     <message>
         <source>The printer LPT1 (%1) is closed</source>
-        <translation>L'imprimante LPT1 (%1) est fermée</translation>
+        <translation>L&apos;imprimante LPT1 (%1) est fermée</translation>
     </message>
     <message>
         <source>There is no printer device %1</source>
-        <translation>Il n'y a pas de périphérique d'imprimante %1</translation>
+        <translation>Il n&apos;y a pas de périphérique d&apos;imprimante %1</translation>
     </message>
     <message>
         <source>The printout was cancelled in its preview</source>
-        <translation>L'impression a été annulée dans son aperçu</translation>
+        <translation>L&apos;impression a été annulée dans son aperçu</translation>
     </message>
     <message>
         <source>Make sure your printer is ready.</source>
@@ -1073,19 +1074,19 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>There is no printer on this computer: each printout is kept as a PDF in the folder Printouts.</source>
-        <translation>Cet ordinateur n'a pas d'imprimante : chaque impression est gardée comme fichier PDF dans le dossier Printouts.</translation>
+        <translation>Cet ordinateur n&apos;a pas d&apos;imprimante : chaque impression est gardée comme fichier PDF dans le dossier Printouts.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation>Configuration de l'impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Sending %1 to the printer %2</source>
-        <translation>Envoi de %1 à l'imprimante %2</translation>
+        <translation>Envoi de %1 à l&apos;imprimante %2</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation>En attente de l'imprimante…</translation>
+        <translation>En attente de l&apos;imprimante…</translation>
     </message>
     <message>
         <source>Printing %1: page %2 of %3</source>
@@ -1105,7 +1106,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Cancel</source>
-        <comment>a dialog template's button</comment>
+        <comment>a dialog template&apos;s button</comment>
         <translation>Annuler</translation>
     </message>
     <message>
@@ -1126,11 +1127,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Cannot find the help file &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation>Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
+        <translation>Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <source>Help files belong in the program's folder.</source>
-        <translation>Les fichiers d'aide doivent se trouver dans le dossier du programme.</translation>
+        <source>Help files belong in the program&apos;s folder.</source>
+        <translation>Les fichiers d&apos;aide doivent se trouver dans le dossier du programme.</translation>
     </message>
     <message>
         <source>Could not make the folder %1</source>
@@ -1138,11 +1139,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Could not write the printout %1: %2</source>
-        <translation>Impossible d'écrire l'impression %1 : %2</translation>
+        <translation>Impossible d&apos;écrire l&apos;impression %1 : %2</translation>
     </message>
     <message>
         <source>Could not write the printout %1: the pages could not be drawn</source>
-        <translation>Impossible d'écrire l'impression %1 : les pages n'ont pas pu être dessinées</translation>
+        <translation>Impossible d&apos;écrire l&apos;impression %1 : les pages n&apos;ont pas pu être dessinées</translation>
     </message>
     <message>
         <source>%1 title picture</source>
@@ -1166,53 +1167,53 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Could not print on the printer %1: the pages could not be drawn</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1 : les pages n'ont pas pu être dessinées</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1 : les pages n&apos;ont pas pu être dessinées</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: the print system refused the job</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1 : le système d'impression a refusé la tâche</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1 : le système d&apos;impression a refusé la tâche</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: %2</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1 : %2</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1 : %2</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it does not take the printout</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1 : elle n'accepte pas l'impression</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1 : elle n&apos;accepte pas l&apos;impression</translation>
     </message>
     <message>
         <source>Could not print on the printer %1: it stopped after page %2</source>
-        <translation>Impossible d'imprimer sur l'imprimante %1 : elle s'est arrêtée après la page %2</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante %1 : elle s&apos;est arrêtée après la page %2</translation>
     </message>
     <message>
         <source>The printout was cancelled</source>
-        <translation>L'impression a été annulée</translation>
+        <translation>L&apos;impression a été annulée</translation>
     </message>
     <message>
         <source>The printer LPT1 is closed</source>
-        <translation>L'imprimante LPT1 est fermée</translation>
+        <translation>L&apos;imprimante LPT1 est fermée</translation>
     </message>
     <message numerus="yes">
         <source>The print system did not answer within %n seconds.</source>
         <translation>
-            <numerusform>Le système d'impression n'a pas répondu dans un délai de %n seconde.</numerusform>
-            <numerusform>Le système d'impression n'a pas répondu dans un délai de %n secondes.</numerusform>
+            <numerusform>Le système d&apos;impression n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>Le système d&apos;impression n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The printer %1 did not answer within %n seconds.</source>
         <translation>
-            <numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n seconde.</numerusform>
-            <numerusform>L'imprimante %1 n'a pas répondu dans un délai de %n secondes.</numerusform>
+            <numerusform>L&apos;imprimante %1 n&apos;a pas répondu dans un délai de %n seconde.</numerusform>
+            <numerusform>L&apos;imprimante %1 n&apos;a pas répondu dans un délai de %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save the printout as a PDF instead?</source>
-        <translation>Enregistrer plutôt l'impression en PDF ?</translation>
+        <translation>Enregistrer plutôt l&apos;impression en PDF ?</translation>
     </message>
     <message>
         <source>The printout was saved as %1.</source>
-        <translation>L'impression a été enregistrée sous %1.</translation>
+        <translation>L&apos;impression a été enregistrée sous %1.</translation>
     </message>
     <message>
         <source>Could not make the folder %1: %2</source>
@@ -1223,11 +1224,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <name>practice</name>
     <message>
         <source>You are correct!!</source>
-        <translation>C'est juste !!</translation>
+        <translation>C&apos;est juste !!</translation>
     </message>
     <message>
         <source>You are incorrect!!  %1</source>
-        <translation>C'est faux !!  %1</translation>
+        <translation>C&apos;est faux !!  %1</translation>
     </message>
     <message>
         <source>Your answer: </source>
@@ -1239,7 +1240,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>You are incorrect!! </source>
-        <translation>C'est faux !! </translation>
+        <translation>C&apos;est faux !! </translation>
     </message>
     <message>
         <source>Your answer: %1</source>
@@ -1271,7 +1272,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Symbols and Charges Practice Results for: </source>
-        <translation>Résultats de l'entraînement aux symboles et charges pour : </translation>
+        <translation>Résultats de l&apos;entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>Number tried:%1 out of %2</source>
@@ -1287,19 +1288,19 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Practice report</source>
-        <translation>Bilan d'entraînement</translation>
+        <translation>Bilan d&apos;entraînement</translation>
     </message>
     <message>
         <source>Practice results</source>
-        <translation>Résultats d'entraînement</translation>
+        <translation>Résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>The practice report could not be printed.</source>
-        <translation>Le bilan d'entraînement n'a pas pu être imprimé.</translation>
+        <translation>Le bilan d&apos;entraînement n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>The practice results could not be printed.</source>
-        <translation>Les résultats d'entraînement n'ont pas pu être imprimés.</translation>
+        <translation>Les résultats d&apos;entraînement n&apos;ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1307,45 +1308,45 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
-        <translation>Ce score n'est pas dans le journal des résultats ; les lignes déjà présentes sont conservées.</translation>
+        <translation>Ce score n&apos;est pas dans le journal des résultats ; les lignes déjà présentes sont conservées.</translation>
     </message>
     <message>
         <source>Do you want to print out practice results?</source>
-        <translation>Voulez-vous imprimer les résultats de l'entraînement ?</translation>
+        <translation>Voulez-vous imprimer les résultats de l&apos;entraînement ?</translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compound you missed will be asked again, each until you answer it right.</source>
         <translation>
-            <numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform>
-            <numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform>
+            <numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu&apos;à ce que vous y répondiez juste.</numerusform>
+            <numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu&apos;à ce que vous y répondiez juste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Review: %n compounds you missed will be asked again, each until you answer it right.</source>
         <translation>
-            <numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu'à ce que vous y répondiez juste.</numerusform>
-            <numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu'à ce que vous y répondiez juste.</numerusform>
+            <numerusform>Révision : %n composé que vous avez manqué sera reposé, jusqu&apos;à ce que vous y répondiez juste.</numerusform>
+            <numerusform>Révision : les %n composés que vous avez manqués seront reposés, chacun jusqu&apos;à ce que vous y répondiez juste.</numerusform>
         </translation>
     </message>
     <message>
         <source>There is nothing to review: you have missed no compound since the score was last reset.</source>
-        <translation>Il n'y a rien à revoir : vous n'avez manqué aucun composé depuis la dernière remise à zéro du score.</translation>
+        <translation>Il n&apos;y a rien à revoir : vous n&apos;avez manqué aucun composé depuis la dernière remise à zéro du score.</translation>
     </message>
     <message>
         <source>Review done: you have answered every compound you missed right. Practice goes on with new questions.</source>
-        <translation>Révision terminée : vous avez répondu juste à chaque composé manqué. L'entraînement continue avec de nouvelles questions.</translation>
+        <translation>Révision terminée : vous avez répondu juste à chaque composé manqué. L&apos;entraînement continue avec de nouvelles questions.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation and anion lists are empty now, so there is no question left to ask.</source>
-        <translation>L'entraînement s'arrête ici : les listes des cations et des anions sont maintenant vides, il n'y a donc plus de question à poser.</translation>
+        <translation>L&apos;entraînement s&apos;arrête ici : les listes des cations et des anions sont maintenant vides, il n&apos;y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the cation list is empty now, so there is no question left to ask.</source>
-        <translation>L'entraînement s'arrête ici : la liste des cations est maintenant vide, il n'y a donc plus de question à poser.</translation>
+        <translation>L&apos;entraînement s&apos;arrête ici : la liste des cations est maintenant vide, il n&apos;y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>The practice ends here: the anion list is empty now, so there is no question left to ask.</source>
-        <translation>L'entraînement s'arrête ici : la liste des anions est maintenant vide, il n'y a donc plus de question à poser.</translation>
+        <translation>L&apos;entraînement s&apos;arrête ici : la liste des anions est maintenant vide, il n&apos;y a donc plus de question à poser.</translation>
     </message>
     <message>
         <source>Date: %1</source>
@@ -1381,11 +1382,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Symbols and Charges Practice Report for: </source>
-        <translation>Bilan de l'entraînement aux symboles et charges pour : </translation>
+        <translation>Bilan de l&apos;entraînement aux symboles et charges pour : </translation>
     </message>
     <message>
         <source>cannot add to the results log %1: %2</source>
-        <translation>impossible d'ajouter au journal des résultats %1 : %2</translation>
+        <translation>impossible d&apos;ajouter au journal des résultats %1 : %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -1393,7 +1394,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>cannot add to the results log %1: another program keeps it locked</source>
-        <translation>impossible d'ajouter au journal des résultats %1 : un autre programme le garde verrouillé</translation>
+        <translation>impossible d&apos;ajouter au journal des résultats %1 : un autre programme le garde verrouillé</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -1407,17 +1408,17 @@ les listes par défaut la première fois, comme la commande de démarrage du men
 <context>
     <name>quiz</name>
     <message numerus="yes">
-        <source>%n question is marked ?: no pair of today's ion lists gives it.</source>
+        <source>%n question is marked ?: no pair of today&apos;s ion lists gives it.</source>
         <translation>
-            <numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform>
-            <numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform>
+            <numerusform>%n question est marquée ? : aucune paire des listes d&apos;ions actuelles ne la donne.</numerusform>
+            <numerusform>%n questions sont marquées ? : aucune paire des listes d&apos;ions actuelles ne les donne.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n questions are marked ?: no pair of today's ion lists gives them.</source>
+        <source>%n questions are marked ?: no pair of today&apos;s ion lists gives them.</source>
         <translation>
-            <numerusform>%n question est marquée ? : aucune paire des listes d'ions actuelles ne la donne.</numerusform>
-            <numerusform>%n questions sont marquées ? : aucune paire des listes d'ions actuelles ne les donne.</numerusform>
+            <numerusform>%n question est marquée ? : aucune paire des listes d&apos;ions actuelles ne la donne.</numerusform>
+            <numerusform>%n questions sont marquées ? : aucune paire des listes d&apos;ions actuelles ne les donne.</numerusform>
         </translation>
     </message>
     <message>
@@ -1427,29 +1428,29 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different version, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
         <translation>
-            <numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform>
-            <numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform>
+            <numerusform>Ces numéros de cation et d&apos;anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n&apos;a été préparé.</numerusform>
+            <numerusform>Ces numéros de cation et d&apos;anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n&apos;a été préparé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>These highest cation and anion numbers allow only %n different versions, not %1. Choose larger numbers or fewer versions; nothing was made.</source>
         <translation>
-            <numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform>
-            <numerusform>Ces numéros de cation et d'anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n'a été préparé.</numerusform>
+            <numerusform>Ces numéros de cation et d&apos;anion les plus élevés ne permettent que %n version différente, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n&apos;a été préparé.</numerusform>
+            <numerusform>Ces numéros de cation et d&apos;anion les plus élevés ne permettent que %n versions différentes, et non %1. Choisissez des numéros plus grands ou moins de versions ; rien n&apos;a été préparé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different version, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
         <translation>
-            <numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform>
-            <numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform>
+            <numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d&apos;ions, plus de questions ou moins de versions ; rien n&apos;a été préparé.</numerusform>
+            <numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d&apos;ions, plus de questions ou moins de versions ; rien n&apos;a été préparé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This selection allows only %n different versions, not %1. Choose more ions, more questions or fewer versions; nothing was made.</source>
         <translation>
-            <numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform>
-            <numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d'ions, plus de questions ou moins de versions ; rien n'a été préparé.</numerusform>
+            <numerusform>Cette sélection ne permet que %n version différente, et non %1. Choisissez plus d&apos;ions, plus de questions ou moins de versions ; rien n&apos;a été préparé.</numerusform>
+            <numerusform>Cette sélection ne permet que %n versions différentes, et non %1. Choisissez plus d&apos;ions, plus de questions ou moins de versions ; rien n&apos;a été préparé.</numerusform>
         </translation>
     </message>
     <message>
@@ -1501,23 +1502,23 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The export names no file</source>
-        <translation>L'exportation ne nomme aucun fichier</translation>
+        <translation>L&apos;exportation ne nomme aucun fichier</translation>
     </message>
     <message>
         <source>There are no cations to make a quiz from.</source>
-        <translation>Il n'y a pas de cations pour préparer une interrogation.</translation>
+        <translation>Il n&apos;y a pas de cations pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>There are no anions to make a quiz from.</source>
-        <translation>Il n'y a pas d'anions pour préparer une interrogation.</translation>
+        <translation>Il n&apos;y a pas d&apos;anions pour préparer une interrogation.</translation>
     </message>
     <message>
         <source>The highest cation and anion numbers must be at least 1.</source>
-        <translation>Les numéros de cation et d'anion les plus élevés doivent valoir au moins 1.</translation>
+        <translation>Les numéros de cation et d&apos;anion les plus élevés doivent valoir au moins 1.</translation>
     </message>
     <message>
         <source>None of these compounds is in the lists any more.</source>
-        <translation>Aucun de ces composés n'est plus dans les listes.</translation>
+        <translation>Aucun de ces composés n&apos;est plus dans les listes.</translation>
     </message>
     <message numerus="yes">
         <source>This selection allows at most %n question, not %1.</source>
@@ -1540,8 +1541,8 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message numerus="yes">
         <source>With this heading it can ask at most %n questions: choose smaller highest cation and anion numbers.</source>
         <translation>
-            <numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform>
-            <numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez des numéros maximaux de cation et d'anion plus petits.</numerusform>
+            <numerusform>Avec cet en-tête, elle peut poser au plus %n question : choisissez des numéros maximaux de cation et d&apos;anion plus petits.</numerusform>
+            <numerusform>Avec cet en-tête, elle peut poser au plus %n questions : choisissez des numéros maximaux de cation et d&apos;anion plus petits.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1553,7 +1554,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The heading alone is too long: shorten it.</source>
-        <translation>L'en-tête seul est trop long : raccourcissez-le.</translation>
+        <translation>L&apos;en-tête seul est trop long : raccourcissez-le.</translation>
     </message>
     <message>
         <source>Write formulas for the following compounds: </source>
@@ -1565,7 +1566,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Quiz Heading - %1</source>
-        <translation>En-tête de l'interrogation - %1</translation>
+        <translation>En-tête de l&apos;interrogation - %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1573,15 +1574,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The heading could not be saved.</source>
-        <translation>L'en-tête n'a pas pu être enregistré.</translation>
+        <translation>L&apos;en-tête n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The heading could not be saved; the quiz is made from it all the same.</source>
-        <translation>L'en-tête n'a pas pu être enregistré ; l'interrogation est quand même préparée avec lui.</translation>
+        <translation>L&apos;en-tête n&apos;a pas pu être enregistré ; l&apos;interrogation est quand même préparée avec lui.</translation>
     </message>
     <message>
         <source>Do you want to save the quiz?</source>
-        <translation>Voulez-vous enregistrer l'interrogation ?</translation>
+        <translation>Voulez-vous enregistrer l&apos;interrogation ?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1589,35 +1590,35 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
-        <translation>Il n'y a pas d'interrogation à exporter. Préparez-en d'abord une avec Nouvelle ou Série pour la classe, ou ouvrez-en une avec Ouvrir.</translation>
+        <translation>Il n&apos;y a pas d&apos;interrogation à exporter. Préparez-en d&apos;abord une avec Nouvelle ou Série pour la classe, ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The quiz was exported as %1.</source>
-        <translation>L'interrogation a été exportée sous %1.</translation>
+        <translation>L&apos;interrogation a été exportée sous %1.</translation>
     </message>
     <message>
         <source>The quiz was not exported whole.</source>
-        <translation>L'interrogation n'a pas été exportée en entier.</translation>
+        <translation>L&apos;interrogation n&apos;a pas été exportée en entier.</translation>
     </message>
     <message>
         <source>The quiz was not exported.</source>
-        <translation>L'interrogation n'a pas été exportée.</translation>
+        <translation>L&apos;interrogation n&apos;a pas été exportée.</translation>
     </message>
     <message>
         <source>The quiz could not be printed.</source>
-        <translation>L'interrogation n'a pas pu être imprimée.</translation>
+        <translation>L&apos;interrogation n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The quiz file could not be opened; the quiz stays as it was.</source>
-        <translation>Le fichier d'interrogation n'a pas pu être ouvert ; l'interrogation reste telle qu'elle était.</translation>
+        <translation>Le fichier d&apos;interrogation n&apos;a pas pu être ouvert ; l&apos;interrogation reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Only part of the quiz file could be read; the quiz window shows that part.</source>
-        <translation>Seule une partie du fichier d'interrogation a pu être lue ; la fenêtre d'interrogation montre cette partie.</translation>
+        <translation>Seule une partie du fichier d&apos;interrogation a pu être lue ; la fenêtre d&apos;interrogation montre cette partie.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!!</source>
-        <translation>Vous ne pouvez pas mettre d'espace dans un nom de fichier !!</translation>
+        <translation>Vous ne pouvez pas mettre d&apos;espace dans un nom de fichier !!</translation>
     </message>
     <message>
         <source>File Already Exists.  Overwrite?</source>
@@ -1625,15 +1626,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The quiz was not saved.</source>
-        <translation>L'interrogation n'a pas été enregistrée.</translation>
+        <translation>L&apos;interrogation n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>There is no quiz to make an answer key for. Make one with New or open one with Open first.</source>
-        <translation>Il n'y a pas d'interrogation dont faire le corrigé. Préparez-en d'abord une avec Nouvelle ou ouvrez-en une avec Ouvrir.</translation>
+        <translation>Il n&apos;y a pas d&apos;interrogation dont faire le corrigé. Préparez-en d&apos;abord une avec Nouvelle ou ouvrez-en une avec Ouvrir.</translation>
     </message>
     <message>
         <source>The answer key could not be printed.</source>
-        <translation>Le corrigé n'a pas pu être imprimé.</translation>
+        <translation>Le corrigé n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>You must put a number of versions from 2 to 26!!</source>
@@ -1649,7 +1650,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The class set could not be printed.</source>
-        <translation>La série pour la classe n'a pas pu être imprimée.</translation>
+        <translation>La série pour la classe n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Class set</source>
@@ -1657,7 +1658,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The answer keys could not be printed.</source>
-        <translation>Les corrigés n'ont pas pu être imprimés.</translation>
+        <translation>Les corrigés n&apos;ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>Answer keys</source>
@@ -1669,15 +1670,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The class set was not saved whole.</source>
-        <translation>La série pour la classe n'a pas été enregistrée en entier.</translation>
+        <translation>La série pour la classe n&apos;a pas été enregistrée en entier.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation>ce fichier n'existe pas</translation>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is a folder, not a quiz file</source>
-        <translation>c'est un dossier, pas un fichier d'interrogation</translation>
+        <translation>c&apos;est un dossier, pas un fichier d&apos;interrogation</translation>
     </message>
     <message>
         <source>Delete %1 ?</source>
@@ -1689,7 +1690,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
-        <translation>Le fichier d'interrogation %1 n'a pas pu être supprimé : %2.</translation>
+        <translation>Le fichier d&apos;interrogation %1 n&apos;a pas pu être supprimé : %2.</translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1729,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>Configuration de l'i&amp;mpression...</translation>
+        <translation>Configuration de l&apos;i&amp;mpression...</translation>
     </message>
     <message>
         <source>Pre&amp;view Printouts</source>
@@ -1796,11 +1797,11 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Help &amp;Index...F1</source>
-        <translation>&amp;Index de l'aide...F1</translation>
+        <translation>&amp;Index de l&apos;aide...F1</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation>&amp;Utiliser l'aide</translation>
+        <translation>&amp;Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>Print &amp;Results</source>
@@ -1827,7 +1828,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <source>&amp;Don't Print</source>
+        <source>&amp;Don&apos;t Print</source>
         <translation>&amp;Ne pas imprimer</translation>
     </message>
     <message>
@@ -1916,7 +1917,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Name for Printing Results</source>
-        <translation>Nom pour l'impression</translation>
+        <translation>Nom pour l&apos;impression</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -1948,7 +1949,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Enter the number you want to change</source>
-        <translation>Numéro de l'ion à modifier ou</translation>
+        <translation>Numéro de l&apos;ion à modifier ou</translation>
     </message>
     <message>
         <source>or delete.</source>
@@ -2008,7 +2009,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Export Quiz</source>
-        <translation>Exporter l'interrogation</translation>
+        <translation>Exporter l&apos;interrogation</translation>
     </message>
     <message>
         <source>Export the quiz for:</source>
@@ -2044,7 +2045,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>Quiz Heading</source>
-        <translation>En-tête de l'interrogation</translation>
+        <translation>En-tête de l&apos;interrogation</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -2087,15 +2088,15 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>cannot read %1: no such file</source>
-        <translation>impossible de lire %1 : ce fichier n'existe pas</translation>
+        <translation>impossible de lire %1 : ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>Nothing written.</source>
-        <translation>Rien n'a été écrit.</translation>
+        <translation>Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2; nothing written)</source>
-        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2 ; rien n'a été écrit)</translation>
+        <translation>Vérifiez que vos valeurs sont dans les limites des cations et des anions des listes !! (cations 1 à %1, anions 1 à %2 ; rien n&apos;a été écrit)</translation>
     </message>
     <message>
         <source>Make sure your values are within the range of cations and anions listed!! (cations 1 to %1, anions 1 to %2)</source>
@@ -2111,12 +2112,12 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>--select anions : %1.</translation>
     </message>
     <message>
-        <source>the name holds "%1", which has no Windows-1252 form</source>
-        <translation>le nom contient « %1 », qui n'a pas de forme Windows-1252</translation>
+        <source>the name holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation>le nom contient « %1 », qui n&apos;a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the name holds %1; a name holds only letters, digits, blanks, parentheses, hyphens and apostrophes</source>
-        <translation>le nom contient %1 ; un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d'union et des apostrophes</translation>
+        <translation>le nom contient %1 ; un nom ne contient que des lettres, des chiffres, des espaces, des parenthèses, des traits d&apos;union et des apostrophes</translation>
     </message>
     <message>
         <source>the name is missing</source>
@@ -2127,8 +2128,8 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>le nom dépasse 20 caractères</translation>
     </message>
     <message>
-        <source>the symbol holds "%1", which has no Windows-1252 form</source>
-        <translation>le symbole contient « %1 », qui n'a pas de forme Windows-1252</translation>
+        <source>the symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation>le symbole contient « %1 », qui n&apos;a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
@@ -2143,8 +2144,8 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>le symbole dépasse 20 caractères</translation>
     </message>
     <message>
-        <source>the cation symbol holds "%1", which has no Windows-1252 form</source>
-        <translation>le symbole du cation contient « %1 », qui n'a pas de forme Windows-1252</translation>
+        <source>the cation symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation>le symbole du cation contient « %1 », qui n&apos;a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the cation symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
@@ -2159,27 +2160,27 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>le symbole du cation dépasse 20 caractères</translation>
     </message>
     <message>
-        <source>the anion symbol holds "%1", which has no Windows-1252 form</source>
-        <translation>le symbole de l'anion contient « %1 », qui n'a pas de forme Windows-1252</translation>
+        <source>the anion symbol holds &quot;%1&quot;, which has no Windows-1252 form</source>
+        <translation>le symbole de l&apos;anion contient « %1 », qui n&apos;a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>the anion symbol holds %1; a symbol holds only the letters A to Z and a to z, digits, parentheses and square brackets</source>
-        <translation>le symbole de l'anion contient %1 ; un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets</translation>
+        <translation>le symbole de l&apos;anion contient %1 ; un symbole ne contient que les lettres de A à Z et de a à z, des chiffres, des parenthèses et des crochets</translation>
     </message>
     <message>
         <source>the anion symbol is missing</source>
-        <translation>le symbole de l'anion manque</translation>
+        <translation>le symbole de l&apos;anion manque</translation>
     </message>
     <message>
         <source>the anion symbol is longer than 20 characters</source>
-        <translation>le symbole de l'anion dépasse 20 caractères</translation>
+        <translation>le symbole de l&apos;anion dépasse 20 caractères</translation>
     </message>
     <message>
-        <source>the charge "%1" is not a reasonable oxidation state (1 to 6)</source>
-        <translation>la charge « %1 » n'est pas un degré d'oxydation raisonnable (1 à 6)</translation>
+        <source>the charge &quot;%1&quot; is not a reasonable oxidation state (1 to 6)</source>
+        <translation>la charge « %1 » n&apos;est pas un degré d&apos;oxydation raisonnable (1 à 6)</translation>
     </message>
     <message>
-        <source>the charge "%1" is below 1 (the list gives the sign)</source>
+        <source>the charge &quot;%1&quot; is below 1 (the list gives the sign)</source>
         <translation>la charge « %1 » est inférieure à 1 (la liste donne le signe)</translation>
     </message>
     <message>
@@ -2188,8 +2189,8 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1:%2: %3; nothing written</source>
-        <extracomment>%1:%2 is the table's file and line, %3 what is wrong there.</extracomment>
-        <translation>%1:%2: %3 ; rien n'a été écrit</translation>
+        <extracomment>%1:%2 is the table&apos;s file and line, %3 what is wrong there.</extracomment>
+        <translation>%1:%2: %3 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>expected NAME&lt;TAB&gt;SYMBOL&lt;TAB&gt;CHARGE</source>
@@ -2197,7 +2198,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>the symbol %1 is not a chemical formula: %2 (--any-symbol takes it as it is)</source>
-        <translation>le symbole %1 n'est pas une formule chimique : %2 (--any-symbol le prend tel quel)</translation>
+        <translation>le symbole %1 n&apos;est pas une formule chimique : %2 (--any-symbol le prend tel quel)</translation>
     </message>
     <message numerus="yes">
         <source>the list is full (%n ions)</source>
@@ -2216,43 +2217,43 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>%1 is not UTF-8 text (a heading file that kelvora saved is Windows-1252: convert it first, e.g. with iconv -f WINDOWS-1252 -t UTF-8)</source>
-        <translation>%1 n'est pas du texte UTF-8 (un fichier d'en-tête enregistré par kelvora est en Windows-1252 : convertissez-le d'abord, par exemple avec iconv -f WINDOWS-1252 -t UTF-8)</translation>
+        <translation>%1 n&apos;est pas du texte UTF-8 (un fichier d&apos;en-tête enregistré par kelvora est en Windows-1252 : convertissez-le d&apos;abord, par exemple avec iconv -f WINDOWS-1252 -t UTF-8)</translation>
     </message>
     <message>
-        <source>%1: the heading holds "%2", which has no Windows-1252 form</source>
-        <translation>%1 : l'en-tête contient « %2 », qui n'a pas de forme Windows-1252</translation>
+        <source>%1: the heading holds &quot;%2&quot;, which has no Windows-1252 form</source>
+        <translation>%1 : l&apos;en-tête contient « %2 », qui n&apos;a pas de forme Windows-1252</translation>
     </message>
     <message>
         <source>A class set has %1 to %2 versions; nothing written.</source>
-        <translation>Une série pour la classe a de %1 à %2 versions ; rien n'a été écrit.</translation>
+        <translation>Une série pour la classe a de %1 à %2 versions ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 names no file; nothing written.</source>
-        <translation>%1 ne nomme aucun fichier ; rien n'a été écrit.</translation>
+        <translation>%1 ne nomme aucun fichier ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>You may not use a space in a file name!! (%1; nothing written)</source>
-        <translation>Vous ne pouvez pas mettre d'espace dans un nom de fichier !! (%1 ; rien n'a été écrit)</translation>
+        <translation>Vous ne pouvez pas mettre d&apos;espace dans un nom de fichier !! (%1 ; rien n&apos;a été écrit)</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists; nothing written (--force replaces it).</source>
         <extracomment>%1 names the files, parted by commas.</extracomment>
         <translation>
-            <numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform>
-            <numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform>
+            <numerusform>%1 existe déjà ; rien n&apos;a été écrit (--force le remplace).</numerusform>
+            <numerusform>%1 existent déjà ; rien n&apos;a été écrit (--force les remplace).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 already exist; nothing written (--force replaces them).</source>
         <translation>
-            <numerusform>%1 existe déjà ; rien n'a été écrit (--force le remplace).</numerusform>
-            <numerusform>%1 existent déjà ; rien n'a été écrit (--force les remplace).</numerusform>
+            <numerusform>%1 existe déjà ; rien n&apos;a été écrit (--force le remplace).</numerusform>
+            <numerusform>%1 existent déjà ; rien n&apos;a été écrit (--force les remplace).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; nothing written</source>
         <extracomment>%1 says why a quiz cannot be read.</extracomment>
-        <translation>%1 ; rien n'a été écrit</translation>
+        <translation>%1 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -2260,7 +2261,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>time</source>
-        <extracomment>The columns of a student's table of results.</extracomment>
+        <extracomment>The columns of a student&apos;s table of results.</extracomment>
         <translation>date</translation>
     </message>
     <message>
@@ -2277,7 +2278,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>all</source>
-        <extracomment>The row of a student's totals.</extracomment>
+        <extracomment>The row of a student&apos;s totals.</extracomment>
         <translation>total</translation>
     </message>
     <message>
@@ -2298,21 +2299,21 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
     <message>
         <source>none</source>
-        <extracomment>Below "Ions missed most often", when no ion was missed.</extracomment>
+        <extracomment>Below &quot;Ions missed most often&quot;, when no ion was missed.</extracomment>
         <translation>aucun</translation>
     </message>
     <message numerus="yes">
         <source>%1: line %2 not a results entry, left out</source>
-        <extracomment>%1 is the log's file, %2 the numbers of its lines.</extracomment>
+        <extracomment>%1 is the log&apos;s file, %2 the numbers of its lines.</extracomment>
         <translation>
-            <numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform>
+            <numerusform>%1 : la ligne %2 n&apos;est pas une entrée de résultats, laissée de côté</numerusform>
             <numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: lines %2 not a results entry, left out</source>
         <translation>
-            <numerusform>%1 : la ligne %2 n'est pas une entrée de résultats, laissée de côté</numerusform>
+            <numerusform>%1 : la ligne %2 n&apos;est pas une entrée de résultats, laissée de côté</numerusform>
             <numerusform>%1 : les lignes %2 ne sont pas des entrées de résultats, laissées de côté</numerusform>
         </translation>
     </message>
