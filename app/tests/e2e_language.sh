@@ -8,7 +8,8 @@
 # looked for is read from the language's catalogue source (catalogue.py).
 #   e2e_language.sh KELVORA_BINARY KELVORA_TOOL TSFOLDER CODE
 # With KELVORA_E2E_SHOT set to a folder, screenshots of the menu, the verdict and the quiz
-# are kept there (CODE-menu.png, CODE-verdict.png, CODE-quiz.png).
+# are kept there (CODE-menu.png, CODE-verdict.png, CODE-quiz.png), with the printouts' text
+# (CODE-report.txt, CODE-quiz.txt, CODE-key.txt).
 set -euo pipefail
 
 program=$1
@@ -161,6 +162,7 @@ pdftotext -layout "$key" key.txt
 grep -qF "$keytitle" key.txt || fail "the key's title: $(cat key.txt)"
 grep -qF "$compound" key.txt || fail "the key does not name $compound: $(cat key.txt)"
 
+[ -n "${KELVORA_E2E_SHOT:-}" ] && for f in report quiz key; do cp "$f.txt" "$KELVORA_E2E_SHOT/$code-$f.txt"; done
 keys "$main" alt+x
 waitexit
 
