@@ -14,7 +14,7 @@ void TSymbolWindow::print(TMessage&) {
   if (reply == id_cancel) return;
   TPrintBoxes talk(this);
   const TStatus printed =
-      sendtoprinter(printionlist(lists.cations(), lists.anions()), "Ion lists", talk);
+      sendtoprinter(printionlist(lists.cations(), lists.anions()), ansitext(ktr("app", "Ion lists")), talk);
   if (!printed && !printended(printed))
     messagebox(this,
                printfailure(ansitext(ktr("app", "The ion list could not be printed.")), printed),
