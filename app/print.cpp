@@ -13,8 +13,8 @@ void TSymbolWindow::print(TMessage&) {
       messagebox(this, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (reply == id_cancel) return;
   TPrintBoxes talk(this);
-  const TStatus printed =
-      sendtoprinter(printionlist(lists.cations(), lists.anions()), "Ion lists", talk);
+  const TStatus printed = sendtoprinter(printionlist(lists.cations(), lists.anions()),
+                                        ansitext(ktr("app", "Ion lists")), talk);
   if (!printed && !printended(printed))
     messagebox(this,
                printfailure(ansitext(ktr("app", "The ion list could not be printed.")), printed),

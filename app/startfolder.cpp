@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/listlanguage.h"
 
 namespace {
@@ -21,9 +23,10 @@ bool holdsboth(const std::filesystem::path& folder, TFileSystem& files) {
   return true;
 }
 
-// Our own codes too: kelvora.lng is never written through a link out of the folder.
+// Our own codes too: kelvora.lng is never written through a link out of the folder. Said on
+// a terminal, so in UTF-8: our codes' texts are the program's Windows-1252.
 std::string reason(int err) {
-  return faulttext(err);
+  return cp1252toutf8(faulttext(err));
 }
 
 TDefaultLists failed(TDefaultLists lists, std::string file, int error) {
@@ -95,19 +98,20 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
   if (data.empty() || holdslists(started, files)) return {started, ""};
   const std::filesystem::path folder = drive / "KELVORA";
   if (int err = files.makefolder(folder)) {
-    return {started, "kelvora: " + started.string() +
-                         " holds no ion list files and the program folder " + folder.string() +
-                         " could not be made (" + reason(err) + "); running in " +
-                         started.string()};
+    return {started, fill(ktr("app", "kelvora: %1 holds no ion list files and the program folder "
+                                     "%2 could not be made (%3); running in %1"),
+                          {started.string(), folder.string(), reason(err)})};
   }
   const TDefaultLists lists = putdefaultlists(folder, data, wanted, files);
   if (lists.outcome == TDefaultLists::TOutcome::failed) {
     if (lists.file == listlanguagefile)
-      return {folder, "kelvora: running in the program folder " + folder.string() + "; its " +
-                          lists.file + " could not be written (" + reason(lists.error) + ")"};
-    return {folder, "kelvora: running in the program folder " + folder.string() + "; its default " +
-                        lists.file + " could not be copied from " + lists.from.string() + " (" +
-                        reason(lists.error) + ")"};
+      return {folder,
+              fill(ktr("app", "kelvora: running in the program folder %1; its %2 could not be "
+                              "written (%3)"),
+                   {folder.string(), lists.file, reason(lists.error)})};
+    return {folder, fill(ktr("app", "kelvora: running in the program folder %1; its default %2 "
+                                    "could not be copied from %3 (%4)"),
+                         {folder.string(), lists.file, lists.from.string(), reason(lists.error)})};
   }
   // The help files are brought up to date, as the menu's start command does.
   std::vector<std::string> names;
@@ -115,6 +119,7 @@ TStartFolder startfolder(const std::filesystem::path& started, const std::filesy
     for (const std::string& name : names)
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".HLP") == 0)
         (void)files.keepcopy(data / name, folder / name);
-  return {folder, "kelvora: " + started.string() +
-                      " holds no ion list files; running in the program folder " + folder.string()};
+  return {folder, fill(ktr("app", "kelvora: %1 holds no ion list files; running in the program "
+                                  "folder %2"),
+                       {started.string(), folder.string()})};
 }

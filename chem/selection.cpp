@@ -229,6 +229,10 @@ std::optional<std::vector<int>> readionlist(std::string_view text, const TCollec
   return std::vector<int>(picked.begin(), picked.end());
 }
 
+std::string noionschosen() {
+  return ansitext(ktr("chem", "Choose at least one cation and one anion."));
+}
+
 std::string questionrange(int most) {
   return fill(ansitext(ktr("chem", "The number of questions must be from 1 to %1.")),
               {std::to_string(most)});

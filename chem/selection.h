@@ -69,7 +69,7 @@ std::vector<int> ionsofkind(const TCollection& list, TIonKind kind);
 std::optional<std::vector<int>> readionlist(std::string_view text, const TCollection& list,
                                             std::string& why);
 
-// "Choose at least one cation and one anion."
-inline constexpr std::string_view noionschosen = "Choose at least one cation and one anion.";
+// "Choose at least one cation and one anion.", in the teacher's language.
+std::string noionschosen();
 // "The number of questions must be from 1 to 40." for a selection that allows 40.
 std::string questionrange(int most);

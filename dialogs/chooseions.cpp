@@ -111,7 +111,7 @@ void TChooseIonsDialog::kindbutton(TMessage& msg) {
 bool TChooseIonsDialog::canclose() {
   const TSelection choice = shown();
   if (choice.cations.empty() || choice.anions.empty()) {
-    messagebox(this, noionschosen, "Warning", mb_ok | mb_iconexclamation);
+    messagebox(this, noionschosen(), "Warning", mb_ok | mb_iconexclamation);
     return false;
   }
   const int most = questionsallowed(choice);

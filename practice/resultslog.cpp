@@ -151,8 +151,10 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
     bytes = std::string(resultsheader) + "\n";
   } else if (afterheader(old) == std::string::npos) {
     log->close(false);
-    return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                                std::string(resultsheader) + "\" with tabs): nothing was added",
+    return TStatus::failure(fill(ansitext(ktr("practice",
+                                              "%1 is not a results log (its first line is not "
+                                              "\"%2\" with tabs): nothing was added")),
+                                 {name, resultsheader}),
                             0, file);
   } else if (old.back() != '\n') {
     bytes = "\n";  // ends a line that an append cut short
@@ -185,8 +187,10 @@ TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) 
         fill(ansitext(ktr("practice", "cannot read %1: %2")), {name, faulttext(err)}), err, file);
   const std::size_t start = afterheader(text);
   if (start == std::string::npos)
-    return TStatus::failure(name + " is not a results log (its first line is not \"" +
-                                std::string(resultsheader) + "\" with tabs)",
+    return TStatus::failure(fill(ansitext(ktr("practice",
+                                              "%1 is not a results log (its first line is not "
+                                              "\"%2\" with tabs)")),
+                                 {name, resultsheader}),
                             0, file);
 
   std::vector<std::string> lines = splitby(std::string_view(text).substr(start), "\n");
@@ -247,13 +251,16 @@ TStatus readclassmisses(const fs::path& file, const TCollection& cations, const 
   if (TStatus read = readresults(file, log, files); !read)
     return TStatus::failure(read.message(), read.code(), file);
   if (!log.badlines.empty())
-    return TStatus::failure(name + " is damaged: line " + std::to_string(log.badlines.front()) +
-                                " is no practice result",
+    return TStatus::failure(fill(ansitext(ktr("practice", "%1 is damaged: line %2 is no practice "
+                                                          "result")),
+                                 {name, std::to_string(log.badlines.front())}),
                             0, file);
   bool anymissed = false;
   for (const TResultsRow& row : log.rows) anymissed = anymissed || !row.missed.empty();
   if (!anymissed)
-    return TStatus::failure(name + " holds no missed compound to make a quiz of", 0, file);
+    return TStatus::failure(
+        fill(ansitext(ktr("practice", "%1 holds no missed compound to make a quiz of")), {name}),
+        0, file);
   misses = classmisses(log, cations, anions, language);
   if (misses.empty())
     return TStatus::failure(

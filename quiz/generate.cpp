@@ -160,7 +160,7 @@ TGenerated generatequiz(const std::vector<std::string>& heading, const TCollecti
     if (s.origin == TSelectionOrigin::pairs)
       return refused(result, TQuizError::noions,
                      ansitext(ktr("quiz", "None of these compounds is in the lists any more.")));
-    return refused(result, TQuizError::noions, std::string(noionschosen));
+    return refused(result, TQuizError::noions, noionschosen());
   }
   if (s.questions < 1 || s.questions > s.mostquestions()) {
     const int most = s.mostquestions();

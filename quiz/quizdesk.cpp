@@ -257,7 +257,9 @@ void TQuizDesk::openquiz() {
   TQuizLoad loaded = loadfile(namefile);
   if (!loaded.replaced) {
     // The old quiz under this file's name could be printed or lost as if it were the file.
-    std::string why = loaded.status ? namefile + " could not be read" : loaded.status.message();
+    std::string why = loaded.status
+                          ? fill(ansitext(ktr("quiz", "%1 could not be read")), {namefile})
+                          : loaded.status.message();
     warn(ansitext(ktr("quiz", "The quiz file could not be opened; the quiz stays as it was.")) +
          "\n\n" + sentence(why) + ".");
     return;

@@ -191,7 +191,7 @@ std::optional<std::string> readselection(const TOptions& o, const TCollection& c
     if (!c) return fill(ktr("tool", "--select cations: %1."), {why}) + more;
     auto a = readionlist(o.selectanions, anions, why);
     if (!a) return fill(ktr("tool", "--select anions: %1."), {why}) + more;
-    if (c->empty() || a->empty()) return cp1252toutf8(noionschosen) + more;
+    if (c->empty() || a->empty()) return cp1252toutf8(noionschosen()) + more;
     cationset = std::move(*c);
     anionset = std::move(*a);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tests/fixture.h"
+#include "data/testing/testcatalogue.h"
 
 namespace {
 
@@ -98,6 +99,21 @@ TEST_F(PrintCommand, WithThePreviewOnOnlyPrintInThePreviewSendsThePrintout) {
   screen.choosemenu(w, cmprint);
   EXPECT_EQ(screen.previews.size(), 2u) << "no preview once it is off";
   EXPECT_EQ(screen.printouts.size(), 2u);
+}
+
+// The printout's name, which the preview's title and a PDF's file name show, is the
+// teacher's language's, in the program's Windows-1252 like the other printouts' names.
+TEST_F(PrintCommand, TheIonListsPrintoutIsNamedInTheTeachersLanguage) {
+  TTestCatalogue catalogue;
+  catalogue.texts["app|Ion lists"] = "Listes des ions étudiés";
+  TSymbolWindow& w = open();
+  screen.choosemenu(w, cmpreview);
+  screen.answermessagebox(id_ok);
+  screen.answerpreview(false);
+  screen.choosemenu(w, cmprint);
+  ASSERT_EQ(screen.previewnames.size(), 1u);
+  EXPECT_EQ(screen.previewnames[0], "Listes des ions \xE9tudi\xE9s");
+  screen.choosemenu(w, cmpreview);
 }
 
 TEST_F(PrintCommand, PrintSetupAsksThePlatform) {

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "data/filesystem.h"
 #include "data/language.h"
+#include "data/testing/testcatalogue.h"
 #include "data/testing/faultyfilesystem.h"
 
 namespace fs = std::filesystem;
@@ -222,6 +224,41 @@ TEST_F(StartFolder, TheProgramsStartSaysWhichListCouldNotBeCopiedAndFromWhere) {
   EXPECT_EQ(start.said, "kelvora: running in the program folder " + folder.string() +
                             "; its default kelvora.cat could not be copied from " +
                             (data / "fr").string() + " (No space left on device)");
+}
+
+// What the start says goes to a terminal: the catalogue's UTF-8 as it is, and our own fault
+// texts, which are the program's Windows-1252, turned into UTF-8 too.
+TEST_F(StartFolder, TheProgramsStartSaysItInTheTeachersLanguageInUtf8) {
+  TTestCatalogue catalogue;
+  catalogue.texts["data|it is a link that leads outside the program's folder"] =
+      "c'est un lien qui mène hors du dossier";
+  catalogue.texts["app|kelvora: running in the program folder %1; its default %2 could not be "
+                  "copied from %3 (%4)"] = "kelvora : dossier %1 ; %2 n'a pu être copié de %3 (%4)";
+  catalogue.texts["app|kelvora: %1 holds no ion list files and the program folder %2 could not "
+                  "be made (%3); running in %1"] = "kelvora : %1 sans listes, %2 pas créé (%3) ; dans %1";
+  catalogue.texts["app|kelvora: %1 holds no ion list files; running in the program folder %2"] =
+      "kelvora : %1 sans listes ; dans le dossier %2";
+  const fs::path started = top / "started";
+  fs::create_directories(started);
+  TFaultyFileSystem copying, making;
+  copying.failcopy = eoutside;
+  making.failmakefolder = eoutside;
+  const struct {
+    TFileSystem& files;
+    std::string said;
+  } cases[] = {
+      {copying, "kelvora : dossier " + folder.string() + " ; kelvora.cat n'a pu être copié de " +
+                    (data / "fr").string() + " (c'est un lien qui mène hors du dossier)"},
+      {making, "kelvora : " + started.string() + " sans listes, " + folder.string() +
+                   " pas créé (c'est un lien qui mène hors du dossier) ; dans " + started.string()},
+      {defaultfilesystem(),
+       "kelvora : " + started.string() + " sans listes ; dans le dossier " + folder.string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(folder);
+    EXPECT_EQ(startfolder(started, top, data, c.files, {"fr"}).said, c.said);
+  }
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 
+#include "data/collection.h"
 #include "data/testing/faultyfilesystem.h"
+#include "data/testing/testcatalogue.h"
 #include "data/tests/bytes.h"
 #include "data/tests/specialfiles.h"
 
@@ -111,6 +114,48 @@ TEST_F(ResultsLog, AForeignOrDamagedFileIsNeverWritten) {
     const TStatus reread = readresults(log(), read, defaultfilesystem());
     EXPECT_FALSE(reread.ok());
     EXPECT_EQ(reread.file(), log());
+  }
+}
+
+// Each refusal of a log is one translated sentence with the file as its argument, in the
+// program's Windows-1252 like every text a message box shows.
+TEST_F(ResultsLog, ItsRefusalsAreSaidInTheTeachersLanguage) {
+  TTestCatalogue catalogue;
+  catalogue.texts["practice|%1 is not a results log (its first line is not \"%2\" with tabs): "
+                  "nothing was added"] = "%1 n'est pas un journal de résultats : rien n'a été ajouté";
+  catalogue.texts["practice|%1 is not a results log (its first line is not \"%2\" with tabs)"] =
+      "%1 n'est pas un journal de résultats";
+  catalogue.texts["practice|%1 is damaged: line %2 is no practice result"] =
+      "%1 est abîmé : la ligne %2 n'est pas un résultat";
+  catalogue.texts["practice|%1 holds no missed compound to make a quiz of"] =
+      "%1 ne garde aucun composé manqué";
+  const TCollection none(10, 10);
+  std::vector<TClassMiss> misses;
+  TResultsLog read;
+  const std::string name = log().string();
+  const struct {
+    const char* text;
+    std::function<TStatus()> run;
+    std::string said;
+  } cases[] = {
+      {"a,b\n", [&] { return appendresults(log(), entry("a", "b", 0, 1), defaultfilesystem()); },
+       name + " n'est pas un journal de r\xE9sultats : rien n'a \xE9t\xE9 ajout\xE9"},
+      {"a,b\n", [&] { return readresults(log(), read, defaultfilesystem()); },
+       name + " n'est pas un journal de r\xE9sultats"},
+      {"time\tfirst name\tlast name\tright\ttried\tmissed\nnot a result\n",
+       [&] { return readclassmisses(log(), none, none, misses, defaultfilesystem()); },
+       name + " est ab\xEEm\xE9 : la ligne 2 n'est pas un r\xE9sultat"},
+      {"time\tfirst name\tlast name\tright\ttried\tmissed\n"
+       "2026-12-24T06:30:05\tAnn\tLee\t1\t1\t\n",
+       [&] { return readclassmisses(log(), none, none, misses, defaultfilesystem()); },
+       name + " ne garde aucun compos\xE9 manqu\xE9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    write(c.text);
+    const TStatus status = c.run();
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), c.said);
   }
 }
 

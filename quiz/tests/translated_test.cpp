@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/codepage.h"
+#include "data/tests/watchedrandom.h"
 #include "data/testing/testcatalogue.h"
 #include "platform/testing/recordingcanvas.h"
 #include "quiz/answerkey.h"
@@ -70,6 +71,33 @@ TEST_F(TranslatedQuiz, TheAnswerKeyFindsItsSectionsByTheEnglishTheFileKeeps) {
   EXPECT_NE(printed.find("2 questions sont marqu\xE9"
                          "es ?"),
             std::string::npos);
+}
+
+// A refused selection says why in the teacher's language, as the Choose Ions dialog and
+// kelvora-tool do with the same sentences.
+TEST(TranslatedGeneration, ARefusalIsSaidInWindows1252) {
+  TTestCatalogue catalogue;
+  catalogue.texts["chem|Choose at least one cation and one anion."] =
+      "Elige al menos un catión y un anión.";
+  catalogue.texts["chem|The number of questions must be from 1 to %1."] =
+      "El número de preguntas va de 1 a %1.";
+  const PCollection cations = ionlist(3, "Cation"), anions = ionlist(3, "Anion");
+  TCollection thequiz{10, 5}, thechoices{10, 5};
+  TWatchedRandom random(1);
+  const struct {
+    TSelection selection;
+    const char* said;
+  } cases[] = {
+      {TSelection::chosen({}, {1}, 1), "Elige al menos un cati\xF3n y un ani\xF3n."},
+      {TSelection::chosen({0, 1}, {0}, 0), "El n\xFAmero de preguntas va de 1 a 2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const TGenerated result =
+        generatequiz({"Q"}, *cations, *anions, c.selection, random, thequiz, thechoices);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.status.message(), c.said);
+  }
 }
 
 TEST(TranslatedClassSet, AMessageWithArgumentsReadsWhole) {
