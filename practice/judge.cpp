@@ -267,17 +267,11 @@ std::vector<std::string> withoutprefixes(const std::string& typed) {
 
 namespace {
 
-// The judge's sentences are marked in UTF-8 and said in the program's Windows-1252, beside
-// the names of the lists they quote.
-std::string tx(const std::string& utf8) {
-  return ansitext(utf8);
-}
-
 // The names of the list joined as alternatives: "Lead(II) or Lead(IV)".
 std::string alternatives(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& name : names)
-    out = out.empty() ? name : fill(tx(ktr("judge", "%1 or %2")), {out, name});
+    out = out.empty() ? name : fill(ansitext(ktr("judge", "%1 or %2")), {out, name});
   return out;
 }
 
@@ -403,7 +397,6 @@ std::string_view hintcode(THint hint) {
   return "";
 }
 
-
 TJudge::TJudge(const TCollection& cations, const TCollection& anions, const TSelection& within,
                TNameLanguage language)
     : TJudge(cations, anions, within.cationreach(), within.anionreach(), language) {
@@ -498,8 +491,9 @@ TJudge::THinted TJudge::casehint(const std::string& cs, const std::string& as, i
     sentence = two ? ktr("judge",
                          "A symbol is a capital letter and its small letters: write %1 and %2, "
                          "not %3 and %4.")
-                   : ktr("judge", "A symbol is a capital letter and its small letters: write %1, "
-                                  "not %2.");
+                   : ktr("judge",
+                         "A symbol is a capital letter and its small letters: write %1, "
+                         "not %2.");
   else if (small)
     sentence =
         two ? ktr("judge", "A symbol starts with a capital letter: write %1 and %2, not %3 and %4.")
@@ -508,8 +502,9 @@ TJudge::THinted TJudge::casehint(const std::string& cs, const std::string& as, i
     sentence =
         two ? ktr("judge", "A capital letter starts a new symbol: write %1 and %2, not %3 and %4.")
             : ktr("judge", "A capital letter starts a new symbol: write %1, not %2.");
-  return {THint::lettercase, two ? fill(tx(sentence), {meant[0], meant[1], typed[0], typed[1]})
-                                 : fill(tx(sentence), {meant[0], typed[0]})};
+  return {THint::lettercase,
+          two ? fill(ansitext(sentence), {meant[0], meant[1], typed[0], typed[1]})
+              : fill(ansitext(sentence), {meant[0], typed[0]})};
 }
 
 TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std::string& as,
@@ -543,8 +538,9 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
                                 const std::string& meantname, const std::string& meant) {
       // O2 also reads as two O: say which ion each writing is.
       if (other.starts_with(meant) && isdigits(std::string_view(other).substr(meant.size())))
-        return fill(tx(ktr("judge", "%1 is %2; %3 is %4.")), {other, othernames, meantname, meant});
-      return fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+        return fill(ansitext(ktr("judge", "%1 is %2; %3 is %4.")),
+                    {other, othernames, meantname, meant});
+      return fill(ansitext(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
                   {other, othernames, meantname, meant});
     };
     if (auto first = readhalf(head, cs)) {
@@ -579,35 +575,36 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
                        : ktr("judge", "%1 is %2 and %3 is %4: it takes one %3 for each %1.");
       } else if (r1 == 1) {
         n = r2;
-        sentence = withsymbol
-                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.",
-                             nullptr, n)
-                       : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %3 for each %1.", nullptr,
-                             n);
+        sentence =
+            withsymbol
+                ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %3 for each %1.", nullptr,
+                      n)
+                : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %3 for each %1.", nullptr, n);
       } else if (r2 == 1) {
-        n = r1;
-        sentence = withsymbol
-                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.",
-                             nullptr, n)
-                       : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for each %3.", nullptr,
-                             n);
-      } else {
         n = r1;
         sentence =
             withsymbol
-                ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.",
-                      nullptr, n)
-                : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.", nullptr,
-                      n);
+                ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for each %3.", nullptr,
+                      n)
+                : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for each %3.", nullptr, n);
+      } else {
+        n = r1;
+        sentence = withsymbol
+                       ? ktr("judge", "%1, %5, is %2 and %3 is %4: it takes %n %1 for every %6 %3.",
+                             nullptr, n)
+                       : ktr("judge", "%1 is %2 and %3 is %4: it takes %n %1 for every %5 %3.",
+                             nullptr, n);
       }
-      return {THint::charges, withsymbol ? fill(tx(sentence), {cn, plus, an, minus, cs, count2})
-                                         : fill(tx(sentence), {cn, plus, an, minus, count2})};
+      return {THint::charges, withsymbol
+                                  ? fill(ansitext(sentence), {cn, plus, an, minus, cs, count2})
+                                  : fill(ansitext(sentence), {cn, plus, an, minus, count2})};
     }
     // Balanced, so the counts are a multiple of the right ones.
     if (first->count != r1)
       return {THint::lowestterms,
-              fill(tx(ktr("judge", "The ratio is right, but a formula uses the smallest whole "
-                                   "numbers: %1, not %2.")),
+              fill(ansitext(ktr("judge",
+                                "The ratio is right, but a formula uses the smallest whole "
+                                "numbers: %1, not %2.")),
                    {right, answer})};
     const struct {
       const THalf& typed;
@@ -621,21 +618,24 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
       if (h.typed.wrap == needed) continue;
       if (needed == TWrap::bracket)
         return {THint::parentheses,
-                fill(tx(ktr("judge", "A complex ion is written in square brackets: %1.")), {half})};
+                fill(ansitext(ktr("judge", "A complex ion is written in square brackets: %1.")),
+                     {half})};
       if (needed == TWrap::paren && h.typed.wrap == TWrap::bracket)
         return {THint::parentheses,
-                fill(tx(ktr("judge", "Write parentheses here, not square brackets: %1.")), {half})};
+                fill(ansitext(ktr("judge", "Write parentheses here, not square brackets: %1.")),
+                     {half})};
       if (needed == TWrap::paren)
         return {THint::parentheses,
-                fill(tx(ktr("judge", "To take %n %1 (%2), put it in parentheses: %3.", nullptr,
-                            h.count)),
+                fill(ansitext(ktr("judge", "To take %n %1 (%2), put it in parentheses: %3.",
+                                  nullptr, h.count)),
                      {h.name, h.symbol, half})};
       if (polyatomic(h.symbol))
-        return {THint::parentheses,
-                fill(tx(ktr("judge", "There is only one %1, so it takes no parentheses: %2.")),
-                     {h.name, h.symbol})};
+        return {
+            THint::parentheses,
+            fill(ansitext(ktr("judge", "There is only one %1, so it takes no parentheses: %2.")),
+                 {h.name, h.symbol})};
       return {THint::parentheses,
-              fill(tx(ktr("judge", "%1 is a single atom, so it takes no parentheses.")),
+              fill(ansitext(ktr("judge", "%1 is a single atom, so it takes no parentheses.")),
                    {h.symbol})};
     }
     return {};  // right but for a count of 1 written out, or the like
@@ -643,24 +643,25 @@ TJudge::THinted TJudge::formulahint(TPair pair, const std::string& cs, const std
 
   for (std::size_t k = 1; k < answer.size(); ++k)
     if (readhalf(answer.substr(0, k), as) && readhalf(answer.substr(k), cs))
-      return {THint::order, fill(tx(ktr("judge", "Write the cation first: %1 (%2), then %3 (%4).")),
-                                 {cs, chargetext(cc, '+'), as, chargetext(ca, '-')})};
+      return {THint::order,
+              fill(ansitext(ktr("judge", "Write the cation first: %1 (%2), then %3 (%4).")),
+                   {cs, chargetext(cc, '+'), as, chargetext(ca, '-')})};
 
   for (std::size_t k = 1; k < answer.size(); ++k) {
     const std::string_view head = answer.substr(0, k), tail = answer.substr(k);
     if (readhalf(head, cs)) {
       if (auto other = knownsymbol(tail, AnionSymbols); other && *other != as)
-        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+        return {THint::ion, fill(ansitext(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
                                  {*other, symbolnames(AnionSymbols, Anions, *other), an, as})};
     }
     if (readhalf(tail, as)) {
       if (auto other = knownsymbol(head, CationSymbols); other && *other != cs)
-        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+        return {THint::ion, fill(ansitext(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
                                  {*other, symbolnames(CationSymbols, Cations, *other), cn, cs})};
       for (const TMolecule& m : molecules())
         if (m.ion == cs && readhalf(head, m.symbol))
           return {THint::ion,
-                  fill(tx(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
+                  fill(ansitext(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
                        {m.symbol, m.name, cn, cs})};
     }
   }
@@ -678,34 +679,40 @@ TJudge::THinted TJudge::writinghint(const std::string& typed, const std::string&
       if (typed == fcn + " " + fan || typed == fcn + " de " + fan ||
           (Language == TNameLanguage::french && typed == fcn + " d'" + fan))
         return {THint::order,
-                fill(tx(ktr("judge", "Name the anion first, then the cation: %1.")), {rightname})};
+                fill(ansitext(ktr("judge", "Name the anion first, then the cation: %1.")),
+                     {rightname})};
       if (typed == fan + " " + fcn) {
         const bool elided = Language == TNameLanguage::french && elides(fcn);
         return {THint::spelling,
-                fill(tx(elided ? ktr("judge", "Join the anion and the cation with d': %1.")
-                               : ktr("judge", "Join the anion and the cation with de: %1.")),
+                fill(ansitext(elided ? ktr("judge", "Join the anion and the cation with d': %1.")
+                                     : ktr("judge", "Join the anion and the cation with de: %1.")),
                      {rightname})};
       }
       if (Language == TNameLanguage::french && unelided(typed) == unelided(right))
         return {THint::spelling,
-                fill(tx(elides(fcn) ? ktr("judge", "Before a vowel or a mute h, de becomes d': %1.")
-                                    : ktr("judge", "Before a consonant, de is written in full: %1.")),
+                fill(ansitext(elides(fcn)
+                                  ? ktr("judge", "Before a vowel or a mute h, de becomes d': %1.")
+                                  : ktr("judge", "Before a consonant, de is written in full: %1.")),
                      {rightname})};
       break;
     case TNameLanguage::german:
       if (typed == fan + fcn || typed == fan + "-" + fcn || typed == fan + " " + fcn)
-        return {THint::order,
-                fill(tx(ktr("judge", "Name the cation first, then the anion, as one word: %1.")),
-                     {rightname})};
+        return {
+            THint::order,
+            fill(ansitext(ktr("judge", "Name the cation first, then the anion, as one word: %1.")),
+                 {rightname})};
       if (lettersof(typed) == lettersof(right)) {
         if (typed.find(' ') != std::string::npos)
           return {THint::spelling,
-                  fill(tx(ktr("judge", "A compound name is written as one word: %1.")), {rightname})};
+                  fill(ansitext(ktr("judge", "A compound name is written as one word: %1.")),
+                       {rightname})};
         if (hyphenates(fcn))
-          return {THint::roman,
-                  fill(tx(ktr("judge", "A hyphen follows the Roman numeral: %1.")), {rightname})};
-        return {THint::spelling,
-                fill(tx(ktr("judge", "Write it as one word, with no hyphen: %1.")), {rightname})};
+          return {
+              THint::roman,
+              fill(ansitext(ktr("judge", "A hyphen follows the Roman numeral: %1.")), {rightname})};
+        return {
+            THint::spelling,
+            fill(ansitext(ktr("judge", "Write it as one word, with no hyphen: %1.")), {rightname})};
       }
       break;
   }
@@ -725,10 +732,9 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
   const std::string right = english ? fcn + " " + fan : key(rightname);
 
   if (english && typed == fan + " " + fcn)
-    return {THint::order,
-            fill(tx(ktr("judge", "Name the cation first, then the anion: %1.")), {rightname})};
-  if (THinted written = writinghint(typed, fcn, fan, right, rightname);
-      written.hint != THint::none)
+    return {THint::order, fill(ansitext(ktr("judge", "Name the cation first, then the anion: %1.")),
+                               {rightname})};
+  if (THinted written = writinghint(typed, fcn, fan, right, rightname); written.hint != THint::none)
     return written;
 
   const std::vector<TParts> parts = partsof(typed, Language);
@@ -746,11 +752,11 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     const std::string oldname = capitalized(std::string(old->old));
     const std::string modern(old->modern);
     if (key(modern) == fcn)
-      return {THint::classical, fill(tx(ktr("judge", "%1 is the old name of %2: write %3.")),
+      return {THint::classical, fill(ansitext(ktr("judge", "%1 is the old name of %2: write %3.")),
                                      {oldname, modern, rightname})};
     if (key(basename(modern)) == key(basename(cn)))
       return {THint::classical,
-              fill(tx(ktr("judge", "%1 is the old name of %2; here it is %3: write %4.")),
+              fill(ansitext(ktr("judge", "%1 is the old name of %2; here it is %3: write %4.")),
                    {oldname, modern, cn, rightname})};
   }
 
@@ -774,8 +780,9 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
       const std::string head = reading.substr(0, reading.size() - fan.size() - 1);
       if (head == fcn || head == key(basename(cn)))
         return {THint::prefix,
-                fill(tx(ktr("judge",
-                            "Ionic compounds are named without prefixes such as di- or tri-: %1.")),
+                fill(ansitext(ktr(
+                         "judge",
+                         "Ionic compounds are named without prefixes such as di- or tri-: %1.")),
                      {rightname})};
     }
 
@@ -787,28 +794,34 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
       const bool ischarge = romanvalue(meant.numeral) == cc;
       const std::string plus = chargetext(cc, '+'), minus = chargetext(ca, '-');
       if (meant.numeral.empty())
-        return {THint::roman,
-                fill(tx(ktr("judge",
-                            "%1 has only one charge, %2, so its name takes no Roman numeral.")),
-                     {base, plus})};
+        return {
+            THint::roman,
+            fill(ansitext(ktr("judge",
+                              "%1 has only one charge, %2, so its name takes no Roman numeral.")),
+                 {base, plus})};
       if (given.numeral == meant.numeral)
-        return {THint::roman,
-                fill(tx(ktr("judge",
-                            "The Roman numeral goes in parentheses, right after the name: %1.")),
-                     {cn})};
+        return {
+            THint::roman,
+            fill(ansitext(ktr("judge",
+                              "The Roman numeral goes in parentheses, right after the name: %1.")),
+                 {cn})};
       if (given.numeral.empty())
         return {THint::roman,
-                ischarge ? fill(tx(ktr("judge", "%1 can have more than one charge: with %2 (%3) it "
-                                                "is %4 here, so %5.")),
+                ischarge ? fill(ansitext(ktr("judge",
+                                             "%1 can have more than one charge: with %2 (%3) it "
+                                             "is %4 here, so %5.")),
                                 {base, an, minus, plus, cn})
-                         : fill(tx(ktr("judge", "%1 can have more than one charge: name it with "
-                                                "its Roman numeral, %2.")),
+                         : fill(ansitext(ktr("judge",
+                                             "%1 can have more than one charge: name it with "
+                                             "its Roman numeral, %2.")),
                                 {base, cn})};
       return {THint::roman,
-              ischarge ? fill(tx(ktr("judge", "The Roman numeral is the charge: with %1 (%2), %3 "
-                                              "is %4 here, so %5.")),
+              ischarge ? fill(ansitext(ktr("judge",
+                                           "The Roman numeral is the charge: with %1 (%2), %3 "
+                                           "is %4 here, so %5.")),
                               {an, minus, base, plus, cn})
-                       : fill(tx(ktr("judge", "The Roman numeral is wrong here: it is %1.")), {cn})};
+                       : fill(ansitext(ktr("judge", "The Roman numeral is wrong here: it is %1.")),
+                              {cn})};
     }
   }
 
@@ -820,14 +833,14 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
       for (const TMolecule& m : molecules())
         if (m.ion == cs && head == key(m.name))
           return {THint::ion,
-                  fill(tx(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
+                  fill(ansitext(ktr("judge", "%1 is %2, a molecule; the ion here is %3, %4.")),
                        {m.name, m.symbol, cn, cs})};
     }
     if (head == fcn && tail != fan) {
       const std::string_view element = english ? elementname(as) : std::string_view();
       if (!element.empty() && tail == key(element))
         return {THint::ion,
-                fill(tx(ktr("judge", "%1 is the element; its ion is %2.")), {element, an})};
+                fill(ansitext(ktr("judge", "%1 is the element; its ion is %2.")), {element, an})};
       // -ite for -ate, or the other way round, of an oxoanion the lists do not hold: one
       // oxygen fewer or more ("arsenite" is AsO3 beside arsenate, AsO4).
       const std::size_t ending = ate.size();
@@ -841,7 +854,7 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
         std::string othersymbol = as;
         othersymbol.back() = static_cast<char>(as.back() + (isate ? -1 : 1));
         if (othersymbol.back() == '1') othersymbol.pop_back();
-        return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
+        return {THint::ion, fill(ansitext(ktr("judge", "%1 is %2; the ion here is %3, %4.")),
                                  {othername, othersymbol, an, as})};
       }
     }
@@ -857,10 +870,10 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
     if (!other) continue;
     const std::string os = stored(other->symbol), ms = stored(meant->symbol);
     if (os != ms)
-      return {THint::ion, fill(tx(ktr("judge", "%1 is %2; the formula has %3, which is %4.")),
+      return {THint::ion, fill(ansitext(ktr("judge", "%1 is %2; the formula has %3, which is %4.")),
                                {stored(other->name), os, ms, stored(meant->name)})};
     if (chargesize(other->charge) != chargesize(meant->charge))
-      return {THint::ion, fill(tx(ktr("judge", "%1 is %2 %3; here %4 is %5, which is %6.")),
+      return {THint::ion, fill(ansitext(ktr("judge", "%1 is %2 %3; here %4 is %5, which is %6.")),
                                {stored(other->name), os, chargetext(other->charge, sign), ms,
                                 chargetext(meant->charge, sign), stored(meant->name)})};
   }
@@ -868,15 +881,17 @@ TJudge::THinted TJudge::namehint(TPair pair, std::string_view answer) const {
   if (english) {
     if (distance(typed, right) <= 2)
       return {THint::spelling,
-              fill(tx(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
+              fill(ansitext(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
     return {};
   }
   // Accents left out or wrong are a spelling fault, however many.
   const std::string plaintyped = withoutaccents(typed), plainright = withoutaccents(right);
   if (plaintyped == plainright)
-    return {THint::spelling, fill(tx(ktr("judge", "Check the accents: it is %1.")), {rightname})};
+    return {THint::spelling,
+            fill(ansitext(ktr("judge", "Check the accents: it is %1.")), {rightname})};
   if (distance(plaintyped, plainright) <= 2)
-    return {THint::spelling, fill(tx(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
+    return {THint::spelling,
+            fill(ansitext(ktr("judge", "Check the spelling: it is %1.")), {rightname})};
   return {};
 }
 
@@ -905,7 +920,7 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
         if (key(a, true) != key(a))
           out.note.clear();
         else
-          out.note = fill(tx(ktr("judge", "Right. Its systematic name is %1.")), {a});
+          out.note = fill(ansitext(ktr("judge", "Right. Its systematic name is %1.")), {a});
         return out;
       }
   } else {
@@ -918,7 +933,7 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
       for (const std::string& c : cs)
         for (const std::string& a : as)
           if (makeformula(c, cation.charge, a, anion.charge) == typed) {
-            out.note = fill(tx(ktr("judge", "Right. This list writes it %1.")),
+            out.note = fill(ansitext(ktr("judge", "Right. This list writes it %1.")),
                             {whole().formula(pair)});
             return out;
           }
