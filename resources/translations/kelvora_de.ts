@@ -111,6 +111,26 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
 
 %1.</translation>
     </message>
+    <message>
+        <source>Ion lists</source>
+        <translation>Ionenlisten</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files and the program folder %2 could not be made (%3); running in %1</source>
+        <translation>kelvora: %1 enthält keine Ionenlisten, und der Programmordner %2 konnte nicht angelegt werden (%3); das Programm arbeitet in %1</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its %2 could not be written (%3)</source>
+        <translation>kelvora: das Programm arbeitet im Programmordner %1; seine Datei %2 konnte nicht geschrieben werden (%3)</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its default %2 could not be copied from %3 (%4)</source>
+        <translation>kelvora: das Programm arbeitet im Programmordner %1; seine Standarddatei %2 konnte nicht aus %3 kopiert werden (%4)</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files; running in the program folder %2</source>
+        <translation>kelvora: %1 enthält keine Ionenlisten; das Programm arbeitet im Programmordner %2</translation>
+    </message>
 </context>
 <context>
     <name>chem</name>
@@ -184,6 +204,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
         <translation>%1 ist beschädigt: Zeile %2 (das Ende) steht vor der Fragenzahl</translation>
+    </message>
+    <message>
+        <source>Choose at least one cation and one anion.</source>
+        <translation>Wählen Sie mindestens ein Kation und ein Anion.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1428,22 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
         <translation>keine der in %1 verfehlten Verbindungen lässt sich noch aus den Listen bilden</translation>
     </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs): nothing was added</source>
+        <translation>%1 ist kein Ergebnisprotokoll (seine erste Zeile ist nicht „%2“ mit Tabulatoren): nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs)</source>
+        <translation>%1 ist kein Ergebnisprotokoll (seine erste Zeile ist nicht „%2“ mit Tabulatoren)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: line %2 is no practice result</source>
+        <translation>%1 ist beschädigt: Zeile %2 ist kein Übungsergebnis</translation>
+    </message>
+    <message>
+        <source>%1 holds no missed compound to make a quiz of</source>
+        <translation>%1 enthält keine verfehlte Verbindung, aus der sich ein Test machen ließe</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -1691,6 +1731,10 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
         <translation>Die Testdatei %1 konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

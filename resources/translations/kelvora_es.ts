@@ -111,6 +111,26 @@ predeterminadas, como hace la orden de inicio del menú.
 
 %1.</translation>
     </message>
+    <message>
+        <source>Ion lists</source>
+        <translation>Listas de iones</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files and the program folder %2 could not be made (%3); running in %1</source>
+        <translation>kelvora: %1 no contiene listas de iones y no se pudo crear la carpeta del programa %2 (%3); se trabaja en %1</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its %2 could not be written (%3)</source>
+        <translation>kelvora: se trabaja en la carpeta del programa %1; no se pudo escribir su %2 (%3)</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its default %2 could not be copied from %3 (%4)</source>
+        <translation>kelvora: se trabaja en la carpeta del programa %1; no se pudo copiar su %2 predeterminado desde %3 (%4)</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files; running in the program folder %2</source>
+        <translation>kelvora: %1 no contiene listas de iones; se trabaja en la carpeta del programa %2</translation>
+    </message>
 </context>
 <context>
     <name>chem</name>
@@ -184,6 +204,10 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
         <translation>%1 está dañado: la línea %2 (el final) llega antes que el número de preguntas</translation>
+    </message>
+    <message>
+        <source>Choose at least one cation and one anion.</source>
+        <translation>Elige al menos un catión y un anión.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1428,22 @@ predeterminadas, como hace la orden de inicio del menú.
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
         <translation>ninguno de los compuestos fallados en %1 se puede formar ya con las listas</translation>
     </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs): nothing was added</source>
+        <translation>%1 no es un registro de resultados (su primera línea no es «%2» con tabuladores): no se añadió nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs)</source>
+        <translation>%1 no es un registro de resultados (su primera línea no es «%2» con tabuladores)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: line %2 is no practice result</source>
+        <translation>%1 está dañado: la línea %2 no es un resultado de práctica</translation>
+    </message>
+    <message>
+        <source>%1 holds no missed compound to make a quiz of</source>
+        <translation>%1 no contiene ningún compuesto fallado con el que hacer un cuestionario</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -1691,6 +1731,10 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
         <translation>No se pudo eliminar el archivo de cuestionario %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>No se pudo leer %1</translation>
     </message>
 </context>
 <context>

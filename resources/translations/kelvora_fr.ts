@@ -111,6 +111,26 @@ les listes par défaut la première fois, comme la commande de démarrage du men
 
 %1.</translation>
     </message>
+    <message>
+        <source>Ion lists</source>
+        <translation>Listes d&apos;ions</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files and the program folder %2 could not be made (%3); running in %1</source>
+        <translation>kelvora : %1 ne contient aucune liste d&apos;ions et le dossier du programme %2 n&apos;a pas pu être créé (%3) ; le programme travaille dans %1</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its %2 could not be written (%3)</source>
+        <translation>kelvora : le programme travaille dans son dossier %1 ; son fichier %2 n&apos;a pas pu être écrit (%3)</translation>
+    </message>
+    <message>
+        <source>kelvora: running in the program folder %1; its default %2 could not be copied from %3 (%4)</source>
+        <translation>kelvora : le programme travaille dans son dossier %1 ; son fichier %2 par défaut n&apos;a pas pu être copié depuis %3 (%4)</translation>
+    </message>
+    <message>
+        <source>kelvora: %1 holds no ion list files; running in the program folder %2</source>
+        <translation>kelvora : %1 ne contient aucune liste d&apos;ions ; le programme travaille dans son dossier %2</translation>
+    </message>
 </context>
 <context>
     <name>chem</name>
@@ -184,6 +204,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>%1 is damaged: line %2 (the end) comes before the number of questions</source>
         <translation>%1 est endommagé : la ligne %2 (la fin) arrive avant le nombre de questions</translation>
+    </message>
+    <message>
+        <source>Choose at least one cation and one anion.</source>
+        <translation>Choisissez au moins un cation et un anion.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1428,22 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <source>none of the compounds missed in %1 can be made from the lists any more</source>
         <translation>aucun des composés manqués dans %1 ne peut plus être formé avec les listes</translation>
     </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs): nothing was added</source>
+        <translation>%1 n&apos;est pas un journal des résultats (sa première ligne n&apos;est pas « %2 » avec des tabulations) : rien n&apos;a été ajouté</translation>
+    </message>
+    <message>
+        <source>%1 is not a results log (its first line is not &quot;%2&quot; with tabs)</source>
+        <translation>%1 n&apos;est pas un journal des résultats (sa première ligne n&apos;est pas « %2 » avec des tabulations)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: line %2 is no practice result</source>
+        <translation>%1 est endommagé : la ligne %2 n&apos;est pas un résultat d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>%1 holds no missed compound to make a quiz of</source>
+        <translation>%1 ne contient aucun composé manqué pour en faire une interrogation</translation>
+    </message>
 </context>
 <context>
     <name>quiz</name>
@@ -1691,6 +1731,10 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
         <translation>Le fichier d&apos;interrogation %1 n&apos;a pas pu être supprimé : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
