@@ -83,15 +83,6 @@ TDefaultLists putdefaultlists(const std::filesystem::path& folder,
   return lists;
 }
 
-std::string listlanguagename(const std::string& code) {
-  if (code.empty()) return "US English";
-  if (code == "en_GB") return "British English";
-  if (code == "es") return "Spanish";
-  if (code == "fr") return "French";
-  if (code == "de") return "German";
-  return code;
-}
-
 TStartFolder startfolder(const std::filesystem::path& started, const std::filesystem::path& drive,
                          const std::filesystem::path& data, TFileSystem& files,
                          const std::vector<std::string>& wanted) {

@@ -56,6 +56,4 @@ TDefaultLists putdefaultlists(const std::filesystem::path& folder,
                               const std::filesystem::path& data,
                               const std::vector<std::string>& wanted, TFileSystem& files);
 
-// The language of lists in words, for what the start commands say: "US English" for "",
-// "British English", "Spanish", "French", "German", else the code itself.
-std::string listlanguagename(const std::string& code);
+

@@ -15,9 +15,14 @@
 #include <string_view>
 
 #include "app/startfolder.h"
+#include "data/catalogue.h"
+#include "data/codepage.h"
 #include "data/filesystem.h"
 #include "data/language.h"
 #include "data/listlanguage.h"
+#ifdef KELVORA_CATALOGUE
+#include "platform/qt/qtcatalogue.h"
+#endif
 
 #ifdef _WIN32
 #include <direct.h>
@@ -65,39 +70,68 @@ void sayerror(const std::string& line) {
   std::fputs("\r\n", stderr);
 }
 
+// Where the lists of `code` were put: one whole sentence for each language.
+std::string putsentence(const std::string& code) {
+  if (code == "en_GB")
+    return ktr("setupdir", "The default ion lists in British English have been put in "
+                           "C:\\KELVORA; kelvora.lng there says en_GB.");
+  if (code == "es")
+    return ktr("setupdir", "The default ion lists in Spanish have been put in C:\\KELVORA; "
+                           "kelvora.lng there says es.");
+  if (code == "fr")
+    return ktr("setupdir", "The default ion lists in French have been put in C:\\KELVORA; "
+                           "kelvora.lng there says fr.");
+  if (code == "de")
+    return ktr("setupdir", "The default ion lists in German have been put in C:\\KELVORA; "
+                           "kelvora.lng there says de.");
+  return ktr("setupdir", "The default ion lists in US English have been put in C:\\KELVORA.");
+}
+
+// That `data` has no lists of `code`: one whole sentence for each language.
+std::string missingsentence(const std::string& code, const std::string& data) {
+  const char* sentence =
+      code == "en_GB" ? KTR_NOOP("setupdir", "There are no default ion lists in British English "
+                                             "in %1: the US English ones are taken.")
+      : code == "es"  ? KTR_NOOP("setupdir", "There are no default ion lists in Spanish in %1: "
+                                             "the US English ones are taken.")
+      : code == "fr"  ? KTR_NOOP("setupdir", "There are no default ion lists in French in %1: "
+                                             "the US English ones are taken.")
+                      : KTR_NOOP("setupdir", "There are no default ion lists in German in %1: "
+                                             "the US English ones are taken.");
+  return fill(ktr("setupdir", sentence), {data});
+}
+
 // Puts the default lists in `folder` and says what was done: 0, or 1 when they could not be.
+// Its texts are the terminal's UTF-8; what the program's own layers say is converted to it.
 int putlists(const std::string& folder, const std::string& data) {
   const TDefaultLists lists =
       putdefaultlists(folder, data, desktoplanguages(), defaultfilesystem());
   switch (lists.outcome) {
     case TDefaultLists::TOutcome::kept:
       if (!lists.putback.empty()) {
-        say("C:\\KELVORA holds one ion list, left as it is; the missing " + lists.putback +
-            " has been put beside it.");
+        say(fill(ktr("setupdir", "C:\\KELVORA holds one ion list, left as it is; the missing %1 "
+                                 "has been put beside it."),
+                 {lists.putback}));
         return 0;
       }
-      say("C:\\KELVORA holds ion lists already: they are left as they are.");
+      say(ktr("setupdir", "C:\\KELVORA holds ion lists already: they are left as they are."));
       return 0;
     case TDefaultLists::TOutcome::put:
-      if (!lists.missing.empty())
-        say("There are no default ion lists in " + listlanguagename(lists.missing) + " in " + data +
-            ": the US English ones are taken.");
-      if (lists.language.empty())
-        say("The default ion lists in US English have been put in C:\\KELVORA.");
-      else
-        say("The default ion lists in " + listlanguagename(lists.language) +
-            " have been put in C:\\KELVORA; kelvora.lng there says " + lists.language + ".");
+      if (!lists.missing.empty()) say(missingsentence(lists.missing, data));
+      say(putsentence(lists.language));
       return 0;
     case TDefaultLists::TOutcome::failed:
       break;
   }
-  const std::string why = faulttext(lists.error);
+  const std::string why = cp1252toutf8(faulttext(lists.error));
   if (lists.file == listlanguagefile)
-    sayerror("The default ion lists could not be put in C:\\KELVORA (" + folder +
-             "): " + lists.file + " could not be written: " + why + ".");
+    sayerror(fill(ktr("setupdir", "The default ion lists could not be put in C:\\KELVORA (%1): "
+                                  "%2 could not be written: %3."),
+                  {folder, lists.file, why}));
   else
-    sayerror("The default ion lists could not be put in C:\\KELVORA (" + folder + "): " +
-             lists.file + " could not be copied from " + lists.from.string() + ": " + why + ".");
+    sayerror(fill(ktr("setupdir", "The default ion lists could not be put in C:\\KELVORA (%1): "
+                                  "%2 could not be copied from %3: %4."),
+                  {folder, lists.file, lists.from.string(), why}));
   return 1;
 }
 
@@ -107,10 +141,15 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the line ends are written as they are
 #endif
+#ifdef KELVORA_CATALOGUE
+  // Its words in the desktop's language, as the program's; English where none is shipped.
+  (void)usetranslations(chooselanguage(desktoplanguages(), cataloguelanguages()));
+#endif
   // Only --lists as the first argument is read; the bare form reads none.
   const bool lists = argc > 1 && std::string_view(argv[1]) == "--lists";
   if (lists && (argc != 3 || !*argv[2])) {
-    sayerror("Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)");
+    sayerror(ktr("setupdir",
+                 "Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)"));
     return 2;
   }
   std::string folder = drivec();
@@ -118,18 +157,18 @@ int main(int argc, char** argv) {
   folder += "KELVORA";
   const int error = makefolder(folder);
   if (error == 0) {
-    say("Directory C:\\KELVORA has been created.");
-    say("All files for the kelvora program are now being");
-    say("tranferred to that directory....");
+    say(ktr("setupdir", "Directory C:\\KELVORA has been created."));
+    say(ktr("setupdir", "All files for the kelvora program are now being"));
+    say(ktr("setupdir", "tranferred to that directory...."));
   } else if (error == EEXIST) {
     // A plain file of that name counts as there too: nothing is made over it.
-    say("C:\\KELVORA already exists.");
+    say(ktr("setupdir", "C:\\KELVORA already exists."));
   } else {
     // Drive C missing, not a folder, full or write-protected: said as it is, with the
     // folder that stands for C:\KELVORA here.
     std::fflush(stdout);
-    std::fprintf(stderr, "C:\\KELVORA could not be made (%s): %s.\r\n", folder.c_str(),
-                 std::strerror(error));
+    sayerror(fill(ktr("setupdir", "C:\\KELVORA could not be made (%1): %2."),
+                  {folder, std::strerror(error)}));
     return 1;
   }
   const int status = lists ? putlists(folder, argv[2]) : 0;

@@ -2097,6 +2097,85 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     </message>
 </context>
 <context>
+    <name>setupdir</name>
+    <message>
+        <source>The default ion lists in British English have been put in C:\KELVORA; kelvora.lng there says en_GB.</source>
+        <translation>Die Standard-Ionenlisten in britischem Englisch wurden in C:\KELVORA abgelegt; kelvora.lng dort sagt en_GB.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in Spanish have been put in C:\KELVORA; kelvora.lng there says es.</source>
+        <translation>Die Standard-Ionenlisten auf Spanisch wurden in C:\KELVORA abgelegt; kelvora.lng dort sagt es.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in French have been put in C:\KELVORA; kelvora.lng there says fr.</source>
+        <translation>Die Standard-Ionenlisten auf Französisch wurden in C:\KELVORA abgelegt; kelvora.lng dort sagt fr.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in German have been put in C:\KELVORA; kelvora.lng there says de.</source>
+        <translation>Die Standard-Ionenlisten auf Deutsch wurden in C:\KELVORA abgelegt; kelvora.lng dort sagt de.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in US English have been put in C:\KELVORA.</source>
+        <translation>Die Standard-Ionenlisten in US-Englisch wurden in C:\KELVORA abgelegt.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in British English in %1: the US English ones are taken.</source>
+        <translation>In %1 gibt es keine Standard-Ionenlisten in britischem Englisch: Die US-englischen werden genommen.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in Spanish in %1: the US English ones are taken.</source>
+        <translation>In %1 gibt es keine Standard-Ionenlisten auf Spanisch: Die US-englischen werden genommen.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in French in %1: the US English ones are taken.</source>
+        <translation>In %1 gibt es keine Standard-Ionenlisten auf Französisch: Die US-englischen werden genommen.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in German in %1: the US English ones are taken.</source>
+        <translation>In %1 gibt es keine Standard-Ionenlisten auf Deutsch: Die US-englischen werden genommen.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds one ion list, left as it is; the missing %1 has been put beside it.</source>
+        <translation>C:\KELVORA enthält eine Ionenliste, die bleibt, wie sie ist; die fehlende Datei %1 wurde daneben abgelegt.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds ion lists already: they are left as they are.</source>
+        <translation>C:\KELVORA enthält schon Ionenlisten: Sie bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be written: %3.</source>
+        <translation>Die Standard-Ionenlisten konnten nicht in C:\KELVORA (%1) abgelegt werden: %2 konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be copied from %3: %4.</source>
+        <translation>Die Standard-Ionenlisten konnten nicht in C:\KELVORA (%1) abgelegt werden: %2 konnte nicht aus %3 kopiert werden: %4.</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)</source>
+        <translation>Aufruf: kelvora-setupdir --lists DATAFOLDER (der Ordner der Standard-Ionenlisten)</translation>
+    </message>
+    <message>
+        <source>Directory C:\KELVORA has been created.</source>
+        <translation>Der Ordner C:\KELVORA wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>All files for the kelvora program are now being</source>
+        <translation>Alle Dateien des Programms kelvora werden jetzt</translation>
+    </message>
+    <message>
+        <source>tranferred to that directory....</source>
+        <translation>in diesen Ordner übertragen....</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA already exists.</source>
+        <translation>C:\KELVORA gibt es schon.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA could not be made (%1): %2.</source>
+        <translation>C:\KELVORA konnte nicht angelegt werden (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>tool</name>
     <message>
         <source>usage: kelvora-tool ions dump FILE

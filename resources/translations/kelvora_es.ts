@@ -2097,6 +2097,85 @@ predeterminadas, como hace la orden de inicio del menú.
     </message>
 </context>
 <context>
+    <name>setupdir</name>
+    <message>
+        <source>The default ion lists in British English have been put in C:\KELVORA; kelvora.lng there says en_GB.</source>
+        <translation>Las listas de iones predeterminadas en inglés británico se han puesto en C:\KELVORA; allí kelvora.lng dice en_GB.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in Spanish have been put in C:\KELVORA; kelvora.lng there says es.</source>
+        <translation>Las listas de iones predeterminadas en español se han puesto en C:\KELVORA; allí kelvora.lng dice es.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in French have been put in C:\KELVORA; kelvora.lng there says fr.</source>
+        <translation>Las listas de iones predeterminadas en francés se han puesto en C:\KELVORA; allí kelvora.lng dice fr.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in German have been put in C:\KELVORA; kelvora.lng there says de.</source>
+        <translation>Las listas de iones predeterminadas en alemán se han puesto en C:\KELVORA; allí kelvora.lng dice de.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in US English have been put in C:\KELVORA.</source>
+        <translation>Las listas de iones predeterminadas en inglés de EE. UU. se han puesto en C:\KELVORA.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in British English in %1: the US English ones are taken.</source>
+        <translation>No hay listas de iones predeterminadas en inglés británico en %1: se toman las de inglés de EE. UU.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in Spanish in %1: the US English ones are taken.</source>
+        <translation>No hay listas de iones predeterminadas en español en %1: se toman las de inglés de EE. UU.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in French in %1: the US English ones are taken.</source>
+        <translation>No hay listas de iones predeterminadas en francés en %1: se toman las de inglés de EE. UU.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in German in %1: the US English ones are taken.</source>
+        <translation>No hay listas de iones predeterminadas en alemán en %1: se toman las de inglés de EE. UU.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds one ion list, left as it is; the missing %1 has been put beside it.</source>
+        <translation>C:\KELVORA tiene una lista de iones, que se deja como está; el %1 que faltaba se ha puesto a su lado.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds ion lists already: they are left as they are.</source>
+        <translation>C:\KELVORA ya tiene listas de iones: se dejan como están.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be written: %3.</source>
+        <translation>No se pudieron poner las listas de iones predeterminadas en C:\KELVORA (%1): no se pudo escribir %2: %3.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be copied from %3: %4.</source>
+        <translation>No se pudieron poner las listas de iones predeterminadas en C:\KELVORA (%1): no se pudo copiar %2 desde %3: %4.</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)</source>
+        <translation>Uso: kelvora-setupdir --lists DATAFOLDER (la carpeta de las listas de iones predeterminadas)</translation>
+    </message>
+    <message>
+        <source>Directory C:\KELVORA has been created.</source>
+        <translation>Se ha creado la carpeta C:\KELVORA.</translation>
+    </message>
+    <message>
+        <source>All files for the kelvora program are now being</source>
+        <translation>Todos los archivos del programa kelvora se están</translation>
+    </message>
+    <message>
+        <source>tranferred to that directory....</source>
+        <translation>transfiriendo a esa carpeta....</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA already exists.</source>
+        <translation>C:\KELVORA ya existe.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA could not be made (%1): %2.</source>
+        <translation>No se pudo crear C:\KELVORA (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>tool</name>
     <message>
         <source>usage: kelvora-tool ions dump FILE

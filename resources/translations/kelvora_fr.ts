@@ -2097,6 +2097,85 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     </message>
 </context>
 <context>
+    <name>setupdir</name>
+    <message>
+        <source>The default ion lists in British English have been put in C:\KELVORA; kelvora.lng there says en_GB.</source>
+        <translation>Les listes d&apos;ions par défaut en anglais britannique ont été placées dans C:\KELVORA ; kelvora.lng y indique en_GB.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in Spanish have been put in C:\KELVORA; kelvora.lng there says es.</source>
+        <translation>Les listes d&apos;ions par défaut en espagnol ont été placées dans C:\KELVORA ; kelvora.lng y indique es.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in French have been put in C:\KELVORA; kelvora.lng there says fr.</source>
+        <translation>Les listes d&apos;ions par défaut en français ont été placées dans C:\KELVORA ; kelvora.lng y indique fr.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in German have been put in C:\KELVORA; kelvora.lng there says de.</source>
+        <translation>Les listes d&apos;ions par défaut en allemand ont été placées dans C:\KELVORA ; kelvora.lng y indique de.</translation>
+    </message>
+    <message>
+        <source>The default ion lists in US English have been put in C:\KELVORA.</source>
+        <translation>Les listes d&apos;ions par défaut en anglais américain ont été placées dans C:\KELVORA.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in British English in %1: the US English ones are taken.</source>
+        <translation>Il n&apos;y a pas de listes d&apos;ions par défaut en anglais britannique dans %1 : celles en anglais américain sont prises.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in Spanish in %1: the US English ones are taken.</source>
+        <translation>Il n&apos;y a pas de listes d&apos;ions par défaut en espagnol dans %1 : celles en anglais américain sont prises.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in French in %1: the US English ones are taken.</source>
+        <translation>Il n&apos;y a pas de listes d&apos;ions par défaut en français dans %1 : celles en anglais américain sont prises.</translation>
+    </message>
+    <message>
+        <source>There are no default ion lists in German in %1: the US English ones are taken.</source>
+        <translation>Il n&apos;y a pas de listes d&apos;ions par défaut en allemand dans %1 : celles en anglais américain sont prises.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds one ion list, left as it is; the missing %1 has been put beside it.</source>
+        <translation>C:\KELVORA contient une liste d&apos;ions, laissée telle quelle ; le fichier %1 manquant a été placé à côté.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA holds ion lists already: they are left as they are.</source>
+        <translation>C:\KELVORA contient déjà des listes d&apos;ions : elles sont laissées telles quelles.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be written: %3.</source>
+        <translation>Les listes d&apos;ions par défaut n&apos;ont pas pu être placées dans C:\KELVORA (%1) : %2 n&apos;a pas pu être écrit : %3.</translation>
+    </message>
+    <message>
+        <source>The default ion lists could not be put in C:\KELVORA (%1): %2 could not be copied from %3: %4.</source>
+        <translation>Les listes d&apos;ions par défaut n&apos;ont pas pu être placées dans C:\KELVORA (%1) : %2 n&apos;a pas pu être copié depuis %3 : %4.</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)</source>
+        <translation>Utilisation : kelvora-setupdir --lists DATAFOLDER (le dossier des listes d&apos;ions par défaut)</translation>
+    </message>
+    <message>
+        <source>Directory C:\KELVORA has been created.</source>
+        <translation>Le dossier C:\KELVORA a été créé.</translation>
+    </message>
+    <message>
+        <source>All files for the kelvora program are now being</source>
+        <translation>Tous les fichiers du programme kelvora sont en cours</translation>
+    </message>
+    <message>
+        <source>tranferred to that directory....</source>
+        <translation>de transfert vers ce dossier....</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA already exists.</source>
+        <translation>C:\KELVORA existe déjà.</translation>
+    </message>
+    <message>
+        <source>C:\KELVORA could not be made (%1): %2.</source>
+        <translation>C:\KELVORA n&apos;a pas pu être créé (%1) : %2.</translation>
+    </message>
+</context>
+<context>
     <name>tool</name>
     <message>
         <source>usage: kelvora-tool ions dump FILE

@@ -11,7 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/language.h"
+#ifdef KELVORA_CATALOGUE
+#include "platform/qt/qtcatalogue.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -22,6 +26,43 @@ const std::string created =
     "All files for the kelvora program are now being\r\n"
     "tranferred to that directory....\r\n";
 const std::string exists = "C:\\KELVORA already exists.\r\n";
+
+// What setupdir says in the catalogue language the desktop `settings` choose, as the build's
+// translations have it: the English `source` with its arguments, and its line end.
+std::string said(const std::string& settings, const char* source,
+                 std::initializer_list<std::string_view> args = {}) {
+  std::vector<std::string> wanted;
+  for (const char* name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
+    const std::size_t at = settings.find(name);
+    if (at == std::string::npos) continue;
+    std::string value = settings.substr(at + std::string_view(name).size());
+    value = value.substr(0, value.find(' '));
+    if (std::string_view(name) == "LANGUAGE=") {
+      for (std::size_t colon; (colon = value.find(':')) != std::string::npos;) {
+        wanted.push_back(value.substr(0, colon));
+        value.erase(0, colon + 1);
+      }
+    }
+    wanted.push_back(value);
+    break;
+  }
+  std::string text;
+#ifdef KELVORA_CATALOGUE
+  const std::string fault = usetranslations(chooselanguage(wanted, cataloguelanguages()),
+                                            KELVORA_BINARY_DIR "/translations");
+  EXPECT_EQ(fault, "");
+  text = fill(ktr("setupdir", source), args);
+  usecatalogue(nullptr);
+#else
+  text = fill(source, args);
+#endif
+  return text + "\r\n";
+}
+std::string createdin(const std::string& settings) {
+  return said(settings, "Directory C:\\KELVORA has been created.") +
+         said(settings, "All files for the kelvora program are now being") +
+         said(settings, "tranferred to that directory....");
+}
 
 class SetupDir : public ::testing::Test {
  protected:
@@ -132,20 +173,19 @@ TEST_F(SetupDir, ListsPutsTheDefaultListsOfTheDesktopsLanguage) {
   std::vector<Case> cases = {
       {"LANG=es_MX.UTF-8", "es",
        "The default ion lists in Spanish have been put in C:\\KELVORA; kelvora.lng there says "
-       "es.\r\n"},
+       "es."},
       {"LANG=en_GB.UTF-8", "en_GB",
        "The default ion lists in British English have been put in C:\\KELVORA; kelvora.lng "
-       "there says en_GB.\r\n"},
+       "there says en_GB."},
       {"LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8", "fr",
        "The default ion lists in French have been put in C:\\KELVORA; kelvora.lng there says "
-       "fr.\r\n"},
+       "fr."},
       {"LANGUAGE=pt_BR:de LANG=es_ES.UTF-8", "de",
        "The default ion lists in German have been put in C:\\KELVORA; kelvora.lng there says "
-       "de.\r\n"},
-      {"LANG=pt_BR.UTF-8", "",
-       "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
-      {"LANG=C", "", "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
-      {"", "", "The default ion lists in US English have been put in C:\\KELVORA.\r\n"},
+       "de."},
+      {"LANG=pt_BR.UTF-8", "", "The default ion lists in US English have been put in C:\\KELVORA."},
+      {"LANG=C", "", "The default ion lists in US English have been put in C:\\KELVORA."},
+      {"", "", "The default ion lists in US English have been put in C:\\KELVORA."},
   };
   // Every language the choice knows has lists of its own in the build.
   for (std::string_view code : listlanguages())
@@ -155,7 +195,7 @@ TEST_F(SetupDir, ListsPutsTheDefaultListsOfTheDesktopsLanguage) {
     Run r = run(desktop(c.settings), "--lists '" + built.string() + "'");
     EXPECT_EQ(r.status, 0) << c.settings;
     if (!c.said.empty()) {
-      EXPECT_EQ(r.output, created + c.said) << c.settings;
+      EXPECT_EQ(r.output, createdin(c.settings) + said(c.settings, c.said.c_str())) << c.settings;
     }
     const fs::path from = c.code.empty() ? built : built / c.code;
     for (const char* list : {"kelvora.cat", "kelvora.ani"})
@@ -173,8 +213,12 @@ TEST_F(SetupDir, ListsLeavesATeachersListsAloneAndPutsAMissingOneBeside) {
   { std::ofstream(drive / "KELVORA" / "kelvora.ani") << "the teacher's"; }
   Run r = run(desktop("LANG=es_ES.UTF-8"), "--lists '" + built.string() + "'");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output, exists + "C:\\KELVORA holds one ion list, left as it is; the missing "
-                               "kelvora.cat has been put beside it.\r\n");
+  const std::string es = "LANG=es_ES.UTF-8";
+  EXPECT_EQ(r.output, said(es, "C:\\KELVORA already exists.") +
+                          said(es,
+                               "C:\\KELVORA holds one ion list, left as it is; the missing %1 "
+                               "has been put beside it.",
+                               {"kelvora.cat"}));
   EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.ani"), "the teacher's");
   // In the teacher's list's language, US English (it has no kelvora.lng), not Spanish.
   EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.cat"), readfile(built / "kelvora.cat"));
@@ -182,7 +226,8 @@ TEST_F(SetupDir, ListsLeavesATeachersListsAloneAndPutsAMissingOneBeside) {
 
   r = run(desktop("LANG=es_ES.UTF-8"), "--lists '" + built.string() + "'");
   EXPECT_EQ(r.output,
-            exists + "C:\\KELVORA holds ion lists already: they are left as they are.\r\n");
+            said(es, "C:\\KELVORA already exists.") +
+                said(es, "C:\\KELVORA holds ion lists already: they are left as they are."));
   EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.ani"), "the teacher's");
 }
 
@@ -192,9 +237,14 @@ TEST_F(SetupDir, ListsOfALanguageTheDataFolderLacksAreTheUSEnglishOnes) {
   for (const char* list : {"kelvora.cat", "kelvora.ani"}) fs::copy_file(built / list, data / list);
   Run r = run(desktop("LANGUAGE=de"), "--lists '" + data.string() + "'");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output, created + "There are no default ion lists in German in " + data.string() +
-                          ": the US English ones are taken.\r\n"
-                          "The default ion lists in US English have been put in C:\\KELVORA.\r\n");
+  EXPECT_EQ(r.output,
+            createdin("LANGUAGE=de") +
+                said("LANGUAGE=de",
+                     "There are no default ion lists in German in %1: the US English ones are "
+                     "taken.",
+                     {data.string()}) +
+                said("LANGUAGE=de",
+                     "The default ion lists in US English have been put in C:\\KELVORA."));
   EXPECT_EQ(readfile(drive / "KELVORA" / "kelvora.cat"), readfile(built / "kelvora.cat"));
   EXPECT_FALSE(fs::exists(drive / "KELVORA" / "kelvora.lng"));
 }
@@ -225,7 +275,8 @@ TEST_F(SetupDir, TheBareFormPutsNoListsWhateverTheLanguage) {
     fs::remove_all(drive / "KELVORA");
     Run r = run(desktop("LANGUAGE=es"), args);
     EXPECT_EQ(r.status, 0) << args;
-    EXPECT_EQ(r.output, created) << args;
+    EXPECT_EQ(r.output, createdin("LANGUAGE=es")) << args;
+    EXPECT_NE(r.output, created) << "the words are the desktop's language's";
     EXPECT_TRUE(fs::is_empty(drive / "KELVORA")) << args;
   }
 }
