@@ -58,6 +58,8 @@ gscall+=' -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress -c -f "%s"'
 printf '%s\n' "Out $out" "AnonDirName $out" "Spool $cups/pdfspool" "Log $cups/pdflog" "LogType 0" \
   "Grp root" "GSCall $gscall" >"$cups/cups-pdf.conf"
 mount --bind "$cups/cups-pdf.conf" "$pdfconf" || skip "cannot give cups-pdf settings of its own"
+# CUPS's tools speak the machine's language, and the test reads their words: C's, always.
+export LC_ALL=C.UTF-8
 export CUPS_SERVER=$cups/socket
 cat >"$cups/conf/cupsd.conf" <<EOF
 Listen $CUPS_SERVER
