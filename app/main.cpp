@@ -81,7 +81,10 @@ int main(int argc, char** argv) {
     const std::string_view a(argv[i]);
     if (a == "--lang") {
       asked = i + 1 < argc ? argv[i + 1] : nullptr;
-      askedwrong = !asked || !cataloguelanguage(asked, language);
+      // A wrong code is refused in the desktop's language.
+      std::string named;
+      askedwrong = !asked || !cataloguelanguage(asked, named);
+      if (!askedwrong) language = named;
       ++i;
     } else if (takesvalue(a)) {
       ++i;

@@ -34,6 +34,14 @@ expect 0 usage - "$program" --no-title --help
 expect 0 "kelvora $version" - "$program" --version
 expect 2 - "unknown option --nope" "$program" --nope
 expect 2 - "unexpected argument lists" "$program" lists
+# --lang: a shipped language, English, or a refusal in the desktop's language.
+expect 2 - "^kelvora: --lang takes es, fr, de or en, not pt$" "$program" --lang pt
+expect 2 - "^kelvora: --lang takes es, fr, de or en$" "$program" --lang
+expect 0 usage - "$program" --lang en --help
+LANGUAGE=de expect 0 usage - "$program" --lang en --help
+expect 2 - "^kelvora: --lang nimmt es, fr, de oder en an, nicht pt$" env LANGUAGE=de "$program" --lang pt
+"$program" --lang es --help >"$work/out"
+head -n 1 "$work/out" | grep -q '^uso: kelvora ' || fail "--lang es --help: $(head -n 1 "$work/out")"
 expect 0 usage - "$tool" --help
 expect 0 usage - "$tool" -h
 expect 2 - "^usage: " "$tool"
