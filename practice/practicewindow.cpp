@@ -97,9 +97,8 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, 
   if (namedialog.execute() == id_cancel) return false;
   firstname = fieldtext(names.firstname);
   lastname = fieldtext(names.lastname);
-  const int reply =
-      messagebox(this, ansitext(ktr("practice", "Make sure your printer is ready!!")),
-                 ansitext(ktr("practice", "Information")), mb_okcancel | mb_iconexclamation);
+  const int reply = messagebox(this, ansitext(ktr("practice", "Make sure your printer is ready!!")),
+                               "Information", mb_okcancel | mb_iconexclamation);
   if (reply == id_cancel) return false;
   const std::string page =
       report ? reporttext(firstname, lastname, now(), Practice.numbercorrect(),
@@ -116,7 +115,7 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, 
                    report ? ansitext(ktr("practice", "The practice report could not be printed."))
                           : ansitext(ktr("practice", "The practice results could not be printed.")),
                    printed),
-               ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
+               "Warning", mb_ok | mb_iconexclamation);
   return printed.ok();
 }
 
@@ -134,7 +133,7 @@ void TPracticeWindow::logresults(const std::string& firstname, const std::string
                    ansitext(ktr(
                        "practice",
                        "This score is not in the results log; the lines already there are kept.")),
-               ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
+               "Warning", mb_ok | mb_iconexclamation);
 }
 
 void TPracticeWindow::printresults(TMessage&) {
@@ -164,7 +163,7 @@ void TPracticeWindow::stop(TMessage&) {
   bool printed = false;
   if (Practice.numbertried() != 0 &&
       messagebox(this, ansitext(ktr("practice", "Do you want to print out practice results?")),
-                 ansitext(ktr("practice", "Information")), mb_yesno | mb_iconquestion) == id_yes)
+                 "Information", mb_yesno | mb_iconquestion) == id_yes)
     if ((printed = printscore(firstname, lastname))) {
       logresults(firstname, lastname);
       resetscore();
@@ -196,13 +195,13 @@ void TPracticeWindow::reviewmissed(TMessage&) {
                                         "Review: %n compounds you missed will be asked again, each "
                                         "until you answer it right.",
                                         nullptr, left)),
-               ansitext(ktr("practice", "Information")), mb_ok | mb_iconinformation);
+               "Information", mb_ok | mb_iconinformation);
   } else {
     messagebox(this,
                ansitext(ktr("practice",
                             "There is nothing to review: you have missed no compound since the "
                             "score was last reset.")),
-               ansitext(ktr("practice", "Information")), mb_ok | mb_iconexclamation);
+               "Information", mb_ok | mb_iconexclamation);
   }
   setfocus();
 }
@@ -212,7 +211,7 @@ void TPracticeWindow::reviewdone() {
              ansitext(ktr("practice",
                           "Review done: you have answered every compound you missed right. "
                           "Practice goes on with new questions.")),
-             ansitext(ktr("practice", "Information")), mb_ok | mb_iconinformation);
+             "Information", mb_ok | mb_iconinformation);
 }
 
 void TPracticeWindow::runended() {
@@ -222,13 +221,13 @@ void TPracticeWindow::runended() {
       nocations && noanions ? ansitext(ktr("practice",
                                            "The practice ends here: the cation and anion lists are "
                                            "empty now, so there is no question left to ask."))
-      : nocations ? ansitext(ktr("practice",
-                                 "The practice ends here: the cation list is empty now, so there "
-                                 "is no question left to ask."))
-                  : ansitext(ktr("practice",
-                                 "The practice ends here: the anion list is empty now, so there is "
-                                 "no question left to ask."));
-  messagebox(this, text, ansitext(ktr("practice", "Warning")), mb_ok | mb_iconexclamation);
+      : nocations           ? ansitext(ktr("practice",
+                                           "The practice ends here: the cation list is empty now, so there "
+                                                     "is no question left to ask."))
+                            : ansitext(ktr("practice",
+                                           "The practice ends here: the anion list is empty now, so there is "
+                                                     "no question left to ask."));
+  messagebox(this, text, "Warning", mb_ok | mb_iconexclamation);
   TMessage msg;
   stop(msg);
 }

@@ -41,7 +41,7 @@ void THeadingWindow::keepheading(std::string_view what) {
   if (!own || !saved)
     messagebox(this,
                std::string(what) + "\n\n" + (own ? saved.message() : sentence(own.message())) + ".",
-               ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
+               "Warning", mb_ok | mb_iconexclamation);
 }
 
 void THeadingWindow::closeheading(TMessage&) {

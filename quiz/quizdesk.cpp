@@ -23,9 +23,6 @@ namespace {
 std::string savequestion() {
   return ansitext(ktr("quiz", "Do you want to save the quiz?"));
 }
-std::string information() {
-  return ansitext(ktr("quiz", "Information"));
-}
 
 // The parts of a chosen save path: its folder (with its separator) and its name without
 // the extension.
@@ -83,7 +80,7 @@ TQuizWindow& TQuizDesk::makequizwindow() {
 }
 
 void TQuizDesk::warn(std::string_view text) {
-  messagebox(&owner, text, ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
+  messagebox(&owner, text, "Warning", mb_ok | mb_iconexclamation);
 }
 
 void TQuizDesk::print(std::string_view bytes, std::string_view what, std::string_view document) {
@@ -133,8 +130,8 @@ void TQuizDesk::exportquiz(TExportFormat format) {
   std::vector<TExportQuiz> quizzes;
   if (Exportset) {
     for (std::size_t i = 0; i < Setversions.size(); ++i)
-      quizzes.push_back(
-          exportable(*Setversions[i], *Cations, *Anions, versionline(static_cast<int>(i)), Language));
+      quizzes.push_back(exportable(*Setversions[i], *Cations, *Anions,
+                                   versionline(static_cast<int>(i)), Language));
   } else {
     const std::string name =
         Filename == untitled ? ansitext(ktr("quiz", "Quiz")) : splitpath(Filename).name;
@@ -157,14 +154,14 @@ void TQuizDesk::exportquiz(TExportFormat format) {
       if (fileexists(files, targets[i])) existing.push_back(named[i]);
     if (!existing.empty()) {
       Reply = static_cast<int16_t>(messagebox(&owner, classsetoverwrite(existing, named),
-                                              information(), mb_yesno | mb_iconquestion));
+                                              "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     const TStatus saved = writeexport(format, quizzes, targets, files);
     if (saved) {
       messagebox(&owner,
                  fill(ansitext(ktr("quiz", "The quiz was exported as %1.")), {filesnamed(named)}),
-                 information(), mb_ok);
+                 "Information", mb_ok);
       return;
     }
     // Versions in files of their own: those before the one that failed stay written.
@@ -211,7 +208,7 @@ void TQuizDesk::headingdone() {
 bool TQuizDesk::keepquiz() {
   if (!Unsaved || thequiz->Count() == 0) return true;
   Reply = static_cast<int16_t>(
-      messagebox(&owner, savequestion(), information(), mb_yesnocancel | mb_iconquestion));
+      messagebox(&owner, savequestion(), "Information", mb_yesnocancel | mb_iconquestion));
   if (Reply == id_cancel) return false;
   if (Reply == id_no) return true;
   return saveas();
@@ -224,7 +221,7 @@ void TQuizDesk::preview() {
 void TQuizDesk::offersave() {
   if (Filename != untitled) return;
   Reply = static_cast<int16_t>(
-      messagebox(&owner, savequestion(), information(), mb_yesno | mb_iconquestion));
+      messagebox(&owner, savequestion(), "Information", mb_yesno | mb_iconquestion));
   // No lets the quiz go; a Save As cancelled keeps it to be asked about at quitting.
   if (Reply == id_no) Unsaved = false;
   if (Reply == id_yes) saveas();
@@ -232,7 +229,7 @@ void TQuizDesk::offersave() {
 
 void TQuizDesk::printchosen() {
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   // A printout that failed is reported there; the quiz is still offered for saving.
   print(printquiz(*thequiz), ansitext(ktr("quiz", "The quiz could not be printed.")),
@@ -302,7 +299,7 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
         continue;
       }
       Reply = static_cast<int16_t>(
-          messagebox(&owner, targets.notice, information(), mb_okcancel | mb_iconquestion));
+          messagebox(&owner, targets.notice, "Information", mb_okcancel | mb_iconquestion));
       if (Reply == id_cancel) continue;
     }
     std::vector<std::filesystem::path> existing;
@@ -313,7 +310,7 @@ bool TQuizDesk::asksavepath(std::string& path, const TTargetsOf& targetsof) {
                                        ? targets.overwrite(existing)
                                        : ansitext(ktr("quiz", "File Already Exists.  Overwrite?"));
       Reply = static_cast<int16_t>(
-          messagebox(&owner, question, information(), mb_yesno | mb_iconquestion));
+          messagebox(&owner, question, "Information", mb_yesno | mb_iconquestion));
       if (Reply == id_no) continue;
     }
     if (unfitfilename(targets.name)) {
@@ -363,7 +360,7 @@ void TQuizDesk::printkey() {
     return;
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   if (Reply == id_cancel) return;
   print(printanswerkey(answerkey(*Keyquiz, *Cations, *Anions, Language)),
         ansitext(ktr("quiz", "The answer key could not be printed.")),
@@ -390,16 +387,15 @@ void TQuizDesk::newclassset(const TSelection& selection, int versions) {
 void TQuizDesk::classsetdone() {
   Editingset = false;
   heading().putaway();
-  TClassSet set =
-      makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions, Random,
-                   Language);
+  TClassSet set = makeclassset(heading().headinglines(), *Cations, *Anions, Setselection, Versions,
+                               Random, Language);
   owner.setfocus();
   if (!set) {
     warn(set.status.message());
     return;
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, printerready, information(), mb_okcancel | mb_iconquestion));
+      messagebox(&owner, printerready, "Information", mb_okcancel | mb_iconquestion));
   // Cancel prints nothing; the set is still offered for saving, to be opened and printed
   // later.
   if (Reply != id_cancel) {
@@ -418,7 +414,7 @@ void TQuizDesk::classsetdone() {
           ansitext(ktr("quiz", "Answer keys")));
   }
   Reply = static_cast<int16_t>(
-      messagebox(&owner, ansitext(ktr("quiz", "Do you want to save the class set?")), information(),
+      messagebox(&owner, ansitext(ktr("quiz", "Do you want to save the class set?")), "Information",
                  mb_yesno | mb_iconquestion));
   if (Reply == id_yes) saveset(set);
   Setversions = std::move(set.versions);

@@ -45,9 +45,7 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
   if (haswildcard(PathName)) return;
   // The whole name, however long: a cut one could name another file.
   std::string allofit = fill(ansitext(ktr("quiz", "Delete %1 ?")), {PathName});
-  if (messagebox(this, allofit, ansitext(ktr("quiz", "Delete File")), mb_yesno | mb_iconquestion) !=
-      id_yes)
-    return;
+  if (messagebox(this, allofit, "Delete File", mb_yesno | mb_iconquestion) != id_yes) return;
   const std::filesystem::path file = listedpath(PathName);
   const TStatus deleted = deletequizfile(filesystem(), file);
   if (deleted) {
@@ -57,5 +55,5 @@ void TMyfiledialog::Deletefile(TMessage& msg) {
   messagebox(this,
              fill(ansitext(ktr("quiz", "The quiz file %1 could not be deleted: %2.")),
                   {pathtext(file), deleted.message()}),
-             ansitext(ktr("quiz", "Warning")), mb_ok | mb_iconexclamation);
+             "Warning", mb_ok | mb_iconexclamation);
 }

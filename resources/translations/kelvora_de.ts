@@ -1307,10 +1307,6 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Vergewissere dich, dass der Drucker bereit ist!!</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Practice report</source>
         <translation>Übungsbericht</translation>
     </message>
@@ -1325,10 +1321,6 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>The practice results could not be printed.</source>
         <translation>Die Übungsergebnisse konnten nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
@@ -1609,10 +1601,6 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <translation>Kopfzeilen des Tests - %1</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
         <source>The heading could not be saved.</source>
         <translation>Die Kopfzeilen konnten nicht gespeichert werden.</translation>
     </message>
@@ -1623,10 +1611,6 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>Do you want to save the quiz?</source>
         <translation>Möchten Sie den Test speichern?</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
@@ -1723,10 +1707,6 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
     <message>
         <source>Delete %1 ?</source>
         <translation>%1 löschen?</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Datei löschen</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>

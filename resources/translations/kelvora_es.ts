@@ -1307,10 +1307,6 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>¡¡Comprueba que la impresora está lista!!</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Información</translation>
-    </message>
-    <message>
         <source>Practice report</source>
         <translation>Informe de práctica</translation>
     </message>
@@ -1325,10 +1321,6 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>The practice results could not be printed.</source>
         <translation>No se pudieron imprimir los resultados de la práctica.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
@@ -1609,10 +1601,6 @@ predeterminadas, como hace la orden de inicio del menú.
         <translation>Encabezado del cuestionario - %1</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>The heading could not be saved.</source>
         <translation>No se pudo guardar el encabezado.</translation>
     </message>
@@ -1623,10 +1611,6 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>Do you want to save the quiz?</source>
         <translation>¿Quieres guardar el cuestionario?</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Información</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
@@ -1723,10 +1707,6 @@ predeterminadas, como hace la orden de inicio del menú.
     <message>
         <source>Delete %1 ?</source>
         <translation>¿Eliminar %1?</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Eliminar archivo</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>

@@ -1307,10 +1307,6 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>Vérifiez que votre imprimante est prête !!</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Practice report</source>
         <translation>Bilan d&apos;entraînement</translation>
     </message>
@@ -1325,10 +1321,6 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>The practice results could not be printed.</source>
         <translation>Les résultats d&apos;entraînement n&apos;ont pas pu être imprimés.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
     </message>
     <message>
         <source>This score is not in the results log; the lines already there are kept.</source>
@@ -1609,10 +1601,6 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <translation>En-tête de l&apos;interrogation - %1</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
         <source>The heading could not be saved.</source>
         <translation>L&apos;en-tête n&apos;a pas pu être enregistré.</translation>
     </message>
@@ -1623,10 +1611,6 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>Do you want to save the quiz?</source>
         <translation>Voulez-vous enregistrer l&apos;interrogation ?</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>There is no quiz to export. Make one with New or Class Set or open one with Open first.</source>
@@ -1723,10 +1707,6 @@ les listes par défaut la première fois, comme la commande de démarrage du men
     <message>
         <source>Delete %1 ?</source>
         <translation>Supprimer %1 ?</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <source>The quiz file %1 could not be deleted: %2.</source>
