@@ -7,25 +7,11 @@
 #include <string>
 
 #include "data/language.h"
+#include "data/testing/testcatalogue.h"
 
 namespace {
-// A catalogue of a few texts, with English plural forms chosen by n == 1.
-class TTable : public TCatalogue {
- public:
-  std::map<std::string, std::string> texts;
-  std::string translation(const char* context, const char* source, const char*,
-                          int n) const override {
-    std::string key = std::string(context) + "|" + source;
-    if (n >= 0) key += n == 1 ? "|one" : "|many";
-    auto it = texts.find(key);
-    return it == texts.end() ? "" : it->second;
-  }
-};
-
 struct TChosenCatalogue : ::testing::Test {
-  TTable table;
-  void SetUp() override { usecatalogue(&table); }
-  void TearDown() override { usecatalogue(nullptr); }
+  TTestCatalogue table;  // in use while the test runs
 };
 
 TEST(Catalogue, WithNoneEveryTextIsItsSource) {
