@@ -25,13 +25,6 @@
 
 namespace {
 
-PCollection quizof(const Lines& lines) {
-  auto quiz = std::make_unique<TCollection>(10, 5);
-  for (const auto& [letters, sub] : lines)
-    if (!quiz->Insert(std::make_unique<TQuiz>(letters, sub))) ADD_FAILURE() << "quiz too long";
-  return quiz;
-}
-
 class QuizRoad : public QuizWindowTest {
  protected:
   TQuizWindow& quizwindow() { return window->quizdesk().quizwindow(); }

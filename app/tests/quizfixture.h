@@ -3,6 +3,7 @@
 // source, given as the program gives its own, the steps of making a quiz, and a quiz's lines
 // as plain values.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@ inline Lines linesof(const TCollection& quiz) {
     out.emplace_back(line.letters, line.sub);
   });
   return out;
+}
+
+// A quiz of these lines, as a quiz file holds them.
+inline PCollection quizof(const Lines& lines) {
+  auto quiz = std::make_unique<TCollection>(10, 5);
+  for (const auto& [letters, sub] : lines)
+    if (!quiz->Insert(std::make_unique<TQuiz>(letters, sub))) ADD_FAILURE() << "quiz too long";
+  return quiz;
 }
 
 // Ions "ion1" .. "ionN" with symbols "X1" .. "XN".
