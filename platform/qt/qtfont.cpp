@@ -6,6 +6,9 @@
 #include <QString>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+#include <sched.h>
 
 #ifdef KELVORA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -15,19 +18,23 @@ namespace {
 const TQtFonts* Current = nullptr;
 constexpr const char* legiblefamily = "B612";
 
-void loadlegible() {
-  if (QFontDatabase::hasFamily(legiblefamily)) return;
-  QDir dir("/usr/share/fonts/opentype/b612");
-  for (const char* name : {"B612-Regular.otf", "B612-Bold.otf"})
-    if (dir.exists(name)) QFontDatabase::addApplicationFont(dir.filePath(name));
-}
-
-void loadfonts() {
-  loadlegible();
+// Whether the legible face is there afterwards.
+bool loadfonts() {
+  // One list of the families: each hasFamily() would ask fontconfig and list them anew.
+  const QStringList known = QFontDatabase::families();
+  const auto has = [&known](const char* family) {
+    return known.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
+  };
+  bool legible = has(legiblefamily);
+  if (!legible) {
+    QDir dir("/usr/share/fonts/opentype/b612");
+    for (const char* name : {"B612-Regular.otf", "B612-Bold.otf"})
+      if (dir.exists(name) && QFontDatabase::addApplicationFont(dir.filePath(name)) >= 0)
+        legible = true;
+  }
   // Where the system already knows both families (fontconfig finds the same packaged files),
   // loading them again costs start-up time and changes nothing.
-  if (QFontDatabase::hasFamily("Liberation Mono") && QFontDatabase::hasFamily("Liberation Sans"))
-    return;
+  if (has("Liberation Mono") && has("Liberation Sans")) return legible;
   const char* folders[] = {"/usr/share/fonts/truetype/liberation2",
                            "/usr/share/fonts/truetype/liberation"};
   for (const char* folder : folders) {
@@ -36,8 +43,9 @@ void loadfonts() {
     for (const char* name : {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
                              "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
       if (dir.exists(name)) QFontDatabase::addApplicationFont(dir.filePath(name));
-    return;
+    break;
   }
+  return legible;
 }
 
 QFont pixelfont(const char* family, int pixels, bool bold = false) {
@@ -48,17 +56,42 @@ QFont pixelfont(const char* family, int pixels, bool bold = false) {
 }
 }  // namespace
 
-std::jthread warmfonts() {
+TFontWarming::TFontWarming(std::function<void()> work)
+    : Done(std::make_shared<std::atomic<bool>>(false)) {
+  const int maker = sched_getcpu();
+  Thread = std::jthread([work = std::move(work), done = Done, maker] {
+    cpu_set_t allowed;
+    if (maker >= 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0 &&
+        CPU_COUNT(&allowed) > 1 && CPU_ISSET(maker, &allowed)) {
+      CPU_CLR(maker, &allowed);
+      sched_setaffinity(0, sizeof allowed, &allowed);
+    }
+    work();
+    done->store(true);
+    done->notify_all();
+  });
+}
+
+bool TFontWarming::done() const {
+  return !Done || Done->load();
+}
+
+void TFontWarming::wait() const {
+  if (Done) Done->wait(false);
+}
+
+TFontWarming warmfonts() {
 #ifdef KELVORA_FONTCONFIG
   // Reading the configuration's files and font caches is most of the fonts' start-up, and
   // fontconfig may be asked from any thread: Qt's first request then finds it done.
-  return std::jthread([] { FcInit(); });
+  return TFontWarming([] { FcInit(); });
 #else
   return {};
 #endif
 }
 
-TQtFonts::TQtFonts(std::jthread warming) : Warming(std::move(warming)) {
+TQtFonts::TQtFonts(TFontWarming warming, std::function<void()> whilereading)
+    : Warming(std::move(warming)), WhileReading(std::move(whilereading)) {
   Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
   Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
   Previous = Current;
@@ -71,9 +104,10 @@ TQtFonts::~TQtFonts() {
 
 void TQtFonts::ready() const {
   if (Loaded) return;
-  if (Warming.joinable()) Warming.join();
+  if (WhileReading && !Warming.done()) std::exchange(WhileReading, {})();
+  Warming.wait();
   Loaded = true;
-  loadfonts();
+  Legible = loadfonts();
 }
 
 QFont TQtFonts::font(TFont f) const {
@@ -91,7 +125,7 @@ TFont TQtFonts::create(const TLogFont& lf) {
   // apart: in Liberation Sans capital I and small l are one bar ("AlI3" reads "All3"). B612
   // Bold (fonts-b612) gives l its tail and 0 a narrower oval than O. (Its regular weight is
   // not asked for by name: fontconfig gives B612 Mono for it.)
-  if (family == 0x20 && lf.weight >= 600 && QFontDatabase::hasFamily(legiblefamily))
+  if (family == 0x20 && lf.weight >= 600 && Legible)
     name = legiblefamily;
   if (pitch == 1 || family == 0x30) name = "Liberation Mono";
   if (family == 0x10) name = "Liberation Serif";

@@ -4,18 +4,39 @@
 
 #include <QFont>
 #include <QRect>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "shapes/canvas.h"
+
+// Work of the start on a thread of its own, beside the window thread. The thread leaves the
+// processor of the thread that made it: the system puts a new thread there, where the two
+// would take turns instead of running at once.
+class TFontWarming {
+ public:
+  TFontWarming() = default;  // nothing to wait for
+  explicit TFontWarming(std::function<void()> work);
+  bool done() const;  // the work has ended, or there was none
+  void wait() const;  // until done()
+
+ private:
+  std::shared_ptr<std::atomic<bool>> Done;
+  std::jthread Thread;
+};
 
 // The fonts behind TFont handles: the two stock fonts and those create() made. The backend
 // holds one; it is current from its construction to its destruction, when the table that was
 // current before it is again.
 class TQtFonts {
  public:
-  // `warming`: warmfonts()'s thread, waited for at the first use of a font.
-  explicit TQtFonts(std::jthread warming = {});  // REQUIRES: a QApplication exists
+  // `warming`: warmfonts()'s thread, waited for at the first use of a font. `whilereading`:
+  // work of the start that needs no font, done at that first use if the thread is still
+  // reading, so that the window thread works instead of waiting.
+  explicit TQtFonts(TFontWarming warming = {},
+                    std::function<void()> whilereading = {});  // REQUIRES: a QApplication exists
   ~TQtFonts();
   TQtFonts(const TQtFonts&) = delete;
   TQtFonts& operator=(const TQtFonts&) = delete;
@@ -28,8 +49,10 @@ class TQtFonts {
   void ready() const;
 
  private:
-  mutable std::jthread Warming;
+  TFontWarming Warming;
+  mutable std::function<void()> WhileReading;
   mutable bool Loaded = false;
+  mutable bool Legible = false;  // the face for formulas is there
   const TQtFonts* Previous = nullptr;
   std::map<int, QFont> Fonts;
   int NextFont = 16;
@@ -44,7 +67,7 @@ QFont dialogfont(bool ready = true);
 // Reads the system's font configuration on a thread of its own, so that Qt's start and what
 // the program does before it measures a text run beside it. Call before the QApplication is
 // made; nothing where the system has no font configuration to read.
-std::jthread warmfonts();
+TFontWarming warmfonts();
 
 // The dialog unit conversion of a dialog's font.
 struct TDialogUnits {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -118,7 +119,7 @@ char* argvalues[] = {argzero, nullptr};
 TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform(files) {
   // The system's font configuration is read beside Qt's start and the title picture; the
   // fonts wait for it when they are first used.
-  std::jthread warming = warmfonts();
+  TFontWarming warming = warmfonts();
   if (QApplication::instance()) {
     // A test's own QApplication: use it.
   } else if (argc > 0 && argv) {
@@ -133,7 +134,11 @@ TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform
   // are microseconds of work: one thread does them all, made now, beside the start.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QThreadPool::globalInstance()->start([] {});
-  Fonts = std::make_unique<TQtFonts>(std::move(warming));
+  // A menu bar asks the style for its extension button's icon as it is made, and reading that
+  // icon loads Qt's image plugins: the window thread does that while the fonts are read.
+  Fonts = std::make_unique<TQtFonts>(std::move(warming), [] {
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  });
   QApplication::setFont(dialogfont(false));
   KeyFilter = std::make_unique<::KeyFilter>(*this);
   qApp->installEventFilter(KeyFilter.get());

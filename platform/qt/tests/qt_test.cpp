@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdlib.h>
 
 #include <QAbstractButton>
@@ -539,7 +540,7 @@ TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
   };
   for (const auto& [use, call] : uses) {
     std::atomic<bool> read = false;
-    TQtFonts fonts(std::jthread([&read] {
+    TQtFonts fonts(TFontWarming([&read] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       read = true;
     }));
@@ -550,7 +551,7 @@ TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
   {
     std::promise<void> release;
     std::atomic<bool> read = false;
-    TQtFonts fonts(std::jthread([&read, done = release.get_future()] {
+    TQtFonts fonts(TFontWarming([&read, done = release.get_future().share()] {
       done.wait_for(std::chrono::seconds(10));
       read = true;
     }));
@@ -560,6 +561,66 @@ TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
   }
   // The backend's table is current again.
   EXPECT_EQ(qtfont(TFont::ansifixed), platform->font(TFont::ansifixed));
+}
+
+// While the configuration is still being read, the first use of a font does the start's other
+// work first; once it has been read, that work is left to whoever needs it.
+TEST(QtFonts, TheWorkThatNeedsNoFontIsDoneWhileTheConfigurationIsRead) {
+  {
+    std::promise<void> release;
+    std::atomic<bool> read = false;
+    bool worked = false;
+    TQtFonts fonts(TFontWarming([&read, done = release.get_future().share()] {
+                     done.wait_for(std::chrono::seconds(10));
+                     read = true;
+                   }),
+                   [&] {
+                     worked = true;
+                     EXPECT_FALSE(read);
+                     release.set_value();  // the reading ends only after the work
+                   });
+    fonts.font(TFont::ansifixed);
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(read);
+  }
+  {
+    TFontWarming warming([] {});
+    warming.wait();
+    EXPECT_TRUE(warming.done());
+    int worked = 0;
+    TQtFonts fonts(std::move(warming), [&] { ++worked; });
+    fonts.font(TFont::ansifixed);
+    fonts.font(TFont::defaultfont);
+    EXPECT_EQ(worked, 0);
+  }
+  EXPECT_EQ(qtfont(TFont::ansifixed), platform->font(TFont::ansifixed));
+}
+
+// The reading thread never shares the processor of the thread that started it, where the
+// two would take turns. (Where the program may use one processor only, it stays there.)
+TEST(QtFonts, TheReadingThreadRunsBesideItsMaker) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one processor";
+  int checked = 0;
+  for (int run = 0; run < 50 && checked < 5; ++run) {
+    std::atomic<int> ran = -1;
+    bool makerallowed = true;
+    const int maker = sched_getcpu();
+    TFontWarming warming([&] {
+      cpu_set_t now;
+      sched_getaffinity(0, sizeof now, &now);
+      makerallowed = CPU_ISSET(maker, &now);
+      ran = sched_getcpu();
+    });
+    const bool stayed = sched_getcpu() == maker;
+    warming.wait();
+    if (!stayed) continue;  // the maker itself moved: which processor it left is unknown
+    ++checked;
+    EXPECT_FALSE(makerallowed) << "processor " << maker;
+    EXPECT_NE(ran, maker);
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
