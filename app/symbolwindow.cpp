@@ -16,10 +16,6 @@ TSymbolWindow::TSymbolWindow(TWindowsObject* AParent, std::string_view ATitle,
   // Before the scroller exists, so that it finds a vertical bar and no horizontal one.
   Attr.Style |= ws_vscroll;
   Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
-  // At a first run: the column titles whole and 25 rows, as paintionlists lays them out.
-  const TExtent titles = fontextent(TFont::ansifixed, columntitles);
-  Attr.W = 15 + titles.width + 15;
-  Attr.H = 35 + 25 * (titles.height + 4);
   Attr.Name = "main";
   choice.choice[0] = 1;
   choice.choice[1] = 0;
@@ -74,6 +70,11 @@ bool TSymbolWindow::canclose() {
 void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {
   TWindow::getwindowclass(AWndClass);
   AWndClass.icon = "Icon_1";
+}
+
+TExtent TSymbolWindow::firstsize() const {
+  const TExtent titles = fontextent(TFont::ansifixed, columntitles);
+  return {15 + titles.width + 15, 35 + 25 * (titles.height + 4)};
 }
 
 // The scroller sizes its range from the page drawn here (TWindow::paintpage).

@@ -62,6 +62,8 @@ class TSymbolWindow : public TWindow {
 
   void setupwindow() override;
   void getwindowclass(TWindowClass& AWndClass) override;
+  // At a first run: the column titles whole and 25 rows, as paintionlists lays them out.
+  TExtent firstsize() const override;
   void paint(TCanvas& dc) override;
 
   // Once the program is up: tellloadproblems().

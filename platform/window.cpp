@@ -235,6 +235,9 @@ void TWindow::setupwindow() {
 }
 
 void TWindow::getwindowclass(TWindowClass&) {}
+TExtent TWindow::firstsize() const {
+  return {Attr.W, Attr.H};
+}
 void TWindow::paint(TCanvas&) {}
 void TWindow::firstshown() {}
 

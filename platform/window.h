@@ -245,6 +245,10 @@ class TWindow : public TWindowsObject {
   virtual void setupwindow();
   // Called by create() before the system window is made.
   virtual void getwindowclass(TWindowClass& AWndClass);
+  // The client area's size when the window first shows: Attr.W and Attr.H unless the window
+  // measures it. The backend asks once the window's parts are made, so a window that measures
+  // text for it lets them be made while the system's fonts are still being read.
+  virtual TExtent firstsize() const;
   // Every repaint. The canvas has the stock default font selected and black text.
   virtual void paint(TCanvas& dc);
   // How the backends paint: paint() on `dc`, and the scroller, if any, learns the height

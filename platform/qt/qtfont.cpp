@@ -72,10 +72,6 @@ TFontWarming::TFontWarming(std::function<void()> work)
   });
 }
 
-bool TFontWarming::done() const {
-  return !Done || Done->load();
-}
-
 void TFontWarming::wait() const {
   if (Done) Done->wait(false);
 }
@@ -90,8 +86,7 @@ TFontWarming warmfonts() {
 #endif
 }
 
-TQtFonts::TQtFonts(TFontWarming warming, std::function<void()> whilereading)
-    : Warming(std::move(warming)), WhileReading(std::move(whilereading)) {
+TQtFonts::TQtFonts(TFontWarming warming) : Warming(std::move(warming)) {
   Fonts[static_cast<int>(TFont::defaultfont)] = pixelfont("Liberation Sans", 16, true);
   Fonts[static_cast<int>(TFont::ansifixed)] = pixelfont("Liberation Mono", 13);
   Previous = Current;
@@ -104,7 +99,6 @@ TQtFonts::~TQtFonts() {
 
 void TQtFonts::ready() const {
   if (Loaded) return;
-  if (WhileReading && !Warming.done()) std::exchange(WhileReading, {})();
   Warming.wait();
   Loaded = true;
   Legible = loadfonts();

@@ -19,8 +19,7 @@ class TFontWarming {
  public:
   TFontWarming() = default;  // nothing to wait for
   explicit TFontWarming(std::function<void()> work);
-  bool done() const;  // the work has ended, or there was none
-  void wait() const;  // until done()
+  void wait() const;  // until the work has ended (at once when there was none)
 
  private:
   std::shared_ptr<std::atomic<bool>> Done;
@@ -32,11 +31,8 @@ class TFontWarming {
 // current before it is again.
 class TQtFonts {
  public:
-  // `warming`: warmfonts()'s thread, waited for at the first use of a font. `whilereading`:
-  // work of the start that needs no font, done at that first use if the thread is still
-  // reading, so that the window thread works instead of waiting.
-  explicit TQtFonts(TFontWarming warming = {},
-                    std::function<void()> whilereading = {});  // REQUIRES: a QApplication exists
+  // `warming`: warmfonts()'s thread, waited for at the first use of a font.
+  explicit TQtFonts(TFontWarming warming = {});  // REQUIRES: a QApplication exists
   ~TQtFonts();
   TQtFonts(const TQtFonts&) = delete;
   TQtFonts& operator=(const TQtFonts&) = delete;
@@ -50,7 +46,6 @@ class TQtFonts {
 
  private:
   TFontWarming Warming;
-  mutable std::function<void()> WhileReading;
   mutable bool Loaded = false;
   mutable bool Legible = false;  // the face for formulas is there
   const TQtFonts* Previous = nullptr;

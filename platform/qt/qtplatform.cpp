@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -134,11 +133,7 @@ TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform
   // are microseconds of work: one thread does them all, made now, beside the start.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QThreadPool::globalInstance()->start([] {});
-  // A menu bar asks the style for its extension button's icon as it is made, and reading that
-  // icon loads Qt's image plugins: the window thread does that while the fonts are read.
-  Fonts = std::make_unique<TQtFonts>(std::move(warming), [] {
-    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-  });
+  Fonts = std::make_unique<TQtFonts>(std::move(warming));
   QApplication::setFont(dialogfont(false));
   KeyFilter = std::make_unique<::KeyFilter>(*this);
   qApp->installEventFilter(KeyFilter.get());

@@ -241,10 +241,12 @@ class TQtWindowPeer : public TWindowPeer {
   }
 
   // The client area the window asks for, on the screen, with the bar and the menu around
-  // it; a main window's remembered size and place instead, once there are some.
+  // it; a main window's remembered size and place instead, once there are some. The first
+  // measuring of the window: the parts made before it need no font.
   void placefirst() {
-    if (Window.Attr.W > 0 && Window.Attr.H > 0) {
-      QSize size(Window.Attr.W * Zoom / 100, Window.Attr.H * Zoom / 100);
+    TQtPlatform::qt().polishing(Host);
+    if (const TExtent asked = Window.firstsize(); asked.width > 0 && asked.height > 0) {
+      QSize size(asked.width * Zoom / 100, asked.height * Zoom / 100);
       if (VBar) size.rwidth() += VBar->sizeHint().width();
       if (Menu && !Menu->isHidden()) size.rheight() += Menu->sizeHint().height();
       if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -332,7 +334,8 @@ class TQtWindowPeer : public TWindowPeer {
     settings().setValue(zoomsetting(Window.Attr.Name), zoom);
     settings().sync();
     // A window of a size of its own grows and shrinks with what it shows.
-    if (Host && !Host->isMaximized() && !Host->isFullScreen() && Window.Attr.W > 0 && !Main)
+    if (Host && !Host->isMaximized() && !Host->isFullScreen() && !Main &&
+        Window.firstsize().width > 0)
       placefirst();
     if (Client) {
       Window.clientresized(Client->width() * 100 / Zoom, Client->height() * 100 / Zoom);
@@ -693,6 +696,5 @@ void ClientWidget::resizeEvent(QResizeEvent* event) {
 std::unique_ptr<TWindowPeer> TQtPlatform::createwindow(TWindow& window) {
   QWidget* parent = nullptr;
   for (TWindowsObject* p = window.Parent; p && !parent; p = p->Parent) parent = widgetof(p);
-  Fonts->ready();  // the menu bar and the scroll bar are measured as the window is made
   return std::make_unique<TQtWindowPeer>(window, parent);
 }

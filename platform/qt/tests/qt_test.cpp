@@ -563,39 +563,6 @@ TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
   EXPECT_EQ(qtfont(TFont::ansifixed), platform->font(TFont::ansifixed));
 }
 
-// While the configuration is still being read, the first use of a font does the start's other
-// work first; once it has been read, that work is left to whoever needs it.
-TEST(QtFonts, TheWorkThatNeedsNoFontIsDoneWhileTheConfigurationIsRead) {
-  {
-    std::promise<void> release;
-    std::atomic<bool> read = false;
-    bool worked = false;
-    TQtFonts fonts(TFontWarming([&read, done = release.get_future().share()] {
-                     done.wait_for(std::chrono::seconds(10));
-                     read = true;
-                   }),
-                   [&] {
-                     worked = true;
-                     EXPECT_FALSE(read);
-                     release.set_value();  // the reading ends only after the work
-                   });
-    fonts.font(TFont::ansifixed);
-    EXPECT_TRUE(worked);
-    EXPECT_TRUE(read);
-  }
-  {
-    TFontWarming warming([] {});
-    warming.wait();
-    EXPECT_TRUE(warming.done());
-    int worked = 0;
-    TQtFonts fonts(std::move(warming), [&] { ++worked; });
-    fonts.font(TFont::ansifixed);
-    fonts.font(TFont::defaultfont);
-    EXPECT_EQ(worked, 0);
-  }
-  EXPECT_EQ(qtfont(TFont::ansifixed), platform->font(TFont::ansifixed));
-}
-
 // The reading thread never shares the processor of the thread that started it, where the
 // two would take turns. (Where the program may use one processor only, it stays there.)
 TEST(QtFonts, TheReadingThreadRunsBesideItsMaker) {
