@@ -28,7 +28,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
     : TWindow(AParent, ATitle),
       steps(
           *this, [this] { runended(); }, [this] { reviewdone(); }),
-      now(systemnow),
+      Now(systemnow),
       Practice(acations, aanions, random, steps, language),
       cations(acations),
       anions(aanions),
@@ -37,7 +37,7 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
   Attr.Style = ws_maximize;
   Attr.Name = "practice";
   loadmenu("Menu_2");
-  bigfont = createfont({.height = 30, .weight = 700, .pitchandfamily = 0x22, .facename = "Helv"});
+  BigFont = createfont({.height = 30, .weight = 700, .pitchandfamily = 0x22, .facename = "Helv"});
   oncommand(id_ok, &TPracticeWindow::enter);
   onmessage(wm_char, &TPracticeWindow::addtoanswer);
   oncommand(cmprintresults, &TPracticeWindow::printresults);
@@ -48,13 +48,13 @@ TPracticeWindow::TPracticeWindow(TWindowsObject* AParent, std::string_view ATitl
 }
 
 TPracticeWindow::~TPracticeWindow() {
-  deletefont(bigfont);
+  deletefont(BigFont);
 }
 
 void TPracticeWindow::paint(TCanvas& dc) {
   // Its own width, which is less than the screen's when a window manager keeps it smaller.
   const int width = clientsize().width > 0 ? clientsize().width : screensize().width;
-  const TCaretPlace caret = paintpractice(dc, steps.shown(), bigfont, width);
+  const TCaretPlace caret = paintpractice(dc, steps.shown(), BigFont, width);
   setcaretpos(caret.x, caret.y);
 }
 
@@ -101,7 +101,7 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, 
                                "Information", mb_okcancel | mb_iconexclamation);
   if (reply == id_cancel) return false;
   const std::string page =
-      report ? reporttext(firstname, lastname, now(), Practice.numbercorrect(),
+      report ? reporttext(firstname, lastname, Now(), Practice.numbercorrect(),
                           Practice.numbertried(), Missed)
              : resultstext(firstname, lastname, Practice.numbercorrect(), Practice.numbertried());
   TPrintBoxes talk(this);
@@ -121,7 +121,7 @@ bool TPracticeWindow::printscore(std::string& firstname, std::string& lastname, 
 
 void TPracticeWindow::logresults(const std::string& firstname, const std::string& lastname) {
   TResultsEntry entry;
-  entry.time = now();
+  entry.time = Now();
   entry.firstname = firstname;
   entry.lastname = lastname;
   entry.right = Practice.numbercorrect();

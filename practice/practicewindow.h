@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -74,9 +75,10 @@ class TPracticeWindow : public TWindow {
   // The run, to read; only the window's handlers change it.
   const TPractice& practice() const { return Practice; }
 
-  TFont bigfont;
-  // The time a results line is stamped with: the system's local time.
-  std::function<TDateTime()> now;
+  // The large font of the question and the answer.
+  TFont bigfont() const { return BigFont; }
+  // What a results line and a report are stamped with: the system's local time unless set.
+  void setclock(std::function<TDateTime()> clock) { Now = std::move(clock); }
 
  private:
   // A list ran empty: says so, then stops as Quit does.
@@ -91,6 +93,8 @@ class TPracticeWindow : public TWindow {
   // Adds the score and the misses to the results log; a failure is shown as a warning.
   void logresults(const std::string& firstname, const std::string& lastname);
 
+  TFont BigFont;
+  std::function<TDateTime()> Now;
   TPractice Practice;
   std::vector<TVerdict> Missed;
   const PCollection& cations;

@@ -123,13 +123,13 @@ TEST_F(QtPractice, PaintsInTheLargeBoldFontPromptInBlueCompoundInRed) {
   ASSERT_GE(image.width, 600);
 
   const std::string prompt = "Name the following compound:";
-  const TExtent bold = textextent(p->bigfont, prompt);
+  const TExtent bold = textextent(p->bigfont(), prompt);
   EXPECT_LE(bold.height, 30);
   EXPECT_GE(bold.height, 26) << "a font of about 30 pixels' line height";
   // A face that draws capital I and small l apart ("AlI3" is not "All3"), which the bar
   // shapes of Liberation Sans do not: their advances alone already differ.
-  EXPECT_NE(textextent(p->bigfont, "I").width, textextent(p->bigfont, "l").width);
-  EXPECT_LT(textextent(p->bigfont, "0").width + 2, textextent(p->bigfont, "O").width);
+  EXPECT_NE(textextent(p->bigfont(), "I").width, textextent(p->bigfont(), "l").width);
+  EXPECT_LT(textextent(p->bigfont(), "0").width + 2, textextent(p->bigfont(), "O").width);
 
   // The prompt: blue on its own line, as wide as the bold text, and as tall as a large font.
   const TBox prompts = where(image, 150, 180, blue);
@@ -145,9 +145,9 @@ TEST_F(QtPractice, PaintsInTheLargeBoldFontPromptInBlueCompoundInRed) {
   // The compound: red on its row, its 2 lowered 8 pixels below the letters.
   ASSERT_FALSE(where(image, 180, 220, red).empty());
   EXPECT_TRUE(where(image, 150, 180, red).empty()) << "no red on the prompt's row";
-  const int x2 = 20 + textextent(p->bigfont, "CaCl").width;
+  const int x2 = 20 + textextent(p->bigfont(), "CaCl").width;
   const TBox letters = where(image, 180, 220, red, 20, x2);
-  const TBox two = where(image, 180, 220, red, x2, x2 + textextent(p->bigfont, "2").width);
+  const TBox two = where(image, 180, 220, red, x2, x2 + textextent(p->bigfont(), "2").width);
   ASSERT_FALSE(letters.empty());
   ASSERT_FALSE(two.empty());
   EXPECT_NEAR(two.bottom - letters.bottom, 8, 1) << "both stand on their baselines";

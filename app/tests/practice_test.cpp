@@ -35,7 +35,7 @@ class PracticeWindow : public MainWindowTest {
     screen.type(pw(), text);
     ASSERT_EQ(run().studentanswer(), text);
   }
-  TScriptedCanvas paint() { return screen.paint(pw(), {{pw().bigfont, big}}); }
+  TScriptedCanvas paint() { return screen.paint(pw(), {{pw().bigfont(), big}}); }
   // The texts drawn above the question, as "x,y text".
   std::vector<std::string> verdict() {
     std::vector<std::string> out;
@@ -548,7 +548,7 @@ class PracticeJudging : public PracticeWindow {
   static constexpr const char* header = "time\tfirst name\tlast name\tright\ttried\tmissed\n";
   // Stamps every results line with 2026-12-24T07:30:05.
   void fixtime() {
-    pw().now = [] { return TDateTime{2026, 12, 24, 7, 30, 5}; };
+    pw().setclock([] { return TDateTime{2026, 12, 24, 7, 30, 5}; });
   }
 };
 
@@ -587,7 +587,7 @@ TEST_F(PracticeJudging, AWrongAnswerShowsItsHintAtY100InTheVerdictsColour) {
   EXPECT_EQ(hint->text, "Sodium is 1+ and chloride is 1-: it takes one chloride for each sodium.");
   EXPECT_EQ(hint->x, 20);
   EXPECT_EQ(hint->color, (TColor{255, 0, 255}));
-  EXPECT_NE(hint->font, pw().bigfont);
+  EXPECT_NE(hint->font, pw().bigfont());
 
   screen.type(pw(), "Chloride sodium\r");  // a name question: the lines start at x 10
   hint = hintline();
@@ -614,7 +614,7 @@ TEST_F(PracticeJudging, TheHintWrapsAtTheWindowsOwnWidth) {
     screen.resizeclient(pw(), width, 400);
     const auto hint = hintline();
     ASSERT_TRUE(hint);
-    EXPECT_EQ(hint->font == pw().bigfont, big) << hint->text;
+    EXPECT_EQ(hint->font == pw().bigfont(), big) << hint->text;
   }
 }
 
