@@ -790,6 +790,38 @@ TEST(QtWindow, TheMainWindowFirstShowsItsAskedSizeThenWhereItLastClosed) {
   EXPECT_NE(platform->widgetof(again.child)->size(), moved.size());
 }
 
+// A window that measures its first size is asked once its menu bar, menus and scroll bar are
+// made (they need no font, so they are made while the fonts may still be read), and the
+// client area gets what it measured.
+TEST(QtWindow, AMeasuredFirstSizeIsAskedOnceTheWindowsPartsAreMade) {
+  class TMeasured : public TRecorder {
+   public:
+    TMeasured() : TRecorder(nullptr, "measured") {
+      loadmenu("Menu_1");
+      Attr.Style |= ws_vscroll;
+      Scroller = std::make_unique<TScroller>(this, 8, 15, 80, 400);
+    }
+    TExtent firstsize() const override {
+      ++asked;
+      if (QWidget* host = platform->widgetof(this)) {
+        auto* bar = host->findChild<QMenuBar*>();
+        menus = bar ? static_cast<int>(bar->actions().size()) : 0;
+        scrollbar = host->findChild<QScrollBar*>() != nullptr;
+      }
+      return {20 * fontextent(TFont::ansifixed, "X").width, 300};
+    }
+    mutable int asked = 0, menus = 0;
+    mutable bool scrollbar = false;
+  } w;
+  ASSERT_TRUE(w.create());
+  EXPECT_EQ(w.asked, 1);
+  EXPECT_EQ(w.menus, 5);
+  EXPECT_TRUE(w.scrollbar);
+  w.show(sw_shownormal);
+  settle();
+  EXPECT_EQ(client(w)->size(), QSize(20 * fontextent(TFont::ansifixed, "X").width, 300));
+}
+
 TEST(QtWindow, TheCloseBoxOfAnOwnedWindowDoesItsCloseCommandOrHidesIt) {
   const struct {
     int closecommand;
