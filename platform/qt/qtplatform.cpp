@@ -116,8 +116,8 @@ char* argvalues[] = {argzero, nullptr};
 }  // namespace
 
 TQtPlatform::TQtPlatform(int& argc, char** argv, TFileSystem& files) : TPlatform(files) {
-  // The system's font configuration is read beside Qt's start and the title picture; the
-  // fonts wait for it when they are first used.
+  // The system's font configuration is read beside Qt's start, the title picture and the
+  // making of the main window's parts; the fonts wait for it when they are first used.
   TFontWarming warming = warmfonts();
   if (QApplication::instance()) {
     // A test's own QApplication: use it.
