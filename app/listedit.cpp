@@ -9,7 +9,6 @@
 #include "data/codepage.h"
 #include "dialogs/dialogs.h"
 #include "platform/platform.h"
-#include "platform/shown.h"
 
 void TSymbolWindow::warn(std::string_view text) {
   messagebox(this, text, "Warning", mb_ok | mb_iconexclamation);

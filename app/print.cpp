@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/printprompt.h"
-#include "platform/shown.h"
 
 void TSymbolWindow::print(TMessage&) {
   reply = static_cast<int16_t>(

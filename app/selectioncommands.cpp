@@ -15,7 +15,6 @@
 #include "dialogs/dialogs.h"
 #include "platform/filedialog.h"
 #include "platform/platform.h"
-#include "platform/shown.h"
 #include "practice/resultslog.h"
 
 namespace {

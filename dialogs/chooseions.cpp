@@ -7,7 +7,6 @@
 #include "data/ion.h"
 #include "data/number.h"
 #include "platform/platform.h"
-#include "platform/shown.h"
 
 namespace {
 

@@ -73,9 +73,7 @@ namespace {
 // A text the platform marked (a caption, printerready) in the teacher's language; any other
 // text, already in it where it was written, as it is.
 std::string platformtext(std::string_view text) {
-  const std::string source(text);
-  const std::string translated = ktr("platform", source.c_str());
-  return translated == source ? source : ansitext(translated);
+  return showntext(text, "platform");
 }
 }  // namespace
 

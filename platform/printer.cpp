@@ -11,7 +11,6 @@
 #include "data/codepage.h"
 #include "data/filesystem.h"
 #include "platform/platform.h"
-#include "platform/shown.h"
 
 namespace {
 bool islpt1(std::string_view device) {

@@ -3,11 +3,11 @@
 #include "data/catalogue.h"
 #include "data/codepage.h"
 
-std::string showntext(std::string_view text) {
+std::string showntext(std::string_view text, const char* context) {
   if (text.empty()) return {};
-  // The table's English is ASCII, so its bytes are the source the catalogue was made from.
+  // The marked English is ASCII, so its bytes are the source the catalogue was made from.
   const std::string source(text);
-  const std::string translated = ktr("resources", source.c_str());
+  const std::string translated = ktr(context, source.c_str());
   return translated == source ? source : ansitext(translated);
 }
 

@@ -12,8 +12,9 @@
 
 #include "shapes/resource.h"
 
-// A table's text, or a window's title, translated in the context "resources".
-std::string showntext(std::string_view text);
+// A table's text, or a window's title, translated in `context` ("resources" for the
+// tables); a text the catalogue does not know stays as it is.
+std::string showntext(std::string_view text, const char* context = "resources");
 
 // A menu entry as shown: a table's entry with its text translated.
 struct TShownMenuEntry {

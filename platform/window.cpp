@@ -215,11 +215,6 @@ void TWindow::checkmenuitem(int command, bool checked) {
   if (Peer) Peer->checkmenu(command, checked);
 }
 
-bool TWindow::menuitemchecked(int command) const {
-  const auto found = Checks.find(command);
-  return found != Checks.end() && found->second;
-}
-
 bool TWindow::create() {
   if (Peer) return true;
   Peer = TPlatform::current().createwindow(*this);

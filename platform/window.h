@@ -232,7 +232,6 @@ class TWindow : public TWindowsObject {
   // Puts a check mark at the menu item of `command` or takes it away; it stays across a
   // new menu (loadmenu) and shows once the window is created.
   void checkmenuitem(int command, bool checked);
-  bool menuitemchecked(int command) const;
   const std::map<int, bool>& menuchecks() const { return Checks; }
 
   // Creates the system window of this window and, through setupwindow(), of its children.

@@ -10,7 +10,6 @@
 #include "data/catalogue.h"
 #include "data/codepage.h"
 #include "platform/qt/qtbackend.h"
-#include "platform/shown.h"
 
 namespace {
 constexpr const char* printerkey = "print/printer";

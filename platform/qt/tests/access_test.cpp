@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -437,6 +436,21 @@ TEST(Zoom, KeysStepBetween100And300PercentAndTheZoomIsKeptPerWindow) {
   kept.sync();
   EXPECT_EQ(kept.value("zoom/zoomtest").toInt(), 250);
   // A window without a name does not zoom: the key is no zoom there.
+  {
+    TWindow plain(nullptr, "plain");
+    plain.create();
+    plain.show(sw_shownormal);
+    settle();
+    const TExtent page = plain.clientsize();
+    kept.sync();
+    const QStringList keysbefore = kept.allKeys();
+    QTest::keyClick(client(plain), Qt::Key_Equal, Qt::ControlModifier);
+    settle();
+    kept.sync();
+    EXPECT_EQ(plain.clientsize().width, page.width);
+    EXPECT_EQ(plain.clientsize().height, page.height);
+    EXPECT_EQ(kept.allKeys(), keysbefore);
+  }
   kept.remove("zoom/");
 }
 
