@@ -73,7 +73,7 @@ void TSymbolWindow::getwindowclass(TWindowClass& AWndClass) {
 }
 
 TExtent TSymbolWindow::firstsize() const {
-  const TExtent titles = fontextent(TFont::ansifixed, columntitles);
+  const TExtent titles = fontextent(TFont::ansifixed, columntitlestext());
   return {15 + titles.width + 15, 35 + 25 * (titles.height + 4)};
 }
 

@@ -46,7 +46,6 @@ class TCompoundIndex {
 
   std::string name(TPair pair) const;
   std::string formula(TPair pair) const;
-  TNameLanguage language() const { return Language; }
 
  private:
   const TCollection& Cations;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "chem/naming.h"
 #include "data/catalogue.h"
 #include "data/codepage.h"
 

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <set>
 
-#include "chem/naming.h"
 #include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ion.h"

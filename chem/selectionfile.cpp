@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "data/atomicsave.h"
-#include "chem/naming.h"
 #include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ion.h"

@@ -1,16 +1,12 @@
 #include "data/catalogue.h"
 
 #include <atomic>
+#include <string>
+
+#include "data/text.h"
 
 namespace {
 std::atomic<const TCatalogue*> chosen{nullptr};
-
-void replacecount(std::string& text, int n) {
-  const std::string number = std::to_string(n);
-  for (std::size_t at = text.find("%n"); at != std::string::npos;
-       at = text.find("%n", at + number.size()))
-    text.replace(at, 2, number);
-}
 }  // namespace
 
 void usecatalogue(const TCatalogue* catalogue) {
@@ -22,7 +18,7 @@ std::string ktr(const char* context, const char* source, const char* comment, in
   if (const TCatalogue* catalogue = chosen.load())
     text = catalogue->translation(context, source, comment, n);
   if (text.empty()) text = source;
-  if (n >= 0) replacecount(text, n);
+  if (n >= 0) replaceall(text, "%n", std::to_string(n));
   return text;
 }
 

@@ -339,10 +339,6 @@ std::pair<std::string_view, std::string_view> oxoendings(TNameLanguage language)
 
 }  // namespace
 
-std::string namekey(std::string_view name, bool common) {
-  return namekey(name, englishlists, common);
-}
-
 std::string namekey(std::string_view name, TNameLanguage language, bool common) {
   std::string folded = foldname(name);
   if (language == TNameLanguage::french) {
@@ -961,10 +957,4 @@ TJudgement TJudge::judge(TAsked asked, std::string_view shown, std::string_view 
   out.hint = best.hint;
   out.sentence = capitalized(std::move(best.sentence));
   return out;
-}
-
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
-                       const TSelection& within, TAsked asked, std::string_view shown,
-                       std::string_view answer, TNameLanguage language) {
-  return TJudge(cations, anions, within, language).judge(asked, shown, answer);
 }

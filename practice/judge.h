@@ -116,14 +116,7 @@ class TJudge {
 
 // A name as the judge compares it: folded (chem/compounds.h), no blank before a Roman
 // numeral's parenthesis and one after it, other spellings as the usual one, and with
-// `common` common names as their systematic ones.
-std::string namekey(std::string_view name, bool common = false);
-// The same by the rule of the lists' language: for French "d' " as "d'" and the typographic
-// apostrophe as the plain one, for German no blank after a numeral; the spellings only for
-// English.
+// `common` common names as their systematic ones; by the rule of the lists' language: for
+// French "d' " as "d'" and the typographic apostrophe as the plain one, for German no blank
+// after a numeral; the spellings only for English.
 std::string namekey(std::string_view name, TNameLanguage language, bool common = false);
-
-// Judges one answer with a judge made for it.
-TJudgement judgeanswer(const TCollection& cations, const TCollection& anions,
-                       const TSelection& within, TAsked asked, std::string_view shown,
-                       std::string_view answer, TNameLanguage language = englishlists);

@@ -65,8 +65,6 @@ class TPracticeWindow : public TWindow {
   // the report (practice/report.h) as its own printout, a results line as Print Results
   // writes, and the score counts from 0 again.
   void printreport(TMessage& msg);
-  // The wrong answers since the score was last reset, in the order given.
-  const std::vector<TVerdict>& missed() const { return Missed; }
   // The program is closing (Exit, Alt+X, the main window's close box): a run that shows
   // ends as Quit ends it, print question included. Never refuses.
   bool canclose() override;

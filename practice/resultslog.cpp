@@ -173,7 +173,7 @@ TStatus appendresults(const fs::path& file, const TResultsEntry& entry, TFileSys
 
 TStatus readresults(const fs::path& file, TResultsLog& log, TFileSystem& files) {
   log = {};
-  const std::string name = file.string();
+  const std::string name = pathtext(file);
   int err = 0;
   std::unique_ptr<TFile> in = files.openread(file, err);
   if (!in)

@@ -74,8 +74,6 @@ class TQuizDesk {
   // question, Don't Print) asks "Do you want to save the quiz?": Yes runs Save As, No lets
   // it go, Cancel stays. False to stay (Cancel, or Save As cancelled).
   bool keepquiz();
-  // Whether such a quiz is there.
-  bool quizunsaved() const { return Unsaved; }
   // The number typed for Class Set's versions: fewestversions to mostversions.
   static TStatus readversions(std::string_view text, int& versions);
   // What the windows report through the owner: the heading finished (wm_doneheading), the

@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
+#ifdef __linux__
 #include <sched.h>
+#endif
 
 #ifdef KELVORA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -58,14 +60,22 @@ QFont pixelfont(const char* family, int pixels, bool bold = false) {
 
 TFontWarming::TFontWarming(std::function<void()> work)
     : Done(std::make_shared<std::atomic<bool>>(false)) {
+#ifdef __linux__
   const int maker = sched_getcpu();
+#else
+  const int maker = -1;  // elsewhere the system places the thread as it will
+#endif
   Thread = std::jthread([work = std::move(work), done = Done, maker] {
+#ifdef __linux__
     cpu_set_t allowed;
     if (maker >= 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0 &&
         CPU_COUNT(&allowed) > 1 && CPU_ISSET(maker, &allowed)) {
       CPU_CLR(maker, &allowed);
       sched_setaffinity(0, sizeof allowed, &allowed);
     }
+#else
+    (void)maker;
+#endif
     work();
     done->store(true);
     done->notify_all();

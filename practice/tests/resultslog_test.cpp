@@ -294,6 +294,12 @@ TEST_F(ResultsLog, AFailureNamesAFolderWithAnAccentAsTheWindowShowsIt) {
   EXPECT_EQ(status.message(), "cannot add to the results log " +
                                   (folder / "Jos\xE9" / resultsfilename).string() +
                                   ": Is a directory");
+  // Reading names it the same way.
+  const fs::path missing = folder / fs::path(u8"Jos\u00E9") / "none.tsv";
+  TResultsLog read;
+  EXPECT_EQ(readresults(missing, read, defaultfilesystem()).message(),
+            "cannot read " + (folder / "Jos\xE9" / "none.tsv").string() +
+                ": No such file or directory");
 }
 
 TEST_F(ResultsLog, AnAppendWaitsForTheLockAnotherHolds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifdef __linux__
 #include <sched.h>
+#endif
 #include <stdlib.h>
 
 #include <QAbstractButton>
@@ -566,6 +568,9 @@ TEST(QtFonts, EveryUseOfAFontWaitsForTheConfigurationBeingRead) {
 // The reading thread never shares the processor of the thread that started it, where the
 // two would take turns. (Where the program may use one processor only, it stays there.)
 TEST(QtFonts, TheReadingThreadRunsBesideItsMaker) {
+#ifndef __linux__
+  GTEST_SKIP() << "the processors are chosen on Linux only";
+#else
   cpu_set_t allowed;
   ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
   if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one processor";
@@ -588,6 +593,7 @@ TEST(QtFonts, TheReadingThreadRunsBesideItsMaker) {
     EXPECT_NE(ran, maker);
   }
   EXPECT_GT(checked, 0);
+#endif
 }
 
 TEST(QtWindow, ExtentsComeFromTheSelectedFont) {
