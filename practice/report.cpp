@@ -81,7 +81,7 @@ std::string reporttext(std::string_view firstname, std::string_view lastname, co
     for (const TVerdict& v : missed) {
       const bool formula = v.asked == TAsked::formula;  // the answer is a formula
       std::string head = std::to_string(++number) + ". ";
-      head.resize(4, ' ');
+      if (head.size() < 4) head.resize(4, ' ');  // "100. " keeps its blank
       out += "\r\n" + head;
       // What was shown: a formula (its name was asked) with its subscripts.
       if (formula)

@@ -428,23 +428,25 @@ bool TQuizDesk::saveset(const TClassSet& set) {
   for (;;) {
     if (!asksavepath(path, [count](const std::string& chosen) {
           TSaveTargets targets;
-          // The names as the system spells them; the dialog's path is the program's text.
-          for (const std::string& file : classsetfiles(textpath(chosen).string(), count))
+          // The names as the system spells them (the dialog's path is the program's text),
+          // cut by their characters, and told as the program's text of those same names.
+          const std::string ondisk = textpath(chosen).string();
+          std::vector<std::string> all;
+          for (const std::string& file : classsetfiles(ondisk, count)) {
             targets.files.emplace_back(file);
+            all.push_back(pathtext(file));
+          }
           // The name as cut for the files (six characters and "-a"): a space past the cut
           // is in no file's name.
           targets.name = splitpath(chosen).name.substr(0, 6);
           if (targets.files.empty()) return targets;
-          const std::vector<std::string> all = classsetfiles(chosen, count);
-          targets.notice = classsetnotice(chosen, all);
-          targets.overwrite = [all, count,
-                               chosen](const std::vector<std::filesystem::path>& existing) {
+          targets.notice = classsetnotice(ondisk, all);
+          targets.overwrite = [all, files = targets.files](
+                                  const std::vector<std::filesystem::path>& existing) {
             // The program's texts of the files that exist, in the set's order.
             std::vector<std::string> named;
-            const std::vector<std::string> ondisk = classsetfiles(textpath(chosen).string(), count);
-            for (std::size_t i = 0; i < ondisk.size(); ++i)
-              if (std::find(existing.begin(), existing.end(), std::filesystem::path(ondisk[i])) !=
-                  existing.end())
+            for (std::size_t i = 0; i < files.size(); ++i)
+              if (std::find(existing.begin(), existing.end(), files[i]) != existing.end())
                 named.push_back(all[i]);
             return classsetoverwrite(named, all);
           };

@@ -30,9 +30,6 @@
 class TWindow;
 struct TPrintSection;
 
-// The name of a quiz that has no file; the quiz window's caption shows it translated.
-inline constexpr std::string_view untitled = KTR_NOOP("resources", "Untitled");
-
 class TQuizDesk {
  public:
   // `owner` is the main window: the parent of the desk's windows, the owner of every

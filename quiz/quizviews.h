@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
+
+// The name of a quiz that has no file; the quiz window's caption shows it translated.
+inline constexpr std::string_view untitled = KTR_NOOP("resources", "Untitled");
+
 // The heading editor as the desk sees it.
 class THeadingEditor {
  public:

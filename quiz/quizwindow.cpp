@@ -4,7 +4,6 @@
 
 #include "platform/shown.h"
 #include "quiz/paintquiz.h"
-#include "quiz/quizdesk.h"
 
 TQuizWindow::TQuizWindow(const PCollection& athequiz, TWindowsObject* AParent,
                          std::string_view ATitle)

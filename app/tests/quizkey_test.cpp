@@ -524,6 +524,32 @@ TEST_F(QuizKey, TheSetsSaveTellsItsFilesAndNamesThoseThatExist) {
   EXPECT_EQ(readbytes(dir / "period-b.quz"), "old b");
 }
 
+// A name with a letter of Windows-1252's upper half (\x9C, "oe") is cut by its characters:
+// the teacher is told, and asked about, the very files that are written.
+TEST_F(QuizKey, AnAccentedSetNameIsToldAsItsFilesAreNamed) {
+  start();
+  writebytes(dir / "c\xC5\x93urs1-a.quz", "old a");
+  classset("3", "2", "2");
+  screen.answermessagebox(id_ok);   // printer
+  screen.answermessagebox(id_yes);  // save?
+  screen.answerdialog(TScriptedPlatform::choosefile(dir.string() + "/c\x9Curs12"));
+  screen.answermessagebox(id_ok);   // the files it is saved as
+  screen.answermessagebox(id_yes);  // overwrite?
+  done();
+  std::vector<std::string> said;
+  for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
+    said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
+                   screen.messageboxes[i].text);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "33 The class set is saved as c\x9Curs1-a.quz to c\x9Curs1-b.quz: names "
+                      "are cut to 6 characters.",
+                      "36 c\x9Curs1-a.quz already exists. Overwrite it?",
+                  }));
+  EXPECT_EQ(quizfiles(),
+            (std::vector<std::string>{"c\xC5\x93urs1-a.quz", "c\xC5\x93urs1-b.quz"}));
+  EXPECT_NE(readbytes(dir / "c\xC5\x93urs1-a.quz"), "old a");
+}
+
 // A version that cannot be written is reported by its file; the dialog comes back, and the
 // versions before it stay written.
 TEST_F(QuizKey, ASaveThatFailsNamesTheFileAndTheDialogComesBack) {

@@ -14,6 +14,18 @@ std::string sub(char digit) {
   return std::string("\x1BS\x01") + digit + "\x1BT";
 }
 
+// A miss's number and what was shown stay apart from the first miss to the hundredth.
+TEST(PracticeReport, ThreeDigitNumbersKeepTheirBlank) {
+  TVerdict miss;
+  miss.asked = TAsked::formula;
+  miss.shown = "Lithium Oxide";
+  miss.rightanswer = "Li2O";
+  const std::string page = reporttext("Ann", "Lee", when, 0, 100, std::vector<TVerdict>(100, miss));
+  for (const char* head : {"\r\n1.  Lithium Oxide\r\n", "\r\n99. Lithium Oxide\r\n",
+                           "\r\n100. Lithium Oxide\r\n"})
+    EXPECT_NE(page.find(head), std::string::npos) << head;
+}
+
 TEST(PracticeReport, PercentIsRoundedHalfUpAndNoneTriedHasNone) {
   const struct {
     int right, tried, percent;
