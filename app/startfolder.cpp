@@ -24,7 +24,7 @@ bool holdsboth(const std::filesystem::path& folder, TFileSystem& files) {
 }
 
 // Our own codes too: kelvora.lng is never written through a link out of the folder. Said on
-// a terminal, so in UTF-8: our codes' texts are the program's Windows-1252.
+// a terminal, so in UTF-8: faulttext() gives the program's Windows-1252.
 std::string reason(int err) {
   return cp1252toutf8(faulttext(err));
 }

@@ -123,6 +123,10 @@ std::string ansitext(std::string_view utf8) {
   return out;
 }
 
+std::string systemtext(std::string_view message) {
+  return isutf8(message) ? ansitext(message) : std::string(message);
+}
+
 std::filesystem::path textpath(std::string_view cp1252) {
   const std::string utf8 = cp1252toutf8(cp1252);
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));

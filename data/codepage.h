@@ -19,6 +19,12 @@ bool isutf8(std::string_view bytes);
 // "?" for a character that has none.
 std::string ansitext(std::string_view utf8);
 
+// A message of the system (strerror's, in the desktop's language) as the program's text: its
+// Windows-1252 form where the system speaks UTF-8, with "?" for a character it lacks; else
+// its bytes as they are (an 8-bit code page of the system spells letters as Windows-1252
+// does). An English message is ASCII and stays as it is.
+std::string systemtext(std::string_view message);
+
 // The UTF-8 form of Windows-1252 bytes. The five byte values that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become U+FFFD, the replacement character.
 std::string cp1252toutf8(std::string_view cp1252);

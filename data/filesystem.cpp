@@ -465,7 +465,7 @@ std::string faulttext(int code) {
     case eoutside:
       return ansitext(ktr("data", "it is a link that leads outside the program's folder"));
     default:
-      return std::generic_category().message(code);
+      return systemtext(std::generic_category().message(code));
   }
 }
 

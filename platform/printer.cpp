@@ -26,7 +26,7 @@ enum class TDeviceStep { open, write, finish };
 // of the system or, where the device never waits, in ours.
 std::string devicefailure(TDeviceStep step, const std::string& path, int err) {
   const int seconds = devicepatience / 1000;
-  const char* cause = std::strerror(err);
+  const std::string cause = systemtext(std::strerror(err));
   const bool unread = err == ENXIO || err == EPIPE, silent = err == ETIMEDOUT;
   std::string text;
   switch (step) {

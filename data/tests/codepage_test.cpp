@@ -66,6 +66,22 @@ TEST(Codepage, Utf8IsToldFromOtherBytes) {
   for (const auto& [bytes, utf8] : cases) EXPECT_EQ(isutf8(bytes), utf8) << bytes;
 }
 
+// The system's messages in the desktop's language reach the program's text as letters, not
+// as the bytes of their UTF-8.
+TEST(Codepage, TheSystemsMessagesBecomeTheProgramsText) {
+  const struct {
+    const char* system;
+    const char* program;
+  } cases[] = {
+      {"No space left on device", "No space left on device"},
+      {"Aucun espace disponible sur le p\xC3\xA9riph\xC3\xA9rique",
+       "Aucun espace disponible sur le p\xE9riph\xE9rique"},
+      {"Keine Berechtigung \xE2\x80\x93 \xE2\x86\x92", "Keine Berechtigung \x96 ?"},
+      {"Permiso denegado (p\xE9riph\xE9rique)", "Permiso denegado (p\xE9riph\xE9rique)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(systemtext(c.system), c.program) << c.system;
+}
+
 TEST(CodePage, ATranslationReachesTheProgramInWindows1252) {
   EXPECT_EQ(ansitext("Vérifiez l’orthographe"), "V\xE9rifiez l\x92orthographe");
   // A character Windows-1252 lacks is shown as a question mark, the rest kept.
