@@ -29,7 +29,7 @@ const char* const toolusage = KTR_NOOP(
     "       kelvora-tool quiz dump FILE\n"
     "       kelvora-tool quiz print FILE\n"
     "       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE]"
-    " [--out FILE] QUIZ...\n"
+    " [--out FILE] [--force] QUIZ...\n"
     "       kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS"
     " ANIONS]  < formula|name<TAB>SHOWN<TAB>ANSWER lines\n"
     "       CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly,"

@@ -129,6 +129,24 @@ int make(const std::vector<std::string>& args, TFileSystem& files) {
   return 0;
 }
 
+// Files a command would write that exist already: named, and nothing is written unless the
+// teacher gave --force.
+std::optional<std::string> refuseexisting(const std::vector<std::string>& names,
+                                          TFileSystem& files) {
+  std::string existing;
+  int count = 0;
+  for (const std::string& file : names)
+    if (files.exists(file)) existing += (count++ ? ", " : "") + file;
+  if (count == 0) return std::nullopt;
+  //: %1 names the files, parted by commas.
+  return fill(count == 1
+                  ? ktr("tool", "%1 already exists; nothing written (--force replaces it).",
+                        nullptr, count)
+                  : ktr("tool", "%1 already exist; nothing written (--force replaces them).",
+                        nullptr, count),
+              {existing});
+}
+
 // Writes NAME-a.quz ... and lists the files written on stdout.
 int set(const std::vector<std::string>& args, TFileSystem& files) {
   TOptions o;
@@ -151,20 +169,8 @@ int set(const std::vector<std::string>& args, TFileSystem& files) {
   if (names[0].find(' ', sep == std::string::npos ? 0 : sep) != std::string::npos)
     return fail(fill(ktr("tool", "You may not use a space in a file name!! (%1; nothing written)"),
                      {o.out}));
-  if (!o.force) {
-    std::string existing;
-    int count = 0;
-    for (const std::string& file : names)
-      if (files.exists(file)) existing += (count++ ? ", " : "") + file;
-    //: %1 names the files, parted by commas.
-    if (count > 0)
-      return fail(fill(
-          count == 1 ? ktr("tool", "%1 already exists; nothing written (--force replaces it).",
-                           nullptr, count)
-                     : ktr("tool", "%1 already exist; nothing written (--force replaces them).",
-                           nullptr, count),
-          {existing}));
-  }
+  if (!o.force)
+    if (auto existing = refuseexisting(names, files)) return fail(*existing);
 
   TToolRandom random(o.seed);
   const TClassSet made =
@@ -232,7 +238,7 @@ int print(const std::string& file, TFileSystem& files) {
 int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
   std::optional<TExportFormat> format;
   std::string cationfile = "kelvora.cat", anionfile = "kelvora.ani", out;
-  bool cationsgiven = false, aniongiven = false;
+  bool cationsgiven = false, aniongiven = false, force = false;
   std::vector<std::string> quizzes;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -250,6 +256,9 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
       if (aniongiven || !hasvalue) return usage();
       anionfile = args[++i];
       aniongiven = true;
+    } else if (a == "--force") {
+      if (force) return usage();
+      force = true;
     } else if (a.rfind("--", 0) == 0 || a.empty()) {
       return usage();
     } else {
@@ -287,6 +296,11 @@ int exportcommand(const std::vector<std::string>& args, TFileSystem& files) {
       beside.replace_extension(std::string(exportextension(*format)));
       writes.push_back({{beside.string()}, {std::move(read[i])}});
     }
+  }
+  if (!force) {
+    std::vector<std::string> all;
+    for (const auto& write : writes) all.insert(all.end(), write.first.begin(), write.first.end());
+    if (auto existing = refuseexisting(all, files)) return fail(*existing);
   }
   std::string written;
   for (const auto& [names, each] : writes) {

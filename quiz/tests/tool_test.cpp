@@ -340,6 +340,28 @@ TEST_F(QuizTool, SetRefusesToReplaceAFileUnlessForced) {
   EXPECT_EQ(run(words), 2) << "--force twice is wrong usage";
 }
 
+// An export never replaces a file by accident either: the file is named and nothing is
+// written; --force replaces it.
+TEST_F(QuizTool, ExportRefusesToReplaceAFileUnlessForced) {
+  ASSERT_EQ(run(make("5", "6", "u1.quz")), 0) << err;
+  const std::vector<std::string> words = {"quiz",         "export",  "--format", "csv",
+                                          "--cations",    path("c.cat"), "--anions", path("a.ani"),
+                                          path("u1.quz")};
+  writebytes(scratch / "u1.csv", "the teacher's own");
+  EXPECT_EQ(run(words), 1);
+  EXPECT_NE(err.find(path("u1.csv") + " already exists; nothing written"), std::string::npos)
+      << err;
+  EXPECT_EQ(readbytes(scratch / "u1.csv"), "the teacher's own");
+
+  std::vector<std::string> forced = words;
+  forced.insert(forced.end() - 1, "--force");
+  ASSERT_EQ(run(forced), 0) << err;
+  EXPECT_NE(readbytes(scratch / "u1.csv"), "the teacher's own");
+  EXPECT_EQ(out, path("u1.csv") + "\n");
+  forced.insert(forced.end() - 1, "--force");
+  EXPECT_EQ(run(forced), 2) << "--force twice is wrong usage";
+}
+
 TEST_F(QuizTool, SetThatCannotBeMadeWritesNothing) {
   auto set = [&](const std::string& c, const std::string& a, const std::string& versions,
                  const std::string& name) {

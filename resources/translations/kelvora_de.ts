@@ -2168,7 +2168,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
        kelvora-tool quiz key --cations FILE --anions FILE FILE
        kelvora-tool quiz dump FILE
        kelvora-tool quiz print FILE
-       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] [--force] QUIZ...
        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER lines
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
@@ -2183,7 +2183,7 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         kelvora-tool quiz key --cations FILE --anions FILE FILE
         kelvora-tool quiz dump FILE
         kelvora-tool quiz print FILE
-        kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+        kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] [--force] QUIZ...
         kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER-Zeilen
         CATIONS, ANIONS: Nummern und Bereiche ab 1 (1-5,9,12) oder eine Art: mono, poly, multi, charge=1, charge=2, charge=3
         kelvora-tool results [FILE]

@@ -2168,7 +2168,7 @@ predeterminadas, como hace la orden de inicio del menú.
        kelvora-tool quiz key --cations FILE --anions FILE FILE
        kelvora-tool quiz dump FILE
        kelvora-tool quiz print FILE
-       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] [--force] QUIZ...
        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER lines
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
@@ -2183,7 +2183,7 @@ predeterminadas, como hace la orden de inicio del menú.
        kelvora-tool quiz key --cations FILE --anions FILE FILE
        kelvora-tool quiz dump FILE
        kelvora-tool quiz print FILE
-       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] [--force] QUIZ...
        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; líneas formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER
        CATIONS, ANIONS: números e intervalos desde 1 (1-5,9,12) o un tipo: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]

@@ -2168,7 +2168,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
        kelvora-tool quiz key --cations FILE --anions FILE FILE
        kelvora-tool quiz dump FILE
        kelvora-tool quiz print FILE
-       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] QUIZ...
+       kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FILE] [--anions FILE] [--out FILE] [--force] QUIZ...
        kelvora-tool judge --cations FILE --anions FILE [--limits C A|--select CATIONS ANIONS]  &lt; formula|name&lt;TAB&gt;SHOWN&lt;TAB&gt;ANSWER lines
        CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly, multi, charge=1, charge=2, charge=3
        kelvora-tool results [FILE]
@@ -2183,7 +2183,7 @@ les listes par défaut la première fois, comme la commande de démarrage du men
               kelvora-tool quiz key --cations FICHIER --anions FICHIER FICHIER
               kelvora-tool quiz dump FICHIER
               kelvora-tool quiz print FICHIER
-              kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FICHIER] [--anions FICHIER] [--out FICHIER] INTERROGATION...
+              kelvora-tool quiz export --format moodle|gift|qti|csv [--cations FICHIER] [--anions FICHIER] [--out FICHIER] [--force] INTERROGATION...
               kelvora-tool judge --cations FICHIER --anions FICHIER [--limits C A|--select CATIONS ANIONS]  &lt; lignes formula|name&lt;TAB&gt;MONTRÉ&lt;TAB&gt;RÉPONSE
               CATIONS, ANIONS : numéros et plages à partir de 1 (1-5,9,12) ou une sorte : mono, poly, multi, charge=1, charge=2, charge=3
               kelvora-tool results [FICHIER]
