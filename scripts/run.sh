@@ -48,9 +48,10 @@ folder="$drive/KELVORA"
 step "preparing the program folder $folder"
 # A drive folder named here that is not there yet is made, as a new user expects.
 [ -d "$drive" ] || mkdir -p "$drive" || { echo "run: could not make $drive" >&2; exit 1; }
-# It says which lists it put there (those of the desktop's language), or that it kept them.
+# Its last line says which lists it put there (those of the desktop's language), or that it
+# kept them, in the desktop's language.
 KELVORA_DRIVE_C="$drive" build/setupdir/kelvora-setupdir --lists build/resources |
-  sed -n 's/\r$//; /ion lists/s/^/run: /p' ||
+  sed 's/\r$//' | tail -n 1 | sed 's/^/run: /' ||
   { echo "run: could not prepare $folder" >&2; exit 1; }
 [ -d "$folder" ] || { echo "run: could not make $folder" >&2; exit 1; }
 for f in build/resources/*.HLP; do

@@ -7,10 +7,14 @@
 A line of TEXTS.tsv is CONTEXT<TAB>SOURCE<TAB>TRANSLATION, or for a text with a count (%n)
 CONTEXT<TAB>SOURCE<TAB>FORM1<TAB>FORM2... (the language's plural forms, singular first). A
 line end in a text is written \\n, a tab \\t, a backslash \\\\. Import fills only the texts the
-file has, marks them finished, and says which lines matched no text.
+file has, marks them finished, and says which lines matched no text. A line left with no
+translation leaves its text as it was, unfinished. The .ts file is replaced whole, only once
+the new one is written.
 """
 
+import os
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 
@@ -67,6 +71,8 @@ def importfile(path, tsv):
             if len(fields) < 3:
                 print(f"{tsv}:{number}: fewer than three fields", file=sys.stderr)
                 continue
+            if not any(fields[2:]):
+                continue  # not translated yet: the text stays unfinished
             wanted[(fields[0], fields[1])] = (number, fields[2:])
     used = set()
     for name, message in messages(root):
@@ -90,7 +96,20 @@ def importfile(path, tsv):
     for key, (number, _) in sorted(wanted.items(), key=lambda kv: kv[1][0]):
         if key not in used:
             print(f"{tsv}:{number}: no such text: [{key[0]}] {key[1]!r}", file=sys.stderr)
-    tree.write(path, encoding="utf-8", xml_declaration=True)
+    # Beside the file and then renamed over it: a failed write leaves the translator's file
+    # whole. The document type line is kept, as Qt's tools write it.
+    folder = os.path.dirname(os.path.abspath(path))
+    fd, temporary = tempfile.mkstemp(dir=folder, prefix=".translations-", suffix=".ts")
+    try:
+        with os.fdopen(fd, "wb") as out:
+            out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+            out.write(ET.tostring(root, encoding="utf-8"))
+            out.write(b"\n")
+        os.chmod(temporary, os.stat(path).st_mode & 0o7777)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
     print(f"{path}: {len(used)} translations put in", file=sys.stderr)
 
 

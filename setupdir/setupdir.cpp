@@ -1,5 +1,6 @@
 // The install step: makes the folder KELVORA on drive C and says what happened. Bare, it
-// shares nothing with the program and reads no other arguments and no input. It exits with 0
+// reads no other arguments and no input, and shares only the program's catalogue, for its
+// words in the desktop's language. It exits with 0
 // when the folder is there afterwards (made now, or found); when it cannot be made it says
 // why and exits with 1, so that a script does not go on without it.
 //

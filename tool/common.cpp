@@ -11,7 +11,9 @@
 #include "data/number.h"
 #include "tool/common.h"
 
-// Marked whole: the command words and options stay as they are in every translation.
+namespace {
+// The usage text, printed to stderr on wrong usage. Marked whole: the command words and
+// options stay as they are in every translation.
 const char* const toolusage = KTR_NOOP(
     "tool",
     "usage: kelvora-tool ions dump FILE\n"
@@ -35,6 +37,7 @@ const char* const toolusage = KTR_NOOP(
     "       CATIONS, ANIONS: numbers and ranges from 1 (1-5,9,12) or one kind: mono, poly,"
     " multi, charge=1, charge=2, charge=3\n"
     "       kelvora-tool results [FILE]\n");
+}  // namespace
 
 std::string toolusagetext() {
   return ktr("tool", toolusage);
@@ -89,17 +92,6 @@ std::optional<int> limitfield(const std::string& text, int listlength) {
   return *value;
 }
 
-std::string limitsrefused(const TCollection& cations, const TCollection& anions,
-                          bool nothingwritten) {
-  return fill(nothingwritten
-                  ? ktr("tool",
-                        "Make sure your values are within the range of cations and anions listed!! "
-                        "(cations 1 to %1, anions 1 to %2; nothing written)")
-                  : ktr("tool",
-                        "Make sure your values are within the range of cations and anions listed!! "
-                        "(cations 1 to %1, anions 1 to %2)"),
-              {std::to_string(cations.Count()), std::to_string(anions.Count())});
-}
 
 namespace {
 
@@ -168,6 +160,22 @@ std::optional<std::string> readquestions(const std::string& text, int most, int&
   questions = *value;
   return std::nullopt;
 }
+
+namespace {
+// Why limits were refused: the warning of the limit prompt and the numbers each list allows,
+// saying that nothing was written when `nothingwritten`.
+std::string limitsrefused(const TCollection& cations, const TCollection& anions,
+                          bool nothingwritten) {
+  return fill(nothingwritten
+                  ? ktr("tool",
+                        "Make sure your values are within the range of cations and anions listed!! "
+                        "(cations 1 to %1, anions 1 to %2; nothing written)")
+                  : ktr("tool",
+                        "Make sure your values are within the range of cations and anions listed!! "
+                        "(cations 1 to %1, anions 1 to %2)"),
+              {std::to_string(cations.Count()), std::to_string(anions.Count())});
+}
+}  // namespace
 
 std::optional<std::string> readselection(const TOptions& o, const TCollection& cations,
                                          const TCollection& anions, TSelection& selection,

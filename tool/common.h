@@ -16,8 +16,6 @@
 #include "data/collection.h"
 #include "data/filesystem.h"
 
-// The usage text, printed to stderr on wrong usage.
-extern const char* const toolusage;
 // The usage in the catalogue's language.
 std::string toolusagetext();
 
@@ -41,10 +39,6 @@ TNameLanguage listslanguage(const std::string& cationfile, TFileSystem& files);
 // A limit as the limit prompt takes it: the program's number reading, then 1 to the list's
 // length.
 std::optional<int> limitfield(const std::string& text, int listlength);
-// Why limits were refused: the warning of the limit prompt and the numbers each list allows,
-// saying that nothing was written when `nothingwritten`.
-std::string limitsrefused(const TCollection& cations, const TCollection& anions,
-                          bool nothingwritten = false);
 
 // The options of quiz make, set and key and of judge, each given at most once, and the one
 // word that is not an option.
