@@ -6,6 +6,8 @@
 std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files) {
   std::string text;
   if (readwholefile(folder / listlanguagefile, text, files) != 0) return "";
+  // An editor's byte order mark is no part of the code.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   const std::size_t begin = text.find_first_not_of(" \t\r\n");
   if (begin == std::string::npos) return "";
   const std::size_t end = text.find_first_of(" \t\r\n", begin);

@@ -12,8 +12,8 @@
 
 inline constexpr const char* listlanguagefile = "kelvora.lng";
 
-// The code in `folder`'s kelvora.lng, its line end and spaces left out; "" (US English) when
-// there is none or it cannot be read.
+// The code in `folder`'s kelvora.lng, its line end, spaces and a UTF-8 byte order mark left
+// out; "" (US English) when there is none or it cannot be read.
 std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files);
 
 // Writes `code` as `folder`'s kelvora.lng, whole or not at all.

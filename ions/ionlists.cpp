@@ -323,11 +323,9 @@ TStatus TIonLists::readlimits(std::string_view cationtext, std::string_view anio
   return TStatus::success();
 }
 
-TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol,
-                                  std::string_view verb) const {
+TStatus TIonLists::symbolquestion(TIonSide side, std::string_view symbol, bool adding) const {
   const TStatus formula = checkformula(symbol);
   if (formula) return formula;
-  const bool adding = verb == "Add";
   // The ion the teacher most likely meant: one of the list whose symbol differs in case.
   const TCollection& l = list(side);
   for (int i = 0; i < l.Count(); ++i) {
@@ -350,7 +348,7 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes)
   if (TStatus room = roomfor(side); !room) return {{}, room};
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
   if (!yes.symbol) {
-    if (TStatus question = symbolquestion(side, entry.symbol, "Add"); !question) {
+    if (TStatus question = symbolquestion(side, entry.symbol, true); !question) {
       TListResult asked{{}, question};
       asked.badsymbol = true;
       return asked;
@@ -385,7 +383,7 @@ TListResult TIonLists::add(TIonSide side, const TIonEntry& entry, TAnswered yes)
 TListResult TIonLists::change(TIonSide side, int index, const TIonEntry& entry, TAnswered yes) {
   if (TStatus fit = checkentry(entry); !fit) return {{}, fit};
   if (!yes.symbol) {
-    if (TStatus question = symbolquestion(side, entry.symbol, "Change"); !question) {
+    if (TStatus question = symbolquestion(side, entry.symbol, false); !question) {
       TListResult asked{{}, question};
       asked.badsymbol = true;
       return asked;

@@ -185,9 +185,9 @@ class TIonLists {
   // The place of an ion equal to `ion`: `index` when it is there, else the nearest; -1.
   int locate(TIonSide side, const Tion& ion, int index) const;
   int copiesof(TIonSide side, const Tion& ion) const;
-  // The question about a symbol that is not a chemical formula, or success; `verb` is the
-  // command's ("Add", "Change").
-  TStatus symbolquestion(TIonSide side, std::string_view symbol, std::string_view verb) const;
+  // The question about a symbol that is not a chemical formula, or success; Add's question
+  // when `adding`, else Change's.
+  TStatus symbolquestion(TIonSide side, std::string_view symbol, bool adding) const;
   // A change to be saved, in the lists of changes that their files lack.
   void pend(const TIonEdit& edit, bool undoing, unsigned id);
   // The pending change made again on a list that was read again; nullopt with a sentence

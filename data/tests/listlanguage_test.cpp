@@ -18,7 +18,8 @@ TEST_F(ListLanguage, WrittenCodeIsReadBackAndAMissingOrBlankFileIsUsEnglish) {
   const struct {
     const char* bytes;
     const char* code;
-  } cases[] = {{"es\r\n", "es"}, {"  fr  \n\n", "fr"}, {"", ""}, {"\n \n", ""}, {"de", "de"}};
+  } cases[] = {{"es\r\n", "es"}, {"  fr  \n\n", "fr"}, {"", ""},          {"\n \n", ""},
+               {"de", "de"},     {"\xEF\xBB\xBF" "es\r\n", "es"}, {"\xEF\xBB\xBF", ""}};
   for (const auto& c : cases) {
     std::ofstream(folder / listlanguagefile, std::ios::binary | std::ios::trunc) << c.bytes;
     EXPECT_EQ(readlistlanguage(folder, files), c.code) << c.bytes;
