@@ -1,6 +1,7 @@
 # The catalogue's sources: every program file that may mark a text (not the tests', the
 # benchmarks' or the fuzz targets'), and the options that tell lupdate the two markers.
-# scripts/checkcatalogue.sh reads the same list, so the check and the update agree.
+# scripts/checkcatalogue.py reads the same list and options (the build writes both into
+# translations/), so the check and the update agree.
 set(KELVORA_LUPDATE_OPTIONS -locations none -no-obsolete -tr-function-alias
     translate+=ktr,QT_TRANSLATE_NOOP+=KTR_NOOP)
 

@@ -4,7 +4,8 @@
     checkcatalogue.py LUPDATE SOURCELIST TSFILE...
 
 Runs lupdate over the program's sources (SOURCELIST: one file a line, as the build lists
-them) into a copy of each .ts file, and prints one line for each fault: a marked text that
+them) into a copy of each .ts file, with the update target's options (lupdate-options.lst
+beside SOURCELIST, one a line, as the build writes them), and prints one line for each fault: a marked text that
 the .ts file lacks (the update target, kelvora_qtcatalogue_lupdate, adds it), a text of the
 .ts file that no source marks any more, and a text with no finished translation. Exits 1
 when there is one, 0 when the catalogue is complete.
@@ -17,8 +18,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-OPTIONS = ["-locations", "none", "-no-obsolete", "-tr-function-alias",
-           "translate+=ktr,QT_TRANSLATE_NOOP+=KTR_NOOP"]
+
+
+def lupdateoptions(sourcelist):
+    path = os.path.join(os.path.dirname(os.path.abspath(sourcelist)), "lupdate-options.lst")
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
 
 
 def messages(path):
@@ -52,7 +57,8 @@ def check(lupdate, sourcelist, tsfiles):
             name = os.path.basename(ts)
             copy = os.path.join(work, name)
             shutil.copyfile(ts, copy)
-            run = subprocess.run([lupdate, *OPTIONS, "@" + sourcelist, "-ts", copy],
+            run = subprocess.run([lupdate, *lupdateoptions(sourcelist), "@" + sourcelist,
+                                  "-ts", copy],
                                  capture_output=True, text=True)
             if run.returncode != 0:
                 faults.append(f"{name}: lupdate failed: {run.stderr.strip()}")

@@ -196,6 +196,10 @@ TEST_F(SetupDir, ListsPutsTheDefaultListsOfTheDesktopsLanguage) {
     EXPECT_EQ(r.status, 0) << c.settings;
     if (!c.said.empty()) {
       EXPECT_EQ(r.output, createdin(c.settings) + said(c.settings, c.said.c_str())) << c.settings;
+    } else if (!c.code.empty()) {
+      // In the language's own words, but always a sentence of its own that names the code.
+      EXPECT_NE(r.output.find("kelvora.lng"), std::string::npos) << c.settings << r.output;
+      EXPECT_TRUE(r.output.ends_with(" " + c.code + ".\r\n")) << c.settings << r.output;
     }
     const fs::path from = c.code.empty() ? built : built / c.code;
     for (const char* list : {"kelvora.cat", "kelvora.ani"})
