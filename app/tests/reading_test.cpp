@@ -12,25 +12,13 @@
 #include "data/ion.h"
 #include "ions/paintions.h"
 #include "platform/reading.h"
+#include "platform/testing/recordingcanvas.h"
 #include "practice/paintpractice.h"
 #include "quiz/paintquiz.h"
 #include "quiz/printquiz.h"
 #include "quiz/quiz.h"
 
 namespace {
-// 8 x 13 pixels a character, in every font.
-class TCells : public TCanvas {
- public:
-  void textout(int, int, std::string_view) override {}
-  TExtent textextent(std::string_view text) override {
-    return {8 * static_cast<int>(text.size()), 13};
-  }
-  void settextcolor(TColor) override {}
-  TFont selectfont(TFont f) override { return std::exchange(font, f); }
-  TPageRect paintrect() const override { return wholepage; }
-  TFont font = TFont::defaultfont;
-};
-
 std::vector<std::pair<TPartKind, std::string>> parts(const TReading& r) {
   std::vector<std::pair<TPartKind, std::string>> out;
   for (const TReadPart* p : r.toplevel()) out.emplace_back(p->kind, p->text);
@@ -38,7 +26,7 @@ std::vector<std::pair<TPartKind, std::string>> parts(const TReading& r) {
 }
 
 TReading readpractice(const TPracticeView& view, int width) {
-  TCells measure;
+  TRecordingCanvas measure;  // 8 x 13 pixels a character, in every font
   TReadingCanvas reader(measure);
   paintpractice(reader, view, TFont{20}, width);
   return reader.take();
@@ -97,7 +85,7 @@ TEST(Reading, TheListsAreTwoTablesOfNumberNameSymbolAndChargeWhereTheyAreDrawn) 
   ASSERT_TRUE(cations.Insert(std::make_unique<Tion>("Ammonium", "NH4", 1)));
   ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("Sulfate", "SO4", 2)));
   ASSERT_TRUE(anions.Insert(std::make_unique<Tion>("Phosphate", "PO4", 3)));
-  TCells measure;
+  TRecordingCanvas measure;  // 8 x 13 pixels a character, in every font
   TReadingCanvas reader(measure);
   paintionlists(reader, cations, anions);
   const TReading r = reader.take();
@@ -105,7 +93,9 @@ TEST(Reading, TheListsAreTwoTablesOfNumberNameSymbolAndChargeWhereTheyAreDrawn) 
       {TPartKind::heading, "Cations:"}, {TPartKind::table, ""},
       {TPartKind::heading, "Anions:"}, {TPartKind::table, ""}};
   EXPECT_EQ(parts(r), top);
-  EXPECT_EQ(r.find({TPartKind::table, 1, 0, 0, 0})->name, "Anions");
+  const TReadPart* table = r.find({TPartKind::table, 1, 0, 0, 0});
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->name, "Anions");
   ASSERT_EQ(std::pair(r.rows(1), r.columns(1)), std::pair(2, 4));
   const std::vector<std::string> row = {"2", "Phosphate", "PO4", "3-"};
   for (int c = 0; c < 4; ++c) EXPECT_EQ(r.cell(1, 1, c)->text, row[static_cast<std::size_t>(c)]);
@@ -125,7 +115,7 @@ TEST(Reading, AQuizIsItsLinesWithTheQuestionsNumbered) {
   ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("", false)));
   ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("Fe2(SO4)3 ______", true)));
   ASSERT_TRUE(quiz.Insert(std::make_unique<TQuiz>("Sodium Chloride ______", true)));
-  TCells measure;
+  TRecordingCanvas measure;  // 8 x 13 pixels a character, in every font
   TReadingCanvas reader(measure);
   paintquiz(reader, quiz);
   const TReading r = reader.take();
@@ -135,6 +125,8 @@ TEST(Reading, AQuizIsItsLinesWithTheQuestionsNumbered) {
       {TPartKind::line, questionnumber(1) + "Fe2(SO4)3 ______"},
       {TPartKind::line, questionnumber(2) + "Sodium Chloride ______"}};
   EXPECT_EQ(parts(r), expected);
-  EXPECT_EQ(r.find({TPartKind::line, -1, 3, 0, 0})->place.top, quizmargin + 3 * 13);
+  const TReadPart* third = r.find({TPartKind::line, -1, 3, 0, 0});
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->place.top, quizmargin + 3 * 13);
 }
 }  // namespace

@@ -20,13 +20,13 @@ class TranslatedLists : public SeededLists {
 };
 
 TEST_F(TranslatedLists, AMessageGetsItsArgumentsInTheTranslationsOrder) {
+  // The translation puts the number first and the symbol before the name.
   catalogue.texts["ions|%1 (%2) is already number %3. Add it again?"] =
-      "¿%1 (%2) ya es el número %3? ¿Añadirlo otra vez?";
+      "El número %3 ya es %2 (%1). ¿Añadirlo otra vez?";
   TIonLists lists(dir, defaultfilesystem());
   const TListResult asked = lists.add(TIonSide::cation, {"calcium", "Ca", "2"});
   EXPECT_EQ(asked.status.message(),
-            "\xBF"
-            "calcium (Ca) ya es el n\xFAmero 2? \xBF"
+            "El n\xFAmero 2 ya es Ca (calcium). \xBF"
             "A\xF1"
             "adirlo otra vez?");
 }

@@ -42,14 +42,6 @@ QAccessibleInterface* accessof(const TWindow& w) {
   return QAccessible::queryAccessibleInterface(client(w));
 }
 
-TExtent extent(TFont font, const std::string& text) {
-  QImage image(1, 1, QImage::Format_RGB32);
-  QPainter painter(&image);
-  TQtCanvas canvas(painter);
-  canvas.selectfont(font);
-  return canvas.textextent(text);
-}
-
 // What a reader was told.
 struct THeard {
   QAccessible::Event type;
@@ -146,7 +138,7 @@ TEST(PaintedAccess, ATableReadsAsDrawnCellByCellAtItsPlace) {
   EXPECT_EQ(cell->text(QAccessible::Name), "name5");
   EXPECT_EQ(cell->parent(), table);
   EXPECT_EQ(table->indexOfChild(cell), 9);
-  const TExtent e = extent(TFont::ansifixed, "name5");
+  const TExtent e = qttesting::textextent(TFont::ansifixed, "name5");
   const QPoint origin = client(w)->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(cell->rect(), QRect(origin + QPoint(40, 100), QSize(e.width, e.height)));
   EXPECT_EQ(pane->childAt(origin.x() + 41, origin.y() + 101), cell);
