@@ -64,12 +64,6 @@ std::filesystem::path datafolder() {
   return data;
 }
 
-std::filesystem::path drivefolder() {
-  const char* drive = std::getenv("KELVORA_DRIVE_C");
-  if (drive && *drive) return drive;
-  const char* home = std::getenv("HOME");
-  return home && *home ? home : "/";
-}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,8 +1,14 @@
 #include "app/startfolder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "data/catalogue.h"
 #include "data/codepage.h"
@@ -36,6 +42,19 @@ TDefaultLists failed(TDefaultLists lists, std::string file, int error) {
   return lists;
 }
 }  // namespace
+
+std::filesystem::path drivefolder() {
+  const char* drive = std::getenv("KELVORA_DRIVE_C");
+  if (drive && *drive) return drive;
+#ifdef _WIN32
+  return "C:\\";
+#else
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "/";
+#endif
+}
 
 TDefaultLists putdefaultlists(const std::filesystem::path& folder,
                               const std::filesystem::path& data,

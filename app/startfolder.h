@@ -20,6 +20,10 @@ struct TStartFolder {
   std::string said;
 };
 
+// The folder that stands for drive C, for the program and kelvora-setupdir alike:
+// $KELVORA_DRIVE_C, else the home folder ($HOME, else the user's entry) or C:\ on Windows.
+std::filesystem::path drivefolder();
+
 // `started`: the folder the program was started in. `drive`: the folder that stands for
 // drive C ($KELVORA_DRIVE_C, else the home folder). `data`: the installed data folder with
 // the default lists and the help files; empty when the program is not installed, which then

@@ -30,26 +30,10 @@
 #include <fcntl.h>
 #include <io.h>
 #else
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
-
-// The folder that stands for drive C.
-std::string drivec() {
-  const char* drive = std::getenv("KELVORA_DRIVE_C");
-  if (drive && *drive) return drive;
-#ifdef _WIN32
-  return "C:\\";
-#else
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  const passwd* pw = getpwuid(getuid());
-  return pw && pw->pw_dir ? pw->pw_dir : "/";
-#endif
-}
 
 // 0 when made, else the errno of the failure.
 int makefolder(const std::string& path) {
@@ -153,7 +137,7 @@ int main(int argc, char** argv) {
                  "Usage: kelvora-setupdir --lists DATAFOLDER (the folder of the default ion lists)"));
     return 2;
   }
-  std::string folder = drivec();
+  std::string folder = drivefolder().string();
   if (folder.back() != '/' && folder.back() != '\\') folder += '/';
   folder += "KELVORA";
   const int error = makefolder(folder);

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -79,6 +84,33 @@ class StartFolder : public ::testing::Test {
 
   fs::path top, data, folder;
 };
+
+// Drive C for the program and for kelvora-setupdir alike: the setting, else the home folder,
+// else the user's own entry when HOME is unset or empty.
+TEST(DriveFolder, TheSettingThenHomeThenTheUsersEntry) {
+  const auto keep = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> drive = keep("KELVORA_DRIVE_C"), home = keep("HOME");
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string own = entry->pw_dir;
+
+  setenv("KELVORA_DRIVE_C", "/tmp/drive-c", 1);
+  setenv("HOME", "/tmp/home", 1);
+  EXPECT_EQ(drivefolder(), "/tmp/drive-c");
+  setenv("KELVORA_DRIVE_C", "", 1);
+  EXPECT_EQ(drivefolder(), "/tmp/home");
+  unsetenv("KELVORA_DRIVE_C");
+  setenv("HOME", "", 1);
+  EXPECT_EQ(drivefolder(), own);
+  unsetenv("HOME");
+  EXPECT_EQ(drivefolder(), own);
+
+  for (const auto& [name, value] : {std::pair("KELVORA_DRIVE_C", drive), std::pair("HOME", home)})
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
 
 TEST_F(StartFolder, TheDesktopsLanguageChoosesTheLists) {
   const struct {
