@@ -1,5 +1,5 @@
 #pragma once
-// Turning what a lower layer says into the words of a message box.
+// Small text helpers of every layer: a message's first letter, a replacement, a path's folder part.
 
 #include <string>
 #include <string_view>
@@ -7,6 +7,10 @@
 // The text with its first letter capitalised, to begin a message with a lower-case fault
 // ("cannot save x: ..." becomes "Cannot save x: ...").
 std::string sentence(std::string text);
+
+// Where a path's folder part ends (its last separator: "/", on Windows also "\\" and ":"), or
+// npos.
+std::size_t lastseparator(std::string_view path);
 
 // Puts `to` in the place of every `from` in `text`, left to right; a `to` that holds `from`
 // is not searched again.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/codepage.h"
+#include "data/text.h"
 #include "platform/platform.h"
 #include "shapes/resource.h"
 
@@ -91,13 +92,6 @@ bool fileexists(TFileSystem& files, const fs::path& file) {
   return files.stat(file, st) != 0 || st.kind != TFileStamp::none;
 }
 
-std::size_t lastseparator(std::string_view s) {
-#ifdef _WIN32
-  return s.find_last_of("/\\:");
-#else
-  return s.find_last_of('/');
-#endif
-}
 
 TFileDialog::TFileDialog(TWindowsObject* AParent, std::string_view AName, std::string& AFilePath,
                          TFileSystem& files)

@@ -28,8 +28,6 @@ inline constexpr int id_dlist = 103;  // directory list
 
 // A name with * or ?: a pattern, not a file.
 bool haswildcard(std::string_view s);
-// Where a path's folder part ends (its last separator), or npos.
-std::size_t lastseparator(std::string_view s);
 // True for a file name that Save As refuses as it refuses a space: one with a space, a
 // control character (a pasted line break, a tab) or a byte Windows-1252 leaves undefined.
 bool unfitfilename(std::string_view name);

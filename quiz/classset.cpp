@@ -8,6 +8,7 @@
 #include "data/catalogue.h"
 #include "data/codepage.h"
 #include "data/ion.h"
+#include "data/text.h"
 #include "quiz/quiz.h"
 #include "quiz/quizfile.h"
 
@@ -254,11 +255,7 @@ TClassSet makeclassset(const std::vector<std::string>& heading, const TCollectio
 }
 
 std::vector<std::string> classsetfiles(std::string_view path, int count) {
-#ifdef _WIN32
-  const std::size_t sep = path.find_last_of("/\\:");
-#else
-  const std::size_t sep = path.find_last_of('/');
-#endif
+  const std::size_t sep = lastseparator(path);
   const std::string_view dir = sep == std::string_view::npos ? "" : path.substr(0, sep + 1);
   std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
   name = name.substr(0, name.rfind('.'));
@@ -287,11 +284,7 @@ TStatus saveclassset(const TClassSet& set, const std::vector<std::string>& files
 
 namespace {
 std::string_view basename(std::string_view path) {
-#ifdef _WIN32
-  const std::size_t sep = path.find_last_of("/\\:");
-#else
-  const std::size_t sep = path.find_last_of('/');
-#endif
+  const std::size_t sep = lastseparator(path);
   return sep == std::string_view::npos ? path : path.substr(sep + 1);
 }
 

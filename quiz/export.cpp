@@ -72,11 +72,7 @@ std::string plainquestion(const TExportQuestion& q) {
 }
 
 std::string basename(std::string_view path, std::string_view& dir) {
-#ifdef _WIN32
-  const std::size_t sep = path.find_last_of("/\\:");
-#else
-  const std::size_t sep = path.find_last_of('/');
-#endif
+  const std::size_t sep = lastseparator(path);
   dir = sep == std::string_view::npos ? std::string_view() : path.substr(0, sep + 1);
   return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
 }
