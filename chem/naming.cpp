@@ -32,8 +32,19 @@ bool isvowel(unsigned char c) {
 
 }  // namespace
 
+namespace {
+std::string_view languagebase(std::string_view code) {
+  return code.substr(0, code.find_first_of("_-.@"));
+}
+}  // namespace
+
+bool namedlanguage(std::string_view code) {
+  const std::string_view base = languagebase(code);
+  return base.empty() || base == "en" || base == "es" || base == "fr" || base == "de";
+}
+
 TNameLanguage namelanguage(std::string_view code) {
-  const std::string_view base = code.substr(0, code.find_first_of("_-.@"));
+  const std::string_view base = languagebase(code);
   if (base == "es") return TNameLanguage::spanish;
   if (base == "fr") return TNameLanguage::french;
   if (base == "de") return TNameLanguage::german;

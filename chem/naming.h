@@ -19,6 +19,9 @@ inline constexpr TNameLanguage englishlists = TNameLanguage::english;
 // The rule of a kelvora.lng code: "es", "fr" and "de" (with or without a region, "es_MX"),
 // English for "", "en", "en_GB" and any code the program has no rule for.
 TNameLanguage namelanguage(std::string_view code);
+// Whether the program has names for `code`'s language: "", "en", "es", "fr" and "de", each
+// with or without a region.
+bool namedlanguage(std::string_view code);
 
 // The longest compound name of two 20-character ion names in any language: " de " between.
 inline constexpr std::size_t maxlanguagename = 44;

@@ -1,11 +1,16 @@
 #include "data/listlanguage.h"
 
+#include <cerrno>
+
 #include "data/atomicsave.h"
 #include "data/ownfile.h"
 
-std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files) {
+std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files,
+                             int* error) {
   std::string text;
-  if (readwholefile(folder / listlanguagefile, text, files) != 0) return "";
+  const int err = readwholefile(folder / listlanguagefile, text, files);
+  if (error) *error = err == ENOENT ? 0 : err;
+  if (err != 0) return "";
   // An editor's byte order mark is no part of the code.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   const std::size_t begin = text.find_first_not_of(" \t\r\n");

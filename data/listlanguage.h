@@ -13,8 +13,10 @@
 inline constexpr const char* listlanguagefile = "kelvora.lng";
 
 // The code in `folder`'s kelvora.lng, its line end, spaces and a UTF-8 byte order mark left
-// out; "" (US English) when there is none or it cannot be read.
-std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files);
+// out; "" (US English) when there is none or it cannot be read. `error` (when given) gets why
+// a file that is there cannot be read (an errno), else 0.
+std::string readlistlanguage(const std::filesystem::path& folder, TFileSystem& files,
+                             int* error = nullptr);
 
 // Writes `code` as `folder`'s kelvora.lng, whole or not at all.
 TStatus writelistlanguage(const std::filesystem::path& folder, const std::string& code,

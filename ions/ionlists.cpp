@@ -226,7 +226,20 @@ void TIonLists::load() {
   unsaved[1].clear();
   PCollection cations, anions;
   report = Files.loadions(cations, anions);
-  Language = namelanguage(readlistlanguage(Files.cationpath().parent_path(), Filesystem));
+  const std::filesystem::path folder = Files.cationpath().parent_path();
+  int error = 0;
+  const std::string code = readlistlanguage(folder, Filesystem, &error);
+  Language = namelanguage(code);
+  const std::string file = pathtext(folder / listlanguagefile);
+  LanguageProblem =
+      error ? fill(ansitext(ktr("ions", "The language file %1 cannot be read (%2): the compound "
+                                        "names follow US English.")),
+                   {file, faulttext(error)})
+      : !namedlanguage(code)
+          ? fill(ansitext(ktr("ions", "The language file %1 names %2, a language the program has "
+                                      "no compound names for: they follow US English.")),
+                 {file, systemtext(code)})
+          : std::string();
   // In place, so that a reader holding the owners follows.
   Cations = std::move(cations);
   Anions = std::move(anions);
@@ -236,6 +249,7 @@ TStatus TIonLists::loadproblems() const {
   std::string text = loadproblem(report.cations, Files.cationpath(), *Cations, TIonSide::cation);
   std::string anion = loadproblem(report.anions, Files.anionpath(), *Anions, TIonSide::anion);
   if (!anion.empty()) text += (text.empty() ? "" : "\n\n") + anion;
+  if (!LanguageProblem.empty()) text += (text.empty() ? "" : "\n\n") + LanguageProblem;
   if (text.empty()) return TStatus::success();
   return TStatus::failure(text);
 }

@@ -208,6 +208,7 @@ class TIonLists {
   TIonFiles Files;
   TFileSystem& Filesystem;
   TNameLanguage Language = englishlists;
+  std::string LanguageProblem;  // why kelvora.lng gave US English against its will; "" when not
   TIonFiles::Report report;
   PCollection Cations;
   PCollection Anions;

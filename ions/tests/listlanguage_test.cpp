@@ -2,6 +2,7 @@
 // from them names its compounds by it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -40,6 +41,37 @@ TEST_F(ListLanguage, WithoutTheFileTheListsAreEnglishAsBefore) {
   const std::set<std::string> asked = questions(lists);
   EXPECT_TRUE(asked.count("sodium chloride") || asked.count("calcium chloride"));
   for (const std::string& q : asked) EXPECT_EQ(q.find(" de "), std::string::npos) << q;
+}
+
+// A language file the program cannot follow is said at the start with the lists' problems;
+// one it can follow, or none at all, says nothing.
+TEST_F(ListLanguage, AFileThatCannotBeFollowedIsSaidAndTheNamesAreEnglish) {
+  const std::string file = (dir / listlanguagefile).string();
+  const struct {
+    const char* code;  // nullptr: a folder where the file would be
+    const char* said;
+  } cases[] = {
+      {"es", ""},
+      {"en_GB", ""},
+      {"it", "The language file %F names it, a language the program has no compound names for: "
+             "they follow US English."},
+      {nullptr, "The language file %F cannot be read (Is a directory): the compound names follow "
+                "US English."},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir / listlanguagefile);
+    if (c.code)
+      ASSERT_TRUE(writelistlanguage(dir, c.code, defaultfilesystem()));
+    else
+      std::filesystem::create_directory(dir / listlanguagefile);
+    const TIonLists lists(dir, defaultfilesystem());
+    std::string said = c.said;
+    if (const std::size_t at = said.find("%F"); at != std::string::npos) said.replace(at, 2, file);
+    EXPECT_EQ(lists.loadproblems().message(), said) << (c.code ? c.code : "a folder");
+    if (!said.empty()) {
+      EXPECT_EQ(lists.language(), TNameLanguage::english);
+    }
+  }
 }
 
 TEST_F(ListLanguage, TheFileChoosesTheNamesAndAReloadFollowsIt) {

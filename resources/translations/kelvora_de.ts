@@ -740,6 +740,14 @@ Mal die Standardlisten an, wie es der Startbefehl im Menü tut.
         <source>Name:                 Symbol:               Charge</source>
         <translation>Name:                 Symbol:               Ladung</translation>
     </message>
+    <message>
+        <source>The language file %1 cannot be read (%2): the compound names follow US English.</source>
+        <translation>Die Sprachdatei %1 kann nicht gelesen werden (%2): Die Namen der Verbindungen folgen dem US-Englischen.</translation>
+    </message>
+    <message>
+        <source>The language file %1 names %2, a language the program has no compound names for: they follow US English.</source>
+        <translation>Die Sprachdatei %1 nennt %2, eine Sprache, für die das Programm keine Namen von Verbindungen hat: Sie folgen dem US-Englischen.</translation>
+    </message>
 </context>
 <context>
     <name>judge</name>

@@ -740,6 +740,14 @@ predeterminadas, como hace la orden de inicio del menú.
         <source>Name:                 Symbol:               Charge</source>
         <translation>Nombre:               Símbolo:              Carga</translation>
     </message>
+    <message>
+        <source>The language file %1 cannot be read (%2): the compound names follow US English.</source>
+        <translation>No se puede leer el archivo de idioma %1 (%2): los nombres de los compuestos siguen el inglés de EE. UU.</translation>
+    </message>
+    <message>
+        <source>The language file %1 names %2, a language the program has no compound names for: they follow US English.</source>
+        <translation>El archivo de idioma %1 indica %2, un idioma para el que el programa no tiene nombres de compuestos: siguen el inglés de EE. UU.</translation>
+    </message>
 </context>
 <context>
     <name>judge</name>

@@ -740,6 +740,14 @@ les listes par défaut la première fois, comme la commande de démarrage du men
         <source>Name:                 Symbol:               Charge</source>
         <translation>Nom :                 Symbole :             Charge</translation>
     </message>
+    <message>
+        <source>The language file %1 cannot be read (%2): the compound names follow US English.</source>
+        <translation>Le fichier de langue %1 ne peut pas être lu (%2) : les noms des composés suivent l&apos;anglais américain.</translation>
+    </message>
+    <message>
+        <source>The language file %1 names %2, a language the program has no compound names for: they follow US English.</source>
+        <translation>Le fichier de langue %1 indique %2, une langue pour laquelle le programme n&apos;a pas de noms de composés : ils suivent l&apos;anglais américain.</translation>
+    </message>
 </context>
 <context>
     <name>judge</name>
