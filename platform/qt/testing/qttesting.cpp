@@ -39,6 +39,7 @@ TMenuItem item(QAction* action) {
     for (QAction* a : menu->actions()) out.items.push_back(item(a));
   } else {
     out.command = action->data().toInt();
+    out.checked = action->isChecked();
   }
   return out;
 }

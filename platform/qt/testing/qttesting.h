@@ -49,6 +49,7 @@ struct TMenuItem {
   bool separator = false;
   bool popup = false;
   std::vector<TMenuItem> items{};  // a popup's entries
+  bool checked = false;            // its check mark
   bool operator==(const TMenuItem&) const = default;
 };
 // The window's menu bar, entry by entry; nothing when the window has no menu bar at all

@@ -875,6 +875,31 @@ TEST(QtWindow, MenusAreBuiltFromTheirResource) {
   EXPECT_EQ(w.helps, 1);
 }
 
+// A check mark shows at its command's item, goes when taken away, and stays across a new
+// menu (a window made before its menu is shown keeps one set before it was created, too).
+TEST(QtWindow, ACheckMarkShowsAndStaysAcrossANewMenu) {
+  constexpr int preview = 108;  // Quiz, Pre&view Printouts
+  const auto checked = [](const TWindow& w) {
+    const auto bar = qttesting::menubar(w);
+    if (!bar) return std::string("no menu bar");
+    std::string out;
+    for (const qttesting::TMenuItem& top : *bar)
+      for (const qttesting::TMenuItem& entry : top.items)
+        if (entry.checked) out += entry.text + ";";
+    return out;
+  };
+  TRecorder w(nullptr, "checks");
+  w.loadmenu("Menu_1");
+  w.checkmenuitem(preview, true);
+  w.create();
+  EXPECT_EQ(checked(w), "Pre&view Printouts;");
+  w.checkmenuitem(preview, false);
+  EXPECT_EQ(checked(w), "");
+  w.checkmenuitem(preview, true);
+  w.loadmenu("Menu_1");
+  EXPECT_EQ(checked(w), "Pre&view Printouts;");
+}
+
 TEST(QtWindow, TheEditorNeitherWrapsNorTakesForeignCharacters) {
   TFileWindow w(nullptr, "Quiz Heading", "no-such-heading-file.hed", defaultfilesystem());
   w.create();
