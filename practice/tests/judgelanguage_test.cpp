@@ -17,25 +17,6 @@ std::string cp(const char* utf8) {
   return utf8tocp1252(utf8).value();
 }
 
-struct TSaid {
-  TAsked asked;
-  const char* shown;
-  const char* answer;
-  THint hint;
-  const char* sentence;
-};
-
-void expectsaid(const TJudge& judge, std::initializer_list<TSaid> cases) {
-  for (const TSaid& c : cases) {
-    SCOPED_TRACE(std::string(c.shown) + " <- \"" + c.answer + "\"");
-    const TJudgement result = judge.judge(c.asked, cp(c.shown), cp(c.answer));
-    const bool right = c.hint == THint::none;
-    EXPECT_EQ(result.verdict, right ? TOutcome::right : TOutcome::wrong);
-    EXPECT_EQ(hintcode(result.hint), hintcode(c.hint));
-    EXPECT_EQ(cp1252toutf8(result.sentence), right ? "" : c.sentence);
-  }
-}
-
 PCollection list(std::initializer_list<std::tuple<const char*, const char*, int16_t>> ions) {
   auto out = std::make_unique<TCollection>(10, 5);
   for (const auto& [n, s, c] : ions)
@@ -52,7 +33,7 @@ TEST(JudgeSpanish, NamesByTheSpanishRule) {
   const PCollection anions =
       list({{"cloruro", "Cl", 1}, {"óxido", "O", 2}, {"sulfato", "SO4", 2}});
   const TJudge judge(*cations, *anions, TNameLanguage::spanish);
-  expectsaid(
+  expectcases(
       judge,
       {
           {name, "NaCl", "cloruro de sodio", THint::none, ""},
@@ -90,7 +71,7 @@ TEST(JudgeFrench, NamesByTheFrenchRuleWithItsElision) {
   const PCollection anions =
       list({{"chlorure", "Cl", 1}, {"oxyde", "O", 2}, {"sulfate", "SO4", 2}});
   const TJudge judge(*cations, *anions, TNameLanguage::french);
-  expectsaid(
+  expectcases(
       judge,
       {
           {name, "Al2O3", "oxyde d'aluminium", THint::none, ""},
@@ -125,7 +106,7 @@ TEST(JudgeGerman, OneWordWithTheHyphenAfterTheNumeral) {
   const PCollection anions = list(
       {{"Chlorid", "Cl", 1}, {"Oxid", "O", 2}, {"Sulfat", "SO4", 2}, {"Sulfit", "SO3", 2}});
   const TJudge judge(*cations, *anions, TNameLanguage::german);
-  expectsaid(
+  expectcases(
       judge,
       {
           {name, "NaCl", "Natriumchlorid", THint::none, ""},
