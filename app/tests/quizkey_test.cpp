@@ -48,6 +48,14 @@ class QuizKey : public QuizWindowTest {
     return printanswerkey(
         answerkey(quiz, window->ionlists().cations(), window->ionlists().anions()));
   }
+  // The message boxes after the printer's and the save question, as "FLAGS TEXT".
+  std::vector<std::string> saidaftersave() const {
+    std::vector<std::string> said;
+    for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
+      said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
+                     screen.messageboxes[i].text);
+    return said;
+  }
   std::vector<std::string> quizfiles() const {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -501,11 +509,7 @@ TEST_F(QuizKey, TheSetsSaveTellsItsFilesAndNamesThoseThatExist) {
   screen.answerdialog(TScriptedPlatform::choosefile((dir / "p4").string()));
   screen.answermessagebox(id_ok);  // the files it is saved as
   done();
-  std::vector<std::string> said;
-  for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
-    said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
-                   screen.messageboxes[i].text);
-  EXPECT_EQ(said, (std::vector<std::string>{
+  EXPECT_EQ(saidaftersave(), (std::vector<std::string>{
                       "48 You may not use a space in a file name!!",
                       "33 The class set is saved as period-a.quz to period-b.quz: names are cut "
                       "to 6 characters.",
@@ -536,11 +540,7 @@ TEST_F(QuizKey, AnAccentedSetNameIsToldAsItsFilesAreNamed) {
   screen.answermessagebox(id_ok);   // the files it is saved as
   screen.answermessagebox(id_yes);  // overwrite?
   done();
-  std::vector<std::string> said;
-  for (std::size_t i = 2; i < screen.messageboxes.size(); ++i)
-    said.push_back(std::to_string(screen.messageboxes[i].flags) + " " +
-                   screen.messageboxes[i].text);
-  EXPECT_EQ(said, (std::vector<std::string>{
+  EXPECT_EQ(saidaftersave(), (std::vector<std::string>{
                       "33 The class set is saved as c\x9Curs1-a.quz to c\x9Curs1-b.quz: names "
                       "are cut to 6 characters.",
                       "36 c\x9Curs1-a.quz already exists. Overwrite it?",
